@@ -129,13 +129,16 @@ bool prebaci(const QString& konString, const QString& uspeh, const QString& novi
 }
 }  // namespace
 
-void postaviIzborLokacije(std::function<std::optional<IzabranaLokacija>()> f) {
-    izborLokacije_ = std::move(f);
+std::function<std::optional<IzabranaLokacija>()> postaviIzborLokacije(
+    std::function<std::optional<IzabranaLokacija>()> f) {
+    return std::exchange(izborLokacije_, std::move(f));
 }
 std::function<bool()> postaviPrijavuNaUdaljenuBazu(std::function<bool()> f) {
     return std::exchange(prijava_, std::move(f));
 }
-void postaviPonovnoOtvaranjeGlavnog(std::function<void()> f) { ponovoGlavni_ = std::move(f); }
+std::function<void()> postaviPonovnoOtvaranjeGlavnog(std::function<void()> f) {
+    return std::exchange(ponovoGlavni_, std::move(f));
+}
 
 QString StatusServera() { return status(); }
 

@@ -14,12 +14,13 @@ struct IzabranaLokacija {
 };
 
 // The site chooser; nothing when closed without a site.
-void postaviIzborLokacije(std::function<std::optional<IzabranaLokacija>()> f);
+std::function<std::optional<IzabranaLokacija>()> postaviIzborLokacije(
+    std::function<std::optional<IzabranaLokacija>()> f);
 // The sign-in on the newly opened database; true when it succeeded. Gives back the one it
 // replaces.
 std::function<bool()> postaviPrijavuNaUdaljenuBazu(std::function<bool()> f);
 // Shows the main window again for the new user and firm, with the new status text.
-void postaviPonovnoOtvaranjeGlavnog(std::function<void()> f);
+std::function<void()> postaviPonovnoOtvaranjeGlavnog(std::function<void()> f);
 
 // Status panel 3: "Server: lokalni" or "Server: " and the site's name.
 QString StatusServera();

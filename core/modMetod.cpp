@@ -320,7 +320,17 @@ const QList<Unos>& Registar() {
 }
 
 void registruj(const QString& klasa, Tvorac t) { stanje().tvorci.registruj(klasa, std::move(t)); }
-void zameni(const QString& klasa, Tvorac t) { stanje().tvorci.zameni(klasa, std::move(t)); }
+Tvorac zameni(const QString& klasa, Tvorac t) {
+    const Tvorac* p = tvorac(klasa);
+    Tvorac prethodni = p ? *p : Tvorac{};
+    if (t.napravi)
+        stanje().tvorci.zameni(klasa, std::move(t));
+    else
+        odjavi(klasa);
+    return prethodni;
+}
+
+const Tvorac* tvorac(const QString& klasa) { return stanje().tvorci.nadji(klasa); }
 
 void odjavi(const QString& klasa) {
     stanje().tvorci.odjavi(klasa);

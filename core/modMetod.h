@@ -38,10 +38,13 @@ struct Tvorac {
 };
 
 // Supplies the class; a class supplied twice throws DvostrukaRegistracija. zameni supplies or
-// replaces it and odjavi forgets it (tests).
+// replaces it (one without `napravi` forgets it) and gives back the one it replaced; odjavi forgets
+// it (tests).
 void registruj(const QString& klasa, Tvorac t);
-void zameni(const QString& klasa, Tvorac t);
+Tvorac zameni(const QString& klasa, Tvorac t);
 void odjavi(const QString& klasa);
+// What the class is supplied with; nullptr when it is not.
+const Tvorac* tvorac(const QString& klasa);
 bool jeRegistrovana(const QString& klasa);
 // Every class supplied so far, sorted.
 QStringList RegistrovaneKlase();

@@ -34,10 +34,18 @@ void bezGresaka(F&& korak) {
 }
 }  // namespace
 
-void postaviUcitavanjeParametara(std::function<void()> f) { ucitavanjeParametara_ = std::move(f); }
-void postaviPrijavu(std::function<void()> f) { prijava_Start = std::move(f); }
-void postaviGlavniProzor(std::function<void()> f) { glavni_ = std::move(f); }
-void postaviIzborKomitenta(std::function<int()> f) { izborKomitenta_ = std::move(f); }
+std::function<void()> postaviUcitavanjeParametara(std::function<void()> f) {
+    return std::exchange(ucitavanjeParametara_, std::move(f));
+}
+std::function<void()> postaviPrijavu(std::function<void()> f) {
+    return std::exchange(prijava_Start, std::move(f));
+}
+std::function<void()> postaviGlavniProzor(std::function<void()> f) {
+    return std::exchange(glavni_, std::move(f));
+}
+std::function<int()> postaviIzborKomitenta(std::function<int()> f) {
+    return std::exchange(izborKomitenta_, std::move(f));
+}
 
 void PrikaziGlavni() {
     if (glavni_) glavni_();

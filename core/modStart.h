@@ -39,13 +39,13 @@ void PrikaziGlavni();
 
 // Until the system parameters are built, start-up calls this; their folder installs its own at
 // registration.
-void postaviUcitavanjeParametara(std::function<void()> f);
+std::function<void()> postaviUcitavanjeParametara(std::function<void()> f);
 // The sign-in form is opened through this, so the sign-in folder can supply it.
-void postaviPrijavu(std::function<void()> f);
+std::function<void()> postaviPrijavu(std::function<void()> f);
 // The main window is shown through this, so the main window's folder can supply it.
-void postaviGlavniProzor(std::function<void()> f);
+std::function<void()> postaviGlavniProzor(std::function<void()> f);
 // The firm chooser (F_Komitenti_Izbor) over clsKomitent's list: the chosen Kom_Id, below 1 when
 // none was chosen. Installed by the widget layer; until then nothing is chosen.
-void postaviIzborKomitenta(std::function<int()> f);
+std::function<int()> postaviIzborKomitenta(std::function<int()> f);
 
 }  // namespace zorel::modStart

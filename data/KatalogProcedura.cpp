@@ -92,12 +92,23 @@ void registruj(const QString& ime, Procedura p) {
     katalog().registruj(ime, std::move(p));
     gRegistracija.fetch_add(1, std::memory_order_release);
 }
-void zameni(const QString& ime, Procedura p) {
-    katalog().zameni(ime, std::move(p));
+Procedura zameni(const QString& ime, Procedura p) {
+    Procedura prethodna = procedura(ime);
+    if (p)
+        katalog().zameni(ime, std::move(p));
+    else
+        katalog().odjavi(ime);
     gRegistracija.fetch_add(1, std::memory_order_release);
+    return prethodna;
 }
 
 bool postoji(const QString& ime) { return katalog().sadrzi(ime); }
+
+QStringList imena() {
+    QStringList l;
+    for (const auto& [ime, p] : katalog().unosi()) l << ime;
+    return l;
+}
 
 Procedura procedura(const QString& ime) {
     const Procedura* p = katalog().nadji(ime);

@@ -78,9 +78,12 @@ namespace KatalogProcedura {
 
 // A name registered twice throws DvostrukaRegistracija (letter case ignored).
 void registruj(const QString& ime, Procedura p);
-// Registers or replaces (tests' stand-ins).
-void zameni(const QString& ime, Procedura p);
+// Registers or replaces (tests' stand-ins); an empty one removes the name. The one it replaces,
+// empty when none.
+Procedura zameni(const QString& ime, Procedura p);
 bool postoji(const QString& ime);
+// Every registered name, letter case folded, in order.
+QStringList imena();
 // The procedure of that name; empty when none (a test that puts its stand-in back).
 Procedura procedura(const QString& ime);
 // Runs the procedure inside a transaction guard on its connection (joining an open one), so a

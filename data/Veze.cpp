@@ -18,7 +18,7 @@ QSqlDatabase cnBaza() { return QSqlDatabase::database(aktivnaVeza(), false); }
 NaVezi::NaVezi(const QString& ime) : prethodna_(std::exchange(aktivnaVeza(), ime)) {}
 NaVezi::~NaVezi() { aktivnaVeza() = prethodna_; }
 
-void postaviVezuZaPrenos(ZaPrenos f) { zaPrenos_ = std::move(f); }
+ZaPrenos postaviVezuZaPrenos(ZaPrenos f) { return std::exchange(zaPrenos_, std::move(f)); }
 
 QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos) {
     if (!zaPrenos_)

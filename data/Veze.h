@@ -28,7 +28,7 @@ class NaVezi {
 // The transfer database; with `rezervaCnPrenos` the transfer connection when none is set.
 // Greska when there is none, or before one is installed.
 using ZaPrenos = std::function<QSqlDatabase(bool rezervaCnPrenos)>;
-void postaviVezuZaPrenos(ZaPrenos f);
+ZaPrenos postaviVezuZaPrenos(ZaPrenos f);
 QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos);
 
 }  // namespace zorel::Veze

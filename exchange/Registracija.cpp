@@ -18,8 +18,8 @@ void Registruj() {
     IzvozUAccess::postaviIzlazniRacun(
         [](int zirId) { return clsIzvoz().Access_IzveziIzlazniRacun(zirId); });
     F_Prenosnica_Lista::postaviIzvoz(
-        [](int id) { return clsIzvoz().Access_IzveziPrenosnicu(id); },
-        [](int id) { return clsIzvoz().Access_IzveziPrenosnicuZaKnjizare(id); });
+        {[](int id) { return clsIzvoz().Access_IzveziPrenosnicu(id); },
+         [](int id) { return clsIzvoz().Access_IzveziPrenosnicuZaKnjizare(id); }});
     kopijePrijemnice::postaviRazmenu(
         [](int zupId) { return clsIzvoz().Access_IzveziPrijemnicu(zupId); },
         [](const QString& fajl, int rbr) { return clsUvoz().Access_UveziPrijemnicu(fajl, rbr); });

@@ -8,7 +8,7 @@ Usluge& u() {
 }
 }  // namespace
 
-void postavi(Usluge s) { u() = std::move(s); }
+Usluge postavi(Usluge s) { return std::exchange(u(), std::move(s)); }
 const Usluge& usluge() { return u(); }
 
 QString IzveziUlazniRacun(int zurId) {

@@ -21,7 +21,7 @@ struct Usluge {
     std::function<int(const QString& fajl)> uveziPovratnicuDobavljacu;
 };
 
-void postavi(Usluge u);
+Usluge postavi(Usluge u);
 const Usluge& usluge();
 
 QString IzveziUlazniRacun(int zurId);

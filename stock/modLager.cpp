@@ -164,7 +164,7 @@ QString DajNazivLagera(int lngZlgId) {
     return zlg.strNaziv;
 }
 
-void postaviListuKasa(ListaKasa lista) { listaKasa() = std::move(lista); }
+ListaKasa postaviListuKasa(ListaKasa lista) { return std::exchange(listaKasa(), std::move(lista)); }
 
 int DajPodrazumevaniKasId() {
     if (!listaKasa()) return 0;

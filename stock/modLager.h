@@ -32,7 +32,7 @@ QString DajNazivLagera(int lngZlgId);
 // The only cash register's id, else 0. The point-of-sale folder supplies the list.
 int DajPodrazumevaniKasId();
 using ListaKasa = std::function<QList<int>()>;
-void postaviListuKasa(ListaKasa lista);
+ListaKasa postaviListuKasa(ListaKasa lista);
 // With exactly one location in the firm its Zlg_Magacini; otherwise false.
 bool ImaMagacine();
 // Whether documents of the code are numbered per stock location in the active firm; false

@@ -26,7 +26,7 @@ void postavi(const Usluge& u) {
 }
 
 Usluge trenutne() { return usluge_; }
-void zameni(const Usluge& u) { usluge_ = u; }
+Usluge zameni(const Usluge& u) { return std::exchange(usluge_, u); }
 
 int PrikaziKomitenta(int editMod, int komId) {
     return usluge_.prikaziKomitenta ? usluge_.prikaziKomitenta(editMod, komId) : 0;

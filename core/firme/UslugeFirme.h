@@ -41,9 +41,9 @@ struct Usluge {
 
 // Each folder sets the members it supplies; members left empty keep what was installed.
 void postavi(const Usluge& u);
-// Every installed call, and all of them replaced at once (a test puts back what it found).
+// Every installed call, and all of them replaced at once; the ones replaced.
 Usluge trenutne();
-void zameni(const Usluge& u);
+Usluge zameni(const Usluge& u);
 
 int PrikaziKomitenta(int editMod, int komId);  // 0 until installed
 void PrikaziPravnoLice(int editMod, int plId);

@@ -12,7 +12,9 @@ std::function<void()> avansi_;
 std::function<void()> status_;
 }  // namespace
 
-void postaviPodnozjeFirme(std::function<void()> f) { podnozje_ = std::move(f); }
+std::function<void()> postaviPodnozjeFirme(std::function<void()> f) {
+    return std::exchange(podnozje_, std::move(f));
+}
 void PostaviPodnozjeFirme() {
     if (podnozje_) podnozje_();
 }
@@ -22,9 +24,13 @@ void OsveziFirmu() {
     if (status_) status_();
 }
 
-void postaviOsvezavanjeStatusa(std::function<void()> f) { status_ = std::move(f); }
+std::function<void()> postaviOsvezavanjeStatusa(std::function<void()> f) {
+    return std::exchange(status_, std::move(f));
+}
 
-void postaviSredjivanjeAvansa(std::function<void()> f) { avansi_ = std::move(f); }
+std::function<void()> postaviSredjivanjeAvansa(std::function<void()> f) {
+    return std::exchange(avansi_, std::move(f));
+}
 void SredjivanjeAvansa() {
     // It rewrites the advance links of every firm.
     if (!PravoServisa::Proveri()) return;

@@ -7,17 +7,17 @@
 
 namespace zorel::glavni {
 
-void postaviPodnozjeFirme(std::function<void()> f);
+std::function<void()> postaviPodnozjeFirme(std::function<void()> f);
 void PostaviPodnozjeFirme();
 
 // After the active firm or its legal person was saved: the firm's row read again and the main
 // window's status bar showing it.
 void OsveziFirmu();
 // How the open main window shows the firm again in its status bar; installed by the widget layer.
-void postaviOsvezavanjeStatusa(std::function<void()> f);
+std::function<void()> postaviOsvezavanjeStatusa(std::function<void()> f);
 
 // "Sredjivanje avansa": incoming, then outgoing advance links.
-void postaviSredjivanjeAvansa(std::function<void()> f);
+std::function<void()> postaviSredjivanjeAvansa(std::function<void()> f);
 void SredjivanjeAvansa();
 
 }  // namespace zorel::glavni

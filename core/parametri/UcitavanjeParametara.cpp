@@ -137,7 +137,9 @@ void ucitajNasLager(SistemskiParametri& s) {
 
 }  // namespace
 
-void postaviNalazacNasegLagera(NalazacNasegLagera f) { nalazac_ = std::move(f); }
+NalazacNasegLagera postaviNalazacNasegLagera(NalazacNasegLagera f) {
+    return std::exchange(nalazac_, std::move(f));
+}
 const NalazacNasegLagera& nalazacNasegLagera() { return nalazac_; }
 
 void UcitajParametre() {

@@ -13,7 +13,7 @@ void UcitajParametre();
 // The default warehouse: the Zlg_Id of the first stock location named "Nas lager" of any firm,
 // nothing when there is none. The stock folder installs it; until then the value is kept.
 using NalazacNasegLagera = std::function<std::optional<int>()>;
-void postaviNalazacNasegLagera(NalazacNasegLagera f);
+NalazacNasegLagera postaviNalazacNasegLagera(NalazacNasegLagera f);
 const NalazacNasegLagera& nalazacNasegLagera();
 
 }  // namespace zorel::core::parametri

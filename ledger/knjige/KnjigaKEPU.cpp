@@ -10,7 +10,14 @@ std::optional<Knjiga>& registrovana() {
 }
 }  // namespace
 
-void registruj(Knjiga k) { registrovana() = std::move(k); }
+Knjiga registruj(Knjiga k) {
+    Knjiga prethodna = registrovana().value_or(Knjiga{});
+    if (k.Vidi || k.Dodaj || k.Izmeni)
+        registrovana() = std::move(k);
+    else
+        registrovana().reset();
+    return prethodna;
+}
 
 const Knjiga* knjiga() { return registrovana() ? &*registrovana() : nullptr; }
 

@@ -29,8 +29,9 @@ struct Knjiga {
     std::function<bool(int kepuId, const Red&)> Izmeni;
 };
 
-// Registers the book (a later registration replaces it: tests' stand-ins); null when none.
-void registruj(Knjiga k);
+// Registers the book (a later registration replaces it: tests' stand-ins; one without members
+// removes it) and gives back the one it replaced, empty when none. knjiga(): null when none.
+Knjiga registruj(Knjiga k);
 const Knjiga* knjiga();
 
 }  // namespace zorel::knjigaKEPU

@@ -8,6 +8,7 @@
 #include "data/Transakcija.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace zorel::knjige {
 namespace {
@@ -132,7 +133,7 @@ class SqliteRazmena : public Razmena {
 
 }  // namespace
 
-void postaviRazmenu(Tvorac t) { tvorac() = std::move(t); }
+Tvorac postaviRazmenu(Tvorac t) { return std::exchange(tvorac(), std::move(t)); }
 
 std::unique_ptr<Razmena> napraviRazmenu(bool izvoz) {
     if (tvorac()) return tvorac()(izvoz);

@@ -23,8 +23,9 @@ class Razmena {
 };
 
 using Tvorac = std::function<std::unique_ptr<Razmena>(bool izvoz)>;
-// Installs the exchange (an empty function restores the stand-in).
-void postaviRazmenu(Tvorac t);
+// Installs the exchange (an empty function restores the stand-in); gives back the one it
+// replaced.
+Tvorac postaviRazmenu(Tvorac t);
 std::unique_ptr<Razmena> napraviRazmenu(bool izvoz);
 
 }  // namespace zorel::knjige

@@ -20,8 +20,10 @@ StavkeSheme& stavkePozivNaBroj() {
     return f;
 }
 }  // namespace
-void postaviElementSheme(ElementSheme f) { element() = std::move(f); }
-void postaviStavkeSheme(StavkeSheme f) { stavkePozivNaBroj() = std::move(f); }
+ElementSheme postaviElementSheme(ElementSheme f) { return std::exchange(element(), std::move(f)); }
+StavkeSheme postaviStavkeSheme(StavkeSheme f) {
+    return std::exchange(stavkePozivNaBroj(), std::move(f));
+}
 const ElementSheme& elementSheme() { return element(); }
 const StavkeSheme& stavkeSheme() { return stavkePozivNaBroj(); }
 }  // namespace UslugePozivaNaBroj

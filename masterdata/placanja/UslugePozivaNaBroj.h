@@ -23,8 +23,8 @@ using ElementSheme = std::function<QString(int lngSopId)>;
 using StavkeSheme =
     std::function<std::optional<std::vector<StavkaSheme>>(const QString& strDokOznaka)>;
 
-void postaviElementSheme(ElementSheme f);  // an empty function removes it
-void postaviStavkeSheme(StavkeSheme f);
+ElementSheme postaviElementSheme(ElementSheme f);  // an empty function removes it
+StavkeSheme postaviStavkeSheme(StavkeSheme f);
 const ElementSheme& elementSheme();
 const StavkeSheme& stavkeSheme();
 

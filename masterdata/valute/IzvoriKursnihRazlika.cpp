@@ -22,7 +22,9 @@ void odjavi(Vrsta v) { izvoriIzvoriKursnihRazlika().odjavi(v); }
 
 const Izvor* izvor(Vrsta v) { return izvoriIzvoriKursnihRazlika().nadji(v); }
 
-void postaviDatumIzvoda(DatumIzvoda d) { datumIzvoriKursnihRazlika() = std::move(d); }
+DatumIzvoda postaviDatumIzvoda(DatumIzvoda d) {
+    return std::exchange(datumIzvoriKursnihRazlika(), std::move(d));
+}
 
 QDateTime datumIzvoda(const QSqlDatabase& db, int zizId) {
     return datumIzvoriKursnihRazlika() && zizId > 0 ? datumIzvoriKursnihRazlika()(db, zizId)

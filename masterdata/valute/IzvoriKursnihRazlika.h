@@ -29,7 +29,7 @@ const Izvor* izvor(Vrsta v);
 
 // The date of a bank statement (Ziz_Id); an invalid value when unknown.
 using DatumIzvoda = std::function<QDateTime(const QSqlDatabase& db, int zizId)>;
-void postaviDatumIzvoda(DatumIzvoda d);
+DatumIzvoda postaviDatumIzvoda(DatumIzvoda d);
 QDateTime datumIzvoda(const QSqlDatabase& db, int zizId);
 
 }  // namespace zorel::KursneRazlike

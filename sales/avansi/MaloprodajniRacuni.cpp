@@ -8,7 +8,7 @@ Usluge& usluge() {
 }
 }  // namespace
 
-void postavi(Usluge u) { usluge() = std::move(u); }
+Usluge postavi(Usluge u) { return std::exchange(usluge(), std::move(u)); }
 
 bool postoje() { return bool(usluge().vrednost) && bool(usluge().grupnoPoPorezima); }
 
@@ -25,7 +25,9 @@ Predracuni& predracuniUsluge() {
     return p;
 }
 
-void postaviPredracune(Predracuni p) { predracuniUsluge() = std::move(p); }
+Predracuni postaviPredracune(Predracuni p) {
+    return std::exchange(predracuniUsluge(), std::move(p));
+}
 
 const Predracuni& predracuni() { return predracuniUsluge(); }
 

@@ -20,7 +20,7 @@ struct Usluge {
     std::function<RecordSet(int lngZimId)> grupnoPoPorezima;
 };
 
-void postavi(Usluge u);
+Usluge postavi(Usluge u);
 bool postoje();
 std::optional<double> Vrednost(int lngZimId);
 RecordSet GrupnoPoPorezima(int lngZimId);
@@ -46,7 +46,7 @@ struct Predracuni {
     // The bank-transfer payment row (Npl_Id 1) set to the invoice's value; false on an error.
     std::function<bool(int zimId)> naplataVirmanom;
 };
-void postaviPredracune(Predracuni p);
+Predracuni postaviPredracune(Predracuni p);
 // Empty functions until the retail folder installs them.
 const Predracuni& predracuni();
 

@@ -8,7 +8,7 @@ Usluge& instalirane() {
 }
 }  // namespace
 
-void postavi(Usluge u) { instalirane() = std::move(u); }
+Usluge postavi(Usluge u) { return std::exchange(instalirane(), std::move(u)); }
 
 const Usluge& usluge() { return instalirane(); }
 

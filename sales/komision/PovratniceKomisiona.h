@@ -17,7 +17,7 @@ struct Usluge {
     std::function<int(int lngZupId)> uPrijemnicu;
 };
 
-void postavi(Usluge u);
+Usluge postavi(Usluge u);
 // Empty functions until the purchasing folder installs them.
 const Usluge& usluge();
 

@@ -10,7 +10,7 @@ Izvodi& izvodiPisma() {
 
 }  // namespace
 
-void postaviIzvode(Izvodi f) { izvodiPisma() = std::move(f); }
+Izvodi postaviIzvode(Izvodi f) { return std::exchange(izvodiPisma(), std::move(f)); }
 
 RecordSet IzvodiPisma(int pisId) { return izvodiPisma() ? izvodiPisma()(pisId) : RecordSet(); }
 

@@ -11,7 +11,7 @@ namespace zorel::sales::pisma {
 // The statement lines that settle the letter: Upl_Id, Ziz_Br_Dok, Ziz_Datum, Upl_Duguje,
 // Upl_Potrazuje.
 using Izvodi = std::function<RecordSet(int pisId)>;
-void postaviIzvode(Izvodi f);
+Izvodi postaviIzvode(Izvodi f);
 RecordSet IzvodiPisma(int pisId);
 
 }  // namespace zorel::sales::pisma

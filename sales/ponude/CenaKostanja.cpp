@@ -10,7 +10,9 @@ std::function<double(int, double)>& cenaKostanja() {
 }
 }  // namespace
 
-void postaviCenuKostanja(std::function<double(int, double)> f) { cenaKostanja() = std::move(f); }
+std::function<double(int, double)> postaviCenuKostanja(std::function<double(int, double)> f) {
+    return std::exchange(cenaKostanja(), std::move(f));
+}
 
 double CenaKostanja(int robId, double kolicina) {
     return cenaKostanja() ? cenaKostanja()(robId, kolicina) : 0;

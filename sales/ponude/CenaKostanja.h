@@ -6,7 +6,8 @@
 namespace zorel::ponude {
 
 // clsSastavnica.DajCenuKostanja: the cost of `kolicina` units.
-void postaviCenuKostanja(std::function<double(int robId, double kolicina)> f);
+std::function<double(int robId, double kolicina)> postaviCenuKostanja(
+    std::function<double(int robId, double kolicina)> f);
 double CenaKostanja(int robId, double kolicina);
 
 }  // namespace zorel::ponude

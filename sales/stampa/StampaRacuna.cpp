@@ -259,6 +259,12 @@ const Rutina* nadjiRutinu(const QString& ime) {
     return it == rutine().cend() ? nullptr : &*it;
 }
 
+QStringList imenaRutina() {
+    QStringList l = rutine().keys();
+    l.sort();
+    return l;
+}
+
 void postaviPredaju(Predaja p) { predaja() = std::move(p); }
 
 void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled) {

@@ -75,6 +75,8 @@ struct Poziv {
 using Rutina = std::function<bool(const Poziv&)>;
 void registrujRutinu(const QString& ime, Rutina r);
 const Rutina* nadjiRutinu(const QString& ime);
+// Every registered routine's name, in lower case, sorted.
+QStringList imenaRutina();
 
 // The report to the viewer (modal) or to the current printer without a dialog.
 using Predaja = std::function<void(std::shared_ptr<report::StranicaModel>, bool pregled)>;

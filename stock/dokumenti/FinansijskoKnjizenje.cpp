@@ -21,7 +21,7 @@ Motor& instalirani() {
 }
 }  // namespace
 
-void postavi(Motor motor) { instalirani() = std::move(motor); }
+Motor postavi(Motor motor) { return std::exchange(instalirani(), std::move(motor)); }
 const Motor& motor() { return instalirani(); }
 
 void Odluci(const Odluka& o) {

@@ -50,8 +50,8 @@ struct Motor {
     std::function<bool(const Zahtev&, Odluka& odluka)> ProknjiziStari;
 };
 
-// Installs (or, with an empty Motor, removes) the engine.
-void postavi(Motor motor);
+// Installs (or, with an empty Motor, removes) the engine; gives back the one it replaced.
+Motor postavi(Motor motor);
 const Motor& motor();
 
 }  // namespace zorel::FinansijskoKnjizenje

@@ -8,7 +8,9 @@ SledeciRedBrKEPU& kukaRedBrKEPU() {
 }
 }  // namespace
 
-void registrujSledeciRedBrKEPU(SledeciRedBrKEPU f) { kukaRedBrKEPU() = std::move(f); }
+SledeciRedBrKEPU registrujSledeciRedBrKEPU(SledeciRedBrKEPU f) {
+    return std::exchange(kukaRedBrKEPU(), std::move(f));
+}
 
 int sledeciRedBrKEPU(int zlgId, const QDate& datum) {
     return kukaRedBrKEPU() ? kukaRedBrKEPU()(zlgId, datum) : 0;

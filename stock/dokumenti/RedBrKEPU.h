@@ -10,8 +10,8 @@ namespace zorel::dokumenti {
 // told (no book registered, or the book could not be read).
 using SledeciRedBrKEPU = std::function<int(int zlgId, const QDate& datum)>;
 
-// A later registration replaces the earlier one (tests' stand-ins).
-void registrujSledeciRedBrKEPU(SledeciRedBrKEPU f);
+// A later registration replaces the earlier one (tests' stand-ins) and gives it back.
+SledeciRedBrKEPU registrujSledeciRedBrKEPU(SledeciRedBrKEPU f);
 int sledeciRedBrKEPU(int zlgId, const QDate& datum);
 bool imaSledeciRedBrKEPU();
 

@@ -125,7 +125,9 @@ QVariant id0Interne(const QVariant& v) { return v.isNull() || v.toInt() == 0 ? Q
 
 }  // namespace
 
-void F_Interna_Prijemnica_Lista::postaviRazmenu(Razmena r) { razmenaInterne() = std::move(r); }
+F_Interna_Prijemnica_Lista::Razmena F_Interna_Prijemnica_Lista::postaviRazmenu(Razmena r) {
+    return std::exchange(razmenaInterne(), std::move(r));
+}
 
 VrstaUvoza VrstaFajlaZaUvoz(const QString& fajl) {
     if (!QFileInfo(fajl).isFile()) return VrstaUvoza::Nepoznata;

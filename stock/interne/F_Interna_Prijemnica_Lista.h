@@ -52,7 +52,7 @@ class F_Interna_Prijemnica_Lista : public RegistarDokumenta {
         Izvoz izvoz;
         Uvoz prenosnica, prenosnicaZaKnjizaru, otpremnica, prijemnica;
     };
-    static void postaviRazmenu(Razmena r);
+    static Razmena postaviRazmenu(Razmena r);
 
   protected:
     RecordSet Izlistaj(const Uslovi& sel) override;

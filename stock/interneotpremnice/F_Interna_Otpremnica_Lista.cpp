@@ -145,7 +145,9 @@ QVariant id0Otpremnice(const QVariant& v) { return v.isNull() || v.toInt() == 0 
 
 }  // namespace
 
-void F_Interna_Otpremnica_Lista::postaviIzvoz(Izvoz izvoz) { izvozOtpremnice() = std::move(izvoz); }
+F_Interna_Otpremnica_Lista::Izvoz F_Interna_Otpremnica_Lista::postaviIzvoz(Izvoz izvoz) {
+    return std::exchange(izvozOtpremnice(), std::move(izvoz));
+}
 
 F_Interna_Otpremnica_Lista::F_Interna_Otpremnica_Lista(QWidget* parent)
     : RegistarDokumenta({.ime = s("F_Interna_Otpremnica_Lista"),

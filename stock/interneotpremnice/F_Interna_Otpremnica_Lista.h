@@ -41,7 +41,7 @@ class F_Interna_Otpremnica_Lista : public RegistarDokumenta {
     // The export of a dispatch to an Access file, installed by the exchange folder: the file's
     // path; "" when the user kept an existing file.
     using Izvoz = std::function<QString(int zioId)>;
-    static void postaviIzvoz(Izvoz izvoz);
+    static Izvoz postaviIzvoz(Izvoz izvoz);
 
   protected:
     RecordSet Izlistaj(const Uslovi& sel) override;

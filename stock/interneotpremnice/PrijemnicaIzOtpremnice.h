@@ -11,8 +11,9 @@ namespace zorel::PrijemnicaIzOtpremnice {
 // Zup_Id, 0 when it could not be made.
 using Nova = std::function<int(int zlgId, const QString& napomena)>;
 
-// Installs (an empty one removes) the receipt; nothing is copied without it.
-void postavi(Nova n);
+// Installs (an empty one removes) the receipt and gives back the one it replaced; nothing is
+// copied without it.
+Nova postavi(Nova n);
 const Nova& nova();
 
 }  // namespace zorel::PrijemnicaIzOtpremnice

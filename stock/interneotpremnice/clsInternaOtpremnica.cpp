@@ -353,7 +353,7 @@ Nova& novaPrijemnicaOtpremnice() {
     return n;
 }
 }  // namespace
-void postavi(Nova n) { novaPrijemnicaOtpremnice() = std::move(n); }
+Nova postavi(Nova n) { return std::exchange(novaPrijemnicaOtpremnice(), std::move(n)); }
 const Nova& nova() { return novaPrijemnicaOtpremnice(); }
 }  // namespace PrijemnicaIzOtpremnice
 

@@ -13,11 +13,15 @@ Strane& strane() {
 }
 }  // namespace
 
-void registrujOdjavu(std::shared_ptr<Odjava> o) { strane().odjava = std::move(o); }
-void registrujPorudzbenicu(std::shared_ptr<Porudzbenica> p) {
-    strane().porudzbenica = std::move(p);
+std::shared_ptr<Odjava> registrujOdjavu(std::shared_ptr<Odjava> o) {
+    return std::exchange(strane().odjava, std::move(o));
 }
-void registrujUlaznuFakturu(std::shared_ptr<UlaznaFaktura> u) { strane().faktura = std::move(u); }
+std::shared_ptr<Porudzbenica> registrujPorudzbenicu(std::shared_ptr<Porudzbenica> p) {
+    return std::exchange(strane().porudzbenica, std::move(p));
+}
+std::shared_ptr<UlaznaFaktura> registrujUlaznuFakturu(std::shared_ptr<UlaznaFaktura> u) {
+    return std::exchange(strane().faktura, std::move(u));
+}
 std::shared_ptr<UlaznaFaktura> ulaznaFaktura() { return strane().faktura; }
 std::shared_ptr<Odjava> odjava() { return strane().odjava; }
 std::shared_ptr<Porudzbenica> porudzbenica() { return strane().porudzbenica; }

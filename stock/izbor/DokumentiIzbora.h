@@ -68,10 +68,10 @@ class UlaznaFaktura {
     virtual int Dodaj(const StavkaUlazneFakture& s) = 0;
 };
 
-// Installs a side (replacing the one before); nullptr removes it.
-void registrujOdjavu(std::shared_ptr<Odjava> o);
-void registrujPorudzbenicu(std::shared_ptr<Porudzbenica> p);
-void registrujUlaznuFakturu(std::shared_ptr<UlaznaFaktura> u);
+// Installs a side and gives back the one it replaced; nullptr removes it.
+std::shared_ptr<Odjava> registrujOdjavu(std::shared_ptr<Odjava> o);
+std::shared_ptr<Porudzbenica> registrujPorudzbenicu(std::shared_ptr<Porudzbenica> p);
+std::shared_ptr<UlaznaFaktura> registrujUlaznuFakturu(std::shared_ptr<UlaznaFaktura> u);
 std::shared_ptr<Odjava> odjava();
 std::shared_ptr<Porudzbenica> porudzbenica();
 std::shared_ptr<UlaznaFaktura> ulaznaFaktura();

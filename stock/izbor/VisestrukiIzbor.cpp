@@ -57,14 +57,15 @@ int dodajIIzmeni(Dodaj dodaj, Izmeni izmeni) {
 
 }  // namespace
 
-void registrujIzlazniRacun(std::shared_ptr<IzlazniRacun> r) {
-    straneVisestrukiIzbor().racun = std::move(r);
+std::shared_ptr<IzlazniRacun> registrujIzlazniRacun(std::shared_ptr<IzlazniRacun> r) {
+    return std::exchange(straneVisestrukiIzbor().racun, std::move(r));
 }
-void registrujPrenosnicu(std::shared_ptr<Prenosnica> p) {
-    straneVisestrukiIzbor().prenosnica = std::move(p);
+std::shared_ptr<Prenosnica> registrujPrenosnicu(std::shared_ptr<Prenosnica> p) {
+    return std::exchange(straneVisestrukiIzbor().prenosnica, std::move(p));
 }
-void registrujMaloprodajniRacun(std::shared_ptr<MaloprodajniRacun> m) {
-    straneVisestrukiIzbor().mlp = std::move(m);
+std::shared_ptr<MaloprodajniRacun> registrujMaloprodajniRacun(
+    std::shared_ptr<MaloprodajniRacun> m) {
+    return std::exchange(straneVisestrukiIzbor().mlp, std::move(m));
 }
 std::shared_ptr<IzlazniRacun> izlazniRacun() { return straneVisestrukiIzbor().racun; }
 std::shared_ptr<Prenosnica> prenosnica() { return straneVisestrukiIzbor().prenosnica; }

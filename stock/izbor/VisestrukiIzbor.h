@@ -88,10 +88,10 @@ class MaloprodajniRacun {
     virtual bool Izmeni(int lngSimId, const StavkaMLP& s) = 0;
 };
 
-// Installs a side (replacing the one before); nullptr removes it.
-void registrujIzlazniRacun(std::shared_ptr<IzlazniRacun> r);
-void registrujPrenosnicu(std::shared_ptr<Prenosnica> p);
-void registrujMaloprodajniRacun(std::shared_ptr<MaloprodajniRacun> m);
+// Installs a side and gives back the one it replaced; nullptr removes it.
+std::shared_ptr<IzlazniRacun> registrujIzlazniRacun(std::shared_ptr<IzlazniRacun> r);
+std::shared_ptr<Prenosnica> registrujPrenosnicu(std::shared_ptr<Prenosnica> p);
+std::shared_ptr<MaloprodajniRacun> registrujMaloprodajniRacun(std::shared_ptr<MaloprodajniRacun> m);
 std::shared_ptr<IzlazniRacun> izlazniRacun();
 std::shared_ptr<Prenosnica> prenosnica();
 std::shared_ptr<MaloprodajniRacun> maloprodajniRacun();

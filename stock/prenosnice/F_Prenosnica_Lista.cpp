@@ -32,13 +32,9 @@ using namespace modStandardneFunkcije;
 const QString kNaslovListePrenosnica = QStringLiteral("Prenosnica");
 const QString kIznosListePrenosnica = QStringLiteral("##,##0.00");
 
-F_Prenosnica_Lista::Izvoz& izvozAccess() {
-    static F_Prenosnica_Lista::Izvoz f;
-    return f;
-}
-F_Prenosnica_Lista::Izvoz& izvozKnjizare() {
-    static F_Prenosnica_Lista::Izvoz f;
-    return f;
+F_Prenosnica_Lista::Izvozi& izvozi() {
+    static F_Prenosnica_Lista::Izvozi i;
+    return i;
 }
 
 modRs::KolonaGrida kolonaPrenosnice(const char* polje, const char* naslov, int sirina,
@@ -134,9 +130,8 @@ QVariant id0(const QVariant& v) { return v.isNull() || v.toInt() == 0 ? QVariant
 
 }  // namespace
 
-void F_Prenosnica_Lista::postaviIzvoz(Izvoz zaAccess, Izvoz zaKnjizare) {
-    izvozAccess() = std::move(zaAccess);
-    izvozKnjizare() = std::move(zaKnjizare);
+F_Prenosnica_Lista::Izvozi F_Prenosnica_Lista::postaviIzvoz(Izvozi i) {
+    return std::exchange(izvozi(), std::move(i));
 }
 
 F_Prenosnica_Lista::F_Prenosnica_Lista(QWidget* parent)
@@ -505,7 +500,7 @@ void F_Prenosnica_Lista::UAccess() {
     const int id = tekuciId();
     if (id <= 0) return;
     const bool knjizara = sesija().strVrstaDelatnosti == QLatin1String("KNJIZARA");
-    const Izvoz& f = knjizara ? izvozKnjizare() : izvozAccess();
+    const Izvoz& f = knjizara ? izvozi().zaKnjizare : izvozi().zaAccess;
     if (!f) return modMetod::MeniNijeDefinisan();
     QString fajl;
     try {

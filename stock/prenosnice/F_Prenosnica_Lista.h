@@ -43,7 +43,11 @@ class F_Prenosnica_Lista : public RegistarDokumenta {
     // The Access exports, installed by the exchange folder: the file written, "" when the user
     // kept an existing one.
     using Izvoz = std::function<QString(int zprenId)>;
-    static void postaviIzvoz(Izvoz zaAccess, Izvoz zaKnjizare);
+    struct Izvozi {
+        Izvoz zaAccess, zaKnjizare;
+    };
+    // The ones it replaces.
+    static Izvozi postaviIzvoz(Izvozi izvozi);
 
   protected:
     RecordSet Izlistaj(const Uslovi& sel) override;

@@ -10,7 +10,7 @@ Prijemnica& postavljena() {
 }
 }  // namespace
 
-void postavi(Prijemnica p) { postavljena() = std::move(p); }
+Prijemnica postavi(Prijemnica p) { return std::exchange(postavljena(), std::move(p)); }
 const Prijemnica& prijemnica() { return postavljena(); }
 
 }  // namespace PrijemnicaIzPrenosnice
@@ -23,7 +23,7 @@ Sledeci& postavljeni() {
 }
 }  // namespace
 
-void postavi(Sledeci f) { postavljeni() = std::move(f); }
+Sledeci postavi(Sledeci f) { return std::exchange(postavljeni(), std::move(f)); }
 bool postavljen() { return bool(postavljeni()); }
 int sledeci(int zlgId, int godina) { return postavljeni() ? postavljeni()(zlgId, godina) : 0; }
 

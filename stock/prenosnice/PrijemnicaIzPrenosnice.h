@@ -23,17 +23,19 @@ struct Prijemnica {
     std::function<void(int zupId)> otvori;
 };
 
-// Installs (an empty one removes) the receipt; nothing is copied without it.
-void postavi(Prijemnica p);
+// Installs (an empty one removes) the receipt and gives back the one it replaced; nothing is
+// copied without it.
+Prijemnica postavi(Prijemnica p);
 const Prijemnica& prijemnica();
 
 }  // namespace PrijemnicaIzPrenosnice
 
 namespace BrojKalkulacije {
 
-// The next purchase-calculation number of the receiving location in the year.
+// The next purchase-calculation number of the receiving location in the year; postavi gives back
+// the one it replaced.
 using Sledeci = std::function<int(int zlgId, int godina)>;
-void postavi(Sledeci f);
+Sledeci postavi(Sledeci f);
 bool postavljen();
 // The next number; 0 when none is installed or it failed.
 int sledeci(int zlgId, int godina);

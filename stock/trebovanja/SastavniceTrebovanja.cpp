@@ -8,7 +8,7 @@ Usluge& stanjeSastavnica() {
 }
 }  // namespace
 
-void postavi(const Usluge& u) { stanjeSastavnica() = u; }
+Usluge postavi(const Usluge& u) { return std::exchange(stanjeSastavnica(), u); }
 const Usluge& usluge() { return stanjeSastavnica(); }
 
 }  // namespace zorel::SastavniceTrebovanja

@@ -30,7 +30,7 @@ struct Usluge {
         prva;
 };
 
-void postavi(const Usluge& u);
+Usluge postavi(const Usluge& u);
 const Usluge& usluge();
 
 }  // namespace zorel::SastavniceTrebovanja

@@ -11,6 +11,7 @@
 #include "data/Transakcija.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <algorithm>
 #include <string_view>
@@ -292,12 +293,10 @@ TEST_F(DBAccessDb, AktivnostiDodavanjaIzmeneIBrisanja) {
         int vrsta, korId, id;
     };
     std::vector<Zapis> log;
-    struct VratiKuku {
-        Aktivnosti::Kuka stara;
-        ~VratiKuku() { Aktivnosti::postaviKuku(std::move(stara)); }
-    } vrati{Aktivnosti::postaviKuku([&](const QString& t, int v, int k, int id, const QString&) {
-        log.push_back({t, v, k, id});
-    })};
+    const test::ZameniKuku kuka{&Aktivnosti::postaviKuku,
+                                [&](const QString& t, int v, int k, int id, const QString&) {
+                                    log.push_back({t, v, k, id});
+                                }};
     sesija().lngKorId = 7;
     const int id = dodaj(QStringLiteral("Cacak"));
     ASSERT_TRUE(

@@ -9,6 +9,7 @@
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/admin/racunari/Registracija.h"
 
 #include <QFile>
@@ -25,24 +26,10 @@ class UdaljenaBazaDb : public test::BazaTest {
         BazaTest::SetUp();
         udaljena = QStringLiteral("Provider=SQLite;Data Source=") + folder() +
                    QStringLiteral("/udaljena.db");
-        modBaza::postaviIzborLokacije([this]() -> std::optional<modBaza::IzabranaLokacija> {
-            if (lokacija.isEmpty()) return std::nullopt;
-            return modBaza::IzabranaLokacija{lokacija, QStringLiteral("Beograd")};
-        });
-        prijavaPre = modBaza::postaviPrijavuNaUdaljenuBazu([this] {
-            sesija().lngKorId = 42;
-            sesija().lngKomId = 9;
-            return prijavaUspeva;
-        });
         Sql::izvrsi(
             db(),
             QStringLiteral(
                 "INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('mesto', 'lokalna')"));
-    }
-    void TearDown() override {
-        modBaza::postaviIzborLokacije({});
-        modBaza::postaviPrijavuNaUdaljenuBazu(std::move(prijavaPre));
-        BazaTest::TearDown();
     }
     // The site's database: a whole database of this program.
     void pripremiUdaljenu() {
@@ -55,11 +42,22 @@ class UdaljenaBazaDb : public test::BazaTest {
                    QStringLiteral("SELECT Par_Vrednost FROM Parametri WHERE Par_Naziv = 'mesto'"))
             .toString();
     }
-    std::function<bool()> prijavaPre;
     QString udaljena;
     QString lokacija;
     bool prijavaUspeva = true;
     test::TestRukovalac poruke;
+    // The site chooser and the sign-in stand in; the program's are back afterwards.
+    test::ZameniKuku<std::function<std::optional<modBaza::IzabranaLokacija>()>> izbor_{
+        &modBaza::postaviIzborLokacije, [this]() -> std::optional<modBaza::IzabranaLokacija> {
+            if (lokacija.isEmpty()) return std::nullopt;
+            return modBaza::IzabranaLokacija{lokacija, QStringLiteral("Beograd")};
+        }};
+    test::ZameniKuku<std::function<bool()>> prijava_{&modBaza::postaviPrijavuNaUdaljenuBazu,
+                                                     [this] {
+                                                         sesija().lngKorId = 42;
+                                                         sesija().lngKomId = 9;
+                                                         return prijavaUspeva;
+                                                     }};
 };
 
 TEST_F(UdaljenaBazaDb, BezIzboraNistaSeNeMenja) {

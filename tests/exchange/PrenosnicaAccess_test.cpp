@@ -35,7 +35,6 @@ class PrenosnicaAccessDb : public test::LagerDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        F_Prenosnica_Lista::postaviIzvoz({}, {});
         sesija().strAccessPath = staroAccess;
         sesija().strVrstaDelatnosti.clear();
         LagerDb::TearDown();
@@ -61,10 +60,7 @@ TEST_F(PrenosnicaAccessDb, IzvozIZastavica) {
     EXPECT_EQ(poslednja(),
               s("Fajl za ovu prenosnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
 
-    // The register with the exports the exchange folder installs.
-    F_Prenosnica_Lista::postaviIzvoz(
-        [](int id) { return clsIzvoz().Access_IzveziPrenosnicu(id); },
-        [](int id) { return clsIzvoz().Access_IzveziPrenosnicuZaKnjizare(id); });
+    // The register with the exports the exchange folder installs at start-up.
     F_Prenosnica_Lista f;
     f.Show();
     poruke.odgovori = {modOpsti::IzlazNe};

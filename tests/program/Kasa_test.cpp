@@ -38,6 +38,8 @@ TEST_F(ProgramKasaDb, GalebIzMenija) {
     kasa::postaviCekanje({[&] { return mikro; }, [&] { mikro += 1000; }});
 
     test::TestRukovalac poruke;
+    // The shared instance afresh: one another test used has its counter run on.
+    delete modMetod::DajObjekat(s("clsKasa"));
     ASSERT_TRUE(test::PokreniIzMenija(db(), s("GALEB - dnevni promet")));
     auto* k = qobject_cast<clsKasa*>(modMetod::DajObjekat(s("clsKasa")));
     ASSERT_NE(k, nullptr);

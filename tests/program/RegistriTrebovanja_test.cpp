@@ -140,6 +140,8 @@ TEST_F(ProgramTrebovanjaDb, PredajnicaIzRacuna) {
     EXPECT_EQ(f->tekuciId(), zpr);
     EXPECT_NEAR(f->vrednost(s("Zpr_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
     f->close();
+    // A register left hidden would be the one the next opening by name finds.
+    delete f;
 }
 
 // The goods-on-loan overview opens by name from the stock menu with a posted loan in its goods

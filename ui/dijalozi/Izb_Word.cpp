@@ -23,7 +23,9 @@ QLabel* slika(const char* ime, QStyle::StandardPixmap ikona, QWidget* roditelj) 
 
 }  // namespace
 
-void Izb_Word::postaviOtvaranje(OtvaranjeForme f) { otvaranje_ = std::move(f); }
+Izb_Word::OtvaranjeForme Izb_Word::postaviOtvaranje(OtvaranjeForme f) {
+    return std::exchange(otvaranje_, std::move(f));
+}
 
 Izb_Word::Izb_Word(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Izb_Word"));

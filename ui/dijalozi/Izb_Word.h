@@ -15,7 +15,7 @@ class Izb_Word : public QDialog {
     // Opens a form by its name without waiting ("F_Templates_List", "F_Docs_List"); the
     // folder that owns the Word registers installs it.
     using OtvaranjeForme = std::function<void(const QString& ime)>;
-    static void postaviOtvaranje(OtvaranjeForme f);
+    static OtvaranjeForme postaviOtvaranje(OtvaranjeForme f);
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -87,11 +87,16 @@ void PostaviSirinu(QWidget* w, int t) { w->resize(std::max(0, modRs::uPiksele(t)
 void PostaviVrh(QWidget* w, int t) { w->move(w->x(), modRs::uPiksele(t)); }
 void PostaviLevo(QWidget* w, int t) { w->move(modRs::uPiksele(t), w->y()); }
 
-void postaviPrevodForme(std::function<void(QWidget*)> f) { prevodForme() = std::move(f); }
-void postaviPrevodTeksta(std::function<QString(const QString&, int)> f) {
-    prevodTeksta() = std::move(f);
+std::function<void(QWidget*)> postaviPrevodForme(std::function<void(QWidget*)> f) {
+    return std::exchange(prevodForme(), std::move(f));
 }
-void postaviTocak(std::function<void(QWidget*)> f) { tocak() = std::move(f); }
+std::function<QString(const QString&, int)> postaviPrevodTeksta(
+    std::function<QString(const QString&, int)> f) {
+    return std::exchange(prevodTeksta(), std::move(f));
+}
+std::function<void(QWidget*)> postaviTocak(std::function<void(QWidget*)> f) {
+    return std::exchange(tocak(), std::move(f));
+}
 
 VrstaForme DajVrstuForme(const QWidget* forma, bool primeniIkonu) {
     const QString ime = forma->objectName().toUpper();

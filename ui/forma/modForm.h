@@ -66,14 +66,16 @@ int DajIndeksKolone(const QTableView* grid, const QString& polje);
 
 // The services of later topics: form and text translation, and the mouse wheel of detail
 // dialogs. Until installed, nothing is translated or hooked.
-void postaviPrevodForme(std::function<void(QWidget*)> f);
-void postaviPrevodTeksta(std::function<QString(const QString& tekst, int vrsta)> f);
-void postaviTocak(std::function<void(QWidget*)> f);
+std::function<void(QWidget*)> postaviPrevodForme(std::function<void(QWidget*)> f);
+std::function<QString(const QString& tekst, int vrsta)> postaviPrevodTeksta(
+    std::function<QString(const QString& tekst, int vrsta)> f);
+std::function<void(QWidget*)> postaviTocak(std::function<void(QWidget*)> f);
 
 // The visible columns of a register's grid, kept as the list view of the class named after
 // the form ("<form>" for Z_Grid, "<form>_Stavke" for S_Grid): PodesiKoloneGrida shows exactly
-// the active ones (registering the class and its view when missing); PrikaziAktivneKolone lets
-// the user switch them (F_Aktivne_Kolone, modal); the caller then fills its grid again.
+// the active ones, reading only (a class without its view leaves the grid as it is);
+// PrikaziAktivneKolone lets the user switch them (F_Aktivne_Kolone, modal, registering the
+// class and its view when missing); the caller then fills its grid again.
 void PodesiKoloneGrida(const QString& imeKlase, QTableView* grid);
 void PrikaziAktivneKolone(const QString& imeKlase, QTableView* grid);
 

@@ -810,8 +810,10 @@ QPrinterInfo IzaberiStampac() {
     return QPrinterInfo::printerInfo(TrenutniStampac());
 }
 
-void postaviIzborStampaca(IzborStampaca f) { izborStampaca_ = std::move(f); }
+IzborStampaca postaviIzborStampaca(IzborStampaca f) {
+    return std::exchange(izborStampaca_, std::move(f));
+}
 void postaviStampanje(Stampanje f) { stampanje_ = std::move(f); }
-void postaviPrevodIzvestaja(Prevod f) { prevod_ = std::move(f); }
+Prevod postaviPrevodIzvestaja(Prevod f) { return std::exchange(prevod_, std::move(f)); }
 
 }  // namespace zorel::modStampa

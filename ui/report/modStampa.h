@@ -145,10 +145,10 @@ QPrinterInfo IzaberiStampac();
 // system's print dialog through the modal handler), how a model reaches a printer without a
 // dialog, and the translation of a layout into another language.
 using IzborStampaca = std::function<QPrinterInfo()>;
-void postaviIzborStampaca(IzborStampaca f);
+IzborStampaca postaviIzborStampaca(IzborStampaca f);
 using Stampanje = std::function<bool(report::StranicaModel& model, const QString& stampac)>;
 void postaviStampanje(Stampanje f);
 using Prevod = std::function<void(report::Izvestaj& izvestaj, int jzId)>;
-void postaviPrevodIzvestaja(Prevod f);
+Prevod postaviPrevodIzvestaja(Prevod f);
 
 }  // namespace zorel::modStampa

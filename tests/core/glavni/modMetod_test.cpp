@@ -2,6 +2,7 @@
 #include "core/Modalno.h"
 #include "core/Promasaji.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
+#include <deque>
 #include <stdexcept>
 
 using namespace zorel;
@@ -55,15 +57,15 @@ class ModMetod : public ::testing::Test {
         forma<FormaProba>("F_Drzave", {"Show"});
         forma<BezSvojstava>("F_Valute", {"Show"});
         forma<FormaProba>("F_Sss_List", {"Show"});
-        modMetod::zameni("clsPrenos", {[this] {
-                                           ++napravljeno["clsPrenos"];
-                                           return new KlasaProba;
-                                       },
-                                       {"Prenesi", "Pukni"}});
+        tvorci_.emplace_back(&modMetod::zameni, "clsPrenos",
+                             modMetod::Tvorac{[this] {
+                                                  ++napravljeno["clsPrenos"];
+                                                  return new KlasaProba;
+                                              },
+                                              {"Prenesi", "Pukni"}});
         KlasaProba::videoBUS = -1;
     }
     void TearDown() override {
-        for (const QString& k : kKlase) modMetod::odjavi(k);
         QList<QPointer<QWidget>> ostali;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (kKlase.contains(w->objectName())) ostali << w;
@@ -73,13 +75,14 @@ class ModMetod : public ::testing::Test {
 
     template <class T>
     void forma(const QString& klasa, QStringList ulazi) {
-        modMetod::zameni(klasa, {[this, klasa] {
-                                     ++napravljeno[klasa];
-                                     auto* f = new T;
-                                     f->setObjectName(klasa);
-                                     return f;
-                                 },
-                                 std::move(ulazi)});
+        tvorci_.emplace_back(&modMetod::zameni, klasa,
+                             modMetod::Tvorac{[this, klasa] {
+                                                  ++napravljeno[klasa];
+                                                  auto* f = new T;
+                                                  f->setObjectName(klasa);
+                                                  return f;
+                                              },
+                                              std::move(ulazi)});
     }
 
     static FormaProba* dajFormu(const char* ime) {
@@ -91,6 +94,12 @@ class ModMetod : public ::testing::Test {
 
     test::TestRukovalac poruke;
     QMap<QString, int> napravljeno;
+    // The program's classes of these names are back after the stand-ins, the last replaced
+    // first.
+    std::deque<test::ZameniKuku<modMetod::Tvorac>> tvorci_;
+    ~ModMetod() override {
+        while (!tvorci_.empty()) tvorci_.pop_back();
+    }
 };
 
 TEST_F(ModMetod, RegistarImeNacinKlasa) {
@@ -177,7 +186,7 @@ TEST_F(ModMetod, OtvorenaFormaSeVracaZatvorenaSePraviPonovo) {
 }
 
 TEST_F(ModMetod, NepoznatoImeMeniNijeDefinisan) {
-    modMetod::odjavi("F_Komore");
+    const test::ZameniKuku bezKomora{&modMetod::zameni, "F_Komore", {}};
     modMetod::PokreniMetod("F_Mesta", "Show", 0, 0);
     for (const char* ime : {"F_Sss_List", "F_Komore", "f_mesta", "Nepostojeci"}) {
         SCOPED_TRACE(ime);
@@ -295,7 +304,7 @@ TEST_F(ModMetod, OtvoriFormuModalnoIliNe) {
     EXPECT_EQ(modMetod::NapraviFormu("F_Drzave"), f);
     EXPECT_TRUE(poruke.poruke.empty());
 
-    modMetod::odjavi("F_Prevodi_Lista");
+    const test::ZameniKuku bezPrevoda{&modMetod::zameni, "F_Prevodi_Lista", {}};
     EXPECT_EQ(modMetod::NapraviFormu("F_Prevodi_Lista"), nullptr);
     EXPECT_EQ(modMetod::OtvoriFormu("F_Prevodi_Lista", false), nullptr);
     ASSERT_EQ(poruke.poruke.size(), 1u);
@@ -319,7 +328,7 @@ TEST_F(ModMetod, PrikaziIzborSaUlazima) {
     QObject* otvorena = modMetod::OtvoriFormu("F_Drzave", false);
     ASSERT_NE(otvorena, nullptr);
     EXPECT_EQ(modMetod::PrikaziIzbor("F_Drzave"), nullptr);
-    modMetod::odjavi("F_Prevodi_Lista");
+    const test::ZameniKuku bezPrevoda{&modMetod::zameni, "F_Prevodi_Lista", {}};
     EXPECT_EQ(modMetod::PrikaziIzbor("F_Prevodi_Lista"), nullptr);
     ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poruke.poruke.back().tekst, "Meni nije definisan");

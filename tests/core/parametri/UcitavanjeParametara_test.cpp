@@ -4,6 +4,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <iterator>
 #include <variant>
@@ -144,15 +145,9 @@ class ParametriDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        stari_ = core::parametri::nalazacNasegLagera();
-        core::parametri::postaviNalazacNasegLagera({});
         if (!saSemenima()) Sql::izvrsi(db(), QStringLiteral("DELETE FROM Parametri"));
     }
     virtual bool saSemenima() const { return false; }
-    void TearDown() override {
-        core::parametri::postaviNalazacNasegLagera(stari_);
-        BazaTest::TearDown();
-    }
     void dodaj(const QString& naziv, const QVariant& vrednost) {
         Sql::izvrsi(
             db(), QStringLiteral("INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES (:n, :v)"),
@@ -163,7 +158,9 @@ class ParametriDb : public test::BazaTest {
         for (const Kljuc& k : kKljucevi)
             upisiUcitavanjeParametara(sesija(), k.polje, drugaciji(k.polje, Vrednost()));
     }
-    core::parametri::NalazacNasegLagera stari_;
+    // No default warehouse unless a test sets one; the program's comes back afterwards.
+    test::ZameniKuku<core::parametri::NalazacNasegLagera> nalazac_{
+        &core::parametri::postaviNalazacNasegLagera, {}};
 };
 
 // Each key, with each value its way of reading knows, fills its own setting.

@@ -17,6 +17,7 @@
 #include "stock/dokumenti/clsDokument.h"
 #include "tests/finance/PodaciUplata.h"
 #include "tests/support/TekstoviStrana.h"
+#include "tests/support/ZameniKuku.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
@@ -439,14 +440,16 @@ TEST_F(BlagajnaRegistarDb, KopijaIRaspodela) {
     // The allocation, by name.
     proknjizeno(z, 0);
     QVariantMap ulaz;
-    modMetod::zameni(t("F_IOS_Izbor"), {[] {
-                                            auto* d = new QDialog;
-                                            d->setObjectName(t("F_IOS_Izbor"));
-                                            auto* l = new QLabel(d);
-                                            l->setObjectName(t("lblValuta"));
-                                            return d;
-                                        },
-                                        {t("Show")}});
+    const test::ZameniKuku izbor{&modMetod::zameni,
+                                 t("F_IOS_Izbor"),
+                                 {[] {
+                                      auto* d = new QDialog;
+                                      d->setObjectName(t("F_IOS_Izbor"));
+                                      auto* l = new QLabel(d);
+                                      l->setObjectName(t("lblValuta"));
+                                      return d;
+                                  },
+                                  {t("Show")}}};
     odgovor = [&](QObject* o) {
         for (const char* p : {"lngSblgId", "lngSizId", "lngPlId", "dblKurs", "dblDuguje",
                               "dblPotrazuje", "dblUplDuguje", "dblUplPotrazuje", "blnDevizni"})
@@ -458,7 +461,6 @@ TEST_F(BlagajnaRegistarDb, KopijaIRaspodela) {
     f.Prvi();
     ASSERT_EQ(f.tekuciId(), z);
     f.DugmeRacuna();
-    modMetod::zameni(t("F_IOS_Izbor"), {[] { return new F_IOS_Izbor; }, {}});
     EXPECT_EQ(ulaz.value(t("lngSblgId")).toInt(), sblg);
     EXPECT_EQ(ulaz.value(t("lngSizId")).toInt(), 0);
     EXPECT_EQ(ulaz.value(t("lngPlId")).toInt(), kupac);

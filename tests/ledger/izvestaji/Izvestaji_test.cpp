@@ -18,6 +18,7 @@
 #include "ledger/nalozi/clsFin.h"
 #include "ledger/nalozi/clsZKN_BUS.h"
 #include "tests/ledger/konta/KontaTest.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modForm.h"
 #include "ui/report/Izv_Opsti.h"
@@ -482,11 +483,12 @@ TEST_F(IzvestajiDb, FazaIKarticaTipaRobe) {
     EXPECT_TRUE(fin.Vidi(3));
     EXPECT_TRUE(fin.rsJedno.Eof());
     poruke.poruke.clear();
-    KatalogProcedura::zameni(QStringLiteral("s_Faze_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(QStringLiteral("SELECT CAST(:FzId AS INTEGER) AS Fz_Id, 'Secenje' AS Fz_NAZIV"),
-                   {{QStringLiteral("FzId"), p.pInt(QStringLiteral("@FzId"))}}));
-    });
+    const test::ZameniKuku faze{
+        &KatalogProcedura::zameni, QStringLiteral("s_Faze_Vidi"), [](PozivProcedure& p) {
+            p.vratiSkup(p.upit(
+                QStringLiteral("SELECT CAST(:FzId AS INTEGER) AS Fz_Id, 'Secenje' AS Fz_NAZIV"),
+                {{QStringLiteral("FzId"), p.pInt(QStringLiteral("@FzId"))}}));
+        }};
     ASSERT_TRUE(fin.Vidi(3));
     EXPECT_EQ(fin.rsJedno.value(QStringLiteral("Fz_Id")).toInt(), 3);
 

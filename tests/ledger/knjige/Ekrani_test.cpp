@@ -16,6 +16,7 @@
 #include "ledger/knjige/rptTK.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "tests/ledger/knjige/KnjigeTest.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/Aplikacija.h"
 #include "ui/dijalozi/Izb_Dana.h"
 #include "ui/dijalozi/Izbori.h"
@@ -58,7 +59,6 @@ class KnjigeEkraniDb : public KnjigeTest {
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         Sat::postavi({});
-        knjigaKEPU::registruj({});
         {
             Zamene z;
             ledger::knjige::registrujProcedure();
@@ -105,6 +105,8 @@ class KnjigeEkraniDb : public KnjigeTest {
     QDate od{2026, 1, 1}, doDana{2026, 12, 31};
     int periodi = 0, izboriLagera = 0;
     std::function<int(QObject*)> modalno;
+    // The program's KEPU book is back after a test's stand-in.
+    test::ZameniKuku<knjigaKEPU::Knjiga> kepu_{&knjigaKEPU::registruj};
 };
 
 // Over three pages: no "DONOS:" on page 1, then the sums brought to each page's first row;

@@ -10,6 +10,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/NaredbeSqlite.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <vector>
 
@@ -382,13 +383,18 @@ TEST_F(RobaDb, DajRobIdZaKasu) {
     QString otvoren;
     QVariant filter;
     int izbor = 0;
-    for (const char* ime : {"F_Slg_Izbor_Za_MLP", "F_Slg_Izbor_Za_Knjizaru"})
-        modMetod::zameni(tRoba(ime), {[n = tRoba(ime)] {
-                                          auto* o = new QObject;
-                                          o->setObjectName(n);
-                                          return o;
-                                      },
-                                      {tRoba("Show")}});
+    const auto izborNaziva = [](const char* ime) {
+        return modMetod::Tvorac{[n = tRoba(ime)] {
+                                    auto* o = new QObject;
+                                    o->setObjectName(n);
+                                    return o;
+                                },
+                                {tRoba("Show")}};
+    };
+    const test::ZameniKuku mlp{&modMetod::zameni, tRoba("F_Slg_Izbor_Za_MLP"),
+                               izborNaziva("F_Slg_Izbor_Za_MLP")};
+    const test::ZameniKuku knjizara{&modMetod::zameni, tRoba("F_Slg_Izbor_Za_Knjizaru"),
+                                    izborNaziva("F_Slg_Izbor_Za_Knjizaru")};
     Modalno::postaviRukovaoca([&](QObject* f) {
         otvoren = f->objectName();
         filter = f->property("strBarKod");
@@ -425,8 +431,6 @@ TEST_F(RobaDb, DajRobIdZaKasu) {
         }
     }
     Modalno::postaviRukovaoca({});
-    for (const char* ime : {"F_Slg_Izbor_Za_MLP", "F_Slg_Izbor_Za_Knjizaru"})
-        modMetod::odjavi(tRoba(ime));
     sesija().strVrstaDelatnosti.clear();
     sesija().strTipKase = tRoba("GALEB");
 }

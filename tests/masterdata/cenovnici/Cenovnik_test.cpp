@@ -7,6 +7,7 @@
 #include "masterdata/cenovnici/clsCenovnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
@@ -154,9 +155,9 @@ TEST_F(CenovnikDb, NeuspeloCitanjeStavke) {
     c.DodajStavku(zc, rob, kPorez20, 10, 2, 0);
     c.DajStavkuCenovnika(5, 0, rob);
     ASSERT_EQ(c.rsSlista.RecordCount(), 1);
-    KatalogProcedura::zameni(tCenovnik("s_Stv_Cenovnik_Po_Robi"), [](PozivProcedure&) {
-        throw Greska(tCenovnik("Baza"), tCenovnik("veza prekinuta"));
-    });
+    const test::ZameniKuku pada{
+        &KatalogProcedura::zameni, tCenovnik("s_Stv_Cenovnik_Po_Robi"),
+        [](PozivProcedure&) { throw Greska(tCenovnik("Baza"), tCenovnik("veza prekinuta")); }};
     poruke.poruke.clear();
     c.DajStavkuCenovnika(5, 0, rob);
     EXPECT_FALSE(modStandardneFunkcije::ImaTekuciSlog(c.rsSlista));

@@ -2,6 +2,7 @@
 #include "masterdata/firme/F_Komitenti_Det.h"
 #include "masterdata/firme/F_Komitenti_List.h"
 #include "tests/core/firme/FirmeFormeTest.h"
+#include "tests/support/ZameniKuku.h"
 
 #include "core/firme/UslugeFirme.h"
 #include "core/modBaza.h"
@@ -313,9 +314,10 @@ TEST_F(KomitentiFormeDb, RegistarPoslovnaJedinicaIErp) {
     Sql::izvrsi(db(), QStringLiteral(
                           "UPDATE Komitenti SET Pj_Id = (SELECT Max(Pj_Id) FROM Poslovne_Jedinice) "
                           "WHERE Kom_Id = 1"));
-    static std::vector<int> erp;  // the hook outlives the test
-    erp.clear();
-    UslugeFirme::postavi({.odstampajErpObrazac = [](int plId) { erp.push_back(plId); }});
+    std::vector<int> erp;
+    UslugeFirme::Usluge usluge = UslugeFirme::trenutne();
+    usluge.odstampajErpObrazac = [&](int plId) { erp.push_back(plId); };
+    const test::ZameniKuku zamena{&UslugeFirme::zameni, usluge};
     F_Komitenti_List f;
     f.Show();
     f.PostaviRed(0);

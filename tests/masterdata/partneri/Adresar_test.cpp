@@ -8,6 +8,7 @@
 #include "masterdata/partneri/Pre_Adresar.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <QTableView>
 #include <functional>
@@ -57,7 +58,6 @@ class AdresarDb : public test::BazaTest {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        modMetod::odjavi(tAdresar("F_PL_Kartica"));
         BazaTest::TearDown();
     }
     int id(const QString& sql, const Sql::Vezivanja& v = {}) {
@@ -174,13 +174,14 @@ TEST_F(AdresarDb, FinancialCardOfANaturalPersonGetsNoLegalPerson) {
     auto f = otvori();
     f->UcitajINadji(tAdresar("Fl_Id"), fl_);
     QObject* kartica = nullptr;
-    modMetod::zameni(tAdresar("F_PL_Kartica"),
-                     {[&kartica] {
-                          kartica = new QObject;
-                          kartica->setObjectName(tAdresar("F_PL_Kartica"));
-                          return kartica;
-                      },
-                      {}});
+    const test::ZameniKuku forma{&modMetod::zameni,
+                                 tAdresar("F_PL_Kartica"),
+                                 {[&kartica] {
+                                      kartica = new QObject;
+                                      kartica->setObjectName(tAdresar("F_PL_Kartica"));
+                                      return kartica;
+                                  },
+                                  {}}};
     std::map<QString, QVariant> dobijeno;
     odgovor = [&](QObject* o) {
         for (const char* p :

@@ -4,6 +4,7 @@
 #include "masterdata/valute/clsKurs.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 using namespace zorel;
 
@@ -28,6 +29,12 @@ RecordSet otvorene(const std::vector<Faktura>& f) {
     return rs;
 }
 
+// The registry's entry of a kind, for a guard.
+auto izvorVrste(KursneRazlike::Vrsta v) {
+    return test::unosRegistra<KursneRazlike::Izvor>(
+        v, &KursneRazlike::izvor, &KursneRazlike::registruj, &KursneRazlike::odjavi);
+}
+
 class KursneRazlikeDb : public test::BazaTest {
   protected:
     void SetUp() override {
@@ -40,30 +47,17 @@ class KursneRazlikeDb : public test::BazaTest {
                  QStringLiteral(
                      "INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac doo') RETURNING Pl_Id"))
                  .toInt();
-        for (auto [vrsta, f] : {std::pair{KursneRazlike::Vrsta::Izlazni, &izlazne},
-                                std::pair{KursneRazlike::Vrsta::Ulazni, &ulazne}}) {
-            {
-                Zamene zamene;
-                KursneRazlike::registruj(
-                    vrsta,
-                    {.otvorene =
-                         [this, f](const QSqlDatabase&, int komId, int valId, const QDateTime&) {
-                             return otvorene(komId == 1 && valId == eur ? *f
-                                                                        : std::vector<Faktura>{});
-                         },
-                     .redniBroj = [f](const QSqlDatabase&, int id) -> QVariant {
-                         for (const Faktura& x : *f)
-                             if (x.id == id) return x.redBr;
-                         return {};
-                     }});
-            }
-        }
     }
-    void TearDown() override {
-        KursneRazlike::odjavi(KursneRazlike::Vrsta::Izlazni);
-        KursneRazlike::odjavi(KursneRazlike::Vrsta::Ulazni);
-        KursneRazlike::postaviDatumIzvoda({});
-        BazaTest::TearDown();
+    KursneRazlike::Izvor izvor(const std::vector<Faktura>* f) {
+        return {.otvorene =
+                    [this, f](const QSqlDatabase&, int komId, int valId, const QDateTime&) {
+                        return otvorene(komId == 1 && valId == eur ? *f : std::vector<Faktura>{});
+                    },
+                .redniBroj = [f](const QSqlDatabase&, int id) -> QVariant {
+                    for (const Faktura& x : *f)
+                        if (x.id == id) return x.redBr;
+                    return {};
+                }};
     }
     // The lines of a calculation as "Zur/Zir:Duguje/Potrazuje".
     QStringList linije(clsKurs& k, int zokrId) {
@@ -83,6 +77,12 @@ class KursneRazlikeDb : public test::BazaTest {
     std::vector<Faktura> izlazne{{0, 501, 1000, 117.0, 7}};
     std::vector<Faktura> ulazne{{0, 601, 200, 118.0, 3}};
     test::TestRukovalac poruke;
+    // The program's sources and statement date are back afterwards.
+    test::ZameniKuku<std::optional<KursneRazlike::Izvor>> izlazni_{
+        izvorVrste(KursneRazlike::Vrsta::Izlazni), izvor(&izlazne)};
+    test::ZameniKuku<std::optional<KursneRazlike::Izvor>> ulazni_{
+        izvorVrste(KursneRazlike::Vrsta::Ulazni), izvor(&ulazne)};
+    test::ZameniKuku<KursneRazlike::DatumIzvoda> datum_{&KursneRazlike::postaviDatumIzvoda};
 };
 
 // The list holds the active firm's calculations with the totals of their lines; a line added

@@ -13,6 +13,7 @@
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "production/nalozi/rptRadniNalog_Braven.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/IzborOkvir.h"
 #include "ui/RecordSetModel.h"
@@ -62,7 +63,6 @@ class RadniNalogBravenDb : public test::LagerDb {
     }
     void TearDown() override {
         sesija().blnServisniRezim = false;
-        modMetod::odjavi(t("F_Slg_Izbor_Za_RN"));
         LagerDb::TearDown();
     }
     // Work 1000 (10 × 100) and materials 500 (5 × 100).
@@ -83,6 +83,8 @@ class RadniNalogBravenDb : public test::LagerDb {
     clsRadniNalogBraven rn;
     test::TestRukovalac poruke;
     int magacin = 0, proizvod = 0, materijal = 0, operacija = 0;
+    // The program's chooser of positions is back after a test's stand-in.
+    test::ZameniKuku<modMetod::Tvorac> izbor_{&modMetod::zameni, t("F_Slg_Izbor_Za_RN")};
 };
 
 TEST_F(RadniNalogBravenDb, ProvereSnimanjaPoRedu) {

@@ -17,6 +17,7 @@
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/TekstoviStrana.h"
+#include "tests/support/ZameniKuku.h"
 #include "tests/ui/forma/KukeRegistra.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
@@ -40,7 +41,6 @@ class PovratnicaListaDb : public test::PovratnicaDb {
         sesija().blnSerijskiBrojevi = false;
         sesija().strTipIR.clear();
         sesija().strVrstaDelatnosti.clear();
-        RazmenaUR::postavi({});
         stampaIR::postaviPredaju({});
         test::PovratnicaDb::TearDown();
     }
@@ -71,6 +71,8 @@ class PovratnicaListaDb : public test::PovratnicaDb {
             "INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, 1, 'M1') "
             "RETURNING Mag_Id");
     }
+    // The program's exchange is back after a test's stand-in.
+    test::ZameniKuku<RazmenaUR::Usluge> razmena_{&RazmenaUR::postavi};
 };
 
 TEST(PovratnicaListaSelekcija, TestRedova) {

@@ -9,10 +9,10 @@
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
-#include "data/Upisnik.h"
 #include "purchasing/RazmenaUR.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -44,10 +44,8 @@ class DokumentiIzURDb : public test::LagerDb {
                "Pl_Id");
         artikal = roba(s("A1"), 2, 1000);
     }
-    void TearDown() override {
-        RazmenaUR::postavi({});
-        LagerDb::TearDown();
-    }
+    // The program's exchange is back after a test's stand-in.
+    test::ZameniKuku<RazmenaUR::Usluge> razmena_{&RazmenaUR::postavi};
     int racun(int redBr, bool proknjizen = false) {
         const int z = id(s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok, "
                            "Zur_Datum, Zur_Datum_Knjizenja, Zur_Proknjizeno) VALUES (1, :p, :z, "
@@ -199,17 +197,6 @@ class PrenosnicaIzURDb : public DokumentiIzURDb {
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES (1, 2, "
                "'Magacin', -1) RETURNING Zlg_Id");
         drugi = roba(s("A2"), 3, 50);
-        {
-            const Zamene zamene;
-            modMetod::registruj(s("F_Prenosnica_Det"), {[] {
-                                                            auto* o = new QObject;
-                                                            o->setObjectName(s("F_Prenosnica_Det"));
-                                                            auto* l = new QObject(o);
-                                                            l->setObjectName(s("lblLagIzl"));
-                                                            return o;
-                                                        },
-                                                        {}});
-        }
         Modalno::postaviRukovaoca([this](QObject* o) {
             if (QObject* l = o->findChild<QObject*>(s("lblLagIzl"))) {
                 tagIzvora = l->property("Tag");
@@ -230,9 +217,19 @@ class PrenosnicaIzURDb : public DokumentiIzURDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        modMetod::odjavi(s("F_Prenosnica_Det"));
         DokumentiIzURDb::TearDown();
     }
+    // The transfer dialog as a stand-in; the program's is back afterwards.
+    test::ZameniKuku<modMetod::Tvorac> dijalog_{&modMetod::zameni,
+                                                s("F_Prenosnica_Det"),
+                                                {[] {
+                                                     auto* o = new QObject;
+                                                     o->setObjectName(s("F_Prenosnica_Det"));
+                                                     auto* l = new QObject(o);
+                                                     l->setObjectName(s("lblLagIzl"));
+                                                     return o;
+                                                 },
+                                                 {}}};
     int linije() { return Sql::skalar(db(), s("SELECT COUNT(*) FROM Stv_Pren")).toInt(); }
 };
 

@@ -17,6 +17,7 @@
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/TekstoviStrana.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QDir>
@@ -77,8 +78,6 @@ class KasaPlacanjeDb : public test::MaloprodajaKupciDb {
         sesija().strKorisnickoIme = tPlac("Admin");
         sesija().strTipKase = tPlac("WINGS");
         kasa::postaviCekanje({[this] { return mikro; }, [this] { mikro += 1000; }});
-        BrojKalkulacije::postavi([](int, int godina) { return godina - 2000; });
-        izbori::postaviPrikaz(&broj);
         artikal = roba("A");
         Sql::izvrsi(db(),
                     tPlac("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
@@ -88,9 +87,7 @@ class KasaPlacanjeDb : public test::MaloprodajaKupciDb {
                     {{tPlac("z"), lager}, {tPlac("r"), artikal}});
     }
     void TearDown() override {
-        izbori::postaviPrikaz(nullptr);
         kasa::postaviCekanje({});
-        BrojKalkulacije::postavi({});
         stampaIR::postaviPredaju({});
         static_cast<KlijentPodesavanja&>(sesija()) = staro;
         sesija().blnPrikazatiKolicineNaKasi = false;
@@ -163,6 +160,10 @@ class KasaPlacanjeDb : public test::MaloprodajaKupciDb {
     int artikal = 0;
     OdgovorBrojaKp broj;
     test::OdgovoriIzbora izbori;
+    // The number dialog and the calculation number of the program are back afterwards.
+    test::ZameniKuku<izbori::Prikaz*> prikaz_{&izbori::postaviPrikaz, &broj};
+    test::ZameniKuku<BrojKalkulacije::Sledeci> broj_{&BrojKalkulacije::postavi,
+                                                     [](int, int godina) { return godina - 2000; }};
 };
 
 // A positive total allows regular, representation and fiscal block (regular chosen); a total

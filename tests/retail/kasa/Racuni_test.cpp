@@ -8,6 +8,7 @@
 #include "retail/kasa/Cekanje.h"
 #include "retail/kasa/clsKasa.h"
 #include "tests/retail/racuni/Racun.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,6 @@ class KasaRacuniDb : public test::MaloprodajaDb {
     void TearDown() override {
         clsKomitent::deljeni().rsJedno = RecordSet();
         kasa::postaviCekanje({});
-        izbori::postaviPrikaz(nullptr);
         static_cast<KlijentPodesavanja&>(sesija()) = staro;
         sesija().lngSirinaFiskalnogIsecka = 0;
         MaloprodajaDb::TearDown();
@@ -165,6 +165,8 @@ class KasaRacuniDb : public test::MaloprodajaDb {
     int koraka = 0;
     std::function<void()> uredjaj;
     int mleko = 0, sir = 0, kesa = 0, hleb = 0;
+    // The dialogs a test answers give way to the program's afterwards.
+    test::ZameniKuku<izbori::Prikaz*> prikaz_{&izbori::postaviPrikaz};
 };
 
 TEST(KasaBrojevi, BrojZaKasuIBrojArtikla) {

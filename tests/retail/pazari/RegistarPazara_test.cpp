@@ -19,6 +19,7 @@
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/SvakaTacka.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 #include "tests/ui/forma/KukeRegistra.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/VezaPolje.h"
@@ -80,7 +81,6 @@ class RegistarPazaraDb : public test::BazaTest {
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 21), QTime(8, 0)); });
         sesija().lngKomId = 1;
         sesija().lngKorId = 1;
-        izbori::postaviPrikaz(&odgovori);
         lager = Sql::skalar(db(), t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
                                     "Zlg_Aktivan, Zlg_Maloprodaja, Zlg_Prod_Cen, Zlg_Nas_Lager) "
                                     "VALUES (1, 1, 'Prodavnica', -1, -1, -1, -1) RETURNING Zlg_Id"))
@@ -91,7 +91,6 @@ class RegistarPazaraDb : public test::BazaTest {
         pdv(true);
     }
     void TearDown() override {
-        izbori::postaviPrikaz(nullptr);
         Modalno::postaviRukovaoca({});
         TestKuka::resetuj();
         Sat::postavi({});
@@ -142,6 +141,7 @@ class RegistarPazaraDb : public test::BazaTest {
 
     test::TestRukovalac poruke;
     OdgovoriPazara odgovori;
+    test::ZameniKuku<izbori::Prikaz*> prikaz_{&izbori::postaviPrikaz, &odgovori};
     int lager = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "retail/promet/Pre_Dnevni_Promet_Maloprodaje_Sel.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "tests/retail/racuni/Racun.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/DatumPolje.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
@@ -58,7 +59,6 @@ class PrometMlpDb : public test::MaloprodajaDb {
         a = robaGrupe("A", g1);
         b = robaGrupe("B", g1);
         c = robaGrupe("C", g2);
-        modStampa::postaviIzborStampaca([] { return QPrinterInfo(); });
         Modalno::postaviRukovaoca([this](QObject* f) {
             if (auto* d = qobject_cast<Pre_Dnevni_Promet_Maloprodaje_Sel*>(f)) {
                 ++selekcija;
@@ -80,7 +80,6 @@ class PrometMlpDb : public test::MaloprodajaDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        modStampa::postaviIzborStampaca({});
         sesija().lngZlgRedBr = 0;
         MaloprodajaDb::TearDown();
     }
@@ -144,6 +143,9 @@ class PrometMlpDb : public test::MaloprodajaDb {
     int a = 0, b = 0, c = 0;
     QString stampa;
     QStringList preklopi;
+    // No printer is chosen; the program's chooser is back afterwards.
+    test::ZameniKuku<modStampa::IzborStampaca> stampac_{&modStampa::postaviIzborStampaca,
+                                                        [] { return QPrinterInfo(); }};
 };
 
 QString panel(const QWidget& f, const char* ime) {

@@ -10,6 +10,7 @@
 #include "retail/racuni/PazarMaloprodaje.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "tests/retail/racuni/Racun.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <cmath>
 
@@ -24,13 +25,8 @@ class KnjizenjeMLPDb : public test::MaloprodajaDb {
         MaloprodajaDb::SetUp();
         veleprodaja = lokacija("Veleprodaja", false);
         drugi = lokacija("Prodavnica 2", true);
-        BrojKalkulacije::postavi([](int, int godina) { return godina - 2000; });
-        pazarPre = PazarMaloprodaje::postavi([this](const QDate& d) { pazari.push_back(d); });
     }
     void TearDown() override {
-        BrojKalkulacije::postavi({});
-        // The program's rebuild goes back for the tests that follow.
-        PazarMaloprodaje::postavi(std::exchange(pazarPre, {}));
         sesija().blnOsvezavatiPazare = false;
         sesija().blnProveravatiLager = false;
         MaloprodajaDb::TearDown();
@@ -113,7 +109,11 @@ class KnjizenjeMLPDb : public test::MaloprodajaDb {
 
     int veleprodaja = 0, drugi = 0;
     std::vector<QDate> pazari;
-    PazarMaloprodaje::Napravi pazarPre;
+    // The program's calculation number and rebuild go back for the tests that follow.
+    test::ZameniKuku<BrojKalkulacije::Sledeci> broj_{&BrojKalkulacije::postavi,
+                                                     [](int, int godina) { return godina - 2000; }};
+    test::ZameniKuku<PazarMaloprodaje::Napravi> pazar_{
+        &PazarMaloprodaje::postavi, [this](const QDate& d) { pazari.push_back(d); }};
 };
 
 // Three lines of one location leave with their positions written together, in one call, and each
@@ -127,20 +127,16 @@ TEST_F(KnjizenjeMLPDb, PozicijeUJednomUpisu) {
     const int sa = linija(z, a, lager, 3.333, 99.99);
     const int sb = linija(z, b, lager, 0.125, 15);
     const int sc = linija(z, c, lager, 2, 2.5);
-    struct Brojanje {
-        QString ime = tMlp("s_Stv_Lag_Upisi_Sve");
-        Procedura stara = KatalogProcedura::procedura(ime);
-        int poziva = 0;
-        Brojanje() {
-            KatalogProcedura::zameni(ime, [this](PozivProcedure& p) {
-                ++poziva;
-                stara(p);
-            });
-        }
-        ~Brojanje() { KatalogProcedura::zameni(ime, stara); }
-    } upisi;
+    const QString ime = tMlp("s_Stv_Lag_Upisi_Sve");
+    const Procedura upis = KatalogProcedura::procedura(ime);
+    int poziva = 0;
+    const test::ZameniKuku brojanje{&KatalogProcedura::zameni, ime,
+                                    Procedura([&](PozivProcedure& p) {
+                                        ++poziva;
+                                        upis(p);
+                                    })};
     ASSERT_TRUE(proknjizi(z));
-    EXPECT_EQ(upisi.poziva, 1);
+    EXPECT_EQ(poziva, 1);
     const struct {
         int slg, sim;
         double kolicina, prosek;

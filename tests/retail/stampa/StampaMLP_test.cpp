@@ -2,6 +2,7 @@
 // by each printout's rule with its messages, the screens' differences, the printouts that
 // print nothing, and the drawn pages (Serbian numbers, no text over another).
 #include "tests/retail/stampa/StampaMLP.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,17 +19,8 @@ namespace {
 
 class StampaMLPRacunaDb : public test::StampaMLPDb {
   protected:
-    void SetUp() override {
-        StampaMLPDb::SetUp();
-        ranijeRate_ = RateRacuna::postavi({});
-        RateRacuna::postavi(ranijeRate_);
-    }
-    void TearDown() override {
-        // The program's instalments come back for the tests that follow.
-        RateRacuna::postavi(std::move(ranijeRate_));
-        StampaMLPDb::TearDown();
-    }
-    RateRacuna::Usluge ranijeRate_;
+    // The program's instalments come back for the tests that follow.
+    test::ZameniKuku<RateRacuna::Usluge> rate_{&RateRacuna::postavi};
     static QString slovima(double x) {
         return naPapiru(modStandardneFunkcije::IznosSlovima(x, tMlp("dinara"), tMlp("para")));
     }

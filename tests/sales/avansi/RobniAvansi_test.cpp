@@ -209,6 +209,7 @@ class RobniAvansiDb : public test::KnjigaAvansaDb {
   protected:
     void SetUp() override {
         KnjigaAvansaDb::SetUp();
+        robniAvansi::Zapamcena() = {};  // whatever an earlier register kept
         sesija().strTipIR.clear();
         sesija().blnPotpunoZakljucavanje = false;
         sesija().blnJednosmernoKnjizenje = false;

@@ -12,6 +12,7 @@
 #include "sales/komision/rptKomision.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/sales/komision/KomisionTest.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
@@ -54,7 +55,6 @@ class KomisionEkraniDb : public test::KomisionDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        dokumenti::registrujSledeciRedBrKEPU({});
         test::KomisionDb::TearDown();
     }
     template <class T = QWidget>
@@ -97,6 +97,8 @@ class KomisionEkraniDb : public test::KomisionDb {
     QStringList prikazani;
     int izborPl = 0, fizicko = 0;
     std::pair<int, int> zakUlaz;
+    // The program's KEPU ordinal is back after a test's stand-in.
+    test::ZameniKuku<dokumenti::SledeciRedBrKEPU> kepu_{&dokumenti::registrujSledeciRedBrKEPU};
 };
 
 // A new document: the next ordinal and number of the firm's year, today, KEPU "0".

@@ -9,6 +9,7 @@
 #include "sales/komision/PovratniceKomisiona.h"
 #include "sales/komision/clsKomision.h"
 #include "tests/sales/komision/KomisionTest.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <optional>
 
@@ -54,7 +55,6 @@ class ZatvaranjeKomisionaDb : public test::KomisionDb {
                  }});
     }
     void TearDown() override {
-        PovratniceKomisiona::postavi({});
         Modalno::postaviRukovaoca({});
         test::KomisionDb::TearDown();
     }
@@ -69,6 +69,8 @@ class ZatvaranjeKomisionaDb : public test::KomisionDb {
     QString natpis, labela;
     QList<int> ponudjeni;
     QStringList pozivi;
+    // The program's returns are back after the stand-in.
+    test::ZameniKuku<PovratniceKomisiona::Usluge> povratnice_{&PovratniceKomisiona::postavi};
 };
 
 const char* const kUvodZatvaranja =

@@ -15,12 +15,14 @@
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
 
 #include <QAction>
 #include <QTableView>
+#include <deque>
 
 #include "data/Tekst.h"
 
@@ -65,14 +67,17 @@ class KomisioneOtpremniceDb : public test::PrijemnicaDb {
                     {{s("r"), a}});
         pozicija(a, 100, 50.5, 0, veleprodaja);
         pozicija(b, 100, 10.25, 0, veleprodaja);
+        // The registers and the invoice dialog stand in.
         for (const char* ime : {"F_Zak_Lista", "F_Ir_Lista"})
-            modMetod::zameni(s(ime), {[ime] {
-                                          auto* w = new RegistarKomisione;
-                                          w->setObjectName(s(ime));
-                                          return w;
-                                      },
-                                      {s("Show")}});
-        modMetod::zameni(s("F_Ir_Det"), {[] { return new RacunKomisione; }, {}});
+            forme_.emplace_back(&modMetod::zameni, s(ime),
+                                modMetod::Tvorac{[ime] {
+                                                     auto* w = new RegistarKomisione;
+                                                     w->setObjectName(s(ime));
+                                                     return w;
+                                                 },
+                                                 {s("Show")}});
+        forme_.emplace_back(&modMetod::zameni, s("F_Ir_Det"),
+                            modMetod::Tvorac{[] { return new RacunKomisione; }, {}});
         Modalno::postaviRukovaoca([this](QObject* o) {
             if (auto* r = qobject_cast<RacunKomisione*>(o)) {
                 const QVariantMap& m = RacunKomisione::unapred;
@@ -95,7 +100,6 @@ class KomisioneOtpremniceDb : public test::PrijemnicaDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        for (const char* ime : {"F_Zak_Lista", "F_Ir_Lista", "F_Ir_Det"}) modMetod::odjavi(s(ime));
         Sesija& se = sesija();
         se.blnServisniRezim = false;
         se.blnJednosmernoKnjizenje = false;
@@ -146,6 +150,11 @@ class KomisioneOtpremniceDb : public test::PrijemnicaDb {
     int kupac = 0, komision = 0, a = 0, b = 0;
     double upisano = 0;
     bool potvrdi = true;
+    // The program's forms are back afterwards, the last replaced first.
+    std::deque<test::ZameniKuku<modMetod::Tvorac>> forme_;
+    ~KomisioneOtpremniceDb() override {
+        while (!forme_.empty()) forme_.pop_back();
+    }
 };
 
 // The register's row test in its order: location, warehouse, period (a note without a date

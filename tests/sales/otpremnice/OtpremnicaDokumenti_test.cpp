@@ -7,6 +7,7 @@
 #include "sales/izlazne/clsZir.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <QVariantMap>
 
@@ -34,7 +35,6 @@ class OtpremnicaDokumentiDb : public test::PrijemnicaDb {
         kupac =
             id(s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K', 'Kupac') "
                  "RETURNING Pl_Id"));
-        modMetod::zameni(s("F_Ir_Det"), {[] { return new RacunIzOtpremnice; }, {}});
         Modalno::postaviRukovaoca([this](QObject* f) {
             auto* r = qobject_cast<RacunIzOtpremnice*>(f);
             if (!r || otkazati) return 0;
@@ -54,7 +54,6 @@ class OtpremnicaDokumentiDb : public test::PrijemnicaDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        modMetod::odjavi(s("F_Ir_Det"));
         TestKuka::resetuj();
         PrijemnicaDb::TearDown();
     }
@@ -82,6 +81,9 @@ class OtpremnicaDokumentiDb : public test::PrijemnicaDb {
     QString racuni() { return otisak({s("Zi_Rac"), s("Si_Rac"), s("Zi_Otp")}); }
     int kupac = 0;
     bool otkazati = false;
+    // The invoice dialog stands in; the program's is back afterwards.
+    test::ZameniKuku<modMetod::Tvorac> racun_{
+        &modMetod::zameni, s("F_Ir_Det"), {[] { return new RacunIzOtpremnice; }, {}}};
 };
 
 // The invoice: the note's date, due 10 days later, date of supply, basis, place, the warehouse

@@ -13,6 +13,7 @@
 #include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/forma/modRs.h"
 
 #include <QAction>
@@ -45,7 +46,6 @@ class OtpremnicaKomandeDb : public test::PrijemnicaDb {
         b = roba(s("B"));
         pozicija(a, 100, 50.5, 0, veleprodaja);
         pozicija(b, 100, 10.25, 0, veleprodaja);
-        modMetod::zameni(s("F_Ir_Det"), {[] { return new RacunKomande; }, {}});
         Modalno::postaviRukovaoca([this](QObject* o) {
             if (auto* d = qobject_cast<F_Otpremnica_Det*>(o))
                 dijalozi.push_back({d->EditMod, d->Zo_Id});
@@ -67,7 +67,6 @@ class OtpremnicaKomandeDb : public test::PrijemnicaDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        modMetod::odjavi(s("F_Ir_Det"));
         sesija().blnServisniRezim = false;
         PrijemnicaDb::TearDown();
     }
@@ -107,6 +106,9 @@ class OtpremnicaKomandeDb : public test::PrijemnicaDb {
 
     int kupac = 0, a = 0, b = 0;
     std::vector<std::pair<int, int>> dijalozi;  // EditMod, Zo_Id
+    // The invoice dialog stands in; the program's is back afterwards.
+    test::ZameniKuku<modMetod::Tvorac> racun_{
+        &modMetod::zameni, s("F_Ir_Det"), {[] { return new RacunKomande; }, {}}};
 };
 
 // Each command's check before it does anything, from its menu entry; the menu as the register

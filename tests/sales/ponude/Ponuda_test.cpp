@@ -22,6 +22,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
@@ -80,7 +81,6 @@ class PonudaDb : public test::BazaTest {
         Sat::postavi({});
         sesija().strTipIR.clear();
         sesija().strVrstaDelatnosti.clear();
-        ponude::postaviCenuKostanja({});
         BazaTest::TearDown();
     }
     int id(const QString& sql, const Sql::Vezivanja& v = {}) {
@@ -127,6 +127,8 @@ class PonudaDb : public test::BazaTest {
 
     test::TestRukovalac poruke;
     int kupac = 0, drugi = 0, por20 = 0, por10 = 0, roba = 0, roba2 = 0;
+    // The program's cost price is back after a test's stand-in.
+    test::ZameniKuku<std::function<double(int, double)>> kostanje_{&ponude::postaviCenuKostanja};
 };
 
 // 2.5 × 99.99 at 20 % with 10 % off and 3.333 × 99.99 at 10 %: each line's value and VAT

@@ -14,6 +14,7 @@
 #include "tests/support/SvakaTacka.h"
 #include "tests/support/TekstoviStrana.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/report/modStampa.h"
 
 #include <map>
@@ -52,8 +53,6 @@ class DokumentiPorudzbeDb : public test::BazaTest {
         sesija().lngKomId = 1;
         sesija().lngKorId = 1;
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 15, 30)); });
-        prikazPre = izbori::trenutniPrikaz();
-        izbori::postaviPrikaz(&opcije);
         // A chooser (the bank account's, when the accounts cannot be read) is cancelled.
         Modalno::postaviRukovaoca([this](QObject* o) {
             prikazane << o->objectName();
@@ -120,7 +119,6 @@ class DokumentiPorudzbeDb : public test::BazaTest {
                     {{s("z"), lager}, {s("r"), roba["A"]}});
     }
     void TearDown() override {
-        izbori::postaviPrikaz(prikazPre);
         sesija().lngKorId = 0;
         Modalno::postaviRukovaoca({});
         TestKuka::resetuj();
@@ -202,8 +200,8 @@ class DokumentiPorudzbeDb : public test::BazaTest {
 
     test::TestRukovalac poruke;
     OpcijePodeleTest opcije;
+    test::ZameniKuku<izbori::Prikaz*> prikaz_{&izbori::postaviPrikaz, &opcije};
     QStringList prikazane;
-    izbori::Prikaz* prikazPre = nullptr;
     int racunFirme = 0, kupac = 0, proizvodjac = 0, pj = 0, lager = 0;
     std::vector<int> stope;
     std::map<std::string, int> roba;

@@ -13,6 +13,7 @@
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 #include "tests/support/SvakaTacka.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <QLineEdit>
 
@@ -184,19 +185,21 @@ TEST_F(PrijemnicaKomandeDb, StornoIRedKnjige) {
     ASSERT_TRUE(clsZak().Proknjizi(kk));
     std::vector<std::pair<int, int>> pitanja;
     int sledeci = 0;
-    dokumenti::registrujSledeciRedBrKEPU([&](int zlgId, const QDate& d) {
-        pitanja.push_back({zlgId, d.year()});
-        return sledeci;
-    });
-    F_Zak_Lista g;
-    g.postaviZupId(k);
-    g.Show();
-    const int pre = id("SELECT COUNT(*) FROM Zu_Pri");
-    g.Storniraj();
-    EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri"), pre);
-    sledeci = 12;
-    g.Storniraj();
-    dokumenti::registrujSledeciRedBrKEPU({});
+    {
+        const test::ZameniKuku kepu{&dokumenti::registrujSledeciRedBrKEPU,
+                                    [&](int zlgId, const QDate& d) {
+                                        pitanja.push_back({zlgId, d.year()});
+                                        return sledeci;
+                                    }};
+        F_Zak_Lista g;
+        g.postaviZupId(k);
+        g.Show();
+        const int pre = id("SELECT COUNT(*) FROM Zu_Pri");
+        g.Storniraj();
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri"), pre);
+        sledeci = 12;
+        g.Storniraj();
+    }
     EXPECT_EQ(zaglavlje(id("SELECT MAX(Zup_Id) FROM Zu_Pri"), "Zup_Kepo_Red_Br"), 12);
     EXPECT_EQ(pitanja,
               (std::vector<std::pair<int, int>>{{veleprodaja, 2026}, {veleprodaja, 2026}}));
@@ -263,13 +266,14 @@ TEST_F(PrijemnicaKomandeDb, KomisionaDrugogKomitenta) {
                    {{s("k"), firma}, {s("l"), veleprodaja}});
     const RecordSet firmaPre = clsKomitent::deljeni().rsJedno;
     // The header form stands in by name: the handler gives the note it "saved".
-    modMetod::zameni(s("F_Otpremnica_Komision_Det"),
-                     {[] {
-                          auto* o = new QObject;
-                          o->setObjectName(s("F_Otpremnica_Komision_Det"));
-                          return o;
-                      },
-                      {s("Show")}});
+    const test::ZameniKuku dijalog{&modMetod::zameni,
+                                   s("F_Otpremnica_Komision_Det"),
+                                   {[] {
+                                        auto* o = new QObject;
+                                        o->setObjectName(s("F_Otpremnica_Komision_Det"));
+                                        return o;
+                                    },
+                                    {s("Show")}}};
     EXPECT_EQ(clsZak().IskopirajPrijemnicuUKomisionuOtpremnicuDrugogKomitenta(z), komisiona);
     EXPECT_EQ(sesija().lngKomId, 1);
     bool nema = false;
@@ -281,7 +285,6 @@ TEST_F(PrijemnicaKomandeDb, KomisionaDrugogKomitenta) {
     // Cancelled header: nothing.
     komisiona = 0;
     EXPECT_EQ(clsZak().IskopirajPrijemnicuUKomisionuOtpremnicu(z), 0);
-    modMetod::odjavi(s("F_Otpremnica_Komision_Det"));
     // The shared firm record as the other tests found it.
     clsKomitent::deljeni().rsJedno = firmaPre;
 }

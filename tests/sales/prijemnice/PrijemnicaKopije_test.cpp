@@ -7,13 +7,14 @@
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
-#include "data/Upisnik.h"
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
 #include "sales/prijemnice/KopijePrijemnice.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 #include "tests/support/SvakaTacka.h"
+#include "tests/support/ZameniKuku.h"
 
+#include <deque>
 #include <functional>
 
 using namespace zorel;
@@ -41,12 +42,11 @@ class PrijemnicaKopijeDb : public test::PrijemnicaDb {
     void SetUp() override {
         PrijemnicaDb::SetUp();
         Sat::postavi([] { return QDateTime(QDate(2024, 6, 15), QTime(10, 0)); });
-        {
-            const Zamene zamene;
-            for (const char* f : {"F_Prenosnica_Det", "F_Interna_Otpremnica_Det",
-                                  "F_Trebovanje_Det", "F_Prenosnica_Lista", "F_Trebovanje_Lista"})
-                modMetod::registruj(s(f), {[f] { return lazniDijalog(f); }, {}});
-        }
+        // The documents' forms stand in.
+        for (const char* f : {"F_Prenosnica_Det", "F_Interna_Otpremnica_Det", "F_Trebovanje_Det",
+                              "F_Prenosnica_Lista", "F_Trebovanje_Lista"})
+            dijalozi_.emplace_back(&modMetod::zameni, s(f),
+                                   modMetod::Tvorac{[f] { return lazniDijalog(f); }, {}});
         Modalno::postaviRukovaoca([this](QObject* o) {
             dijalozi << o->objectName();
             if (auto* sel = qobject_cast<F_Zak_Sel*>(o)) {
@@ -80,9 +80,6 @@ class PrijemnicaKopijeDb : public test::PrijemnicaDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        for (const char* f : {"F_Prenosnica_Det", "F_Interna_Otpremnica_Det", "F_Trebovanje_Det",
-                              "F_Prenosnica_Lista", "F_Trebovanje_Lista"})
-            modMetod::odjavi(s(f));
         Sat::postavi({});
         PrijemnicaDb::TearDown();
     }
@@ -108,6 +105,11 @@ class PrijemnicaKopijeDb : public test::PrijemnicaDb {
     bool sacuvati = true;
     int cilj = 0, a = 0, b = 0, lagerTreb = 0;
     QString nazivTreb;
+    // The program's forms are back afterwards, the last replaced first.
+    std::deque<test::ZameniKuku<modMetod::Tvorac>> dijalozi_;
+    ~PrijemnicaKopijeDb() override {
+        while (!dijalozi_.empty()) dijalozi_.pop_back();
+    }
 };
 
 // The transfer line's selling price: less the book discount, with VAT, to two decimals.

@@ -11,6 +11,7 @@
 #include "sales/prijemnice/F_Zak_Sel.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -370,18 +371,20 @@ TEST_F(PrijemnicaUnosDb, SelekcijaTamoINazad) {
 TEST_F(PrijemnicaUnosDb, SledeciRedniBrojKEPU) {
     std::vector<std::pair<int, QDate>> pitanja;
     int odgovor = 7;
-    dokumenti::registrujSledeciRedBrKEPU([&](int zlgId, const QDate& d) {
-        pitanja.push_back({zlgId, d});
-        return odgovor;
-    });
-    F_Zak_Det d;
-    popuni(d, 1);
-    dugme(d, "cmdRedniBroj")->click();
-    EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("7"));
-    odgovor = 0;
-    dugme(d, "cmdRedniBroj")->click();
-    EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("7"));
-    dokumenti::registrujSledeciRedBrKEPU({});
+    {
+        const test::ZameniKuku kepu{&dokumenti::registrujSledeciRedBrKEPU,
+                                    [&](int zlgId, const QDate& d) {
+                                        pitanja.push_back({zlgId, d});
+                                        return odgovor;
+                                    }};
+        F_Zak_Det d;
+        popuni(d, 1);
+        dugme(d, "cmdRedniBroj")->click();
+        EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("7"));
+        odgovor = 0;
+        dugme(d, "cmdRedniBroj")->click();
+        EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("7"));
+    }
     ASSERT_EQ(pitanja.size(), 2u);
     EXPECT_EQ(pitanja[0].first, lager);
     EXPECT_EQ(pitanja[0].second.year(), 2026);

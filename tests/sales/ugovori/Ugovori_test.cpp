@@ -18,6 +18,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -56,12 +57,9 @@ class UgovoriDb : public test::BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         kupac = partner(db(), "Kupac", "555");
-        // The program's balance source comes back after the test.
-        programsko_ = su::StanjePartnera::postavi({});
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        su::StanjePartnera::postavi(programsko_);
         BazaTest::TearDown();
     }
     PodaciUgovora podaci(const char* brDok, int plId) const {
@@ -79,7 +77,8 @@ class UgovoriDb : public test::BazaTest {
 
     int kupac = 0;
     test::TestRukovalac poruke;
-    su::StanjePartnera::Izvor programsko_;
+    // No balance source unless a test sets one; the program's comes back after the test.
+    test::ZameniKuku<su::StanjePartnera::Izvor> stanje_{&su::StanjePartnera::postavi, {}};
 };
 
 // A header comes back as saved; ids of 0 stay NULL, an empty termination date too.

@@ -10,6 +10,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/NaredbeSqlite.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <functional>
 
@@ -38,7 +39,6 @@ class clsDnevnikDb : public test::BazaTest {
     }
     void TearDown() override {
         Sat::postavi({});
-        Knjizenje::odjavi(QStringLiteral("NIV"));
         BazaTest::TearDown();
     }
     int dodaj(const Red& r, int komId = 1) {
@@ -75,6 +75,9 @@ class clsDnevnikDb : public test::BazaTest {
     }
 
     test::TestRukovalac poruke;
+    // The program's posting class of levellings is back after a test's stand-in.
+    test::ZameniKuku<std::optional<Knjizenje::Klasa>> niv_{test::unosRegistra<Knjizenje::Klasa>(
+        QStringLiteral("NIV"), &Knjizenje::nadji, &Knjizenje::registruj, &Knjizenje::odjavi)};
 };
 
 // The posting check over journal states, codes and dates.

@@ -9,6 +9,7 @@
 #include "stock/interne/clsInternaPrijemnica.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 
 using namespace zorel;
 
@@ -22,16 +23,8 @@ class InternaPrijemnicaDb : public test::LagerDb {
         LagerDb::SetUp();
         nabavni = lokacija("Magacin", false);
         izlazni = lokacija("Prodavnica 2", true);
-        BrojKalkulacije::postavi([](int zlgId, int) {
-            return Sql::skalar(modBaza::cnBaza(),
-                               QStringLiteral("SELECT COALESCE(MAX(Zip_Rbr_Kalk), 0) + 1 FROM "
-                                              "Zint_Pri WHERE Zlg_Id = :z"),
-                               {{QStringLiteral("z"), zlgId}})
-                .toInt();
-        });
     }
     void TearDown() override {
-        BrojKalkulacije::postavi({});
         sesija().strVrstaDelatnosti.clear();
         sesija().blnUgostitelj = false;
         LagerDb::TearDown();
@@ -72,6 +65,14 @@ class InternaPrijemnicaDb : public test::LagerDb {
     }
 
     int nabavni = 0, izlazni = 0;
+    test::ZameniKuku<BrojKalkulacije::Sledeci> broj_{
+        &BrojKalkulacije::postavi, [](int zlgId, int) {
+            return Sql::skalar(modBaza::cnBaza(),
+                               QStringLiteral("SELECT COALESCE(MAX(Zip_Rbr_Kalk), 0) + 1 FROM "
+                                              "Zint_Pri WHERE Zlg_Id = :z"),
+                               {{QStringLiteral("z"), zlgId}})
+                .toInt();
+        }};
 };
 
 // The levelling of the receiving location's stock: only on a location at selling prices

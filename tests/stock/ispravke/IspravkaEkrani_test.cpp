@@ -9,6 +9,7 @@
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
@@ -332,11 +333,9 @@ TEST_F(IspravkaEkraniDb, JednaIspravkaIStaraSifra) {
 // the first parameter).
 TEST_F(IspravkaEkraniDb, IzmenaSeBeleziPodSvojimRedom) {
     std::vector<std::tuple<QString, int, int>> log;
-    struct VratiKuku {
-        Aktivnosti::Kuka stara;
-        ~VratiKuku() { Aktivnosti::postaviKuku(std::move(stara)); }
-    } vrati{Aktivnosti::postaviKuku(
-        [&](const QString& t, int v, int, int id, const QString&) { log.emplace_back(t, v, id); })};
+    const test::ZameniKuku kuka{
+        &Aktivnosti::postaviKuku,
+        [&](const QString& t, int v, int, int id, const QString&) { log.emplace_back(t, v, id); }};
     roba(s("A0"));
     const int r = roba(s("A1"));
     clsIspravka isp;

@@ -10,6 +10,7 @@
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/dijalozi/Izbori.h"
 
 #include <QLineEdit>
@@ -141,9 +142,6 @@ class IzborOdjaveDb : public test::LagerDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        DokumentiIzbora::registrujOdjavu(nullptr);
-        DokumentiIzbora::registrujPorudzbenicu(nullptr);
-        DokumentiIzbora::registrujUlaznuFakturu(nullptr);
         for (VrstaOdjavaKomisiona v : kVrste) OdjavaKomisiona::odjavi(v, t("test"));
         IzvoriKartice::odjavi(kKod);
         IzvoriKartice::obnovi(db());
@@ -195,6 +193,13 @@ class IzborOdjaveDb : public test::LagerDb {
     static inline const VrstaOdjavaKomisiona kVrste[] = {
         VrstaOdjavaKomisiona::InterneOtpremnice, VrstaOdjavaKomisiona::Pozajmice,
         VrstaOdjavaKomisiona::Odjave, VrstaOdjavaKomisiona::Maloprodaja};
+    // The program's sides are back after the fixture's documents.
+    test::ZameniKuku<std::shared_ptr<DokumentiIzbora::Odjava>> odjava_{
+        &DokumentiIzbora::registrujOdjavu};
+    test::ZameniKuku<std::shared_ptr<DokumentiIzbora::Porudzbenica>> porudzbenica_{
+        &DokumentiIzbora::registrujPorudzbenicu};
+    test::ZameniKuku<std::shared_ptr<DokumentiIzbora::UlaznaFaktura>> faktura_{
+        &DokumentiIzbora::registrujUlaznuFakturu};
     std::shared_ptr<Dokumenti> dokumenti;
     std::function<int(QObject*)> modalno;
     Sesija staro_;

@@ -12,6 +12,7 @@
 #include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <algorithm>
 #include <map>
@@ -1045,29 +1046,28 @@ TEST_F(KarticaDb, ZadnjeCene) {
 // is the movement's journal ordinal x 100.
 class NivelacijeKarticeDb : public KarticaDb {
   protected:
-    void SetUp() override {
-        KarticaDb::SetUp();
-        const QString dok =
-            QStringLiteral("SELECT Kp_Red_Br * 100 FROM Kartica_Probe WHERE Kp_Id = :Id");
-        Zamene zamene;
-        PopravkeNivelacija::registruj(
-            QStringLiteral("IR"),
-            {.varijanta = PopravkeNivelacija::Varijanta::Racun, .dokument = dok});
-        PopravkeNivelacija::registruj(
-            QStringLiteral("UR"),
-            {.varijanta = PopravkeNivelacija::Varijanta::UlaznaFaktura,
-             .dokument = dok,
-             .izjednaciCene = QStringLiteral(
-                 "UPDATE Kartica_Probe SET Prod_Cen = (SELECT MAX(x.Prod_Cen) FROM Kartica_Probe x "
-                 "WHERE x.Kp_Dok = Kartica_Probe.Kp_Dok AND x.Kp_Red_Br = Kartica_Probe.Kp_Red_Br "
-                 "AND x.Rob_Id = Kartica_Probe.Rob_Id) WHERE Kp_Dok = 'UR' AND Kp_Red_Br * 100 = "
-                 ":Dok AND Rob_Id = :Rob")});
+    using Popravka = std::optional<PopravkeNivelacija::Popravka>;
+    static test::ZameniKuku<Popravka>::Postavi popravka(const char* kod) {
+        return test::unosRegistra<PopravkeNivelacija::Popravka>(
+            QString::fromLatin1(kod), &PopravkeNivelacija::nadji, &PopravkeNivelacija::registruj,
+            &PopravkeNivelacija::odjavi);
     }
-    void TearDown() override {
-        PopravkeNivelacija::odjavi(QStringLiteral("IR"));
-        PopravkeNivelacija::odjavi(QStringLiteral("UR"));
-        KarticaDb::TearDown();
-    }
+    static inline const QString kDok =
+        QStringLiteral("SELECT Kp_Red_Br * 100 FROM Kartica_Probe WHERE Kp_Id = :Id");
+    // The program's repairs of both codes are back afterwards.
+    test::ZameniKuku<Popravka> racun_{
+        popravka("IR"), PopravkeNivelacija::Popravka{
+                            .varijanta = PopravkeNivelacija::Varijanta::Racun, .dokument = kDok}};
+    test::ZameniKuku<Popravka> faktura_{
+        popravka("UR"),
+        PopravkeNivelacija::Popravka{
+            .varijanta = PopravkeNivelacija::Varijanta::UlaznaFaktura,
+            .dokument = kDok,
+            .izjednaciCene = QStringLiteral(
+                "UPDATE Kartica_Probe SET Prod_Cen = (SELECT MAX(x.Prod_Cen) FROM Kartica_Probe x "
+                "WHERE x.Kp_Dok = Kartica_Probe.Kp_Dok AND x.Kp_Red_Br = Kartica_Probe.Kp_Red_Br "
+                "AND x.Rob_Id = Kartica_Probe.Rob_Id) WHERE Kp_Dok = 'UR' AND Kp_Red_Br * 100 = "
+                ":Dok AND Rob_Id = :Rob")}};
     int nivelacija(int zlgId, const QString& osnov, int ident) {
         return clsNivelacija().Dodaj(zlgId, 0, QStringLiteral("N"), k2026, k2026, osnov, ident);
     }

@@ -5,12 +5,12 @@
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
-#include "stock/lager/F_SLG.h"
 #include "stock/lokacije/F_ZLG_Det.h"
 #include "stock/lokacije/F_ZLG_List.h"
 #include "stock/lokacije/clsZLG.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 #include "tests/ui/forma/KukeRegistra.h"
 
 #include <QAction>
@@ -399,15 +399,15 @@ TEST_F(LagerDb, RegistarNasloviIStavke) {
     auto* stavke = f.findChild<QAction*>(QStringLiteral("Stavke"));
     ASSERT_TRUE(stavke);
     f.PostaviRed(0);
-    modMetod::zameni(QStringLiteral("F_SLG"), {[] {
-                                                   auto* w = new QWidget;
-                                                   w->setObjectName(QStringLiteral("F_SLG"));
-                                                   return static_cast<QObject*>(w);
-                                               },
-                                               {}});
+    const test::ZameniKuku pozicije{&modMetod::zameni,
+                                    QStringLiteral("F_SLG"),
+                                    {[] {
+                                         auto* w = new QWidget;
+                                         w->setObjectName(QStringLiteral("F_SLG"));
+                                         return static_cast<QObject*>(w);
+                                     },
+                                     {}}};
     stavke->trigger();
-    modMetod::zameni(QStringLiteral("F_SLG"),
-                     {[] { return static_cast<QObject*>(new F_SLG); }, {QStringLiteral("Show")}});
     QWidget* forma = modMetod::OtvorenaForma(QStringLiteral("F_SLG"));
     ASSERT_TRUE(forma);
     EXPECT_EQ(forma->property("lngZlgId").toInt(), id);

@@ -11,6 +11,7 @@
 #include "stock/pocetno/clsZPS.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <cmath>
 
@@ -21,19 +22,9 @@ namespace {
 QDateTime danPS(int g, int m = 1, int d = 1) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 // A procedure of the catalogue replaced for the test's length.
-class ZamenaProcedure {
-  public:
+struct ZamenaProcedure : test::ZameniKuku<Procedura> {
     ZamenaProcedure(const QString& ime, Procedura nova)
-        : ime_(ime), stara_(KatalogProcedura::procedura(ime)) {
-        KatalogProcedura::zameni(ime_, std::move(nova));
-    }
-    ~ZamenaProcedure() { KatalogProcedura::zameni(ime_, stara_); }
-    ZamenaProcedure(const ZamenaProcedure&) = delete;
-    ZamenaProcedure& operator=(const ZamenaProcedure&) = delete;
-
-  private:
-    QString ime_;
-    Procedura stara_;
+        : ZameniKuku(&KatalogProcedura::zameni, ime, std::move(nova)) {}
 };
 
 class PocetnoStanjeLageraDb : public test::LagerDb {

@@ -15,6 +15,7 @@
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/Izv_Opsti.h"
@@ -133,16 +134,9 @@ class PrenosnicaRegistarDb : public test::LagerDb {
         LagerDb::SetUp();
         veleprodaja = lokacija("Veleprodaja", false);
         magacin = lokacija("Magacin", false);
-        BrojKalkulacije::postavi([](int, int) { return 1; });
-        // A test's own ledger engine gives way to the program's again afterwards.
-        motor_ = FinansijskoKnjizenje::motor();
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        BrojKalkulacije::postavi({});
-        // The engine the program installed at start-up, for the tests that follow.
-        FinansijskoKnjizenje::postavi(motor_);
-        F_Prenosnica_Lista::postaviIzvoz({}, {});
         LagerDb::TearDown();
     }
     int lokacija(const char* naziv, bool prodCen) {
@@ -170,7 +164,12 @@ class PrenosnicaRegistarDb : public test::LagerDb {
         return f.findChild<QAction*>(QLatin1String(ime));
     }
     int veleprodaja = 0, magacin = 0;
-    FinansijskoKnjizenje::Motor motor_;
+    // A test's own calculation number, ledger engine and exports give way to the program's
+    // again afterwards.
+    test::ZameniKuku<BrojKalkulacije::Sledeci> broj_{&BrojKalkulacije::postavi,
+                                                     [](int, int) { return 1; }};
+    test::ZameniKuku<FinansijskoKnjizenje::Motor> motor_{&FinansijskoKnjizenje::postavi};
+    test::ZameniKuku<F_Prenosnica_Lista::Izvozi> izvoz_{&F_Prenosnica_Lista::postaviIzvoz};
 };
 
 // Opened on a transfer of another year, the list holds that transfer; its purchase value keeps
@@ -371,7 +370,7 @@ TEST_F(PrenosnicaRegistarDb, ClanZbirneNeIdeUFinansijsko) {
 TEST_F(PrenosnicaRegistarDb, AccessZastavicaPosleFajla) {
     const int z = prenosnica();
     bool upisan = false;
-    F_Prenosnica_Lista::postaviIzvoz([&](int) { return upisan ? s("P.mdb") : QString(); }, {});
+    F_Prenosnica_Lista::postaviIzvoz({[&](int) { return upisan ? s("P.mdb") : QString(); }, {}});
     F_Prenosnica_Lista f;
     f.Show();
     f.UAccess();

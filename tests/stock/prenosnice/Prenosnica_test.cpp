@@ -8,6 +8,7 @@
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "stock/prenosnice/clsZbirnaPrenosnica.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <cmath>
 
@@ -24,18 +25,6 @@ class PrenosnicaDb : public test::LagerDb {
         LagerDb::SetUp();
         veleprodaja = lokacija("Veleprodaja", false);
         magacin = lokacija("Magacin", false);
-        // The calculation number as the purchasing folder gives it: a data call of its own.
-        BrojKalkulacije::postavi([](int zlgId, int) {
-            return Sql::skalar(modBaza::cnBaza(),
-                               QStringLiteral("SELECT COALESCE(MAX(Zpren_Rbr_Kalk), 0) + 1 FROM "
-                                              "Zag_Pren WHERE Zlg_Id_Ponor = :z"),
-                               {{QStringLiteral("z"), zlgId}})
-                .toInt();
-        });
-    }
-    void TearDown() override {
-        BrojKalkulacije::postavi({});
-        LagerDb::TearDown();
     }
 
     int prenosnica(int izvor, int ponor, int redBr = 1, int zpId = 0) {
@@ -70,6 +59,15 @@ class PrenosnicaDb : public test::LagerDb {
     QString sve() { return otisak({QStringLiteral("Zag_Pren"), QStringLiteral("Stv_Pren")}); }
 
     int veleprodaja = 0, magacin = 0;
+    // The calculation number as the purchasing folder gives it: a data call of its own.
+    test::ZameniKuku<BrojKalkulacije::Sledeci> broj_{
+        &BrojKalkulacije::postavi, [](int zlgId, int) {
+            return Sql::skalar(modBaza::cnBaza(),
+                               QStringLiteral("SELECT COALESCE(MAX(Zpren_Rbr_Kalk), 0) + 1 FROM "
+                                              "Zag_Pren WHERE Zlg_Id_Ponor = :z"),
+                               {{QStringLiteral("z"), zlgId}})
+                .toInt();
+        }};
 };
 
 // 3.333 units at the source's average 99.99 into 7.5 held at 12.40: the destination's values

@@ -8,6 +8,7 @@
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "stock/prenosnice/clsZbirnaPrenosnica.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 
@@ -112,15 +113,16 @@ TEST_F(ZbirnaEkranDb, KopijaUPrijemnicu) {
     };
     std::vector<Linija> linije;
     int nova = 0, otvorena = 0;
-    PrijemnicaIzPrenosnice::postavi({.nova = [&] { return nova; },
-                                     .dodajStavku =
-                                         [&](int zupId, const PrijemnicaIzPrenosnice::Stavka& st) {
-                                             linije.push_back({zupId, st.robId, st.redBr,
-                                                               st.kolicina, st.nabCena,
-                                                               st.prodCena});
-                                             return true;
-                                         },
-                                     .otvori = [&](int zupId) { otvorena = zupId; }});
+    const test::ZameniKuku prijemnica{
+        &PrijemnicaIzPrenosnice::postavi,
+        {.nova = [&] { return nova; },
+         .dodajStavku =
+             [&](int zupId, const PrijemnicaIzPrenosnice::Stavka& st) {
+                 linije.push_back(
+                     {zupId, st.robId, st.redBr, st.kolicina, st.nabCena, st.prodCena});
+                 return true;
+             },
+         .otvori = [&](int zupId) { otvorena = zupId; }}};
     const int a = roba(s("K1")), b = roba(s("K2"));
     const int z = prenos(lager, lager, 0, 1);
     clsPrenosnica p;
@@ -143,7 +145,6 @@ TEST_F(ZbirnaEkranDb, KopijaUPrijemnicu) {
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li otvoriti novu prijemnicu?"));
     EXPECT_EQ(otvorena, 41);
-    PrijemnicaIzPrenosnice::postavi({});
 }
 
 }  // namespace

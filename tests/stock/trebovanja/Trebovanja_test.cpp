@@ -11,6 +11,7 @@
 #include "stock/trebovanja/clsRevers.h"
 #include "stock/trebovanja/clsTrebovanje.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <map>
 
@@ -45,7 +46,6 @@ class TrebovanjaDb : public test::LagerDb {
                                            }});
     }
     void TearDown() override {
-        SastavniceTrebovanja::postavi({});
         sesija().strTipIR.clear();
         sesija().lngKomId = 0;
         LagerDb::TearDown();
@@ -80,6 +80,8 @@ class TrebovanjaDb : public test::LagerDb {
     void bezNeproknjizenih() { Sql::izvrsi(db(), st("DELETE FROM Dnevnik WHERE Dnev_Knj = 0")); }
     int veleprodaja = 0;
     std::vector<std::pair<int, SastavniceTrebovanja::Sastavnica>> sastavnice;
+    // The program's bills of materials are back after the fixture's.
+    test::ZameniKuku<SastavniceTrebovanja::Usluge> sastavnice_{&SastavniceTrebovanja::postavi};
 };
 
 // Each kind moves its lines as it should, writes the prices of the movement back, and unposting

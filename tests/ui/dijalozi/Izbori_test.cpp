@@ -1,5 +1,6 @@
 #include "ui/dijalozi/Izbori.h"
 #include "core/Sat.h"
+#include "tests/support/ZameniKuku.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/dijalozi/Izb_Word.h"
 
@@ -468,7 +469,8 @@ TEST_F(IzboriFajla, ApsolutniPutIFolderPrograma) {
 
 TEST_F(Izbori, WordOtvaraRegistar) {
     std::vector<QString> otvorene;
-    Izb_Word::postaviOtvaranje([&](const QString& ime) { otvorene.push_back(ime); });
+    const test::ZameniKuku otvaranje{&Izb_Word::postaviOtvaranje,
+                                     [&](const QString& ime) { otvorene.push_back(ime); }};
     for (const char* slika : {"imgTmpl", "imgWord"}) {
         ModalniOdgovori m({[&](QWidget& f) {
             auto* s = deo<QLabel>(f, QString::fromLatin1(slika));
@@ -485,7 +487,6 @@ TEST_F(Izbori, WordOtvaraRegistar) {
         }});
         izbori::PrikaziWord();
     }
-    Izb_Word::postaviOtvaranje({});
     EXPECT_EQ(otvorene, (std::vector<QString>{QStringLiteral("F_Templates_List"),
                                               QStringLiteral("F_Docs_List")}));
 }

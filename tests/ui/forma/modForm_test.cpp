@@ -1,7 +1,7 @@
 #include "ui/forma/modForm.h"
-#include "ui/forma/modMis.h"
 
 #include "data/Sesija.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 
@@ -178,9 +178,11 @@ TEST(modForm, IzgledTrakeDugmadIFontova) {
         a->setObjectName(QLatin1String(d[0]));
         a->setToolTip(QStringLiteral("moj savet"));
     }
-    postaviPrevodTeksta([](const QString& t, int) -> QString { return u'[' + t + u']'; });
-    PodesiIzgled(&f.w, true);
-    postaviPrevodTeksta({});
+    {
+        const test::ZameniKuku prevod{
+            &postaviPrevodTeksta, [](const QString& t, int) -> QString { return u'[' + t + u']'; }};
+        PodesiIzgled(&f.w, true);
+    }
     for (size_t i = 0; i < dugmad.size(); ++i) {
         EXPECT_EQ(f.traka->actions()[int(i)]->text(), QLatin1String(dugmad[i][1]));
         EXPECT_EQ(f.traka->actions()[int(i)]->toolTip(), QLatin1String(dugmad[i][2]));
@@ -238,7 +240,8 @@ TEST(modForm, VelicinaITocak) {
     const QSize ekran = QGuiApplication::primaryScreen()->geometry().size();
     const QSize velika = NovaVelicina(ekran, true, false);
     std::vector<QString> zakaceni;
-    postaviTocak([&](QWidget* w) { zakaceni.push_back(w->objectName()); });
+    const test::ZameniKuku tocak{&postaviTocak,
+                                 [&](QWidget* w) { zakaceni.push_back(w->objectName()); }};
     struct Slucaj {
         const char* ime;
         int editMod;
@@ -267,7 +270,6 @@ TEST(modForm, VelicinaITocak) {
         EXPECT_EQ(w.size(), s.velicina) << s.ime << " " << s.editMod;
         EXPECT_EQ(zakaceni.size(), s.tocak ? 1u : 0u) << s.ime << " " << s.editMod;
     }
-    postaviTocak([](QWidget* w) { modMis::PrikaciTocak(w); });  // as start-up installs it
 }
 
 TEST(modForm, FilteriNadKolonama) {

@@ -16,6 +16,7 @@
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <QAction>
 #include <QApplication>
@@ -281,10 +282,11 @@ TEST_F(GlavniDb, ServisniAlatiSamoSaPravomAdministracije) {
         ++izboraFajla;
         return QString();
     });
-    modBaza::postaviIzborLokacije([&]() -> std::optional<modBaza::IzabranaLokacija> {
-        ++izboraLokacije;
-        return std::nullopt;
-    });
+    const test::ZameniKuku izbor{&modBaza::postaviIzborLokacije,
+                                 [&]() -> std::optional<modBaza::IzabranaLokacija> {
+                                     ++izboraLokacije;
+                                     return std::nullopt;
+                                 }};
     const char* const alati[] = {"mnuSkript", "mnuBekap", "mnuRestore", "mnuSredjivanjeAvansa",
                                  "mnuPovezivanjeNaServer"};
     const auto otvoreni = [&](bool ocekivano) {
@@ -337,7 +339,6 @@ TEST_F(GlavniDb, ServisniAlatiSamoSaPravomAdministracije) {
             EXPECT_FALSE(w->objectName() == QLatin1String("F_Skript") && w->isVisible());
     }
     modBaza::postaviIzborFajla({});
-    modBaza::postaviIzborLokacije({});
 }
 
 TEST_F(GlavniDb, DistribuiranaObrada) {
@@ -616,24 +617,24 @@ TEST_F(GlavniDb, StalniMeni) {
     EXPECT_TRUE(modalne.contains(QStringLiteral("Izb_Dana")));
     EXPECT_TRUE(poruke.poruke.empty());
 
-    const UslugeFirme::Usluge uslugePre = UslugeFirme::trenutne();
-    UslugeFirme::Usluge u;
     int trazenoZa = -1;
-    u.izaberiPoslovnuJedinicu = [&](int plId) {
-        trazenoZa = plId;
-        return UslugeFirme::Izbor{7, QStringLiteral("Prodavnica")};
-    };
-    UslugeFirme::postavi(u);
-    modMetod::zameni(QStringLiteral("F_Prenos_Lista"),
-                     {[] {
-                          auto* f = new TestPrenos;
-                          f->setObjectName(QStringLiteral("F_Prenos_Lista"));
-                          return f;
-                      },
-                      {QStringLiteral("Show")}});
-    akcija(g.get(), "mnuPrijemIzPJ")->trigger();
-    UslugeFirme::zameni(uslugePre);
-    modMetod::odjavi(QStringLiteral("F_Prenos_Lista"));
+    {
+        UslugeFirme::Usluge u = UslugeFirme::trenutne();
+        u.izaberiPoslovnuJedinicu = [&](int plId) {
+            trazenoZa = plId;
+            return UslugeFirme::Izbor{7, QStringLiteral("Prodavnica")};
+        };
+        const test::ZameniKuku usluge{&UslugeFirme::zameni, u};
+        const test::ZameniKuku prenos{&modMetod::zameni,
+                                      QStringLiteral("F_Prenos_Lista"),
+                                      {[] {
+                                           auto* f = new TestPrenos;
+                                           f->setObjectName(QStringLiteral("F_Prenos_Lista"));
+                                           return f;
+                                       },
+                                       {QStringLiteral("Show")}}};
+        akcija(g.get(), "mnuPrijemIzPJ")->trigger();
+    }
     EXPECT_EQ(trazenoZa, 1);
     TestPrenos* prenos = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

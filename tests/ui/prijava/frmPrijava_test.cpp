@@ -15,6 +15,7 @@
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/prijava/F_Korisnici_Izbor.h"
 
 #include <QApplication>
@@ -54,7 +55,6 @@ class PrijavaDb : public test::BazaTest {
         s.lngLogId = 0;
         Sat::postavi([this] { return sada; });
         Modalno::postaviRukovaoca([this](QObject* f) { return odgovori(f); });
-        uslugePre = UslugeFirme::trenutne();
         UslugeFirme::Usluge u;
         u.prikaziPravnoLice = [this](int editMod, int plId) {
             pravnoLice.push_back({editMod, plId});
@@ -77,7 +77,6 @@ class PrijavaDb : public test::BazaTest {
             if (w->objectName() == QLatin1String("frmGlavni")) prozori << w;
         for (const auto& p : prozori) delete p.data();
         Modalno::postaviRukovaoca({});
-        UslugeFirme::zameni(uslugePre);
         Sat::postavi({});
         BazaTest::TearDown();
     }
@@ -159,8 +158,9 @@ class PrijavaDb : public test::BazaTest {
     QStringList prikazani;
     std::vector<std::pair<int, int>> pravnoLice;
     int pera = 0;
-    UslugeFirme::Usluge uslugePre;
     std::vector<int> firme;
+    // The program's firm calls are back after the fixture's.
+    test::ZameniKuku<UslugeFirme::Usluge> usluge_{&UslugeFirme::zameni};
 };
 
 // Sign-in or change of firm, by the number of the user's firms and the default one.
@@ -492,11 +492,13 @@ TEST_F(PrijavaFajlDb, PrijavaNaUdaljeniServer) {
     auto f = prijavi(QStringLiteral("tajna"));
     const int prvi = sesija().lngLogId;
     QWidget* g = glavni();
-    modBaza::postaviIzborLokacije([this] {
-        return modBaza::IzabranaLokacija{konString(), QStringLiteral("Filijala")};
-    });
-    EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
-    modBaza::postaviIzborLokacije({});
+    {
+        const test::ZameniKuku izbor{&modBaza::postaviIzborLokacije, [this] {
+                                         return std::optional(modBaza::IzabranaLokacija{
+                                             konString(), QStringLiteral("Filijala")});
+                                     }};
+        EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
+    }
     EXPECT_EQ(brojPrikaza("frmPrijava"), 1);
     EXPECT_GT(sesija().lngLogId, prvi);
     EXPECT_EQ(sesija().lngKorId, pera);
@@ -508,9 +510,10 @@ TEST_F(PrijavaFajlDb, PrijavaNaUdaljeniServer) {
     EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: Filijala"));
 
     // Back to the start-up database, so the status of the site does not outlive the test.
-    auto prijavaPre = modBaza::postaviPrijavuNaUdaljenuBazu([] { return true; });
-    EXPECT_TRUE(modBaza::PoveziNaLokalniServer());
-    modBaza::postaviPrijavuNaUdaljenuBazu(std::move(prijavaPre));
+    {
+        const test::ZameniKuku prijava{&modBaza::postaviPrijavuNaUdaljenuBazu, [] { return true; }};
+        EXPECT_TRUE(modBaza::PoveziNaLokalniServer());
+    }
     EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: lokalni"));
 }
 
