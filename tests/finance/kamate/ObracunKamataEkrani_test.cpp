@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include "data/Tekst.h"
+#include "tests/support/ZameniKuku.h"
 
 using namespace zorel;
 using test::dan;
@@ -38,10 +39,7 @@ class ObracunKamataEkraniDb : public test::UplateTest {
                       "VALUES (0, 0, :d, 1)"),
                     {{s("d"), dt(1, 1, 2025)}});
     }
-    void TearDown() override {
-        modMetod::odjavi(s("F_IR_Izbor"));
-        UplateTest::TearDown();
-    }
+    void TearDown() override { UplateTest::TearDown(); }
 
     int faktura(int pl, const QDateTime& datum, const QDateTime& valuta, double vrednost) {
         return id(
@@ -150,12 +148,14 @@ TEST_F(ObracunKamataEkraniDb, SnimanjePoPorodiciITipu) {
     izvodom(zir, dt(3, 5), 300);
     izvodom(zir, dt(3, 20), 100);  // after the due date
     // A chooser that gives the invoice back as the real one does.
-    modMetod::zameni(s("F_IR_Izbor"), {[] {
-                                           auto* d = new QDialog;
-                                           d->setObjectName(s("F_IR_Izbor"));
-                                           return d;
-                                       },
-                                       {}});
+    const test::ZameniKuku<modMetod::Tvorac> izborIR{&modMetod::zameni,
+                                                     s("F_IR_Izbor"),
+                                                     {[] {
+                                                          auto* d = new QDialog;
+                                                          d->setObjectName(s("F_IR_Izbor"));
+                                                          return d;
+                                                      },
+                                                      {}}};
     const auto izbor = [&](QWidget& w) {
         EXPECT_TRUE(w.property("blnZaObracunKamata").toBool());
         w.setProperty("Zir_Id", zir);

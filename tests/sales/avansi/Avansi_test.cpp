@@ -21,10 +21,12 @@
 #include "sales/izlazne/clsZir.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace zorel;
 
@@ -40,8 +42,9 @@ class AvansiDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        // Retail invoices are stood in by the tests that link them.
-        MaloprodajniRacuni::postavi({});
+        // Retail invoices are stood in by the tests that link them (maloprodajni_ puts the
+        // program's back).
+        maloprodajni_.emplace(&MaloprodajniRacuni::postavi, MaloprodajniRacuni::Usluge{});
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
         kupac =
             id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K1', 'Kupac') "
@@ -51,10 +54,11 @@ class AvansiDb : public test::BazaTest {
     void TearDown() override {
         TestKuka::resetuj();
         Modalno::postaviRukovaoca({});
-        MaloprodajniRacuni::postavi({});
+        maloprodajni_.reset();
         Sat::postavi({});
         BazaTest::TearDown();
     }
+    std::optional<test::ZameniKuku<MaloprodajniRacuni::Usluge>> maloprodajni_;
 
     int id(const QString& sql, const Sql::Vezivanja& v = {}) {
         return Sql::skalar(db(), sql, v).toInt();

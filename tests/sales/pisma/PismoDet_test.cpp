@@ -14,6 +14,7 @@
 #include "tests/sales/pisma/PismaEkranDb.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/VezaPolje.h"
@@ -326,12 +327,14 @@ TEST_F(PismoDetDb, StavkeUlaznihRacuna) {
            "Zur_Datum) VALUES (1, :p, :t, 4, 1, '2026-06-01 00:00:00') "
            "RETURNING Zur_Id",
            {{s("p"), kupac}, {s("t"), tur}});
-    modMetod::zameni(s("F_UR_Izbor"), {[] {
-                                           auto* o = new QObject;
-                                           o->setObjectName(s("F_UR_Izbor"));
-                                           return o;
-                                       },
-                                       {s("Show")}});
+    const test::ZameniKuku<modMetod::Tvorac> izborUR{&modMetod::zameni,
+                                                     s("F_UR_Izbor"),
+                                                     {[] {
+                                                          auto* o = new QObject;
+                                                          o->setObjectName(s("F_UR_Izbor"));
+                                                          return o;
+                                                      },
+                                                      {s("Show")}}};
     izbori[s("F_UR_Izbor")].push_back([&](QObject* f) {
         EXPECT_EQ(f->property("lngPlId").toInt(), kupac);
         f->setProperty("Zur_Id", zur);

@@ -5,8 +5,10 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "tests/sales/ugovori/Fakturisanje.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <map>
+#include <optional>
 
 using namespace zorel;
 
@@ -237,13 +239,15 @@ TEST_F(KopiranjeDb, KomisionaOtpremnica) {
         db(),
         tUgovoriOtpremnice("UPDATE Zi_Rac SET Zlg_Id = :k, Zir_Proknjizeno = 0 WHERE Zir_Id = :z"),
         {{tUgovoriOtpremnice("k"), komision}, {tUgovoriOtpremnice("z"), izvor}});
-    modMetod::zameni(tUgovoriOtpremnice("F_Otpremnica_Komision_Det"),
-                     {[] {
-                          auto* o = new QObject;
-                          o->setObjectName(tUgovoriOtpremnice("F_Otpremnica_Komision_Det"));
-                          return o;
-                      },
-                      {tUgovoriOtpremnice("Show")}});
+    std::optional<test::ZameniKuku<modMetod::Tvorac>> dijalogKomisiona;
+    dijalogKomisiona.emplace(
+        &modMetod::zameni, tUgovoriOtpremnice("F_Otpremnica_Komision_Det"),
+        modMetod::Tvorac{[] {
+                             auto* o = new QObject;
+                             o->setObjectName(tUgovoriOtpremnice("F_Otpremnica_Komision_Det"));
+                             return o;
+                         },
+                         {tUgovoriOtpremnice("Show")}});
     int zoId = 0;
     QObject* dijalog = nullptr;
     std::map<QString, QVariant> vrednosti;
@@ -261,7 +265,7 @@ TEST_F(KopiranjeDb, KomisionaOtpremnica) {
 
     zoId = otpremnica(danUgovoriOtpremnice(2026, 6, 20), 0);
     const std::optional<int> r = z.NapraviKomisionuOtpremnicu(izvor);
-    modMetod::odjavi(tUgovoriOtpremnice("F_Otpremnica_Komision_Det"));
+    dijalogKomisiona.reset();
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(*r, zoId);
     EXPECT_EQ(vrednosti[tUgovoriOtpremnice("EditMod")].toInt(), 2);
