@@ -6,6 +6,7 @@
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/DatumPolja.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
@@ -22,6 +23,9 @@
 #include "stock/modLager.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include "data/Tekst.h"
 
@@ -35,13 +39,38 @@ const QString kIzvorUvoz = QStringLiteral("Access");
 // Ids that mean the same in every database of the system (seeded code lists).
 const QStringList kIstiIdovi{s("Por_Id"), s("Tr_Id"), s("Npl_Id"), s("Tur_Id")};
 
+// The local table's column kinds (AdoTip) by upper-cased name, read once per engine and table.
+const QHash<QString, int>& tipoviKolona(const QString& tabela) {
+    static QHash<QString, QHash<QString, int>> procitani;
+    const QString kljuc = baza().driverName() + u':' + tabela.toUpper();
+    auto it = procitani.constFind(kljuc);
+    if (it == procitani.constEnd()) {
+        // The table is this class's own: never outside input.
+        const RecordSet r = Sql::upit(baza(), s("SELECT * FROM ") + tabela + s(" WHERE 1 = 0"));
+        QHash<QString, int> tipovi;
+        for (int i = 0; i < r.FieldCount(); ++i)
+            tipovi.insert(r.definicija(i).ime.toUpper(), r.definicija(i).tip);
+        it = procitani.insert(kljuc, tipovi);
+    }
+    return it.value();
+}
+
+// A whole number of a 32-bit column (an ordinal, a year, a count), not negative.
+int ceoBroj(int red, const QString& polje, const QVariant& v) {
+    const double d = ProveraUvoza::Broj(red, polje, v, ProveraUvoza::Opseg::NeNegativan);
+    if (d != std::floor(d) || d > std::numeric_limits<int>::max())
+        ProveraUvoza::Odbij(red, polje, v.toString());
+    return int(d);
+}
+
 // The file's row written into the local table: the columns both have, the key left to the
-// database unless given, the given values in place of the file's, other references emptied; texts
-// without control characters, numbers finite (Greska naming `brReda`, the document's line, 0 its
-// header). The new key.
+// database unless given, the given values in place of the file's, other references emptied;
+// every value checked for its local column (ProveraUvoza::ZaKolonu, Greska naming `brReda`, the
+// document's line, 0 its header). The new key.
 int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
           const QHash<QString, QVariant>& zamene, int brReda) {
     const QStringList lokalne = Sql::kolone(baza(), tabela);
+    const QHash<QString, int>& tipovi = tipoviKolona(tabela);
     QStringList imena, mesta;
     Sql::Vezivanja v;
     for (const QString& k : lokalne) {
@@ -60,15 +89,10 @@ int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
                                    !kIstiIdovi.contains(k, Qt::CaseInsensitive);
             vrednost = referenca ? QVariant() : red.value(k);
             if (vrednost.isNull()) continue;  // the local default
-            // A text where the file's column holds numbers is read as one, or refused.
-            const int tip = red.definicija(red.indeksPolja(k)).tip;
-            if (vrednost.typeId() == QMetaType::QString &&
-                (tip == AdoTip::adDouble || tip == AdoTip::adInteger || tip == AdoTip::adBigInt))
-                vrednost = ProveraUvoza::Broj(brReda, k, vrednost, ProveraUvoza::Opseg::Konacan);
         }
-        if (vrednost.typeId() == QMetaType::Double)
-            ProveraUvoza::Broj(brReda, k, vrednost.toDouble(), ProveraUvoza::Opseg::Konacan);
-        vrednost = ProveraUvoza::Tekst(vrednost);
+        if (!vrednost.isNull())
+            vrednost = ProveraUvoza::ZaKolonu(brReda, k, vrednost,
+                                              tipovi.value(k.toUpper(), AdoTip::adEmpty));
         const QString par = s("p") + QString::number(v.size());
         imena << Dijalekt::navedi(k);
         mesta << u':' + par;
@@ -79,6 +103,43 @@ int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
                            s(") VALUES (") + mesta.join(s(", ")) + s(") RETURNING ") + kljuc,
                        v)
         .toInt();
+}
+
+// Every number of the written rows of `tabela` whose `kolona` is `id`, as the document's classes
+// computed them, finite and within what its column holds; the rows named from `prviRed` on in
+// the order given (the header is row 0).
+void proveriUpisano(const QString& tabela, const char* kolona, int id, const char* redosled,
+                    int prviRed) {
+    // The tables and columns are this class's own: never outside input.
+    RecordSet r = Sql::upit(baza(),
+                            s("SELECT * FROM ") + tabela + s(" WHERE ") + s(kolona) +
+                                s(" = :Id ORDER BY ") + s(redosled),
+                            {{s("Id"), id}});
+    for (int red = prviRed; !r.Eof(); r.MoveNext(), ++red)
+        for (int i = 0; i < r.FieldCount(); ++i) {
+            const QVariant v = r.value(i);
+            if (!v.isNull() && r.definicija(i).tip == AdoTip::adDouble)
+                ProveraUvoza::Iznos(red, r.definicija(i).ime, v.toDouble());
+        }
+}
+
+// The written incoming invoice with its lines and costs.
+void proveriUlazniRacun(int zurId) {
+    proveriUpisano(s("Zu_Rac"), "Zur_Id", zurId, "Zur_Id", 0);
+    proveriUpisano(s("Su_Rac"), "Zur_Id", zurId, "Sur_Red_Br, Sur_Id", 1);
+    proveriUpisano(s("UR_Troskovi"), "Zur_Id", zurId, "Ut_Id", 1);
+}
+
+// A line's amounts at each of its prices, each within what its column holds, added to the
+// document's total (checked the same).
+void proveriVrednosti(int red, double kolicina, std::initializer_list<double> cene,
+                      double& ukupno) {
+    double najveca = 0;
+    for (double c : cene) {
+        const double v = ProveraUvoza::Iznos(red, s("vrednost"), kolicina * c);
+        najveca = std::max(najveca, std::fabs(v));
+    }
+    ukupno = ProveraUvoza::Iznos(0, s("ukupno"), ukupno + najveca);
 }
 
 // The file row's value; Null when its table lacks the column.
@@ -99,33 +160,44 @@ QString tekst(const RecordSet& r, const char* polje) {
                : ProveraUvoza::Tekst(msf::DajTekstPolja(r.value(s(polje)))).trimmed();
 }
 
-// A line's quantity, prices and discount within their ranges, read unrounded.
+// A line's quantity, prices and discount within their ranges, read unrounded, and its amounts
+// at each price added to the document's total (proveriVrednosti).
 struct BrojeviStavke {
     double kolicina, cena, rabat;
 };
 BrojeviStavke brojeviStavke(const RecordSet& st, int red, const char* kolicina,
-                            std::initializer_list<const char*> cene, const char* rabat) {
+                            std::initializer_list<const char*> cene, const char* rabat,
+                            double& ukupno) {
     using ProveraUvoza::Opseg;
     const auto broj = [&](const char* polje, const char* naziv, Opseg o) {
         return st.indeksPolja(s(polje)) < 0
                    ? 0.0
                    : ProveraUvoza::Broj(red, s(naziv), st.value(s(polje)), o);
     };
-    BrojeviStavke b{broj(kolicina, "koli~ina", Opseg::NeNegativan), 0,
+    BrojeviStavke b{broj(kolicina, "koli~ina", Opseg::NeNegativnaKolicina), 0,
                     broj(rabat, "rabat", Opseg::Procenat)};
     bool prva = true;
+    double najveca = 0;
     for (const char* c : cene) {
         const double v = broj(c, "cena", Opseg::NeNegativan);
         if (prva) b.cena = v;
         prva = false;
+        najveca = std::max(najveca, v);
     }
+    // The largest price gives the largest amount.
+    proveriVrednosti(red, b.kolicina, {najveca}, ukupno);
     return b;
+}
+
+// A date of the file: Null is no date (an invalid one), anything else read or refused.
+QDateTime datumIliPrazan(int red, const char* polje, const QVariant& v) {
+    return v.isNull() ? QDateTime() : ProveraUvoza::Datum(red, s(polje), v);
 }
 
 // The next ordinal of the series in the year the invoice is booked (today's when it has no
 // date).
 int redniBroj(bool inostrani, const QVariant& datumKnjizenja) {
-    const QDateTime d = datumKnjizenja.isNull() ? QDateTime() : datumKnjizenja.toDateTime();
+    const QDateTime d = datumIliPrazan(0, "datum knji`enja", datumKnjizenja);
     return clsZur::SledeciRedniBroj(inostrani, d.isValid() ? d.date().year() : Sat::danas().year());
 }
 
@@ -328,14 +400,16 @@ int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
                             0);
     RecordSet st = izFajla(s("SELECT * FROM Su_Rac WHERE Zur_Id = :Id ORDER BY Sur_Red_Br, Sur_Id"),
                            z.value(s("Zur_Id")));
+    double ukupno = 0;
     for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
         brojeviStavke(st, red_, "Sur_Kolicina", {"Sur_Nab_Cen", "Sur_Neto_Cen", "Sur_Prod_Cen"},
-                      "Sur_Rabat");
+                      "Sur_Rabat", ukupno);
         upisi(st, s("Su_Rac"), s("Sur_Id"),
               {{s("Zur_Id"), zurId}, {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())}}, red_);
     }
     if (!clsZur().IzracunajTroskove(zurId))
         throw Greska(kIzvorUvoz, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
+    proveriUlazniRacun(zurId);
     t.Potvrdi();
     conAccess.Zatvori();
     return zurId;
@@ -360,24 +434,29 @@ int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
         tekst(z, "Zir_Br_Dok").isEmpty() ? tekst(z, "Zir_Red_Br") : tekst(z, "Zir_Br_Dok");
     const double porez =
         ProveraUvoza::Broj(0, s("porez"), z.value(s("Zir_Porez")), ProveraUvoza::Opseg::Konacan);
+    const QDateTime datum = datumIliPrazan(0, "datum", z.value(s("Zir_Datum")));
+    const QDateTime valuta = datumIliPrazan(0, "valuta", z.value(s("Zir_Valuta")));
+    const auto iliNull = [](const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); };
     RecordSet prazno = RecordSet::napravi({{s("x"), AdoTip::adInteger, 4}});
     const int zurId = upisi(prazno, s("Zu_Rac"), s("Zur_Id"),
                             {{s("Kom_Id"), sesija().lngKomId},
                              {s("Pl_Id"), pl > 0 ? QVariant(pl) : QVariant()},
                              {s("Zlg_Id"), zlg},
-                             {s("Zur_Red_Br"), redniBroj(false, z.value(s("Zir_Datum")))},
+                             {s("Zur_Red_Br"), redniBroj(false, iliNull(datum))},
                              {s("Zur_Br_Dok"), brDok},
-                             {s("Zur_Datum"), z.value(s("Zir_Datum"))},
-                             {s("Zur_Datum_Knjizenja"), z.value(s("Zir_Datum"))},
-                             {s("Zur_Valuta"), z.value(s("Zir_Valuta"))},
+                             {s("Zur_Datum"), iliNull(datum)},
+                             {s("Zur_Datum_Knjizenja"), iliNull(datum)},
+                             {s("Zur_Valuta"), iliNull(valuta)},
                              {s("Zur_Vrednost"), z.value(s("Zir_Vrednost"))},
                              {s("Zur_Porez"), porez},
                              {s("Zur_PDV"), porez != 0 ? -1 : 0}},
                             0);
     RecordSet st = izFajla(s("SELECT * FROM Si_Rac WHERE Zir_Id = :Id ORDER BY Sir_Red_Br, Sir_Id"),
                            z.value(s("Zir_Id")));
+    double ukupno = 0;
     for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
-        const BrojeviStavke b = brojeviStavke(st, red_, "Sir_Kolicina", {"Sir_Cena"}, "Sir_Rabat");
+        const BrojeviStavke b =
+            brojeviStavke(st, red_, "Sir_Kolicina", {"Sir_Cena"}, "Sir_Rabat", ukupno);
         upisi(prazno, s("Su_Rac"), s("Sur_Id"),
               {{s("Zur_Id"), zurId},
                {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())},
@@ -392,6 +471,7 @@ int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
     }
     if (!clsZur().IzracunajTroskove(zurId))
         throw Greska(kIzvorUvoz, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
+    proveriUlazniRacun(zurId);
     t.Potvrdi();
     conAccess.Zatvori();
     return zurId;
@@ -417,8 +497,9 @@ int clsUvoz::Access_UveziPovratnicuDobavljacu(const QString& fajl) {
     red_ = 0;
     const int pl = partner(z.value(s("Pl_Id")).toInt());
     if (pl <= 0) throw Greska(kIzvorUvoz, s("Dobavlja~ povratnice nije u fajlu."));
-    const QDateTime datum = z.value(s("Zup_Datum")).isNull() ? Sat::danas().startOfDay()
-                                                             : z.value(s("Zup_Datum")).toDateTime();
+    const QDateTime datum = z.value(s("Zup_Datum")).isNull()
+                                ? Sat::danas().startOfDay()
+                                : ProveraUvoza::Datum(0, s("datum"), z.value(s("Zup_Datum")));
     clsPovratnicaDobavljacu p;
     const int zup =
         p.Dodaj(pl, 0, zlg, 0, 0, clsPovratnicaDobavljacu::SledeciRedniBroj(datum.date().year()),
@@ -426,14 +507,18 @@ int clsUvoz::Access_UveziPovratnicuDobavljacu(const QString& fajl) {
     if (zup <= 0) throw Greska(kIzvorUvoz, s("Povratnica nije upisana."));
     RecordSet st = izFajla(s("SELECT * FROM Su_Pov WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id"),
                            z.value(s("Zup_Id")));
+    double ukupno = 0;
     for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
-        const BrojeviStavke b = brojeviStavke(st, red_, "Sup_Kolicina", {"Sup_Cena"}, "");
+        const BrojeviStavke b =
+            brojeviStavke(st, red_, "Sup_Kolicina", {"Sup_Cena", "Sup_Prod_Cena"}, "", ukupno);
         const double prodajna = ProveraUvoza::Broj(red_, s("cena"), st.value(s("Sup_Prod_Cena")),
                                                    ProveraUvoza::Opseg::NeNegativan);
         if (p.DodajStavku(zup, roba(st.value(s("Rob_Id")).toInt()), 0, red_, b.kolicina, b.cena,
                           prodajna) <= 0)
             throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
     }
+    proveriUpisano(s("Zu_Pov"), "Zup_Id", zup, "Zup_Id", 0);
+    proveriUpisano(s("Su_Pov"), "Zup_Id", zup, "Sup_Red_Br, Sup_Id", 1);
     t.Potvrdi();
     conAccess.Zatvori();
     return zup;
@@ -634,7 +719,11 @@ void clsUvoz::knjigaPrenosa(int robIdUFajlu, int robId) {
     const RecordSet b = izFajla(s("SELECT * FROM Knjige WHERE Knj_Id = :Id"), robIdUFajlu);
     // An article that is no book comes without book data.
     if (b.Eof()) return;
-    const QDateTime promena = polje(b, "Knj_Datum_Promene").toDateTime();
+    // No date, or the zero date that stands for none: today.
+    const QVariant datum = polje(b, "Knj_Datum_Promene");
+    const QDateTime promena = datum.isNull() || datum.toDateTime().date() == DatumPolja::NultiDan()
+                                  ? Sat::danas().startOfDay()
+                                  : ProveraUvoza::Datum(red_, s("Knj_Datum_Promene"), datum);
     upisi(b, s("Knjige"), s("Knj_Id"),
           {{s("Knj_Id"), robId},
            {s("Kpis_Id"), idIliNull(poNazivu("Knjizevna_Pisma", "Kpis_Id", "Kpis_NAZIV",
@@ -647,9 +736,7 @@ void clsUvoz::knjigaPrenosa(int robIdUFajlu, int robId) {
            {s("Fl_Id_Izdavac"), QVariant()},
            {s("Knj_Autor"), tekst(b, "Knj_Autor").left(150)},
            {s("Knj_Lokacija"), tekst(b, "Knj_Lokacija")},
-           {s("Knj_Datum_Promene"), promena.isValid() && promena.date().year() >= 1900
-                                        ? promena
-                                        : Sat::danas().startOfDay()}},
+           {s("Knj_Datum_Promene"), promena}},
           red_);
 }
 
@@ -693,8 +780,9 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     // One transaction: a refused number of any line leaves nothing behind.
     Transakcija t;
     red_ = 0;
-    const QDateTime datum =
-        z.value(k(v.datum)).isNull() ? Sat::danas().startOfDay() : z.value(k(v.datum)).toDateTime();
+    const QDateTime datum = z.value(k(v.datum)).isNull()
+                                ? Sat::danas().startOfDay()
+                                : ProveraUvoza::Datum(0, s("datum"), z.value(k(v.datum)));
     clsInternaPrijemnica p;
     const int zip = p.Dodaj(zlg, 0, 0, 0, msf::DajSledeciBroj(s("Zint_Pri"), s("Zip_Red_Br")),
                             tekst(z, v.brDok), datum, QString(), 0);
@@ -703,18 +791,22 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
                                s(" = :Id ORDER BY ") + k(v.redBr) + s(", ") + k(v.kljucStavke),
                            z.value(k(v.kljuc)));
     using ProveraUvoza::Opseg;
+    double ukupno = 0;
     for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
         // Quantities may be negative (a storno, a return to the issuing location).
         const double kolicina =
-            ProveraUvoza::Broj(red_, s("koli~ina"), st.value(k(v.kolicina)), Opseg::Konacan);
+            ProveraUvoza::Broj(red_, s("koli~ina"), st.value(k(v.kolicina)), Opseg::Kolicina);
         const double cena =
             ProveraUvoza::Broj(red_, s("cena"), st.value(k(v.cena)), Opseg::NeNegativan);
         const double prodajna =
             ProveraUvoza::Broj(red_, s("cena"), st.value(k(v.prodCena)), Opseg::NeNegativan);
+        proveriVrednosti(red_, kolicina, {cena, prodajna}, ukupno);
         if (p.DodajStavku(zip, robaPrenosa(st.value(s("Rob_Id")).toInt(), v), red_, kolicina, cena,
                           prodajna) <= 0)
             throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
     }
+    proveriUpisano(s("Zint_Pri"), "Zip_Id", zip, "Zip_Id", 0);
+    proveriUpisano(s("Sint_Pri"), "Zip_Id", zip, "Sip_Red_Br, Sip_Id", 1);
     t.Potvrdi();
     conAccess.Zatvori();
     return zip;
@@ -747,6 +839,8 @@ void clsUvoz::knjiga(int robIdUFajlu, int robId) {
     const auto broj = [&](const char* p) {
         return ProveraUvoza::Broj(red_, s(p), polje(p), ProveraUvoza::Opseg::Konacan);
     };
+    const auto ceo = [&](const char* p) { return ceoBroj(red_, s(p), polje(p)); };
+    const QDateTime promena = datumIliPrazan(red_, "Knj_Datum_Promene", polje("Knj_Datum_Promene"));
     Sql::izvrsi(
         baza(),
         s("INSERT INTO Knjige (Knj_Id, Kpis_Id, Jz_Id, Opr_Id, Pl_Id_Izdavac, Knj_Naziv, "
@@ -762,14 +856,14 @@ void clsUvoz::knjiga(int robIdUFajlu, int robId) {
          {s("Izd"), id(partner(r.value(s("Pl_Id_Izdavac")).toInt()))},
          {s("Naziv"), tekst(r, "Knj_Naziv")},
          {s("Autor"), tekst(r, "Knj_Autor")},
-         {s("Godina"), int(broj("Knj_Godina"))},
+         {s("Godina"), ceo("Knj_Godina")},
          {s("ISBN"), tekst(r, "Knj_ISBN")},
-         {s("Datum"), polje("Knj_Datum_Promene")},
+         {s("Datum"), promena.isValid() ? QVariant(promena) : QVariant()},
          {s("Rabat"), broj("Knj_Rabat")},
          {s("Popust"), ProveraUvoza::Broj(red_, s("popust"), polje("Knj_Popust"),
                                           ProveraUvoza::Opseg::Procenat)},
-         {s("Strana"), int(broj("Knj_Broj_Strana"))},
-         {s("Dim"), int(broj("Knj_Dimenzija"))},
+         {s("Strana"), ceo("Knj_Broj_Strana")},
+         {s("Dim"), ceo("Knj_Dimenzija")},
          {s("Opis"), tekst(r, "Knj_Opis")},
          {s("Web"), msf::DajLogickoPolja(polje("Knj_Web")) ? -1 : 0},
          {s("Lok"), tekst(r, "Knj_Lokacija")},
@@ -804,10 +898,7 @@ int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
     Transakcija t;
     red_ = 0;
     const int pl = partner(z.value(s("Pl_Id")).toInt());
-    const auto datum = [&](const char* p) {
-        const QVariant v = z.value(s(p));
-        return v.isNull() ? QDateTime() : v.toDateTime();
-    };
+    const auto datum = [&](const char* p) { return datumIliPrazan(0, p, z.value(s(p))); };
     clsZak zak;
     bool ino = false;
     if (!zak.PostaviInicijalneVrednosti(ino))
@@ -816,8 +907,7 @@ int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
     zak.lngPlId = pl;
     zak.lngFlId = 0;
     zak.lngMagId = 0;
-    zak.lngRedBr = int(ProveraUvoza::Broj(0, s("redni broj"), z.value(s("Zup_Red_Br")),
-                                          ProveraUvoza::Opseg::NeNegativan));
+    zak.lngRedBr = ceoBroj(0, s("redni broj"), z.value(s("Zup_Red_Br")));
     zak.strBrdok = tekst(z, "Zup_Br_Dok");
     zak.datDatum = datum("Zup_Datum");
     zak.datDatumPrijema = datum("Zup_Datum_Prijema");
@@ -828,6 +918,7 @@ int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
     RecordSet st = izFajla(s("SELECT * FROM Su_Pri WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id"),
                            z.value(s("Zup_Id")));
     clsRoba artikal;
+    double ukupno = 0;
     for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
         using ProveraUvoza::Opseg;
         const auto broj = [&](const char* polje, const char* naziv, Opseg o) {
@@ -854,15 +945,19 @@ int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
         sak.lngPorId = artikal.lngPorId;
         sak.blnOdbijaPDV = msf::DajLogickoPolja(st.value(s("Sup_Odbija_PDV")));
         // A storno receipt's quantities are negative.
-        sak.dblKolicina = broj("Sup_Kolicina", "koli~ina", Opseg::Konacan);
+        sak.dblKolicina = broj("Sup_Kolicina", "koli~ina", Opseg::Kolicina);
         sak.dblNabCen = broj("Sup_Nab_Cen", "cena", Opseg::NeNegativan);
         sak.dblProdCen = broj("Sup_Prod_Cen", "cena", Opseg::NeNegativan);
         sak.dblRabat = broj("Sup_Rabat", "rabat", Opseg::Procenat);
         sak.dblNetoCen = sak.dblNabCen * (100 - sak.dblRabat) / 100;
+        proveriVrednosti(red_, sak.dblKolicina, {sak.dblNabCen, sak.dblNetoCen, sak.dblProdCen},
+                         ukupno);
         const int supId = sak.Dodaj(zup);
         if (supId <= 0 || sak.Izmeni(supId) != supId)
             throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
     }
+    proveriUpisano(s("Zu_Pri"), "Zup_Id", zupId, "Zup_Id", 0);
+    proveriUpisano(s("Su_Pri"), "Zup_Id", zupId, "Sup_Red_Br, Sup_Id", 1);
     t.Potvrdi();
     conAccess.Zatvori();
     return zupId;

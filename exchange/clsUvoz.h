@@ -2,9 +2,11 @@
 // partner, place and country, the articles with their groups and units are found here by their
 // codes (tax number or name, postal code, label, article code) or created from the file's rows;
 // the document is written new, unposted, with the next ordinal of its series in the year it is
-// booked, in one transaction. Texts lose their control characters; a number that is not finite,
-// or a line's negative quantity or price or a discount outside 0-100, refuses the whole file
-// (Greska naming the line).
+// booked, in one transaction. Texts lose their control characters; a number that is not finite
+// or past what its column holds, a line's negative quantity or price or a discount outside
+// 0-100, an amount computed from them (a line's value at each price, the document's total, what
+// the document's classes computed before the commit) past what an amount holds, or a date that
+// is neither empty nor a date of the system refuses the whole file (Greska naming the line).
 #pragma once
 #include "exchange/AccessFajl.h"
 

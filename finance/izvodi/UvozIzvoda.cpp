@@ -148,6 +148,25 @@ QString FormatirajRacun(const QString& racun) {
 
 namespace {
 
+// A line's amount: a number of hundredths, not negative, within what an amount holds.
+double iznosStavke(int red, const QString& linija, const StavkaHalkom& st) {
+    if (!st.iznosIspravan) ProveraUvoza::Odbij(red, s("iznos"), polje(linija, 91, 15).trimmed());
+    return ProveraUvoza::Broj(red, s("iznos"), st.iznos, ProveraUvoza::Opseg::NeNegativan);
+}
+
+void proveriStavke(const QStringList& linije) {
+    double duguje = 0, potrazuje = 0;
+    int red = 0;
+    for (const QString& linija : linije) {
+        const StavkaHalkom st = CitajStavku(linija);
+        double& strana = st.isplata ? duguje : potrazuje;
+        const double iznos = iznosStavke(++red, linija, st);
+        // The row that brings a side past what an amount holds is named.
+        strana =
+            ProveraUvoza::Iznos(red, st.isplata ? s("duguje") : s("potra`uje"), strana + iznos);
+    }
+}
+
 [[noreturn]] void nijeUpisano(int red) {
     throw Greska(kIzvodUvozIzvoda, s("Red ") + QString::number(red) +
                                        s(": stavka nije uba~ena na izvod, uvoz je poni{ten!"));
@@ -219,10 +238,7 @@ int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
     for (const QString& linija : linije) {
         ++red;
         const StavkaHalkom st = CitajStavku(linija);
-        if (!st.iznosIspravan)
-            ProveraUvoza::Odbij(red, s("iznos"), polje(linija, 91, 15).trimmed());
-        const double iznos =
-            ProveraUvoza::Broj(red, s("iznos"), st.iznos, ProveraUvoza::Opseg::NeNegativan);
+        const double iznos = iznosStavke(red, linija, st);
         const QString naziv = ProveraUvoza::Tekst(st.naziv);
         int plId = 0, flId = 0, racun = 0;
         if (!st.racun.trimmed().isEmpty()) {
@@ -325,10 +341,23 @@ int UvozHalkom() {
     const std::optional<QStringList> linije = citajLinije(par.stavke);
     if (!linije) return 0;
     const ZaglavljeHalkom z = CitajZaglavlje(glava->value(0));
-    if (!z.datum.isValid()) {
+    bool datumIspravan = z.datum.isValid();
+    try {
+        if (datumIspravan) ProveraUvoza::Datum(0, s("datum"), z.datum);
+    } catch (const Greska&) {
+        datumIspravan = false;
+    }
+    if (!datumIspravan) {
         modOpsti::PrikaziGresku(kIzvodUvozIzvoda, s("Datum izvoda u fajlu ") +
                                                       QDir::toNativeSeparators(par.zaglavlje) +
                                                       s(" nije ispravan!"));
+        return 0;
+    }
+    // Every line's amount, and the statement's sides, before anything is asked or written.
+    try {
+        proveriStavke(*linije);
+    } catch (const Greska& e) {
+        modOpsti::PrikaziGresku(kIzvodUvozIzvoda, e.opis());
         return 0;
     }
 

@@ -4,9 +4,11 @@
 //
 // Pairing works on the file's name alone (a "_cov" in a folder name is no header mark) and
 // takes ".txt" in any letter case. A file that is missing or cannot be read gives a message and
-// ends nothing else. The run is one transaction: an amount that is no number or is negative, or
-// a line that cannot be written, takes back everything the run wrote (accounts included) and
-// names the line; so does "Potpuno odustati od uvoza", while "Prekinuti uvoz izvoda" keeps what
+// ends nothing else. Every line's amount is checked before anything is asked or written: one
+// that is no number or is negative, or sides that an amount cannot hold, refuse the file naming
+// the line; the header's date must be a date of the system. The run is one transaction: a line
+// that cannot be written takes back everything the run wrote (accounts included) and names the
+// line; so does "Potpuno odustati od uvoza", while "Prekinuti uvoz izvoda" keeps what
 // was read. A posted statement takes no lines; one that already has lines is appended to only
 // after a question. Control characters of the note are dropped.
 #pragma once

@@ -1,10 +1,12 @@
 #include "masterdata/artikli/AlatiRobe.h"
 
 #include "core/Cp1250.h"
+#include "core/ProveraUvoza.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Dijalekt.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -195,11 +197,19 @@ LinijaUvoza ProcitajLiniju(const QString& linija) {
         if (dalje.size() < 5) return l;
     }
     l.vrsta = LinijaUvoza::Vrsta::Artikal;
-    for (auto [polje, cilj] : {std::pair{k, &l.cena}, std::pair{k + 1, &l.cenaEur}})
+    for (auto [polje, cilj] : {std::pair{k, &l.cena}, std::pair{k + 1, &l.cenaEur}}) {
         if (!CenaIzTeksta(dalje[polje], *cilj)) {
             l.greska = s("Cena nije broj: ") + dalje[polje];
             return l;
         }
+        // Within what a price holds, not negative: the imports' common check.
+        try {
+            ProveraUvoza::Broj(0, s("cena"), *cilj, ProveraUvoza::Opseg::NeNegativan);
+        } catch (const Greska&) {
+            l.greska = s("Cena nije ispravna: ") + dalje[polje];
+            return l;
+        }
+    }
     return l;
 }
 

@@ -33,7 +33,8 @@ struct LinijaUvoza {
     QString barKod;
     double cena = 0;
     double cenaEur = 0;
-    QString greska;  // why a line of a counting kind cannot be read (a price not a number)
+    QString greska;  // why a line of a counting kind cannot be read (a price not a number,
+                     // negative or past what a price holds)
 };
 // The quoted fields of a line: each from its opening quote to the next quote followed by a
 // comma; quotes inside are dropped.

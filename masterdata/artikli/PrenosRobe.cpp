@@ -1,10 +1,12 @@
 // clsRoba: the catalogue copy from another firm, the workbook import and the look-ups that
 // carry an article between the main and the transfer database.
 #include "core/Modalno.h"
+#include "core/ProveraUvoza.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -123,15 +125,14 @@ std::vector<RedUvozaRobe> clsRoba::RedoviSveske(const std::vector<std::vector<QV
         if (red.naziv.isEmpty()) break;
         red.sifraDobavljaca = tekstCelije(celija(0));
         const QVariant c = celija(2);
-        if (c.isNull() || !c.isValid()) {
-            red.cenaEur = 0.0;
-        } else if (c.typeId() == QMetaType::Double) {
-            red.cenaEur = c;
-        } else {
-            bool ok = false;
-            const double d =
-                c.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (ok) red.cenaEur = d;
+        // A price that is no number, is negative or is past what a price holds leaves its row
+        // out.
+        try {
+            red.cenaEur = c.isValid() ? ProveraUvoza::Broj(red.red, QStringLiteral("cena"), c,
+                                                           ProveraUvoza::Opseg::NeNegativan)
+                                      : 0.0;
+        } catch (const Greska&) {
+            red.cenaEur = QVariant();
         }
         redovi.push_back(red);
     }

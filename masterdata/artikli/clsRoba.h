@@ -40,7 +40,7 @@ struct UslovRobe {
 };
 
 // A row of the workbook import: supplier code, name and euro price (Null when the cell is not
-// a number).
+// a number, is negative or is past what a price holds).
 struct RedUvozaRobe {
     int red = 0;  // the sheet's row number
     QString sifraDobavljaca;
@@ -156,7 +156,8 @@ class clsRoba : public Artikal {
     // Asks for the workbook and the group, then imports the first sheet's rows.
     void UvozRobeIzExcela();
     // The rows from the sheet's second row down to the first without a name; a price cell that
-    // is not a number leaves its row out (nothing created or changed), the rows named at the end.
+    // is not a number (ProveraUvoza: finite, not negative, within a price's range) leaves its
+    // row out (nothing created or changed), the rows named at the end.
     static std::vector<RedUvozaRobe> RedoviSveske(const std::vector<std::vector<QVariant>>& list);
     // Matches each row by supplier code, else by name (within the group when above 0), updates
     // its euro price or creates it. The rows left out, by sheet row; -1 in front after an

@@ -1,5 +1,6 @@
 #include "masterdata/knjige/Razmena.h"
 
+#include "core/ProveraUvoza.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -24,7 +25,11 @@ const QString kVeza = QStringLiteral("knjige_razmena");
 // their columns as in the database. A table's key is its first column.
 class SqliteRazmena : public Razmena {
   public:
-    ~SqliteRazmena() override { modBaza::zatvori(kVeza); }
+    ~SqliteRazmena() override {
+        // The handle goes first, so the connection is closed with no user left.
+        fajl_ = QSqlDatabase();
+        modBaza::zatvori(kVeza);
+    }
 
     bool UspostaviVezu(const QString& putanja) override {
         if (putanja.isEmpty() || QFileInfo(putanja).isDir()) return false;
@@ -89,8 +94,14 @@ class SqliteRazmena : public Razmena {
         RecordSet redovi =
             Sql::upit(fajl_, QStringLiteral("SELECT * FROM ") + Dijalekt::navediTacno(t));
         const QString kljuc = Dijalekt::navedi(kolone.first());
+        // The local columns' kinds, for the check of what the file gives them.
+        const RecordSet tipovi =
+            Sql::upit(db, QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(t) +
+                              QStringLiteral(" WHERE 1 = 0"));
         Transakcija tr;
+        int red = 0;
         for (redovi.MoveFirst(); !redovi.Eof(); redovi.MoveNext()) {
+            ++red;
             QStringList imena, mesta, izmene;
             Sql::Vezivanja v;
             for (int i = 0; i < kolone.size(); ++i) {
@@ -99,9 +110,15 @@ class SqliteRazmena : public Razmena {
                 imena << Dijalekt::navedi(kolone[i]);
                 mesta << QLatin1Char(':') + m;
                 if (i > 0) izmene << Dijalekt::navedi(kolone[i]) + QStringLiteral(" = :") + m;
-                v.push_back({m, redovi.value(kolone[i])});
+                const int k = tipovi.indeksPolja(kolone[i]);
+                v.push_back({m, ProveraUvoza::ZaKolonu(
+                                    red, kolone[i], redovi.value(kolone[i]),
+                                    k < 0 ? AdoTip::adEmpty : tipovi.definicija(k).tip)});
             }
-            const QVariant id = redovi.value(kolone.first());
+            // The key as checked when the file has it.
+            const QVariant id = redovi.indeksPolja(kolone.first()) >= 0
+                                    ? v.front().vrednost
+                                    : redovi.value(kolone.first());
             const bool postoji =
                 Sql::skalar(db,
                             QStringLiteral("SELECT COUNT(*) FROM ") + Dijalekt::navedi(t) +

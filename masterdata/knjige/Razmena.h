@@ -18,7 +18,9 @@ class Razmena {
     // Copies one row of a database table (by its key) into the open file; an existing row is
     // updated.
     virtual void IzveziTabelu(const QString& tabela, int id) = 0;
-    // Imports every row of a table from the open file into the database.
+    // Imports every row of a table from the open file into the database, in one transaction;
+    // every value checked for its column (ProveraUvoza: numbers finite and within range, dates
+    // read or refused, texts without control characters), Greska naming the file's row.
     virtual void UveziTabele(const QString& tabela, bool saRoditeljima) = 0;
 };
 

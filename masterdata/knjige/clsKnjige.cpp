@@ -2,6 +2,7 @@
 
 #include "core/Izbori.h"
 #include "core/Parametri.h"
+#include "core/ProveraUvoza.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -10,6 +11,7 @@
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/knjige/Pisma.h"
 #include "masterdata/knjige/Razmena.h"
@@ -254,8 +256,15 @@ int clsKnjige::UveziKnjige() {
         if (putanja.isEmpty()) return 0;
         std::unique_ptr<knjige::Razmena> r = knjige::napraviRazmenu(false);
         if (!r || !r->UspostaviVezu(putanja)) return 0;
+        // The books and their co-publishers together: a refused row leaves neither.
+        Transakcija t;
         r->UveziTabele(QStringLiteral("Knjige"), false);
         r->UveziTabele(QStringLiteral("Izdavaci"), false);
+        t.Potvrdi();
+    } catch (const Greska& e) {
+        // A refused value is named once the transaction has ended.
+        if (e.izvor() == ProveraUvoza::kIzvor)
+            modOpsti::PrikaziGresku(QStringLiteral("Uvoz knjiga"), e.opis());
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kKnjige, QStringLiteral("UveziKnjige"));
     }

@@ -64,7 +64,8 @@ class clsKnjige {
     int IzlistajStanjeZaliha(int lngZlgId);
     int IzlistajStanjeZalihaZaVelna(int lngZlgId);
     // Export of the books of a list (each with its co-publishers) into an Access file, and the
-    // import of one; the file is chosen in the Access folder. 0.
+    // import of one, whole or nothing (a refused value named in a message); the file is chosen
+    // in the Access folder. 0.
     int IzveziKnjige(RecordSet& rs);
     int UveziKnjige();
     int IzlistajAutorski(const QDateTime& dtOd, const QDateTime& dtDo, int lngProcenat);

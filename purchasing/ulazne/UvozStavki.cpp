@@ -15,6 +15,8 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -91,6 +93,7 @@ bool UvozBarKodova(const Racun& r, const QString& fajl) {
         return false;
     }
     if (proknjizenUvozStavki(r)) return false;
+    QStringList nenadjeni;
     try {
         // Every line is read and checked before anything is written.
         std::vector<LinijaBarKoda> linije;
@@ -101,40 +104,60 @@ bool UvozBarKodova(const Racun& r, const QString& fajl) {
             if (zarez < 0) throw Greska(kCSV, redBroj(red) + s(" bez zareza: ") + tekst);
             linije.push_back({ProveraUvoza::Tekst(tekst.left(zarez)),
                               ProveraUvoza::Broj(red, s("koli~ina"), tekst.mid(zarez + 1),
-                                                 ProveraUvoza::Opseg::NeNegativan)});
+                                                 ProveraUvoza::Opseg::NeNegativnaKolicina)});
         }
-        // One transaction: a line that cannot be written takes back the lines before it.
-        Transakcija t;
-        clsRoba roba;
-        clsKnjige knjige;
-        clsSLG slg;
-        clsSur sur;
-        red = 0;
-        for (const LinijaBarKoda& l : linije) {
-            ++red;
-            const int robId = roba.DajRobIdPoBarkodu(l.barKod);
-            if (robId <= 0) {
-                modOpsti::PrikaziPoruku(4, 4, kCSV, s("Bar-kod: ") + l.barKod + s(" nije na|en!!"));
-                continue;
+        // One transaction: a line that cannot be written takes back the lines before it. The
+        // barcodes not found are told once it has ended, in their order.
+        const auto javiNenadjene = [&nenadjeni] {
+            for (const QString& b : nenadjeni)
+                modOpsti::PrikaziPoruku(4, 4, kCSV, s("Bar-kod: ") + b + s(" nije na|en!!"));
+            nenadjeni.clear();
+        };
+        try {
+            Transakcija t;
+            clsRoba roba;
+            clsKnjige knjige;
+            clsSLG slg;
+            clsSur sur;
+            double ukupno = 0;
+            red = 0;
+            for (const LinijaBarKoda& l : linije) {
+                ++red;
+                // An empty barcode names no article (it would match one without a barcode).
+                const int robId =
+                    l.barKod.trimmed().isEmpty() ? 0 : roba.DajRobIdPoBarkodu(l.barKod);
+                if (robId <= 0) {
+                    nenadjeni << l.barKod;
+                    continue;
+                }
+                roba.PostaviSvojstva(robId, false);
+                double popust = 0, rabat = 0;
+                knjige.Vidi(robId);
+                if (knjige.rsJedno.IsOpen() && knjige.rsJedno.RecordCount() > 0) {
+                    knjige.rsJedno.MoveFirst();
+                    popust = msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust")));
+                    rabat = msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Rabat")));
+                }
+                double prodCen =
+                    CenaBarKoda(roba.dblCena, popust, roba.dblStopa, r.prodajneCene, r.veleprodaja);
+                if (r.prodajneCene && slg.PostaviSvojstvaPozicije(r.zlgId, robId) > 0)
+                    prodCen = slg.dblProdCen;
+                const double nabCen = sur.DajPoslednjuCenuDobavljaca(r.zurId, r.plId, robId);
+                // The line's values at both prices and the file's total, before it is written.
+                const double vrednost = ProveraUvoza::Iznos(
+                    red, s("vrednost"),
+                    l.kolicina * std::max(std::fabs(prodCen), std::fabs(nabCen)));
+                ukupno = ProveraUvoza::Iznos(red, s("ukupno"), ukupno + vrednost);
+                if (dodajStavku(r, robId, roba.lngPorId, l.kolicina, prodCen, nabCen, rabat) <= 0)
+                    throw Greska(ProveraUvoza::kIzvor, redBroj(red) + s(": roba sa bar-kodom: ") +
+                                                           l.barKod + s(" nije uspe{no uneta!!"));
             }
-            roba.PostaviSvojstva(robId, false);
-            double popust = 0, rabat = 0;
-            knjige.Vidi(robId);
-            if (knjige.rsJedno.IsOpen() && knjige.rsJedno.RecordCount() > 0) {
-                knjige.rsJedno.MoveFirst();
-                popust = msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust")));
-                rabat = msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Rabat")));
-            }
-            double prodCen =
-                CenaBarKoda(roba.dblCena, popust, roba.dblStopa, r.prodajneCene, r.veleprodaja);
-            if (r.prodajneCene && slg.PostaviSvojstvaPozicije(r.zlgId, robId) > 0)
-                prodCen = slg.dblProdCen;
-            const double nabCen = sur.DajPoslednjuCenuDobavljaca(r.zurId, r.plId, robId);
-            if (dodajStavku(r, robId, roba.lngPorId, l.kolicina, prodCen, nabCen, rabat) <= 0)
-                throw Greska(ProveraUvoza::kIzvor, redBroj(red) + s(": roba sa bar-kodom: ") +
-                                                       l.barKod + s(" nije uspe{no uneta!!"));
+            t.Potvrdi();
+        } catch (const std::exception&) {
+            javiNenadjene();
+            throw;
         }
-        t.Potvrdi();
+        javiNenadjene();
         modOpsti::PrikaziPoruku(1, 1, s("Uvoz iz CSV-a"), s("Gotovo!"));
         return true;
     } catch (const Greska& e) {

@@ -2,9 +2,10 @@
 // comma and a quantity a line) priced from the article, its book data and its stock position,
 // and the semicolon-separated article text file, which creates the articles and extra barcodes
 // it lacks. A posted invoice takes nothing (told once). Each import is one transaction: a line
-// that is refused (a quantity that is no number or is negative, an item or article that cannot
-// be written, a malformed line) takes back everything the file added, naming the line. Texts
-// are read without control characters.
+// that is refused (a quantity that is no number or is negative, a value at its prices or a total
+// that an amount cannot hold, an item or article that cannot be written, a malformed line) takes
+// back everything the file added, naming the line. No message waits inside the transaction.
+// Texts are read without control characters.
 #pragma once
 #include <QString>
 
@@ -25,8 +26,8 @@ double CenaBarKoda(double cena, double popust, double stopa, bool prodajneCene, 
 
 // The barcode file: "Niste odabrali fajl!" for no name, "Niste dobro odabrali fajl!" for a
 // name not ending in CSV; each line's article by its main barcode ("Bar-kod: " ... " nije
-// na|en!!" and the next line), "Gotovo!" at the end; a refused row named ("Red N: ..."), any
-// other failure "Gre{ska!!". True when the file was read to its end.
+// na|en!!" and the next line, also for an empty one), "Gotovo!" at the end; a refused row named
+// ("Red N: ..."), any other failure "Gre{ska!!". True when the file was read to its end.
 bool UvozBarKodova(const Racun& r, const QString& fajl);
 
 // The text file: an article found by its old code or created (unit "kom", type 13, tax rate 4,

@@ -4,11 +4,13 @@
 #include "core/Izbori.h"
 #include "core/Modalno.h"
 #include "core/Parametri.h"
+#include "core/ProveraUvoza.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "data/Zaokruzi.h"
@@ -231,10 +233,19 @@ void F_Kasa_Bar_Kod::RobaMaticniPodaci() {
 // ---- The import
 
 void F_Kasa_Bar_Kod::UvozIzAccessa() {
+    const QString naslov = s("Kasa - Merasa");
+    const QString fajl = sesija().strKasaUvozAccess;
+    // The whole file is read and checked before anything is written: a refused row leaves the
+    // invoice and the file as they were.
+    kasa::UvozKase uvoz;
+    try {
+        uvoz = kasa::ProcitajUvozKase(fajl);
+    } catch (const Greska& e) {
+        if (e.izvor() != ProveraUvoza::kIzvor) throw;
+        return void(modOpsti::PrikaziGresku(naslov, e.opis()));
+    }
     if (Zim_Id < 1) NoviRacun();
     if (Zim_Id < 1) return;
-    const QString fajl = sesija().strKasaUvozAccess;
-    const kasa::UvozKase uvoz = kasa::ProcitajUvozKase(fajl);
     const int plId = uvoz.imaFirmu ? clsPravnaLica_BUS().DajIDPoPIBu(uvoz.pib, false) : 0;
     int zlgId = 0;
     // Without a firm no location is looked for (an id of 0 would match the unset ones).
@@ -245,7 +256,6 @@ void F_Kasa_Bar_Kod::UvozIzAccessa() {
         if (zlg.NapuniListu(uslov) && zlg.rsLista.IsOpen() && !zlg.rsLista.Eof())
             zlgId = int(DajBrojPolja(zlg.rsLista.value(s("Zlg_Id"))));
     }
-    const QString naslov = s("Kasa - Merasa");
     for (const kasa::RedUvozaKase& red : uvoz.redovi) {
         if (red.barKod.isEmpty()) continue;
         bool dodat = false;

@@ -1,5 +1,6 @@
 #include "retail/kasa/UvozKase.h"
 
+#include "core/ProveraUvoza.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
@@ -14,7 +15,7 @@
 namespace zorel::kasa {
 namespace {
 
-using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajTekstPolja;
 
 const QString kIzvorUvozaKase = QStringLiteral("F_Kasa_Bar_Kod.UvozIzAccessa");
 
@@ -45,11 +46,22 @@ UvozKase ProcitajUvozKase(const QString& putanja) {
             u.imaFirmu = true;
             u.pib = firma.value(s("PIB")).toString().trimmed();
         }
-        for (; racun.IsOpen() && !racun.Eof(); racun.MoveNext())
-            u.redovi.push_back({racun.value(s("Barkod")).toString().trimmed(),
-                                DajBrojPolja(racun.value(s("Cena"))),
-                                DajBrojPolja(racun.value(s("kol"))),
-                                DajBrojPolja(racun.value(s("Pop")))});
+        using ProveraUvoza::Opseg;
+        double ukupno = 0;
+        for (int red = 1; racun.IsOpen() && !racun.Eof(); racun.MoveNext(), ++red) {
+            const auto broj = [&](const char* polje, const char* naziv, Opseg opseg) {
+                return ProveraUvoza::Broj(red, s(naziv), racun.value(s(polje)), opseg);
+            };
+            RedUvozaKase r{ProveraUvoza::Tekst(DajTekstPolja(racun.value(s("Barkod")))).trimmed(),
+                           broj("Cena", "cena", Opseg::NeNegativan),
+                           broj("kol", "koli~ina", Opseg::NeNegativnaKolicina),
+                           broj("Pop", "popust", Opseg::Procenat)};
+            // The line's value as the invoice computes it, and the sale's total.
+            const double vrednost = ProveraUvoza::Iznos(
+                red, s("vrednost"), r.cena * (100 - r.popust) / 100 * r.kolicina);
+            ukupno = ProveraUvoza::Iznos(0, s("ukupno"), ukupno + vrednost);
+            u.redovi.push_back(r);
+        }
     });
     return u;
 }

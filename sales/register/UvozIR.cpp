@@ -80,13 +80,44 @@ struct Brojevi {
 };
 Brojevi brojeviReda(const RecordSet& r, int red) {
     using ProveraUvoza::Opseg;
-    return {ProveraUvoza::Broj(red, s("koli~ina"), r.value(s("FS_KOL")), Opseg::NeNegativan),
-            ProveraUvoza::Broj(red, s("cena"), r.value(s("FS_VPC")), Opseg::NeNegativan),
-            ProveraUvoza::Broj(red, s("rabat"), r.value(s("FS_RAB")), Opseg::Procenat)};
+    return {
+        ProveraUvoza::Broj(red, s("koli~ina"), r.value(s("FS_KOL")), Opseg::NeNegativnaKolicina),
+        ProveraUvoza::Broj(red, s("cena"), r.value(s("FS_VPC")), Opseg::NeNegativan),
+        ProveraUvoza::Broj(red, s("rabat"), r.value(s("FS_RAB")), Opseg::Procenat)};
 }
-QDateTime datumUvozIR(const RecordSet& r, const char* polje) {
+// A date of the row: blank is no date, anything else read or refused (Greska naming the row).
+QDateTime datumUvozIR(const RecordSet& r, const char* polje, int red, const char* naziv) {
     const QVariant v = r.value(s(polje));
-    return v.isNull() ? QDateTime() : v.toDateTime();
+    return v.isNull() ? QDateTime() : ProveraUvoza::Datum(red, s(naziv), v);
+}
+struct DatumiReda {
+    QDateTime datum, valuta, dpo;
+};
+DatumiReda datumiReda(const RecordSet& r, int red) {
+    return {datumUvozIR(r, "FA_DAT_ZA", red, "datum"), datumUvozIR(r, "FA_DAT_VA", red, "valuta"),
+            datumUvozIR(r, "FA_DAT_PR", red, "datum prometa")};
+}
+
+// Every row read and checked, and what it adds up to, before anything is written: its numbers
+// and dates, its line's value and its invoice's total (rows of one number in a run) within what
+// an amount holds. Greska naming the first row that fails.
+void proveriRedove(RecordSet r) {
+    int red = 0;
+    double ukupno = 0;
+    QString racun;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+        const Brojevi b = brojeviReda(r, ++red);
+        datumiReda(r, red);
+        const QString brDok = tekstUvozIR(r, "FA_BD");
+        if (red == 1 || brDok != racun) ukupno = 0;
+        racun = brDok;
+        const double vrednost =
+            ProveraUvoza::Iznos(red, s("vrednost"), b.cena * (100 - b.rabat) / 100 * b.kolicina);
+        // The line's tax at the rate the import gives it comes on top.
+        ProveraUvoza::Iznos(red, s("porez"), vrednost * dblStopaPoreza / 100);
+        ukupno = ProveraUvoza::Iznos(red, s("ukupno ra~una"),
+                                     ukupno + vrednost * (100 + dblStopaPoreza) / 100);
+    }
 }
 
 void greskaUvozIR(const QString& tekstUvozIR) {
@@ -98,19 +129,30 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId);
 }  // namespace
 
 Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
-    // One transaction: a stop the import names keeps the invoices made before it; a failure
-    // takes back everything.
-    Transakcija t;
+    // Every row before anything is written: a bad one refuses the whole file.
     try {
-        const Rezultat r = uvezi(ulaz, zlgId);
-        t.Potvrdi();
-        if (r.doKraja) modOpsti::PrikaziPoruku(1, 1, s("IR"), s("Podaci su preneti!"));
-        return r;
-    } catch (const std::exception& e) {
-        t.Odbaci();
-        modOpsti::PrijaviGresku(e, kNaslovUvozIR, s("Uvezi"));
+        proveriRedove(ulaz);
+    } catch (const Greska& e) {
+        greskaUvozIR(e.opis());
         return {};
     }
+    // One transaction: a stop the import names keeps the invoices made before it; a failure
+    // takes back everything. The stop is told once the transaction has ended.
+    Rezultat r;
+    {
+        Transakcija t;
+        try {
+            r = uvezi(ulaz, zlgId);
+            t.Potvrdi();
+        } catch (const std::exception& e) {
+            t.Odbaci();
+            modOpsti::PrijaviGresku(e, kNaslovUvozIR, s("Uvezi"));
+            return {};
+        }
+    }
+    if (!r.poruka.isEmpty()) greskaUvozIR(r.poruka);
+    if (r.doKraja) modOpsti::PrikaziPoruku(1, 1, s("IR"), s("Podaci su preneti!"));
+    return r;
 }
 
 namespace {
@@ -122,14 +164,14 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
     const QVariant jm = Sql::skalar(
         db, s("SELECT Jm_Id FROM Jedinice_Mere WHERE Jm_Oznaka = 'kom' ORDER BY Jm_Id"));
     if (jm.isNull()) {
-        greskaUvozIR(s("Trebalo bi da postoji jedinica mere 'komad' "));
+        rez.poruka = s("Trebalo bi da postoji jedinica mere 'komad' ");
         return rez;
     }
     const QVariant por =
         Sql::skalar(db, s("SELECT Por_Id FROM Porezi WHERE Por_Stopa = :s ORDER BY Por_Id"),
                     {{s("s"), dblStopaPoreza}});
     if (por.isNull()) {
-        greskaUvozIR(s("Trebalo bi da postoji porez 18% !!! "));
+        rez.poruka = s("Trebalo bi da postoji porez 18% !!! ");
         return rez;
     }
     const int jmId = jm.toInt(), porId = por.toInt();
@@ -187,14 +229,6 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
     int redBr = -1;
 
     RecordSet r = ulaz;
-    // Every row's numbers before anything is written: a bad one refuses the whole file.
-    try {
-        int red = 0;
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) brojeviReda(r, ++red);
-    } catch (const Greska& e) {
-        greskaUvozIR(e.opis());
-        return rez;
-    }
     int red = 0;
     // The fresh properties of a new invoice and a new article, read once: every invoice and
     // article sets what the import gives it over them.
@@ -222,12 +256,12 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
             prviRed = false;
             zavrsi();
             if (brojevi.contains(brDok)) {
-                greskaUvozIR(s("Broj ra~una: ") + brDok + s(" ve} postoji!!!"));
+                rez.poruka = s("Broj ra~una: ") + brDok + s(" ve} postoji!!!");
                 return rez;
             }
             prethodni = brDok;
             if (trId.isNull()) {
-                greskaUvozIR(s("Teku}i ra~un niste uneli!"));
+                rez.poruka = s("Teku}i ra~un niste uneli!");
                 return rez;
             }
             paket.emplace();
@@ -282,9 +316,10 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
             zir.lngZiprId = 0;
             zir.lngRedBr = redBr;
             zir.strBrdok = brDok;
-            zir.datDatum = datumUvozIR(r, "FA_DAT_ZA");
-            zir.datValuta = datumUvozIR(r, "FA_DAT_VA");
-            zir.datDPO = datumUvozIR(r, "FA_DAT_PR");
+            const DatumiReda datumi = datumiReda(r, red);
+            zir.datDatum = datumi.datum;
+            zir.datValuta = datumi.valuta;
+            zir.datDPO = datumi.dpo;
             zir.strBrIzjave.clear();
             zir.datDatIzj = QDateTime();
             zir.dblVrednost = 0;
@@ -300,7 +335,7 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
                 // The invoice object has said why; its rows get no lines, the buyer made for it
                 // stays.
                 zavrsi();
-                greskaUvozIR(s("Ra~un broj: ") + brDok + s(" nije prenet, prenos je prekinut!"));
+                rez.poruka = s("Ra~un broj: ") + brDok + s(" nije prenet, prenos je prekinut!");
                 return rez;
             }
             brojevi.insert(brDok);

@@ -1,5 +1,6 @@
-// Imported numbers and texts: what each range takes and refuses, from texts, values and
-// doubles, with the row named in the refusal; control characters dropped from texts.
+// Imported numbers, computed amounts, dates and texts: what each range takes and refuses, from
+// texts, values and doubles, with the row named in the refusal; control characters dropped
+// from texts.
 #include "core/ProveraUvoza.h"
 #include "data/Greska.h"
 
@@ -48,6 +49,20 @@ TEST(ProveraUvoza, BrojIzTeksta) {
          "Red 7: neispravan broj u polju koli~ina: -0.01 (ne sme biti negativan)"},
         {"100.01", Opseg::Procenat, 0,
          "Red 7: neispravan broj u polju koli~ina: 100.01 (mora biti od 0 do 100)"},
+        // Amounts below 1e13, quantities below 1e10, either sign where the range allows it.
+        {"9999999999999", Opseg::Konacan, 9999999999999, ""},
+        {"-1e13", Opseg::Konacan, 0,
+         "Red 7: neispravan broj u polju koli~ina: -1e13 (van dozvoljenog opsega)"},
+        {"1e300", Opseg::NeNegativan, 0,
+         "Red 7: neispravan broj u polju koli~ina: 1e300 (van dozvoljenog opsega)"},
+        {"-9999999999.5", Opseg::Kolicina, -9999999999.5, ""},
+        {"1e12", Opseg::NeNegativnaKolicina, 0,
+         "Red 7: neispravan broj u polju koli~ina: 1e12 (van dozvoljenog opsega)"},
+        {"-1e10", Opseg::Kolicina, 0,
+         "Red 7: neispravan broj u polju koli~ina: -1e10 (van dozvoljenog opsega)"},
+        {"-5", Opseg::NeNegativnaKolicina, 0,
+         "Red 7: neispravan broj u polju koli~ina: -5 (ne sme biti negativan)"},
+        {"3.333", Opseg::NeNegativnaKolicina, 3.333, ""},
     };
     for (const auto& c : slucajevi) {
         double v = -99;
@@ -79,6 +94,65 @@ TEST(ProveraUvoza, BrojIzVrednosti) {
               s("Red 4: neispravan broj u polju cena: x"));
     EXPECT_EQ(odbijeno([&] { ProveraUvoza::Odbij(5, s("iznos"), s("12a")); }),
               s("Red 5: neispravan broj u polju iznos: 12a"));
+}
+
+TEST(ProveraUvoza, IzracunatiIznos) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double vrednost;
+        const char* poruka;
+    } slucajevi[] = {
+        {0, ""},
+        {-1250.75, ""},
+        {9.99e12, ""},
+        {1e13, "Red 2: neispravan iznos u polju vrednost: 10000000000000 (van dozvoljenog opsega)"},
+        {-inf, "Red 2: neispravan iznos u polju vrednost: -inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "Red 2: neispravan iznos u polju vrednost: nan"},
+    };
+    for (const auto& c : slucajevi) {
+        double v = -99;
+        const QString p = odbijeno([&] { v = ProveraUvoza::Iznos(2, s("vrednost"), c.vrednost); });
+        EXPECT_EQ(p, s(c.poruka)) << c.vrednost;
+        if (p.isEmpty()) {
+            EXPECT_EQ(v, c.vrednost);
+        }
+    }
+    EXPECT_EQ(odbijeno([&] { ProveraUvoza::Iznos(0, s("ukupno"), inf); }),
+              s("Zaglavlje: neispravan iznos u polju ukupno: inf"));
+}
+
+TEST(ProveraUvoza, Datum) {
+    const QDateTime podne(QDate(2024, 2, 29), QTime(12, 30));
+    const struct {
+        QVariant vrednost;
+        QDateTime datum;  // when taken
+        const char* poruka;
+    } slucajevi[] = {
+        {QVariant(podne), podne, ""},
+        {QVariant(QDate(2024, 2, 29)), QDate(2024, 2, 29).startOfDay(), ""},
+        {QVariant(s("2024-02-29 12:30:00")), podne, ""},
+        {QVariant(s(" 2024-02-29T12:30:00 ")), podne, ""},
+        {QVariant(s("2024-02-29")), QDate(2024, 2, 29).startOfDay(), ""},
+        {QVariant(s("29.2.2024.")), QDate(2024, 2, 29).startOfDay(), ""},
+        {QVariant(s("29.02.2024")), QDate(2024, 2, 29).startOfDay(), ""},
+        {QVariant(), {}, "Red 4: neispravan datum u polju datum: (prazno)"},
+        {QVariant(s("  ")), {}, "Red 4: neispravan datum u polju datum: (prazno)"},
+        {QVariant(QDateTime()), {}, "Red 4: neispravan datum u polju datum: (neispravan)"},
+        {QVariant(s("2023-02-29")), {}, "Red 4: neispravan datum u polju datum: 2023-02-29"},
+        {QVariant(s("31.13.2024")), {}, "Red 4: neispravan datum u polju datum: 31.13.2024"},
+        {QVariant(s("#%!x")), {}, "Red 4: neispravan datum u polju datum: #%!x"},
+        {QVariant(45000), {}, "Red 4: neispravan datum u polju datum: 45000"},
+        {QVariant(s("1899-12-30")), {}, "Red 4: neispravan datum u polju datum: 1899-12-30"},
+        {QVariant(QDate(1899, 12, 30)), {}, "Red 4: neispravan datum u polju datum: 1899-12-30"},
+    };
+    for (const auto& c : slucajevi) {
+        QDateTime d;
+        const QString p = odbijeno([&] { d = ProveraUvoza::Datum(4, s("datum"), c.vrednost); });
+        EXPECT_EQ(p, s(c.poruka)) << c.vrednost.toString().toStdString();
+        if (p.isEmpty()) {
+            EXPECT_EQ(d, c.datum) << c.vrednost.toString().toStdString();
+        }
+    }
 }
 
 TEST(ProveraUvoza, TekstBezKontrolnihZnakova) {

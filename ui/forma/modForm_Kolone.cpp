@@ -15,7 +15,9 @@ void PodesiKoloneGrida(const QString& imeKlase, QTableView* grid) {
     if (!grid || !grid->model() || imeKlase.isEmpty() || !modBaza::cnBaza().isOpen()) return;
     modRs::KoloneGrida kolone = modRs::Kolone(grid);
     clsKlase klase;
-    klase.PodesiVidljivostKolonaUGridu(imeKlase, kolone);
+    // Opening a register reads the stored choice and writes nothing (a user who may only view
+    // opens it too); the class and its view are registered when columns are chosen.
+    klase.PodesiVidljivostKolonaUGridu(imeKlase, kolone, false);
     // Kolone() lists the columns in visual order.
     const QHeaderView* h = grid->horizontalHeader();
     for (int v = 0; v < kolone.size(); ++v) {

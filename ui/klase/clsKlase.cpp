@@ -452,8 +452,9 @@ void clsKlase::vidljivost(const QString& klasa, modRs::KoloneGrida& kolone, bool
     }
 }
 
-void clsKlase::PodesiVidljivostKolonaUGridu(const QString& klasa, modRs::KoloneGrida& kolone) {
-    vidljivost(klasa, kolone, true, true, true);
+void clsKlase::PodesiVidljivostKolonaUGridu(const QString& klasa, modRs::KoloneGrida& kolone,
+                                            bool registruj) {
+    vidljivost(klasa, kolone, registruj, true, true);
 }
 void clsKlase::PodesiVidljiveKolone(const QString& klasa, modRs::KoloneGrida& kolone) {
     vidljivost(klasa, kolone, false, true, false);

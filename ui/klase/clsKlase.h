@@ -106,8 +106,10 @@ class clsKlase : public QObject {
     void NapuniSvojstvaIzGrida(const QString& strImeKlase, const modRs::KoloneGrida& kolone,
                                int sirinaGrida);
     // Visibility of the grid's columns from the class's list view: all, or only showing, or
-    // only hiding. The class is registered by the first one when missing.
-    void PodesiVidljivostKolonaUGridu(const QString& strImeKlase, modRs::KoloneGrida& kolone);
+    // only hiding. The class is registered by the first one when missing, unless `registruj`
+    // is false (a register being opened writes nothing).
+    void PodesiVidljivostKolonaUGridu(const QString& strImeKlase, modRs::KoloneGrida& kolone,
+                                      bool registruj = true);
     void PodesiVidljiveKolone(const QString& strImeKlase, modRs::KoloneGrida& kolone);
     void PodesiNevidljiveKolone(const QString& strImeKlase, modRs::KoloneGrida& kolone);
 

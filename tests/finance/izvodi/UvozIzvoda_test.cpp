@@ -318,9 +318,9 @@ TEST_F(UvozIzvodaDb, TriOpcije) {
     }
 }
 
-// A record refused (an amount that is no number or is negative) takes back everything the run
-// wrote: the header it made, the lines before it with their cents, and the account it added on
-// the way; the message names the record.
+// A record refused (an amount that is no number or is negative, or one that brings a side past
+// what an amount holds) is refused before anything is asked or written; the message names the
+// record.
 TEST_F(UvozIzvodaDb, LosRedNistaNeUpisuje) {
     racun(banka160, firma, FormatirajRacun(kRacunFirme));
     racun(banka160, kupac, FormatirajRacun(kRacunKupca));
@@ -336,6 +336,8 @@ TEST_F(UvozIzvodaDb, LosRedNistaNeUpisuje) {
         {"nan", QStringLiteral("Red 3: neispravan broj u polju iznos: nan")},
         {"inf", QStringLiteral("Red 3: neispravan broj u polju iznos: inf")},
         {"12.5", QStringLiteral("Red 3: neispravan broj u polju iznos: 12.5")},
+        {"999999999900000", QStringLiteral("Red 3: neispravan iznos u polju potra`uje: "
+                                           "10000000000000.3 (van dozvoljenog opsega)")},
     };
     const int racuna = id("SELECT COUNT(*) FROM Tekuci_Racuni");
     for (const auto& c : slucajevi) {
@@ -352,7 +354,7 @@ TEST_F(UvozIzvodaDb, LosRedNistaNeUpisuje) {
         EXPECT_EQ(brojStavki(), 0);
         EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Izv"), 0);
         EXPECT_EQ(id("SELECT COUNT(*) FROM Tekuci_Racuni"), racuna);
-        ASSERT_FALSE(poruke.poruke.empty());
+        ASSERT_EQ(poruke.poruke.size(), 1u);
         EXPECT_EQ(poruke.poruke.back().tekst, c.poruka);
         EXPECT_EQ(poruke.poruke.back().naslov, QStringLiteral("Izvod"));
     }

@@ -37,6 +37,11 @@ TEST(AlatiRobeUvoz, Linije) {
         {"", V::Ostalo, "", "", "", "", 0, 0, 0, "", false},
         {"\"9\",\"B4\",\"Voda\",\"1.2a\",\"1.00\",", V::Artikal, "00009", "B4", "Voda", "", 0, 0, 0,
          "", true},
+        // A negative price, and one past what a price holds.
+        {"\"10\",\"B5\",\"Voda\",\"-5.00\",\"1.00\",", V::Artikal, "00010", "B5", "Voda", "", 0, 0,
+         0, "", true},
+        {"\"11\",\"B6\",\"Voda\",\"1.00\",\"9223372036854775807\",", V::Artikal, "00011", "B6",
+         "Voda", "", 0, 0, 0, "", true},
     };
     for (const Slucaj& c : slucajevi) {
         const A::LinijaUvoza l = A::ProcitajLiniju(tAlatiRobe(c.linija));

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <limits>
 
 using namespace zorel;
 
@@ -86,14 +87,18 @@ TEST_F(PrenosRobeDb, UvozIzRadneSveske) {
         {tPrenosRobe("N7"), tPrenosRobe("Novi drugi"), 5.0},  // the same new code: found, priced
         {tPrenosRobe("N8"), tPrenosRobe("Los"), tPrenosRobe("abc")},  // not a number: left out
         {77.0, tPrenosRobe("Broj kao sifra"), QVariant()},  // a numeric code as text, no price: 0
-        {tPrenosRobe("X"), QVariant(), 1.0},                // the end
+        // No finite price, a negative one, one past what a price holds: left out.
+        {tPrenosRobe("N9"), tPrenosRobe("Beskonacna"), std::numeric_limits<double>::infinity()},
+        {tPrenosRobe("N10"), tPrenosRobe("Negativna"), -1.0},
+        {tPrenosRobe("N11"), tPrenosRobe("Prevelika"), tPrenosRobe("1e300")},
+        {tPrenosRobe("X"), QVariant(), 1.0},  // the end
         {tPrenosRobe("Y"), tPrenosRobe("Posle kraja"), 1.0},
     };
     const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(list);
-    ASSERT_EQ(redovi.size(), 6u);
+    ASSERT_EQ(redovi.size(), 9u);
     EXPECT_EQ(redovi[5].sifraDobavljaca, tPrenosRobe("77"));
     clsRoba r;
-    EXPECT_EQ(r.UveziRedove(redovi, 0), QVector<int>{6});
+    EXPECT_EQ(r.UveziRedove(redovi, 0), (QVector<int>{6, 8, 9, 10}));
     auto eur = [&](const char* uslov) {
         return Sql::skalar(db(), QString(tPrenosRobe("SELECT Rob_Cena_Eur FROM Roba WHERE ") +
                                          tPrenosRobe(uslov)))
@@ -108,7 +113,9 @@ TEST_F(PrenosRobeDb, UvozIzRadneSveske) {
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Sifra = '100001' AND Rob_Sifra_Dob = "
                    "'77'"),
               1);
-    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Sifra_Dob = 'N8'"), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Sifra_Dob IN ('N8', 'N9', 'N10', "
+                   "'N11')"),
+              0);
     // A sheet whose second row has no name imports nothing.
     EXPECT_TRUE(
         clsRoba::RedoviSveske(T{{tPrenosRobe("a")}, {tPrenosRobe("b"), QVariant(), 1.0}}).empty());

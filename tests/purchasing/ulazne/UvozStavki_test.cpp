@@ -141,6 +141,34 @@ TEST_F(UvozStavkiDb, BarKodoviLosaKolicina) {
     EXPECT_NEAR(r.value(0).toDouble(), 0.5, 1e-9);  // the control character dropped, a comma
 }
 
+// A line whose value at its price, or a file whose total, an amount cannot hold refuses the
+// whole file before the line is written, naming the line; the barcodes not found before it are
+// still told, before the refusal.
+TEST_F(UvozStavkiDb, BarKodoviVrednostVanOpsega) {
+    const int a = roba(s("A1"), 4, 2e12);
+    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = 'A1-K' WHERE Rob_Id = :a"), {{s("a"), a}});
+    const uvozUR::Racun vp{zurId, 0, lager, false, true};
+    const struct {
+        const char* sadrzaj;
+        QStringList poruke;
+    } slucajevi[] = {
+        {"NEMA,1\nA1-K,9e9\n",
+         {s("Bar-kod: NEMA nije na|en!!"),
+          s("Red 2: neispravan iznos u polju vrednost: 1.8e+22 (van dozvoljenog opsega)")}},
+        {"A1-K,4\nA1-K,4\n",
+         {s("Red 2: neispravan iznos u polju ukupno: 16000000000000 (van dozvoljenog opsega)")}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sadrzaj);
+        poruke.poruke.clear();
+        EXPECT_FALSE(uvozUR::UvozBarKodova(vp, fajl("velik.csv", c.sadrzaj)));
+        EXPECT_TRUE(stavke().isEmpty());
+        QStringList tekstovi;
+        for (const auto& p : poruke.poruke) tekstovi << p.tekst;
+        EXPECT_EQ(tekstovi, c.poruke);
+    }
+}
+
 // A posted invoice takes nothing from either file: told once, no item, no article.
 TEST_F(UvozStavkiDb, ProknjizenRacun) {
     const int a = roba(s("A1"), 4, 10);

@@ -2,7 +2,8 @@
 // type, the day closing and reports with their case rules, the BMCP32 opening and closing,
 // posting with instalments (cents, a fractional quantity, the month ends, a failed posting),
 // unposting, opening by ordinal, the register state window and the import of a sale from the
-// exchange file. The devices' folders are temporary; the clocks and the dialogs are the test's.
+// exchange file (a damaged file refused whole). The devices' folders are temporary; the clocks
+// and the dialogs are the test's.
 #include "core/Izbori.h"
 #include "core/Sat.h"
 #include "data/modFont.h"
@@ -828,6 +829,45 @@ TEST_F(KasaUvozDb, Uvoz) {
     f->findChild<QAction*>(tMlp("mnuUvozIzAccessa"))->trigger();
     EXPECT_EQ(poruke.poruke.size(), 1u);
     EXPECT_FALSE(QFile::exists(fajl));
+}
+
+// A file with a value the sale cannot hold is refused naming its row before anything is
+// written: no invoice, no line, the exchange rows kept; a good first row changes nothing.
+TEST_F(KasaUvozDb, NeispravanRedNistaNeUpisuje) {
+    const QStringList dobar{tMlp("8600012"), tMlp("99.99"), tMlp("1"), tMlp("0")};
+    const struct Slucaj {
+        QStringList red;
+        const char* poruka;
+    } slucajevi[] = {
+        {{tMlp("8600012"), tMlp("99.99"), tMlp("1"), tMlp("inf")},
+         "Red 2: neispravan broj u polju popust: inf"},
+        {{tMlp("8600012"), tMlp("99.99"), tMlp("nan"), tMlp("0")},
+         "Red 2: neispravan broj u polju koli~ina: nan"},
+        {{tMlp("8600012"), tMlp("99.99"), tMlp("1"), tMlp("150")},
+         "Red 2: neispravan broj u polju popust: 150 (mora biti od 0 do 100)"},
+        {{tMlp("8600012"), tMlp("99.99"), tMlp("-5"), tMlp("0")},
+         "Red 2: neispravan broj u polju koli~ina: -5 (ne sme biti negativan)"},
+        {{tMlp("8600012"), tMlp("99.99"), tMlp("1e12"), tMlp("0")},
+         "Red 2: neispravan broj u polju koli~ina: 1000000000000 (van dozvoljenog opsega)"},
+        {{tMlp("8600012"), tMlp("12,5 din"), tMlp("1"), tMlp("0")},
+         "Red 2: neispravan broj u polju cena: 12,5 din"},
+        {{tMlp("8600012"), tMlp("1e12"), tMlp("1e9"), tMlp("0")},
+         "Red 2: neispravan iznos u polju vrednost: 1e+21 (van dozvoljenog opsega)"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.poruka);
+        pisi({dobar, c.red}, tMlp("101202303"));
+        const int racuna = vrednost("SELECT COUNT(*) FROM Zim_Rac").toInt();
+        auto f = otvori();
+        tekstovi();
+        f->findChild<QAction*>(tMlp("mnuUvozIzAccessa"))->trigger();
+        EXPECT_EQ(tekstovi(), QStringList{tMlp("Kasa - Merasa|") + tMlp(c.poruka)});
+        EXPECT_EQ(f->Zim_Id, 0);
+        EXPECT_EQ(vrednost("SELECT COUNT(*) FROM Zim_Rac").toInt(), racuna);
+        EXPECT_EQ(vrednost("SELECT COUNT(*) FROM Sim_Rac").toInt(), 0);
+        EXPECT_EQ(redovaUFajlu(), 2);
+        f->close();
+    }
 }
 
 }  // namespace

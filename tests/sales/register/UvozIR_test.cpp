@@ -210,14 +210,16 @@ TEST_F(UvozIRDb, EmptyFileEndsDone) {
     EXPECT_EQ(poslednja(), s("Podaci su preneti!"));
 }
 
-// A row whose quantity, price or discount is no finite number in its range refuses the whole
+// A row whose quantity, price or discount is no finite number in its range, whose value or
+// invoice total an amount cannot hold, or whose date is no date of the system refuses the whole
 // file, naming the row: no invoice, line, buyer, place or article is written, also of the rows
 // before it. Sound rows keep their cents and lose the control characters of their texts.
 TEST_F(UvozIRDb, BadNumberWritesNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const auto red = [](double kol, double cena, double rabat) {
-        return Red{"F3", "303", "", "Novi", "34000", "Kragujevac", "S4", "Novo", kol, cena, rabat};
+    const auto red = [](double kol, double cena, double rabat, const char* datum = "20260605") {
+        return Red{"F3", "303",  "",  "Novi", "34000", "Kragujevac",
+                   "S4", "Novo", kol, cena,   rabat,   datum};
     };
     const struct {
         const char* naziv;
@@ -232,6 +234,15 @@ TEST_F(UvozIRDb, BadNumberWritesNothing) {
          "Red 4: neispravan broj u polju cena: -0.25 (ne sme biti negativan)"},
         {"discount over 100", red(1, 2, 150),
          "Red 4: neispravan broj u polju rabat: 150 (mora biti od 0 do 100)"},
+        {"quantity out of range", red(1e12, 2, 0),
+         "Red 4: neispravan broj u polju koli~ina: 1000000000000 (van dozvoljenog opsega)"},
+        {"value out of range", red(1e9, 1e9, 0),
+         "Red 4: neispravan iznos u polju vrednost: 1e+18 (van dozvoljenog opsega)"},
+        {"invoice total out of range", red(9000, 1e9, 0),
+         "Red 4: neispravan iznos u polju ukupno ra~una: 10620000000000 (van dozvoljenog "
+         "opsega)"},
+        {"date before 1900", red(1, 2, 0, "18991230"),
+         "Red 4: neispravan datum u polju datum: 1899-12-30T00:00:00"},
     };
     const int pl = id("SELECT COUNT(*) FROM Pravna_Lica"), rob = id("SELECT COUNT(*) FROM Roba"),
               mes = id("SELECT COUNT(*) FROM Mesta");

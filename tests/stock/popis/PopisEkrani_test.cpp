@@ -406,6 +406,48 @@ TEST_F(PopisEkraniDb, RegistarIStavke) {
     EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Popis WHERE Zpop_Id = :z", {{s("z"), z1}}), 0);
 }
 
+// A clerk whose role may only list and view opens the register and the sheet of a count:
+// nothing is written, the screens' metadata (classes and their views) included.
+TEST_F(PopisEkraniDb, PregledBezUpisa) {
+    const int z = zaglavljePopisa(lager, QDate(2026, 2, 1), 1);
+    stavkaPopisa(z, roba(s("A")), 10, 7, 2.25, 3);
+    const int uloga =
+        id("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES ('09', 'Pregled') RETURNING Ulo_Id");
+    const int sluzbenik =
+        id("INSERT INTO Korisnici (Kor_Sifra, Kor_Prezime, Kor_Ime, Kor_Korisnicko_Ime, "
+           "Kor_Aktivan) VALUES ('PR', 'Pregled', 'P', 'pregled', -1) RETURNING Kor_Id");
+    Sql::izvrsi(db(), s("INSERT INTO Korisnici_Uloge (Kor_Id, Ulo_Id) VALUES (:k, :u)"),
+                {{s("k"), sluzbenik}, {s("u"), uloga}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Prava_Pristupa (Proc_Id, Ulo_Id, Oj_Id, Pp_Lista, Pp_Dodaj, "
+                  "Pp_Izmeni, Pp_Brisi, Pp_Vidi, Pp_Stampa) SELECT Proc_Id, :u, 0, -1, 0, 0, 0, "
+                  "-1, 0 FROM Procesi"),
+                {{s("u"), uloga}});
+    const int proces =
+        id(s("SELECT MIN(p.Proc_Id) FROM Procesi p JOIN Klase k ON k.Kls_Id = "
+             "p.Kls_Id WHERE k.Kls_Ime = 'F_ZPopis_List'"));
+    ASSERT_GT(proces, 0);
+    sesija().lngKorId = sluzbenik;
+    sesija().lngProcId = proces;
+    const QString pre = test::otisakTabela(db(), db().tables());
+    {
+        F_ZPopis_List r;
+        r.Show();
+        EXPECT_TRUE(r.prava().procitana);
+        EXPECT_FALSE(r.prava().dodaj);
+        ASSERT_EQ(r.brojRedova(), 1);
+        r.PostaviRed(0);
+        r.OtvoriStavke();
+        auto* f = qobject_cast<F_SPopis*>(r.listaStavki());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->brojRedova(), 1);
+        f->close();
+    }
+    sesija().lngKorId = 1;
+    sesija().lngProcId = 0;
+    EXPECT_EQ(test::otisakTabela(db(), db().tables()), pre);
+}
+
 // One article added from the position chooser of the location: the book quantity its
 // balance, counted 0, the position's prices; the row appended without a running number.
 TEST_F(PopisEkraniDb, DodajJedanArtikal) {

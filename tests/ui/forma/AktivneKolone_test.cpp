@@ -141,8 +141,9 @@ class AktivneKoloneDb : public test::BazaTest {
 TEST_F(AktivneKoloneDb, PrvoOtvaranjeIPrebacivanje) {
     F_Kol_Lista r;
     r.Show();
-    // The first fill registers the class and its empty list view; every column shows.
-    EXPECT_EQ(metapodaci("F_Kol_Lista"), (std::array<int, 3>{1, 1, 0}));
+    // The first fill only reads: no class, no view, every column shows; the choice registers
+    // them.
+    EXPECT_EQ(metapodaci("F_Kol_Lista"), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(vidljive(r.grid()), QStringList({"Ko_Sifra", "Ko_Naziv", "Ko_Iznos"}));
 
     QStringList prvo, drugo;
@@ -193,7 +194,8 @@ TEST_F(AktivneKoloneDb, StavkeImajuSvojuKlasu) {
     }
     EXPECT_EQ(videno, QStringList({"St_Rbr:-1", "St_Opis:0"}));
     EXPECT_EQ(metapodaci("F_Kol_Lista_Stavke"), (std::array<int, 3>{1, 1, 2}));
-    EXPECT_EQ(metapodaci("F_Kol_Lista"), (std::array<int, 3>{1, 1, 0}));
+    // The header grid's class: opening the register wrote none.
+    EXPECT_EQ(metapodaci("F_Kol_Lista"), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(vidljive(r.gridStavki()), QStringList({"St_Rbr"}));
     EXPECT_EQ(vidljive(r.grid()), QStringList({"Ko_Sifra", "Ko_Naziv", "Ko_Iznos"}));
     // The items of the next row keep the choice.
