@@ -3,6 +3,8 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/prava/PravoServisa.h"
+#include "data/Dijalekt.h"
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 
@@ -27,6 +29,24 @@ void registruj(const QString& vrsta, Citanje citanje) {
             return;
         }
     registar().emplace_back(vrsta, std::move(citanje));
+}
+
+void registruj(const QString& vrsta, const QString& tabela, const QString& kolona,
+               const QString& oznaka) {
+    registruj(vrsta, [=] {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const QString t = Sql::proveriTabelu(db, tabela);
+        const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, t, kolona));
+        const RecordSet rs =
+            Sql::upit(db, QStringLiteral("SELECT DISTINCT ") + k + QStringLiteral(" FROM ") +
+                              Dijalekt::navedi(t) + QStringLiteral(" WHERE ") +
+                              Dijalekt::navedi(Sql::proveriKolonu(db, t, oznaka)) +
+                              QStringLiteral(" <> 0 ORDER BY ") + k);
+        QStringList l;
+        for (RecordSet r = rs; !r.Eof(); r.MoveNext())
+            l << vrsta + QLatin1Char(' ') + r.value(0).toString();
+        return l;
+    });
 }
 
 QStringList vrste() {

@@ -12,6 +12,11 @@ namespace zorel::PonovljeniBrojevi {
 using Citanje = std::function<QStringList()>;
 void registruj(const QString& vrsta, Citanje citanje);
 QStringList vrste();
+// The common reader: the distinct values of `kolona` in the rows of `tabela` whose `oznaka`
+// (the column the upgrade set on each repeat) is not 0, each as "<vrsta> <number>". The names
+// are the code's, checked against the schema.
+void registruj(const QString& vrsta, const QString& tabela, const QString& kolona,
+               const QString& oznaka);
 
 // "Dokumenti sa istim brojem: " and the numbers.
 QString Poruka(const QStringList& brojevi);

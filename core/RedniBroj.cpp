@@ -108,6 +108,15 @@ int Uzmi(const Opseg& o, int redBr, bool ponovljen) {
     return Sledeci(o);
 }
 
+std::optional<int> UzmiIliOdbij(const Opseg& o, int redBr, bool predlog) {
+    if (!Transakcija::uToku(modBaza::cnBaza()))
+        throw Greska(QStringLiteral("RedniBroj"), QStringLiteral("Transakcija nije u toku."));
+    Zakljucaj(o);
+    if (redBr <= 0 || !Zauzet(o, redBr)) return redBr;
+    if (!predlog) return std::nullopt;
+    return Sledeci(o);
+}
+
 std::optional<QString> UzmiBroj(const Opseg& o, const QString& broj, bool predlog,
                                 const std::function<QString()>& sledeci) {
     if (!Transakcija::uToku(modBaza::cnBaza()))

@@ -44,6 +44,10 @@ int Sledeci(const Opseg& o);
 // to keep a repeated ordinal where that is allowed) redBr as it is. A database failure raises
 // Greska.
 int Uzmi(const Opseg& o, int redBr, bool ponovljen = false);
+// The same for an ordinal the user may type, where a typed one that is taken is refused: locks
+// the scope, then gives redBr when it is free or not above 0; a taken one the user left as
+// proposed (`predlog`) gives way to Sledeci; a taken one typed: no value.
+std::optional<int> UzmiIliOdbij(const Opseg& o, int redBr, bool predlog);
 // A document number (a text column) given at save, in a transaction of cnBaza (Greska when none
 // is in progress): locks the scope, then gives the number when it is free or empty. A taken
 // number the user left as proposed (`predlog`) gives way to `sledeci()`, the next free one read

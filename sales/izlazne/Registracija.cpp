@@ -236,26 +236,11 @@ QString izvorKPOIzlazneRegistracija(const IzvoriTK::Opcije&) {
 
 }  // namespace
 
-namespace {
-
-// The invoice numbers the upgrade kept repeated: "IR" and each number once.
-QStringList ponovljeniBrojeviRacuna() {
-    const RecordSet rs = Sql::upit(
-        modBaza::cnBaza(),
-        QStringLiteral("SELECT DISTINCT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Br_Dok_Ponovljen <> 0 "
-                       "ORDER BY Zir_Br_Dok"));
-    QStringList l;
-    for (RecordSet r = rs; !r.Eof(); r.MoveNext())
-        l << QStringLiteral("IR ") + r.value(0).toString();
-    return l;
-}
-
-}  // namespace
-
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
-    PonovljeniBrojevi::registruj(kKodIR(), ponovljeniBrojeviRacuna);
+    PonovljeniBrojevi::registruj(kKodIR(), QStringLiteral("Zi_Rac"), QStringLiteral("Zir_Br_Dok"),
+                                 QStringLiteral("Zir_Br_Dok_Ponovljen"));
     registrujProcedure();
     registrujStavke();
     registrujDijaloge();

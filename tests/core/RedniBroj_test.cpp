@@ -1,0 +1,118 @@
+// The save-time numbering: an ordinal or number kept when free, a taken proposal replaced by the
+// next free one of its scope, a taken typed one refused; and the repeats an upgrade kept, read
+// for the one notice.
+#include "core/RedniBroj.h"
+#include "core/PonovljeniBrojevi.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <optional>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromLatin1(s); }
+
+QDateTime dan(int godina) { return QDateTime(QDate(godina, 3, 4), QTime(0, 0)); }
+
+class RedniBrojDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        Shema::izvrsiDdl(db(), t("CREATE TABLE Test_Rb (Trb_Id @ID@, Kom_Id INTEGER, Trb_Vrsta "
+                                 "INTEGER, Trb_Red_Br INTEGER, Trb_Br_Dok VARCHAR(20), Trb_Datum "
+                                 "DATETIME, Trb_Ponovljen INTEGER DEFAULT 0 NOT NULL);"));
+        test::dodajFirmu(db(), 2);
+        // Firm 1, kind 1, 2026: ordinals 1 to 3 and 7; numbers "A" and "B". Outside the scope:
+        // ordinal 9 of another year, of another kind and of another firm.
+        const struct {
+            int kom, vrsta, redBr, godina;
+            const char* broj;
+        } redovi[] = {{1, 1, 1, 2026, "A"},     {1, 1, 2, 2026, "B"}, {1, 1, 3, 2026, nullptr},
+                      {1, 1, 7, 2026, nullptr}, {1, 1, 9, 2025, "C"}, {1, 2, 9, 2026, "C"},
+                      {2, 1, 9, 2026, "C"}};
+        for (const auto& r : redovi)
+            Sql::izvrsi(db(),
+                        t("INSERT INTO Test_Rb (Kom_Id, Trb_Vrsta, Trb_Red_Br, Trb_Br_Dok, "
+                          "Trb_Datum) VALUES (:k, :v, :r, :b, :d)"),
+                        {{t("k"), r.kom},
+                         {t("v"), r.vrsta},
+                         {t("r"), r.redBr},
+                         {t("b"), r.broj ? QVariant(t(r.broj)) : QVariant()},
+                         {t("d"), dan(r.godina)}});
+    }
+
+    static RedniBroj::Opseg opseg(const char* kolona) {
+        return {.tabela = t("Test_Rb"),
+                .kolona = t(kolona),
+                .serija = {{t("Trb_Vrsta"), 1}},
+                .kolonaDatuma = t("Trb_Datum"),
+                .godina = 2026,
+                .kljuc = t("Trb_Id")};
+    }
+};
+
+TEST_F(RedniBrojDb, RedniBrojPredlogIliOdbijanje) {
+    const struct {
+        int redBr;
+        bool predlog;
+        std::optional<int> ocekivan;
+    } slucajevi[] = {
+        {4, false, 4},             // free, typed
+        {5, true, 5},              // free, proposed
+        {9, false, 9},             // taken only outside the scope
+        {2, true, 8},              // taken proposal: the highest of the scope plus one
+        {2, false, std::nullopt},  // taken, typed: refused
+        {0, false, 0},             // no ordinal
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.redBr);
+        Transakcija tr;
+        EXPECT_EQ(RedniBroj::UzmiIliOdbij(opseg("Trb_Red_Br"), c.redBr, c.predlog), c.ocekivan);
+        // Silent replacement for an ordinal the user does not type.
+        if (c.ocekivan == std::nullopt) EXPECT_EQ(RedniBroj::Uzmi(opseg("Trb_Red_Br"), 2), 8);
+        tr.Potvrdi();
+    }
+    // A change leaves the document itself out of its scope.
+    RedniBroj::Opseg o = opseg("Trb_Red_Br");
+    o.id = Sql::skalar(db(), t("SELECT Trb_Id FROM Test_Rb WHERE Trb_Red_Br = 2")).toInt();
+    Transakcija tr;
+    EXPECT_EQ(RedniBroj::UzmiIliOdbij(o, 2, false), 2);
+    tr.Potvrdi();
+    // Outside a transaction no number is given.
+    EXPECT_THROW(RedniBroj::UzmiIliOdbij(opseg("Trb_Red_Br"), 4, false), Greska);
+}
+
+TEST_F(RedniBrojDb, BrojDokumentaPredlogIliOdbijanje) {
+    const auto sledeci = [] { return t("D"); };
+    Transakcija tr;
+    EXPECT_EQ(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), t("C"), false, sledeci), t("C"));
+    EXPECT_EQ(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), t("B"), true, sledeci), t("D"));
+    EXPECT_EQ(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), t("B"), false, sledeci), std::nullopt);
+    // A next number that is taken too names a scope the proposal does not count.
+    EXPECT_THROW(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), t("B"), true, [] { return t("A"); }),
+                 Greska);
+    tr.Potvrdi();
+    EXPECT_EQ(RedniBroj::PorukaZamenjenogBroja(t("17"), t("18")),
+              t("Broj 17 je zauzet; dokument je sa~uvan pod brojem 18."));
+}
+
+TEST_F(RedniBrojDb, PonovljeniBrojeviIzKolone) {
+    Sql::izvrsi(db(), t("UPDATE Test_Rb SET Trb_Ponovljen = Trb_Id WHERE Trb_Br_Dok = 'C' AND "
+                        "Kom_Id = 1"));
+    PonovljeniBrojevi::registruj(t("TRB"), t("Test_Rb"), t("Trb_Br_Dok"), t("Trb_Ponovljen"));
+    test::TestRukovalac poruke;
+    PonovljeniBrojevi::ObavestiJednom();
+    // The registry is the program's: the kind reads nothing after this test.
+    PonovljeniBrojevi::registruj(t("TRB"), [] { return QStringList(); });
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Dokumenti sa istim brojem: TRB C"));
+}
+
+}  // namespace
