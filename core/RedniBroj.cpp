@@ -144,6 +144,13 @@ bool JeDuplikat(const std::exception& e) {
 
 QString PorukaDuplikata() { return QStringLiteral("Redni broj ve} postoji !"); }
 
+QString PorukaDuplikata(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    return g && g->opis().contains(QLatin1String("Br_Dok"), Qt::CaseInsensitive)
+               ? PorukaDuplikataBroja()
+               : PorukaDuplikata();
+}
+
 QString PorukaDuplikataBroja() { return QStringLiteral("Broj dokumenta ve} postoji !"); }
 
 QString PorukaZamenjenogBroja(const QString& predlog, const QString& broj) {

@@ -60,6 +60,9 @@ std::optional<QString> UzmiBroj(const Opseg& o, const QString& broj, bool predlo
 bool JeDuplikat(const std::exception& e);
 // "Redni broj ve} postoji !": what the user is told when a unique index refused an ordinal.
 QString PorukaDuplikata();
+// The message of a write a unique index refused: the number's when the index is on a number
+// column ("_Br_Dok"), else the ordinal's.
+QString PorukaDuplikata(const std::exception& e);
 // "Broj dokumenta ve} postoji !": a typed document number another document of its scope has.
 QString PorukaDuplikataBroja();
 // "Broj 17 je zauzet; dokument je sa~uvan pod brojem 18.": a proposal the save replaced.

@@ -501,6 +501,8 @@ int clsUvoz::Access_UveziPovratnicuDobavljacu(const QString& fajl) {
                                 ? Sat::danas().startOfDay()
                                 : ProveraUvoza::Datum(0, s("datum"), z.value(s("Zup_Datum")));
     clsPovratnicaDobavljacu p;
+    // The sender's number is a proposal here: taken in this firm and year, the next free one.
+    p.strPredlozeniBrdok = tekst(z, "Zup_Br_Dok");
     const int zup =
         p.Dodaj(pl, 0, zlg, 0, 0, clsPovratnicaDobavljacu::SledeciRedniBroj(datum.date().year()),
                 tekst(z, "Zup_Br_Dok"), datum, tekst(z, "Zup_Napomena"), false);

@@ -1,6 +1,7 @@
 #include "finance/kamate/F_Obracun_Kamata_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -268,8 +269,8 @@ void F_Obracun_Kamata_Det::Procitaj() {
             const std::vector<Uslov> porodica{{s("Zok_Interni"), blnInterni ? -1 : 0}};
             txtRbr->setText(QString::number(
                 DajSledeciBroj(s("Zaglavlja_Obracuna_Kamata"), s("Zok_Red_Br"), porodica)));
-            txtBrDok->setText(DajSledecuSifru(s("Zaglavlja_Obracuna_Kamata"), s("Zok_Br_Dok"),
-                                              porodica, 6, QString(), SufiksGodine()));
+            cls_.strPredlozeniBrDok = clsObracunKamata::PredlogBroja(blnInterni);
+            txtBrDok->setText(cls_.strPredlozeniBrDok);
         } catch (const std::exception& e) {
             modOpsti::PrijaviGresku(e, s("F_Obracun_Kamata_Det"), s("Form_Load"));
         }
@@ -435,8 +436,16 @@ void F_Obracun_Kamata_Det::Snimi() {
                     blnInterni, tip, *fiksna);
     };
     if (EditMod == 2) {
+        const QString broj = txtBrDok->text();
         const int id = sacuvaj([&](auto&&... a) { return cls_.Dodaj(a...); });
         if (id < 1) return;
+        // A proposal another workstation took meanwhile was replaced by the next free one.
+        if (cls_.strBrDok != broj || cls_.lngRedBr != rbr.toInt())
+            modOpsti::PrikaziPoruku(
+                2, 2, kNaslovObracunKamataDet,
+                cls_.strBrDok != broj
+                    ? RedniBroj::PorukaZamenjenogBroja(broj, cls_.strBrDok)
+                    : RedniBroj::PorukaZamenjenogBroja(rbr, QString::number(cls_.lngRedBr)));
         Zok_Id = id;
         if (blnInterni && tip != 2) return accept();
         // Its payments or agreed rates are typed next, on the saved calculation.

@@ -1,5 +1,6 @@
 // Interest calculations: schema, procedures, the payment-link target and card line "KAM", and
-// the forms.
+// the forms, and the repeated numbers an upgrade kept.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
@@ -37,6 +38,8 @@ QString kartica() {
 void Registruj() {
     report::registrujIzvestaj({QStringLiteral("rptObracunKamata"), &rptObracunKamata::napravi, {}});
     Shema::registruj({s("finance.kamate"), 81, s(":/finance/kamate/schema.sql"), {}});
+    PonovljeniBrojevi::registruj(s("KAM"), s("Zaglavlja_Obracuna_Kamata"), s("Zok_Br_Dok"),
+                                 s("Zok_Br_Dok_Ponovljen"));
     registrujProcedure();
     CiljeviUplata::registruj(CiljeviUplata::Cilj{s("Zok"),
                                                  s("Zaglavlja_Obracuna_Kamata"),

@@ -3,9 +3,12 @@
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/Sat.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 
@@ -26,6 +29,10 @@ using parametri::logicki;
 using parametri::tekst;
 
 const QString kIzvorObracunKamata = QStringLiteral("BUS.Zaglavlja_Obracuna_Kamata");
+const QString kNaslovKamata = QStringLiteral("Obracun kamata");
+
+// The number's width: three digits, "/" and the year.
+constexpr int kDuzinaBrojaKamata = 6;
 
 // A run stopped before it wrote anything, its cause already shown.
 struct Prekid {};
@@ -149,33 +156,142 @@ void clsObracunKamata::IzlistajUplate(int lngZokId) {
     });
 }
 
-int clsObracunKamata::Dodaj(int lngPlId, int lngFlId, int lngZirId, int lngRataId, int lngRedBr,
+RedniBroj::Opseg clsObracunKamata::OpsegRednogBroja(bool interni, int godina, int zokId) {
+    return {.tabela = s("Zaglavlja_Obracuna_Kamata"),
+            .kolona = s("Zok_Red_Br"),
+            .serija = {{s("Zok_Interni"), interni ? -1 : 0}},
+            .kolonaDatuma = s("Zok_Datum"),
+            .godina = godina,
+            .kljuc = s("Zok_Id"),
+            .id = zokId};
+}
+
+RedniBroj::Opseg clsObracunKamata::OpsegBroja(bool interni, int godina, int zokId, bool sveGodine) {
+    RedniBroj::Opseg o = OpsegRednogBroja(interni, godina, zokId);
+    o.kolona = s("Zok_Br_Dok");
+    if (sveGodine) o.kolonaDatuma.clear();
+    o.zakljucaj = [r = OpsegRednogBroja(interni, godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+QString clsObracunKamata::PredlogBroja(bool interni) {
+    const std::vector<modStandardneFunkcije::Uslov> porodica{{s("Zok_Interni"), interni ? -1 : 0}};
+    return modStandardneFunkcije::DajSledecuSifru(s("Zaglavlja_Obracuna_Kamata"), s("Zok_Br_Dok"),
+                                                  porodica, kDuzinaBrojaKamata, QString(),
+                                                  modStandardneFunkcije::SufiksGodine());
+}
+
+QString clsObracunKamata::SledeciBroj(bool interni) {
+    const std::vector<modStandardneFunkcije::Uslov> porodica{{s("Zok_Interni"), interni ? -1 : 0}};
+    return modStandardneFunkcije::DajSledecuSifru(
+        s("Zaglavlja_Obracuna_Kamata"), s("Zok_Br_Dok"), porodica, kDuzinaBrojaKamata, QString(),
+        modStandardneFunkcije::SufiksGodine(), s("0"), true);
+}
+
+int clsObracunKamata::Dodaj(int lngPlId, int lngFlId, int lngZirId, int lngRataId, int redBr,
                             const QString& strBrdok, const QDateTime& dtDatum,
                             const QDateTime& dtDatumRacuna, const QDateTime& dtDatumValute,
                             const QDateTime& dtDatumDo, double dblDugovanje, double dblPlaceno,
                             double dblOsnova, const QString& strNapomena, bool blnInterni,
                             int intTipStope, double dblFiksnaStopa) {
     return Prijavljeno(kIzvorObracunKamata, "Dodaj", 0, [&] {
-        return dba_.RunSPReturnInteger(
-            s("s_Zaglavlja_Obracuna_Kamata_Dodaj"),
-            zaglavlje({parametri::firma()}, lngPlId, lngFlId, lngZirId, lngRataId, lngRedBr,
-                      strBrdok, dtDatum, dtDatumRacuna, dtDatumValute, dtDatumDo, dblDugovanje,
-                      dblPlaceno, dblOsnova, strNapomena, blnInterni, intTipStope, dblFiksnaStopa));
+        try {
+            const int godina = dtDatum.date().year();
+            Transakcija t;
+            // A taken ordinal gives way to the next free one (the dialog tells it).
+            const int rb = RedniBroj::Uzmi(OpsegRednogBroja(blnInterni, godina), redBr);
+            const bool predlog = !strPredlozeniBrDok.isEmpty() && strBrdok == strPredlozeniBrDok;
+            const std::optional<QString> broj =
+                RedniBroj::UzmiBroj(OpsegBroja(blnInterni, godina, 0, predlog), strBrdok, predlog,
+                                    [&] { return SledeciBroj(blnInterni); });
+            if (!broj) {
+                t.Potvrdi();  // nothing written
+                modOpsti::PrikaziGresku(kNaslovKamata, RedniBroj::PorukaDuplikataBroja());
+                return 0;
+            }
+            const int id = dba_.RunSPReturnInteger(
+                s("s_Zaglavlja_Obracuna_Kamata_Dodaj"),
+                zaglavlje({parametri::firma()}, lngPlId, lngFlId, lngZirId, lngRataId, rb, *broj,
+                          dtDatum, dtDatumRacuna, dtDatumValute, dtDatumDo, dblDugovanje,
+                          dblPlaceno, dblOsnova, strNapomena, blnInterni, intTipStope,
+                          dblFiksnaStopa));
+            if (id <= 0) return id;
+            t.Potvrdi();
+            lngRedBr = rb;
+            strBrDok = *broj;
+            if (predlog) strPredlozeniBrDok = strBrDok;  // a replaced proposal is still one
+            return id;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            modOpsti::PrikaziGresku(kNaslovKamata, RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
     });
 }
 
 bool clsObracunKamata::Izmeni(int lngZokId, int lngPlId, int lngFlId, int lngZirId, int lngRataId,
-                              int lngRedBr, const QString& strBrdok, const QDateTime& dtDatum,
+                              int redBr, const QString& strBrdok, const QDateTime& dtDatum,
                               const QDateTime& dtDatumRacuna, const QDateTime& dtDatumValute,
                               const QDateTime& dtDatumDo, double dblDugovanje, double dblPlaceno,
                               double dblOsnova, const QString& strNapomena, bool blnInterni,
                               int intTipStope, double dblFiksnaStopa) {
+    using namespace modStandardneFunkcije;
+    blnOdbijeno = false;
     return Prijavljeno(kIzvorObracunKamata, "Izmeni", false, [&] {
-        return dba_.RunSP(
-            s("s_Zaglavlja_Obracuna_Kamata_Izmeni"),
-            zaglavlje({ceo(s("@ZokId"), lngZokId)}, lngPlId, lngFlId, lngZirId, lngRataId, lngRedBr,
-                      strBrdok, dtDatum, dtDatumRacuna, dtDatumValute, dtDatumDo, dblDugovanje,
-                      dblPlaceno, dblOsnova, strNapomena, blnInterni, intTipStope, dblFiksnaStopa));
+        try {
+            Transakcija t;
+            // A changed ordinal or number, or one moved into another year or family, must be
+            // free there.
+            const RecordSet bio =
+                Sql::upit(modBaza::cnBaza(),
+                          s("SELECT Zok_Red_Br, Zok_Br_Dok, Zok_Datum, Zok_Interni FROM "
+                            "Zaglavlja_Obracuna_Kamata WHERE Zok_Id = :Id"),
+                          {{s("Id"), lngZokId}});
+            bool pomerenRbr = false, pomerenBroj = false;
+            if (!bio.Eof()) {
+                const QDateTime bioDatum = DajDatumPolja(bio.value(s("Zok_Datum")));
+                const int godina = dtDatum.date().year();
+                const bool premesten = !bioDatum.isValid() || bioDatum.date().year() != godina ||
+                                       DajLogickoPolja(bio.value(s("Zok_Interni"))) != blnInterni;
+                pomerenRbr = premesten || int(DajBrojPolja(bio.value(s("Zok_Red_Br")))) != redBr;
+                pomerenBroj = premesten || DajTekstPolja(bio.value(s("Zok_Br_Dok"))) != strBrdok;
+                QString odbijeno;
+                if (pomerenRbr && !RedniBroj::UzmiIliOdbij(
+                                      OpsegRednogBroja(blnInterni, godina, lngZokId), redBr, false))
+                    odbijeno = RedniBroj::PorukaDuplikata();
+                else if (pomerenBroj &&
+                         !RedniBroj::UzmiBroj(OpsegBroja(blnInterni, godina, lngZokId), strBrdok,
+                                              false, {}))
+                    odbijeno = RedniBroj::PorukaDuplikataBroja();
+                if (!odbijeno.isEmpty()) {
+                    t.Potvrdi();  // nothing written
+                    blnOdbijeno = true;
+                    modOpsti::PrikaziGresku(kNaslovKamata, odbijeno);
+                    return false;
+                }
+            }
+            if (!dba_.RunSP(s("s_Zaglavlja_Obracuna_Kamata_Izmeni"),
+                            zaglavlje({ceo(s("@ZokId"), lngZokId)}, lngPlId, lngFlId, lngZirId,
+                                      lngRataId, redBr, strBrdok, dtDatum, dtDatumRacuna,
+                                      dtDatumValute, dtDatumDo, dblDugovanje, dblPlaceno, dblOsnova,
+                                      strNapomena, blnInterni, intTipStope, dblFiksnaStopa)))
+                return false;  // reported
+            // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+            for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zok_Red_Br_Ponovljen"},
+                                                  std::pair{pomerenBroj, "Zok_Br_Dok_Ponovljen"}})
+                if (pomeren)
+                    Sql::izvrsi(modBaza::cnBaza(),
+                                s("UPDATE Zaglavlja_Obracuna_Kamata SET ") + QLatin1String(oznaka) +
+                                    s(" = 0 WHERE Zok_Id = :Id"),
+                                {{s("Id"), lngZokId}});
+            t.Potvrdi();
+            return true;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            blnOdbijeno = true;
+            modOpsti::PrikaziGresku(kNaslovKamata, RedniBroj::PorukaDuplikata(e));
+            return false;
+        }
     });
 }
 

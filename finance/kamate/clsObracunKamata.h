@@ -7,6 +7,7 @@
 // A payment is dated by its money document: the statement for a statement line, the cash
 // document for a cash line, the set-off for a set-off line. An undated payment is left out.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 #include "finance/uplate/clsUplate.h"
@@ -28,17 +29,43 @@ class clsObracunKamata {
 
     RecordSet rsLista, rsJedno, rsStavke, rsUplate;
 
+    // The numbering scopes: the firm, the year of the date and the family, the calculation
+    // lngZokId left out; the number's (every year with sveGodine: a proposal carries the
+    // current year's suffix whatever the date) under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(bool blnInterni, int godina, int lngZokId = 0);
+    static RedniBroj::Opseg OpsegBroja(bool blnInterni, int godina, int lngZokId = 0,
+                                       bool sveGodine = false);
+    // The family's proposal of a new calculation's number (the current year's), and the next
+    // one with the current year's suffix that no calculation of the family of any date has.
+    static QString PredlogBroja(bool blnInterni);
+    static QString SledeciBroj(bool blnInterni);
+
     void Izlistaj(bool blnInterni);
     void Vidi(int lngZokId);
     void IzlistajStavke(int lngZokId);
     void IzlistajUplate(int lngZokId);
-    // The new Zok_Id; -1 when the procedure gives none; 0 after a reported error.
+    // The number a new calculation was proposed (empty: none): a number still equal to it at
+    // Dodaj is a proposal, taken again under the lock.
+    QString strPredlozeniBrDok;
+    // The ordinal and number the last Dodaj stored; whether the last Izmeni was refused for a
+    // taken ordinal or number (told).
+    int lngRedBr = 0;
+    QString strBrDok;
+    bool blnOdbijeno = false;
+
+    // The new Zok_Id; -1 when the procedure gives none; 0 when refused or after a reported
+    // error. The ordinal and the number are taken under one lock of the firm, the year of the
+    // date and the family (internal or service): a taken ordinal, and a proposed number another
+    // calculation took meanwhile, become the next free ones; a taken number typed or set by the
+    // caller is refused with "Broj dokumenta ve} postoji !", nothing written.
     int Dodaj(int lngPlId, int lngFlId, int lngZirId, int lngRataId, int lngRedBr,
               const QString& strBrdok, const QDateTime& dtDatum, const QDateTime& dtDatumRacuna,
               const QDateTime& dtDatumValute, const QDateTime& dtDatumDo, double dblDugovanje,
               double dblPlaceno, double dblOsnova, const QString& strNapomena, bool blnInterni,
               int intTipStope, double dblFiksnaStopa);
-    // Changes and deletes give their procedure's real result: false when it failed (reported).
+    // Changes and deletes give their procedure's real result: false when it failed (reported),
+    // or with blnOdbijeno when a changed ordinal or number (or one moved into another year or
+    // family) is taken in its scope (told, nothing written); a number kept as it stands stays.
     bool Izmeni(int lngZokId, int lngPlId, int lngFlId, int lngZirId, int lngRataId, int lngRedBr,
                 const QString& strBrdok, const QDateTime& dtDatum, const QDateTime& dtDatumRacuna,
                 const QDateTime& dtDatumValute, const QDateTime& dtDatumDo, double dblDugovanje,

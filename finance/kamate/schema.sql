@@ -54,3 +54,13 @@ CREATE TABLE Stavke_Obracuna_Kamata (
     Sok_Kamata DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Stavke_Obracuna_Kamata_Zok ON Stavke_Obracuna_Kamata (Zok_Id, Sok_Red_Br);
+-- @verzija 2
+-- A positive ordinal is unique within the firm, the year of the date and the family (internal
+-- or service), and so is a number. A calculation that already repeated one keeps it: it is
+-- marked with its own id, every other calculation with 0.
+ALTER TABLE Zaglavlja_Obracuna_Kamata ADD COLUMN Zok_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zaglavlja_Obracuna_Kamata SET Zok_Red_Br_Ponovljen = Zok_Id WHERE Zok_Red_Br > 0 AND Zok_Datum IS NOT NULL AND Zok_Id NOT IN (SELECT MIN(Zok_Id) FROM Zaglavlja_Obracuna_Kamata WHERE Zok_Red_Br > 0 AND Zok_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zok_Datum)@, Zok_Interni, Zok_Red_Br);
+CREATE UNIQUE INDEX UX_Zaglavlja_Obracuna_Kamata_Red_Br ON Zaglavlja_Obracuna_Kamata (Kom_Id, @GODINA(Zok_Datum)@, Zok_Interni, Zok_Red_Br, Zok_Red_Br_Ponovljen) WHERE Zok_Red_Br > 0 AND Zok_Datum IS NOT NULL;
+ALTER TABLE Zaglavlja_Obracuna_Kamata ADD COLUMN Zok_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zaglavlja_Obracuna_Kamata SET Zok_Br_Dok_Ponovljen = Zok_Id WHERE Zok_Br_Dok IS NOT NULL AND Zok_Br_Dok <> '' AND Zok_Datum IS NOT NULL AND Zok_Id NOT IN (SELECT MIN(Zok_Id) FROM Zaglavlja_Obracuna_Kamata WHERE Zok_Br_Dok IS NOT NULL AND Zok_Br_Dok <> '' AND Zok_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zok_Datum)@, Zok_Interni, Zok_Br_Dok);
+CREATE UNIQUE INDEX UX_Zaglavlja_Obracuna_Kamata_Br_Dok ON Zaglavlja_Obracuna_Kamata (Kom_Id, @GODINA(Zok_Datum)@, Zok_Interni, Zok_Br_Dok, Zok_Br_Dok_Ponovljen) WHERE Zok_Br_Dok IS NOT NULL AND Zok_Br_Dok <> '' AND Zok_Datum IS NOT NULL;

@@ -1,5 +1,6 @@
 #include "finance/kompenzacije/F_Kompenzacija_Det.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -88,8 +89,9 @@ void F_Kompenzacija_Det::Procitaj() {
     }
     dob_->obrisi();
     kup_->obrisi();
+    cls_.strPredlozeniBrDok = clsKompenzacija::SledeciBroj();
     txtRbr->setText(QString::number(clsKompenzacija::SledeciRedniBroj()));
-    txtBrDok->setText(clsKompenzacija::SledeciBroj());
+    txtBrDok->setText(cls_.strPredlozeniBrDok);
     dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
     txtNapomena->clear();
 }
@@ -99,20 +101,26 @@ void F_Kompenzacija_Det::Snimi() {
     if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovKompenzacijaDet, greska);
     const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
     const QDateTime datum = dtpDatum->vrednost();
+    const QString broj = txtBrDok->text();
     int id = 0;
     if (EditMod == 2) {
-        id =
-            cls_.Dodaj(dob_->id(), kup_->id(), redBr, txtBrDok->text(), datum, txtNapomena->text());
+        id = cls_.Dodaj(dob_->id(), kup_->id(), redBr, broj, datum, txtNapomena->text());
     } else if (EditMod == 1) {
-        id = cls_.Izmeni(Zkp_Id, dob_->id(), kup_->id(), redBr, txtBrDok->text(), datum,
-                         txtNapomena->text())
+        id = cls_.Izmeni(Zkp_Id, dob_->id(), kup_->id(), redBr, broj, datum, txtNapomena->text())
                  ? Zkp_Id
-                 : -1;
+                 : (cls_.blnOdbijeno ? 0 : -1);
     } else {
         return;
     }
     if (id == -1) return modOpsti::PrikaziGresku(kNaslovKompenzacijaDet, s("Greska pri unosu"));
-    if (id <= 0) return;
+    if (id <= 0) return;  // refused; the class has said why
+    // A proposal another workstation took meanwhile was replaced by the next free one.
+    if (EditMod == 2 && (cls_.strBrDok != broj || cls_.lngRedBr != redBr))
+        modOpsti::PrikaziPoruku(2, 2, kNaslovKompenzacijaDet,
+                                cls_.strBrDok != broj
+                                    ? RedniBroj::PorukaZamenjenogBroja(broj, cls_.strBrDok)
+                                    : RedniBroj::PorukaZamenjenogBroja(
+                                          QString::number(redBr), QString::number(cls_.lngRedBr)));
     Zkp_Id = id;
     accept();
 }

@@ -1,4 +1,6 @@
-// Set-offs, special closings and the exchange-difference calculation register.
+// Set-offs, special closings and the exchange-difference calculation register, and the set-offs'
+// repeated numbers an upgrade kept.
+#include "core/PonovljeniBrojevi.h"
 #include "data/Shema.h"
 #include "finance/kompenzacije/rptKompenzacija.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -15,6 +17,9 @@ void Registruj() {
                       84,
                       QStringLiteral(":/finance/kompenzacije/schema.sql"),
                       {}});
+    PonovljeniBrojevi::registruj(QStringLiteral("KOMP"), QStringLiteral("Zag_Komp"),
+                                 QStringLiteral("Zkp_Br_Dok"),
+                                 QStringLiteral("Zkp_Br_Dok_Ponovljen"));
     registrujProcedure();
     registrujIzvore();
     registrujForme();

@@ -2,9 +2,13 @@
 
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
+#include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 
@@ -13,6 +17,9 @@ namespace {
 
 using modOpsti::Prijavljeno;
 using modOpsti::Tiho;
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajDatumPolja;
+using modStandardneFunkcije::DajTekstPolja;
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
@@ -20,6 +27,7 @@ using parametri::tekst;
 
 const QString kIzvorKompenzacija = QStringLiteral("BUS.Kompenzacija");
 const QString kNaslovKompenzacija = QStringLiteral("Kompenzacija");
+
 const QString kKodKompenzacija = QStringLiteral("KOMP");
 
 modOpsti::ListaParametara zaglavljeKompenzacija(int dob, int kup, int redBr, const QString& brDok,
@@ -55,20 +63,90 @@ bool clsKompenzacija::Brisi(int zkpId) {
 int clsKompenzacija::Dodaj(int dob, int kup, int redBr, const QString& brDok, const QDateTime& d,
                            const QString& napomena) {
     return Prijavljeno(kIzvorKompenzacija, "Dodaj", 0, [&] {
-        modOpsti::ListaParametara l = zaglavljeKompenzacija(dob, kup, redBr, brDok, d, napomena);
-        l.prepend(parametri::firma());
-        const int id = dba_.RunSPReturnInteger(s("s_Zag_Komp_Dodaj"), l);
-        return id > 0 ? id : -1;
+        try {
+            const int godina = d.date().year();
+            Transakcija t;
+            // A taken ordinal gives way to the next free one (the dialog tells it).
+            const int rb = RedniBroj::Uzmi(OpsegRednogBroja(godina), redBr);
+            const bool predlog = !strPredlozeniBrDok.isEmpty() && brDok == strPredlozeniBrDok;
+            const std::optional<QString> broj =
+                RedniBroj::UzmiBroj(OpsegBroja(godina, 0, predlog), brDok, predlog,
+                                    [] { return SledeciSlobodanBroj(); });
+            if (!broj) {
+                t.Potvrdi();  // nothing written
+                modOpsti::PrikaziGresku(kNaslovKompenzacija, RedniBroj::PorukaDuplikataBroja());
+                return 0;
+            }
+            modOpsti::ListaParametara l = zaglavljeKompenzacija(dob, kup, rb, *broj, d, napomena);
+            l.prepend(parametri::firma());
+            const int id = dba_.RunSPReturnInteger(s("s_Zag_Komp_Dodaj"), l);
+            if (id <= 0) return -1;
+            t.Potvrdi();
+            lngRedBr = rb;
+            strBrDok = *broj;
+            if (predlog) strPredlozeniBrDok = strBrDok;  // a replaced proposal is still one
+            return id;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            modOpsti::PrikaziGresku(kNaslovKompenzacija, RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
     });
 }
 
 bool clsKompenzacija::Izmeni(int zkpId, int dob, int kup, int redBr, const QString& brDok,
                              const QDateTime& d, const QString& napomena) {
+    blnOdbijeno = false;
     if (zakljucana(zkpId)) return false;
     return Prijavljeno(kIzvorKompenzacija, "Izmeni", false, [&] {
-        modOpsti::ListaParametara l = zaglavljeKompenzacija(dob, kup, redBr, brDok, d, napomena);
-        l.prepend(ceo("@ZkpId", zkpId));
-        return dba_.RunSP(s("s_Zag_Komp_Izmeni"), l);
+        try {
+            Transakcija t;
+            // A changed ordinal or number, or one moved into another year, must be free there.
+            const RecordSet bio = Sql::upit(
+                modBaza::cnBaza(),
+                s("SELECT Zkp_Red_Br, Zkp_Br_Dok, Zkp_Datum FROM Zag_Komp WHERE Zkp_Id = :Id"),
+                {{s("Id"), zkpId}});
+            bool pomerenRbr = false, pomerenBroj = false;
+            if (!bio.Eof()) {
+                const QDateTime bioDatum = DajDatumPolja(bio.value(s("Zkp_Datum")));
+                const int godina = d.date().year();
+                const bool drugaGodina = !bioDatum.isValid() || bioDatum.date().year() != godina;
+                pomerenRbr = drugaGodina || int(DajBrojPolja(bio.value(s("Zkp_Red_Br")))) != redBr;
+                pomerenBroj = drugaGodina || DajTekstPolja(bio.value(s("Zkp_Br_Dok"))) != brDok;
+                QString odbijeno;
+                if (pomerenRbr &&
+                    !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, zkpId), redBr, false))
+                    odbijeno = RedniBroj::PorukaDuplikata();
+                else if (pomerenBroj &&
+                         !RedniBroj::UzmiBroj(OpsegBroja(godina, zkpId), brDok, false, {}))
+                    odbijeno = RedniBroj::PorukaDuplikataBroja();
+                if (!odbijeno.isEmpty()) {
+                    t.Potvrdi();  // nothing written
+                    blnOdbijeno = true;
+                    modOpsti::PrikaziGresku(kNaslovKompenzacija, odbijeno);
+                    return false;
+                }
+            }
+            modOpsti::ListaParametara l =
+                zaglavljeKompenzacija(dob, kup, redBr, brDok, d, napomena);
+            l.prepend(ceo("@ZkpId", zkpId));
+            if (!dba_.RunSP(s("s_Zag_Komp_Izmeni"), l)) return false;  // reported
+            // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+            for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zkp_Red_Br_Ponovljen"},
+                                                  std::pair{pomerenBroj, "Zkp_Br_Dok_Ponovljen"}})
+                if (pomeren)
+                    Sql::izvrsi(modBaza::cnBaza(),
+                                s("UPDATE Zag_Komp SET ") + QLatin1String(oznaka) +
+                                    s(" = 0 WHERE Zkp_Id = :Id"),
+                                {{s("Id"), zkpId}});
+            t.Potvrdi();
+            return true;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            blnOdbijeno = true;
+            modOpsti::PrikaziGresku(kNaslovKompenzacija, RedniBroj::PorukaDuplikata(e));
+            return false;
+        }
     });
 }
 
@@ -194,6 +272,29 @@ int clsKompenzacija::SledeciRedniBroj() {
 QString clsKompenzacija::SledeciBroj() {
     return modStandardneFunkcije::DajSledecuSifru(s("Zag_Komp"), s("Zkp_Br_Dok"), {}, 7, QString(),
                                                   modStandardneFunkcije::SufiksGodine());
+}
+
+RedniBroj::Opseg clsKompenzacija::OpsegRednogBroja(int godina, int zkpId) {
+    return {.tabela = s("Zag_Komp"),
+            .kolona = s("Zkp_Red_Br"),
+            .kolonaDatuma = s("Zkp_Datum"),
+            .godina = godina,
+            .kljuc = s("Zkp_Id"),
+            .id = zkpId};
+}
+
+RedniBroj::Opseg clsKompenzacija::OpsegBroja(int godina, int zkpId, bool sveGodine) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, zkpId);
+    o.kolona = s("Zkp_Br_Dok");
+    if (sveGodine) o.kolonaDatuma.clear();
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+QString clsKompenzacija::SledeciSlobodanBroj() {
+    return modStandardneFunkcije::DajSledecuSifru(s("Zag_Komp"), s("Zkp_Br_Dok"), {}, 7, QString(),
+                                                  modStandardneFunkcije::SufiksGodine(), s("0"),
+                                                  true);
 }
 
 }  // namespace zorel

@@ -8,6 +8,7 @@
 // ProknjiziFin) is refused, with the reason reported, when it would close one of its documents
 // past what is open of it (ZatvaranjaKompenzacije.h).
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -26,10 +27,25 @@ class clsKompenzacija {
     RecordSet rsUR;
     RecordSet rsIR;
 
+    // The number a new set-off was proposed (empty: none): a number still equal to it at Dodaj
+    // is a proposal, taken again under the lock.
+    QString strPredlozeniBrDok;
+    // The ordinal and number the last Dodaj stored; whether the last Izmeni was refused for a
+    // taken ordinal or number (told).
+    int lngRedBr = 0;
+    QString strBrDok;
+    bool blnOdbijeno = false;
+
     bool Brisi(int lngZkpId);
-    // The new Zkp_Id; -1 when none came back; 0 after a reported error.
+    // The new Zkp_Id; -1 when none came back; 0 when refused or after a reported error. The
+    // ordinal and the number are taken under one lock of the firm and the year of the date: a
+    // taken ordinal, and a proposed number another set-off took meanwhile, become the next free
+    // ones; a taken number typed or set by the caller is refused with "Broj dokumenta ve}
+    // postoji !", nothing written.
     int Dodaj(int lngPlIdDobavljac, int lngPlIdKupac, int lngRedBr, const QString& strBrDok,
               const QDateTime& dtDatum, const QString& strNapomena);
+    // False, with blnOdbijeno, when a changed ordinal or number (or one moved into another year)
+    // is taken in its scope (told, nothing written); a number kept as it stands stays.
     bool Izmeni(int lngZkpId, int lngPlIdDobavljac, int lngPlIdKupac, int lngRedBr,
                 const QString& strBrDok, const QDateTime& dtDatum, const QString& strNapomena);
     void Izlistaj();
@@ -50,6 +66,13 @@ class clsKompenzacija {
     // The proposals of a new set-off: the ordinal and the number of this year, per firm.
     static int SledeciRedniBroj();
     static QString SledeciBroj();
+    // The numbering scopes: the firm and the year of the date, the set-off lngZkpId left out;
+    // the number's (every year with sveGodine: a proposal carries the current year's suffix
+    // whatever the date) under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int lngZkpId = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int lngZkpId = 0, bool sveGodine = false);
+    // The next number with the current year's suffix that no set-off of any date has.
+    static QString SledeciSlobodanBroj();
 
   private:
     // The set-off is posted to the ledger (read afresh): the refusal is shown.

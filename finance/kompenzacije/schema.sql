@@ -49,3 +49,13 @@ CREATE TABLE Zatvaranja (
 CREATE INDEX IX_Zatvaranja_Kom ON Zatvaranja (Kom_Id, Zatv_Datum);
 CREATE INDEX IX_Zatvaranja_Pl ON Zatvaranja (Pl_Id);
 CREATE INDEX IX_Uplate_Zatv ON Uplate (Zatv_Id);
+-- @verzija 2
+-- A positive ordinal of a set-off is unique within the firm and the year of the date, and so
+-- is a number. A set-off that already repeated one keeps it: it is marked with its own id,
+-- every other set-off with 0.
+ALTER TABLE Zag_Komp ADD COLUMN Zkp_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Komp SET Zkp_Red_Br_Ponovljen = Zkp_Id WHERE Zkp_Red_Br > 0 AND Zkp_Datum IS NOT NULL AND Zkp_Id NOT IN (SELECT MIN(Zkp_Id) FROM Zag_Komp WHERE Zkp_Red_Br > 0 AND Zkp_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zkp_Datum)@, Zkp_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Komp_Red_Br ON Zag_Komp (Kom_Id, @GODINA(Zkp_Datum)@, Zkp_Red_Br, Zkp_Red_Br_Ponovljen) WHERE Zkp_Red_Br > 0 AND Zkp_Datum IS NOT NULL;
+ALTER TABLE Zag_Komp ADD COLUMN Zkp_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Komp SET Zkp_Br_Dok_Ponovljen = Zkp_Id WHERE Zkp_Br_Dok IS NOT NULL AND Zkp_Br_Dok <> '' AND Zkp_Datum IS NOT NULL AND Zkp_Id NOT IN (SELECT MIN(Zkp_Id) FROM Zag_Komp WHERE Zkp_Br_Dok IS NOT NULL AND Zkp_Br_Dok <> '' AND Zkp_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zkp_Datum)@, Zkp_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Komp_Br_Dok ON Zag_Komp (Kom_Id, @GODINA(Zkp_Datum)@, Zkp_Br_Dok, Zkp_Br_Dok_Ponovljen) WHERE Zkp_Br_Dok IS NOT NULL AND Zkp_Br_Dok <> '' AND Zkp_Datum IS NOT NULL;

@@ -1,6 +1,7 @@
 #include "production/nalozi/F_RN_Kratki_Braven_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
@@ -327,8 +328,9 @@ void F_RN_Kratki_Braven_Det::ocisti() {
     postavi(lblProizvod, 0, QString());
     lblJm->clear();
     txtRedBr->setText(QString::number(DajSledeciBroj(s("Zag_Nal"), s("Znl_Red_Br"), firma)));
-    txtBrDok->setText(DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"), firma, 6, QString(),
-                                      SufiksGodine(), s("0")));
+    rn_.strPredlozeniBrDok =
+        DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"), firma, 6, QString(), SufiksGodine(), s("0"));
+    txtBrDok->setText(rn_.strPredlozeniBrDok);
     const QDateTime danas(Sat::danas(), QTime(0, 0));
     for (DatumPolje* d : {dtpDatum, dtpOd, dtpDo}) d->postavi(danas);
     txtKolicina->clear();
@@ -501,11 +503,19 @@ void F_RN_Kratki_Braven_Det::cmdSnimi_Click() {
     const int redBr = TekstUCeoBroj(rbr);
     const double kolicina = TekstUBroj(kol);
     if (EditMod == 2) {
+        const QString broj = txtBrDok->text();
         const int id =
-            rn_.Dodaj(idIz(lblKupac), idIz(lblLag), idIz(lblProizvod), redBr, txtBrDok->text(),
+            rn_.Dodaj(idIz(lblKupac), idIz(lblLag), idIz(lblProizvod), redBr, broj,
                       dtpDatum->vrednost(), dtpOd->vrednost(), dtpDo->vrednost(), kolicina);
         if (id == -1) return greska("Greska pri unosu");
-        if (id <= 0) return;
+        if (id <= 0) return;  // refused; the class has said why
+        // A proposal another workstation took meanwhile was replaced by the next free one.
+        if (rn_.strBrDok != broj || rn_.lngRedBr != redBr)
+            modOpsti::PrikaziPoruku(
+                2, 2, kNaslov,
+                rn_.strBrDok != broj ? RedniBroj::PorukaZamenjenogBroja(broj, rn_.strBrDok)
+                                     : RedniBroj::PorukaZamenjenogBroja(
+                                           QString::number(redBr), QString::number(rn_.lngRedBr)));
         EditMod = 1;
         Znl_Id = id;
         otvori();

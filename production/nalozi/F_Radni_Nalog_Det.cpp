@@ -1,6 +1,7 @@
 #include "production/nalozi/F_Radni_Nalog_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -43,8 +44,9 @@ int F_Radni_Nalog_Det::Prikazi(int editMod, int znlId, QWidget* parent) {
 }
 
 void F_Radni_Nalog_Det::predlozi() {
+    rn_.strPredlozeniBrDok = clsRadniNalog::SledeciBrDok();
     txtRbr->setText(QString::number(clsRadniNalog::SledeciRedBr()));
-    txtBrDok->setText(clsRadniNalog::SledeciBrDok());
+    txtBrDok->setText(rn_.strPredlozeniBrDok);
     dtDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
     txtNapomena->clear();
 }
@@ -71,15 +73,25 @@ void F_Radni_Nalog_Det::Snimi() {
     if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta niste uneli !");
     const int redBr = TekstUCeoBroj(rbr);
     const QString napomena = modFont::WinUUnicode(txtNapomena->text());
+    const QString broj = txtBrDok->text();
     if (EditMod == 2) {
-        const int id = rn_.Dodaj(redBr, txtBrDok->text(), dtDatum->vrednost(), napomena, 0, 0);
+        const int id = rn_.Dodaj(redBr, broj, dtDatum->vrednost(), napomena, 0, 0);
         if (id == -1) return greska("Greska pri unosu");
-        if (id < 1) return;
+        if (id < 1) return;  // refused; the class has said why
+        // A proposal another workstation took meanwhile was replaced by the next free one.
+        if (rn_.strBrDok != broj || rn_.lngRedBr != redBr)
+            modOpsti::PrikaziPoruku(
+                2, 2, kNaslovRadniNalogDet,
+                rn_.strBrDok != broj ? RedniBroj::PorukaZamenjenogBroja(broj, rn_.strBrDok)
+                                     : RedniBroj::PorukaZamenjenogBroja(
+                                           QString::number(redBr), QString::number(rn_.lngRedBr)));
         Znl_Id = id;
         return accept();
     }
-    if (!rn_.Izmeni(Znl_Id, redBr, txtBrDok->text(), dtDatum->vrednost(), napomena, 0))
+    if (!rn_.Izmeni(Znl_Id, redBr, broj, dtDatum->vrednost(), napomena, 0)) {
+        if (rn_.blnOdbijeno) return;  // the class has said why
         return greska("Greska pri unosu");
+    }
     accept();
 }
 

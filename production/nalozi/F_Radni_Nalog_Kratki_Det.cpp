@@ -1,6 +1,7 @@
 #include "production/nalozi/F_Radni_Nalog_Kratki_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
@@ -105,8 +106,9 @@ int F_Radni_Nalog_Kratki_Det::Prikazi(int editMod, int znlId, QWidget* parent) {
 void F_Radni_Nalog_Kratki_Det::PostaviPocetneVrednosti() {
     const std::vector<Uslov> firma{Uslov{s("Kom_Id"), sesija().lngKomId}};
     txtRbr->setText(QString::number(DajSledeciBroj(s("Zag_Nal"), s("Znl_Red_Br"), firma)));
-    txtBrDok->setText(DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"), firma, 7, QString(),
-                                      SufiksGodine(), s("0")));
+    rn_.strPredlozeniBrDok =
+        DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"), firma, 7, QString(), SufiksGodine(), s("0"));
+    txtBrDok->setText(rn_.strPredlozeniBrDok);
     dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
     PoljaSelekcije::postavi(lblLag, modLager::DajPodrazumevaniZlgId().toInt(),
                             modFont::UnicodeUWin(modLager::DajPodrazumevaniNazivLagera()));
@@ -179,17 +181,26 @@ void F_Radni_Nalog_Kratki_Det::Snimi() {
     cena = kaoProcitano(txtCena, cena_, cena);
     prod = kaoProcitano(txtProdCen, prodCena_, prod);
     int id;
+    const int redBr = TekstUCeoBroj(rbr);
+    const QString broj = txtBrDok->text();
     if (EditMod == 2) {
-        id = rn_.Dodaj(idIz(lblLag), idIz(lblProizvod), TekstUCeoBroj(rbr), txtBrDok->text(),
-                       dtpDatum->vrednost(), kolicina, cena, prod);
+        id = rn_.Dodaj(idIz(lblLag), idIz(lblProizvod), redBr, broj, dtpDatum->vrednost(), kolicina,
+                       cena, prod);
     } else {
-        id = rn_.Izmeni(Znl_Id, idIz(lblLag), idIz(lblProizvod), TekstUCeoBroj(rbr),
-                        txtBrDok->text(), dtpDatum->vrednost(), kolicina, cena, prod, napomena_)
+        id = rn_.Izmeni(Znl_Id, idIz(lblLag), idIz(lblProizvod), redBr, broj, dtpDatum->vrednost(),
+                        kolicina, cena, prod, napomena_)
                  ? Znl_Id
-                 : -1;
+                 : (rn_.blnOdbijeno ? 0 : -1);
     }
     if (id == -1) return greska("Greska pri unosu");
-    if (id < 1) return;
+    if (id < 1) return;  // refused; the class has said why
+    // A proposal another workstation took meanwhile was replaced by the next free one.
+    if (EditMod == 2 && (rn_.strBrDok != broj || rn_.lngRedBr != redBr))
+        modOpsti::PrikaziPoruku(2, 2, kNaslovRadniNalogKratkiDet,
+                                rn_.strBrDok != broj
+                                    ? RedniBroj::PorukaZamenjenogBroja(broj, rn_.strBrDok)
+                                    : RedniBroj::PorukaZamenjenogBroja(
+                                          QString::number(redBr), QString::number(rn_.lngRedBr)));
     Znl_Id = id;
     accept();
 }

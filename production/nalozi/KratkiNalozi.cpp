@@ -1,6 +1,8 @@
 #include "production/nalozi/KratkiNalozi.h"
 
 #include "core/Parametri.h"
+#include "core/RedniBroj.h"
+#include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -9,6 +11,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "production/nalozi/BrojeviNaloga.h"
 #include "stock/modLager.h"
 #include "ui/forma/modRs.h"
 
@@ -17,14 +20,28 @@ namespace {
 
 const QString kIzvor = QStringLiteral("BUS.Radni nalog");
 
-modRs::KopijaDokumenta kopija() {
-    return {.kljuc = s("Znl_Id"),
-            .kljucStavke = s("Snl_Id"),
-            .zaglavlje = s("Zag_Nal"),
-            .stavke = s("Stv_Nal"),
-            .rbrZaglavlja = s("Znl_Red_Br"),
-            .rbrStavke = s("Snl_Red_Br"),
-            .proknjizeno = s("Znl_Proknjizeno_Rob")};
+// Four digits, "/" and the year.
+constexpr int kDuzinaBrojaKopije = 7;
+
+// In the copy's transaction: the copy keeps the date and takes the next ordinal of its year,
+// under the lock; no kept repeat.
+modRs::KopijaDokumenta kopija(int znlId) {
+    modRs::KopijaDokumenta k{.kljuc = s("Znl_Id"),
+                             .kljucStavke = s("Snl_Id"),
+                             .zaglavlje = s("Zag_Nal"),
+                             .stavke = s("Stv_Nal"),
+                             .rbrZaglavlja = s("Znl_Red_Br"),
+                             .rbrStavke = s("Snl_Red_Br"),
+                             .proknjizeno = s("Znl_Proknjizeno_Rob")};
+    const QVariant datum = Sql::skalar(
+        modBaza::cnBaza(), s("SELECT Znl_Datum FROM Zag_Nal WHERE Znl_Id = :z"), {{s("z"), znlId}});
+    const int godina = datum.isNull() ? Sat::danas().year() : datum.toDateTime().date().year();
+    // Locked before the copy's numbers are read (inside the copy's transaction).
+    const RedniBroj::Opseg o = BrojeviNaloga::OpsegRednogBroja(godina);
+    RedniBroj::Zakljucaj(o);
+    k.sledeciRbr = [o] { return RedniBroj::Sledeci(o); };
+    k.ocisti = {{s("Znl_Red_Br_Ponovljen"), 0}, {s("Znl_Br_Dok_Ponovljen"), 0}};
+    return k;
 }
 
 template <class F>
@@ -68,7 +85,11 @@ double Stanje(int zlgId, int robId) {
 
 int KopirajNalog(int znlId) {
     return uTransakciji("Kopiraj", [&] {
-        const int novi = modRs::KopirajDokument(kopija(), znlId);
+        // Not a storno: a new order, with the next free number.
+        modRs::KopijaDokumenta k = kopija(znlId);
+        const QString sledeci = BrojeviNaloga::Sledeci(kDuzinaBrojaKopije);
+        k.ocisti.emplace_back(s("Znl_Br_Dok"), sledeci);
+        const int novi = modRs::KopirajDokument(k, znlId);
         if (novi > 0)
             Sql::izvrsi(modBaza::cnBaza(),
                         s("UPDATE Zag_Nal SET Znl_Storno = 0, Znl_Proknjizeno_Rob = 0, "
@@ -86,7 +107,8 @@ int StornirajNalog(int znlId) {
         const QVariant storno = Sql::skalar(
             db, s("SELECT Znl_Storno FROM Zag_Nal WHERE Znl_Id = :z"), {{s("z"), znlId}});
         if (storno.isNull() || storno.toInt() != 0 || JeStorniran(znlId)) return 0;
-        modRs::KopijaDokumenta k = kopija();
+        // It keeps the order's number, outside the number's scope.
+        modRs::KopijaDokumenta k = kopija(znlId);
         k.oznaka = s("Znl_Storno");
         k.negiranaStavka = s("Snl_Kolicina");
         const int novi = modRs::KopirajDokument(k, znlId);

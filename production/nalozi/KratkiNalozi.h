@@ -6,7 +6,8 @@
 
 namespace zorel::production::nalozi {
 
-// An unposted, non-storno copy of the order with its lines; the copy's id.
+// An unposted, non-storno copy of the order with its lines, the next ordinal of the year of
+// its date and the next free number (under the numbering lock); the copy's id.
 int KopirajNalog(int znlId);
 // A storno copy of the order: marked, unposted, the product's quantity and every line's
 // quantity negated, the lines' scrap and selling price 0, and linked to the order it reverses.

@@ -1,4 +1,6 @@
-// Work orders: the tables, the procedures, and the short order's descriptor (code "RN").
+// Work orders: the tables, the procedures, the short order's descriptor (code "RN"), and the
+// repeated numbers an upgrade kept.
+#include "core/PonovljeniBrojevi.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
@@ -125,6 +127,8 @@ void Registruj() {
                       59,
                       QStringLiteral(":/production/nalozi/schema.sql"),
                       {}});
+    PonovljeniBrojevi::registruj(kKodRN(), QStringLiteral("Zag_Nal"), QStringLiteral("Znl_Br_Dok"),
+                                 QStringLiteral("Znl_Br_Dok_Ponovljen"));
     registrujProcedure();
     registrujProcedureKlasicnih();
     registrujProcedureBravena();
@@ -144,7 +148,11 @@ void Registruj() {
         {.dodajRadniNalog =
              [](int redBr, const QString& brDok, const QDateTime& datum, const QString& napomena,
                 int plId, int zirId) {
-                 return clsRadniNalog().Dodaj(redBr, brDok, datum, napomena, plId, zirId);
+                 // The register proposes the number as the dialog does: a proposal, which
+                 // gives way to the next free number when another order took it.
+                 clsRadniNalog n;
+                 n.strPredlozeniBrDok = brDok;
+                 return n.Dodaj(redBr, brDok, datum, napomena, plId, zirId);
              },
          .brojRadnogNaloga =
              [](int znlId) {

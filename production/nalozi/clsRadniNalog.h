@@ -27,10 +27,25 @@ class clsRadniNalog {
     RecordSet rsSlista;
     RecordSet rsSJedno;
 
+    // The number a new order was proposed (empty: none): a number still equal to it at Dodaj
+    // is a proposal, taken again under the lock.
+    QString strPredlozeniBrDok;
+    // The ordinal and number the last Dodaj stored; whether the last Izmeni was refused for a
+    // taken ordinal or number (told).
+    int lngRedBr = 0;
+    QString strBrDok;
+    bool blnOdbijeno = false;
+
     bool Brisi(int lngZnlId);
+    // The ordinal and the number are taken at the add under the lock of the firm and the year
+    // of the date (BrojeviNaloga): a taken ordinal, and a proposed number another order took
+    // meanwhile, become the next free ones; a taken number typed or set by the caller is
+    // refused with "Broj dokumenta ve} postoji !" (0, nothing written).
     int Dodaj(int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
               const QString& strNapomena, int lngPlId, int lngZirId);
     // A partner of 0 keeps the order's stored partner.
+    // False, with blnOdbijeno, when a changed ordinal or number (or one moved into another
+    // year) is taken in its scope (told, nothing written); a number kept as it stands stays.
     bool Izmeni(int lngZnlId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
                 const QString& strNapomena, int lngPlId);
     void Izlistaj();

@@ -2,19 +2,30 @@
 
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
+#include "core/RedniBroj.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "production/nalozi/BrojeviNaloga.h"
 #include "stock/modLager.h"
 
 namespace zorel {
 
 using namespace parametri;
+namespace BrojeviNaloga = production::nalozi::BrojeviNaloga;
 
 namespace {
 
 const QString kIzvorRadniNalogBraven = QStringLiteral("BUS.Radni nalog");
+const QString kNaslovBravena = QStringLiteral("Radni nalog");
+// Three digits, "/" and the year.
+constexpr int kDuzinaBrojaBravena = 6;
 
 void odbij(const QString& tekst, const char* clan) {
     modOpsti::PrijaviGresku(Greska(QString(), tekst), kIzvorRadniNalogBraven, QLatin1String(clan));
@@ -66,31 +77,73 @@ bool clsRadniNalogBraven::Brisi(int lngZnlId) {
     });
 }
 
-int clsRadniNalogBraven::Dodaj(int lngPlId, int lngZlgId, int lngRobId, int lngRedBr,
-                               const QString& strBrDok, const QDateTime& dtDatum,
+int clsRadniNalogBraven::Dodaj(int lngPlId, int lngZlgId, int lngRobId, int redBr,
+                               const QString& brDok, const QDateTime& dtDatum,
                                const QDateTime& dtDatumOd, const QDateTime& dtDatumDo,
                                double dblKolicina) {
-    DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
-                                  dtDatumOd, dtDatumDo, dblKolicina);
-    l.prepend(parametri::firma());
     return modOpsti::Prijavljeno(kIzvorRadniNalogBraven, "Dodaj", 0, [&] {
-        return dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Dodaj"), l);
+        try {
+            Transakcija t;
+            const bool predlog = !strPredlozeniBrDok.isEmpty() && brDok == strPredlozeniBrDok;
+            const BrojeviNaloga::Brojevi b = BrojeviNaloga::ZaDodavanje(
+                dtDatum.date().year(), redBr, brDok, predlog, kDuzinaBrojaBravena);
+            if (!b.odbijeno.isEmpty()) {
+                t.Potvrdi();  // nothing written
+                modOpsti::PrikaziGresku(kNaslovBravena, b.odbijeno);
+                return 0;
+            }
+            DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, b.redBr, b.brDok, dtDatum,
+                                          dtDatumOd, dtDatumDo, dblKolicina);
+            l.prepend(parametri::firma());
+            const int id = dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Dodaj"), l);
+            if (id <= 0) return id;
+            t.Potvrdi();
+            lngRedBr = b.redBr;
+            strBrDok = b.brDok;
+            if (predlog) strPredlozeniBrDok = strBrDok;  // a replaced proposal is still one
+            return id;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            modOpsti::PrikaziGresku(kNaslovBravena, RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
     });
 }
 
-bool clsRadniNalogBraven::Izmeni(int lngZnlId, int lngPlId, int lngZlgId, int lngRobId,
-                                 int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+bool clsRadniNalogBraven::Izmeni(int lngZnlId, int lngPlId, int lngZlgId, int lngRobId, int redBr,
+                                 const QString& brDok, const QDateTime& dtDatum,
                                  const QDateTime& dtDatumOd, const QDateTime& dtDatumDo,
                                  double dblKolicina) {
+    blnOdbijeno = false;
     return modOpsti::Prijavljeno(kIzvorRadniNalogBraven, "Izmeni", false, [&] {
         if (proknjizen(lngZnlId)) {
             odbij(QString(), "Izmeni");
             return false;
         }
-        DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
-                                      dtDatumOd, dtDatumDo, dblKolicina);
+        DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, redBr, brDok, dtDatum, dtDatumOd,
+                                      dtDatumDo, dblKolicina);
         l.prepend(ceo("@ZnlId", lngZnlId));
-        return dba_.RunSP(s("s_Zag_Nal_Braven_Izmeni"), l);
+        try {
+            Transakcija t;
+            bool pomerenRbr = false, pomerenBroj = false;
+            const QString odbijeno = BrojeviNaloga::ZaIzmenu(lngZnlId, dtDatum.date().year(), redBr,
+                                                             brDok, pomerenRbr, pomerenBroj);
+            if (!odbijeno.isEmpty()) {
+                t.Potvrdi();  // nothing written
+                blnOdbijeno = true;
+                modOpsti::PrikaziGresku(kNaslovBravena, odbijeno);
+                return false;
+            }
+            if (!dba_.RunSP(s("s_Zag_Nal_Braven_Izmeni"), l)) return false;
+            BrojeviNaloga::OcistiOznake(lngZnlId, pomerenRbr, pomerenBroj);
+            t.Potvrdi();
+            return true;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            blnOdbijeno = true;
+            modOpsti::PrikaziGresku(kNaslovBravena, RedniBroj::PorukaDuplikata(e));
+            return false;
+        }
     });
 }
 
@@ -169,9 +222,18 @@ void clsRadniNalogBraven::VidiStavku(int lngSnlId) {
 
 int clsRadniNalogBraven::Kopiraj(int lngZnlId) {
     return modOpsti::Prijavljeno(kIzvorRadniNalogBraven, "Kopiraj", 0, [&] {
+        Transakcija t;
+        // The procedure gives the next ordinal of the year of the copy's date: under its lock.
+        const QVariant datum =
+            Sql::skalar(modBaza::cnBaza(), s("SELECT Znl_Datum FROM Zag_Nal WHERE Znl_Id = :z"),
+                        {{s("z"), lngZnlId}});
+        RedniBroj::Zakljucaj(BrojeviNaloga::OpsegRednogBroja(
+            datum.isNull() ? Sat::danas().year() : datum.toDateTime().date().year()));
         const int id =
             dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Kopiraj"), {ceo("@ZnlId", lngZnlId)});
-        return id > 0 ? id : 0;
+        if (id <= 0) return 0;
+        t.Potvrdi();
+        return id;
     });
 }
 

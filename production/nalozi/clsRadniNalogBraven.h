@@ -28,10 +28,25 @@ class clsRadniNalogBraven {
 
     // The order with its lines; false for an order posted to stock or when the call failed.
     bool Brisi(int lngZnlId);
+    // The number a new order was proposed (empty: none): a number still equal to it at Dodaj
+    // is a proposal, taken again under the lock.
+    QString strPredlozeniBrDok;
+    // The ordinal and number the last Dodaj stored; whether the last Izmeni was refused for a
+    // taken ordinal or number (told).
+    int lngRedBr = 0;
+    QString strBrDok;
+    bool blnOdbijeno = false;
+
     // The new order's id; -1 when none came back, 0 after a reported error.
+    // The ordinal and the number are taken at the add under the lock of the firm and the year
+    // of the date (BrojeviNaloga): a taken ordinal, and a proposed number another order took
+    // meanwhile, become the next free ones; a taken number typed or set by the caller is
+    // refused with "Broj dokumenta ve} postoji !" (0, nothing written).
     int Dodaj(int lngPlId, int lngZlgId, int lngRobId, int lngRedBr, const QString& strBrDok,
               const QDateTime& dtDatum, const QDateTime& dtDatumOd, const QDateTime& dtDatumDo,
               double dblKolicina);
+    // False, with blnOdbijeno, when a changed ordinal or number (or one moved into another
+    // year) is taken in its scope (told, nothing written); a number kept as it stands stays.
     bool Izmeni(int lngZnlId, int lngPlId, int lngZlgId, int lngRobId, int lngRedBr,
                 const QString& strBrDok, const QDateTime& dtDatum, const QDateTime& dtDatumOd,
                 const QDateTime& dtDatumDo, double dblKolicina);
@@ -52,7 +67,8 @@ class clsRadniNalogBraven {
     // error.
     RecordSet IzlistajStavkeZaStampu(int lngZnlId);
     void VidiStavku(int lngSnlId);
-    // An unposted copy numbered "broj"; its id, 0 after a reported error.
+    // An unposted copy numbered "broj" with the next ordinal of the year of its date, taken under
+    // the lock; its id, 0 after a reported error.
     int Kopiraj(int lngZnlId);
 
   private:

@@ -2,19 +2,27 @@
 
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
+#include "core/RedniBroj.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Transakcija.h"
+#include "production/nalozi/BrojeviNaloga.h"
 #include "production/sastavnice/clsSastavnica.h"
 #include "stock/modLager.h"
 
 namespace zorel {
 
 using namespace parametri;
+namespace BrojeviNaloga = production::nalozi::BrojeviNaloga;
 
 namespace {
 
 const QString kIzvorRadniNalogKratki = QStringLiteral("BUS.Radni nalog");
+const QString kNaslovKratkog = QStringLiteral("Radni nalog");
+// Four digits, "/" and the year.
+constexpr int kDuzinaBrojaKratkog = 7;
 
 DBAccess::Lista zaglavljeRadniNalogKratki(int zlgId, int robId, int redBr, const QString& brDok,
                                           const QDateTime& dan, double kolicina, double cena,
@@ -52,26 +60,68 @@ bool clsRadniNalogKratki::Brisi(int lngZnlId) {
     });
 }
 
-int clsRadniNalogKratki::Dodaj(int lngZlgId, int lngRobId, int lngRedBr, const QString& strBrDok,
+int clsRadniNalogKratki::Dodaj(int lngZlgId, int lngRobId, int redBr, const QString& brDok,
                                const QDateTime& dtDatum, double dblKolicina, double dblCena,
                                double dblProdCena, const QString& strNapomena) {
-    DBAccess::Lista l = zaglavljeRadniNalogKratki(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
-                                                  dblKolicina, dblCena, dblProdCena, strNapomena);
-    l.prepend(parametri::firma());
     return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "Dodaj", 0, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Nal_Kratki_Dodaj"), l);
+        try {
+            Transakcija t;
+            const bool predlog = !strPredlozeniBrDok.isEmpty() && brDok == strPredlozeniBrDok;
+            const BrojeviNaloga::Brojevi b = BrojeviNaloga::ZaDodavanje(
+                dtDatum.date().year(), redBr, brDok, predlog, kDuzinaBrojaKratkog);
+            if (!b.odbijeno.isEmpty()) {
+                t.Potvrdi();  // nothing written
+                modOpsti::PrikaziGresku(kNaslovKratkog, b.odbijeno);
+                return 0;
+            }
+            DBAccess::Lista l =
+                zaglavljeRadniNalogKratki(lngZlgId, lngRobId, b.redBr, b.brDok, dtDatum,
+                                          dblKolicina, dblCena, dblProdCena, strNapomena);
+            l.prepend(parametri::firma());
+            const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Nal_Kratki_Dodaj"), l);
+            if (id <= 0) return id;
+            t.Potvrdi();
+            lngRedBr = b.redBr;
+            strBrDok = b.brDok;
+            if (predlog) strPredlozeniBrDok = strBrDok;  // a replaced proposal is still one
+            return id;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            modOpsti::PrikaziGresku(kNaslovKratkog, RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
     });
 }
 
-bool clsRadniNalogKratki::Izmeni(int lngZnlId, int lngZlgId, int lngRobId, int lngRedBr,
-                                 const QString& strBrDok, const QDateTime& dtDatum,
-                                 double dblKolicina, double dblCena, double dblProdCena,
-                                 const QString& strNapomena) {
-    DBAccess::Lista l = zaglavljeRadniNalogKratki(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
+bool clsRadniNalogKratki::Izmeni(int lngZnlId, int lngZlgId, int lngRobId, int redBr,
+                                 const QString& brDok, const QDateTime& dtDatum, double dblKolicina,
+                                 double dblCena, double dblProdCena, const QString& strNapomena) {
+    blnOdbijeno = false;
+    DBAccess::Lista l = zaglavljeRadniNalogKratki(lngZlgId, lngRobId, redBr, brDok, dtDatum,
                                                   dblKolicina, dblCena, dblProdCena, strNapomena);
     l.prepend(ceo("@ZnlId", lngZnlId));
     return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "Izmeni", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Izmeni"), l);
+        try {
+            Transakcija t;
+            bool pomerenRbr = false, pomerenBroj = false;
+            const QString odbijeno = BrojeviNaloga::ZaIzmenu(lngZnlId, dtDatum.date().year(), redBr,
+                                                             brDok, pomerenRbr, pomerenBroj);
+            if (!odbijeno.isEmpty()) {
+                t.Potvrdi();  // nothing written
+                blnOdbijeno = true;
+                modOpsti::PrikaziGresku(kNaslovKratkog, odbijeno);
+                return false;
+            }
+            if (!dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Izmeni"), l)) return false;
+            BrojeviNaloga::OcistiOznake(lngZnlId, pomerenRbr, pomerenBroj);
+            t.Potvrdi();
+            return true;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            blnOdbijeno = true;
+            modOpsti::PrikaziGresku(kNaslovKratkog, RedniBroj::PorukaDuplikata(e));
+            return false;
+        }
     });
 }
 

@@ -29,11 +29,26 @@ class clsRadniNalogKratki {
     // The order, its lines and its "RN" journal row, in one transaction (joining an open one);
     // false for an order posted to stock, or when a write failed (nothing deleted then).
     bool Brisi(int lngZnlId);
+    // The number a new order was proposed (empty: none): a number still equal to it at Dodaj
+    // is a proposal, taken again under the lock.
+    QString strPredlozeniBrDok;
+    // The ordinal and number the last Dodaj stored; whether the last Izmeni was refused for a
+    // taken ordinal or number (told).
+    int lngRedBr = 0;
+    QString strBrDok;
+    bool blnOdbijeno = false;
+
     // A new order of the active firm, not posted; its id, -1 when none came back, 0 after a
     // reported error.
+    // The ordinal and the number are taken at the add under the lock of the firm and the year
+    // of the date (BrojeviNaloga): a taken ordinal, and a proposed number another order took
+    // meanwhile, become the next free ones; a taken number typed or set by the caller is
+    // refused with "Broj dokumenta ve} postoji !" (0, nothing written).
     int Dodaj(int lngZlgId, int lngRobId, int lngRedBr, const QString& strBrDok,
               const QDateTime& dtDatum, double dblKolicina, double dblCena, double dblProdCena,
               const QString& strNapomena = QString());
+    // False, with blnOdbijeno, when a changed ordinal or number (or one moved into another
+    // year) is taken in its scope (told, nothing written); a number kept as it stands stays.
     bool Izmeni(int lngZnlId, int lngZlgId, int lngRobId, int lngRedBr, const QString& strBrDok,
                 const QDateTime& dtDatum, double dblKolicina, double dblCena, double dblProdCena,
                 const QString& strNapomena);

@@ -91,20 +91,23 @@ void registrujProcedureBravena() {
                  v);
     });
     regProceduresBraven("s_Zag_Nal_Braven_Brisi", brisiNalog);
-    // The copy takes the next ordinal of the firm in the current year and waits for its number;
+    // The copy takes the next ordinal of the firm in its year and waits for its number;
     // it is not posted and its lines are the order's.
     regProceduresBraven("s_Zag_Nal_Braven_Kopiraj", [](PozivProcedure& p) {
         const int znl = p.pInt(s("ZnlId"));
         const QVariant kom = p.skalar(
             s("SELECT Kom_Id FROM Zag_Nal WHERE Znl_Id = :z AND Znl_Vrsta = 3"), {{s("z"), znl}});
         if (kom.isNull()) return p.postaviIzlaz(QVariant());
-        const QDate danas = Sat::danas();
+        // The copy keeps the date: the next ordinal of its year (the caller holds the lock).
+        const QVariant datum =
+            p.skalar(s("SELECT Znl_Datum FROM Zag_Nal WHERE Znl_Id = :z"), {{s("z"), znl}});
+        const int godina = datum.isNull() ? Sat::danas().year() : datum.toDateTime().date().year();
         const int redBr =
             p.skalar(s("SELECT COALESCE(MAX(Znl_Red_Br), 0) + 1 FROM Zag_Nal WHERE Kom_Id = :k "
                        "AND Znl_Datum >= :od AND Znl_Datum < :do"),
                      {{s("k"), kom},
-                      {s("od"), QDateTime(QDate(danas.year(), 1, 1), QTime(0, 0))},
-                      {s("do"), QDateTime(QDate(danas.year() + 1, 1, 1), QTime(0, 0))}})
+                      {s("od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
+                      {s("do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))}})
                 .toInt();
         const QVariant novi = p.skalar(
             s("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Pl_Id, Zlg_Id, Rob_Id, Znl_Red_Br, "

@@ -111,3 +111,14 @@ CREATE INDEX IX_Masine_Kom ON Masine (Kom_Id);
 -- A storno copy names the short order it reverses, so that an order is reversed once.
 ALTER TABLE Zag_Nal ADD COLUMN Znl_Id_Storniranog INTEGER REFERENCES Zag_Nal ON DELETE SET NULL;
 CREATE INDEX IX_Zag_Nal_Storniranog ON Zag_Nal (Znl_Id_Storniranog);
+-- @verzija 5
+-- A positive ordinal is unique within the firm and the year of the date over every family of
+-- work orders, and so is a number (a storno keeps its order's number, a copy waiting for its
+-- number holds "broj": outside it). An order that already repeated one keeps it: it is marked
+-- with its own id, every other order with 0.
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Nal SET Znl_Red_Br_Ponovljen = Znl_Id WHERE Znl_Red_Br > 0 AND Znl_Datum IS NOT NULL AND Znl_Id NOT IN (SELECT MIN(Znl_Id) FROM Zag_Nal WHERE Znl_Red_Br > 0 AND Znl_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Znl_Datum)@, Znl_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Nal_Red_Br ON Zag_Nal (Kom_Id, @GODINA(Znl_Datum)@, Znl_Red_Br, Znl_Red_Br_Ponovljen) WHERE Znl_Red_Br > 0 AND Znl_Datum IS NOT NULL;
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Nal SET Znl_Br_Dok_Ponovljen = Znl_Id WHERE Znl_Storno = 0 AND Znl_Br_Dok IS NOT NULL AND Znl_Br_Dok NOT IN ('', 'broj') AND Znl_Datum IS NOT NULL AND Znl_Id NOT IN (SELECT MIN(Znl_Id) FROM Zag_Nal WHERE Znl_Storno = 0 AND Znl_Br_Dok IS NOT NULL AND Znl_Br_Dok NOT IN ('', 'broj') AND Znl_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Znl_Datum)@, Znl_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Nal_Br_Dok ON Zag_Nal (Kom_Id, @GODINA(Znl_Datum)@, Znl_Br_Dok, Znl_Br_Dok_Ponovljen) WHERE Znl_Storno = 0 AND Znl_Br_Dok IS NOT NULL AND Znl_Br_Dok NOT IN ('', 'broj') AND Znl_Datum IS NOT NULL;

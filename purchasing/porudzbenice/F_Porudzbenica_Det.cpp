@@ -1,6 +1,7 @@
 #include "purchasing/porudzbenice/F_Porudzbenica_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -79,15 +80,16 @@ int F_Porudzbenica_Det::Prikazi(int editMod, int zuporId, QWidget* parent) {
 
 // The next ordinal and number of the firm in the current year ("007/26"), today.
 void F_Porudzbenica_Det::novo() {
-    Porudzbenica z;
-    z.redBr = clsPorudzbenica::SledeciRedniBroj();
-    z.brDok = modFont::WinUUnicode(clsPorudzbenica::SledeciBrojDokumenta());
-    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    Porudzbenica z = clsPorudzbenica::Predlog();
     forma::prikazi(*this, poljaPorudzbenice(), kPorudzbenica, z);
+    // The proposal as the save reads it back.
+    forma::procitaj(*this, poljaPorudzbenice(), kPorudzbenica, z);
+    predlogBrDok_ = z.brDok;
     lblVrednost->clear();
 }
 
 void F_Porudzbenica_Det::Procitaj() {
+    predlogBrDok_.clear();  // a stored number is no proposal
     if (EditMod == 2 || Zupor_Id == 0) return novo();
     cls_.Vidi(Zupor_Id);
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
@@ -113,12 +115,24 @@ void F_Porudzbenica_Det::Snimi() {
         forma::prvoPravilo(z, kPorudzbenica, {"Zupor_Red_Br", brem ? "Pl_Id" : ""});
     if (!pravilo.isEmpty()) return greska(pravilo);
     int rezultat = 0;
-    if (EditMod == 2)
+    const int redBr = z.redBr;
+    const QString broj = z.brDok;
+    if (EditMod == 2) {
+        z.predlogBrDok = predlogBrDok_;
         rezultat = cls_.Dodaj(z);
-    else if (EditMod == 1)
-        rezultat = cls_.Izmeni(z) ? Zupor_Id : -1;
+    } else if (EditMod == 1) {
+        const int izmena = cls_.Izmeni(z);
+        rezultat = izmena == 1 ? Zupor_Id : (izmena == clsPorudzbenica::kOdbijeno ? 0 : -1);
+    }
     if (rezultat == -1) return greska(s("Greska pri unosu"));
-    if (rezultat < 1) return;
+    if (rezultat < 1) return;  // refused; the class has said why
+    // A proposal another workstation took meanwhile was replaced by the next free one.
+    if (z.brDok != broj || z.redBr != redBr)
+        modOpsti::PrikaziPoruku(2, 2, kNaslovPorudzbenicaDet,
+                                z.brDok != broj
+                                    ? RedniBroj::PorukaZamenjenogBroja(broj, z.brDok)
+                                    : RedniBroj::PorukaZamenjenogBroja(QString::number(redBr),
+                                                                       QString::number(z.redBr)));
     Zupor_Id = rezultat;
     accept();
 }

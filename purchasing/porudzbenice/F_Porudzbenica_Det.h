@@ -36,6 +36,8 @@ class F_Porudzbenica_Det : public Detalj {
     void novo();
 
     clsPorudzbenica cls_;
+    // The number proposed at opening: the add takes it again under the lock.
+    QString predlogBrDok_;
     QLineEdit* txtRbr;
     QLineEdit* txtBrDok;
     QDateEdit* dtpDatum;

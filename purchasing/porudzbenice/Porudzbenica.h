@@ -19,6 +19,9 @@ struct Porudzbenica {
     // What the view gives beside the table: the names and the sum of the items' values.
     QString zlgNaziv, plNaziv;
     double vrednost = 0;
+    // The number the dialog proposed when it opened (empty: none): a number still equal to it
+    // at the add is a proposal, taken again under the numbering lock.
+    QString predlogBrDok;
 };
 
 struct StavkaPorudzbenice {

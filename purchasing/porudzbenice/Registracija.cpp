@@ -1,5 +1,6 @@
 // Purchase orders: the tables, the procedures, the declared document, the screens and the side
-// the stock choosers add order items through.
+// the stock choosers add order items through, and the repeated numbers an upgrade kept.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
@@ -39,6 +40,8 @@ class StranaPorudzbenice : public DokumentiIzbora::Porudzbenica {
 void Registruj() {
     Shema::registruj(
         {s("purchasing.porudzbenice"), 67, s(":/purchasing/porudzbenice/schema.sql"), {}});
+    PonovljeniBrojevi::registruj(s("ZU_POR"), s("Zu_Por"), s("Zupor_Br_Dok"),
+                                 s("Zupor_Br_Dok_Ponovljen"));
     registrujProcedure();
     formaPorudzbenice<F_Porudzbenica_Lista>("F_Porudzbenica_Lista");
     formaPorudzbenice<F_Porudzbenica_Det>("F_Porudzbenica_Det");

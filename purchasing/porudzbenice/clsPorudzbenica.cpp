@@ -1,7 +1,12 @@
 #include "purchasing/porudzbenice/clsPorudzbenica.h"
 
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
@@ -14,6 +19,10 @@ using klasifikacija::ceo;
 using klasifikacija::datum;
 
 const QString kIzvorPorudzbenice = QStringLiteral("BUS.Porudzbenica");
+const QString kNaslovPorudzbenice = QStringLiteral("Porudzbenica");
+
+// The number's width: three digits, "/" and the year.
+constexpr int kDuzinaBrojaPorudzbenice = 6;
 
 // A new id from an add procedure: -1 when it gave none, 0 after the reported error.
 template <class F>
@@ -78,10 +87,41 @@ int clsPorudzbenica::Dodaj(int zlgId, int plId, int redBr, const QString& brDok,
 
 int clsPorudzbenica::Dodaj(const Porudzbenica& zaglavlje) {
     Porudzbenica z = zaglavlje;
-    z.komId = sesija().lngKomId;
-    return noviPorudzbenice("Dodaj", [&] {
-        return dba_.RunSPReturnInteger(s("s_Zu_Por_Dodaj"),
-                                       dokument::parametri(z, kPorudzbenica, true));
+    return Dodaj(z);
+}
+
+int clsPorudzbenica::Dodaj(Porudzbenica& zaglavlje) {
+    return modOpsti::Prijavljeno(kIzvorPorudzbenice, "Dodaj", 0, [&] {
+        const int godina = zaglavlje.datum.date().year();
+        try {
+            Transakcija t;
+            Porudzbenica z = zaglavlje;
+            z.komId = sesija().lngKomId;
+            // A taken ordinal gives way to the next free one (the dialog tells it).
+            z.redBr = RedniBroj::Uzmi(OpsegRednogBroja(godina), z.redBr);
+            const bool predlog = !z.predlogBrDok.isEmpty() && z.brDok == z.predlogBrDok;
+            const std::optional<QString> broj =
+                RedniBroj::UzmiBroj(OpsegBroja(godina, 0, predlog), z.brDok, predlog,
+                                    [] { return SledeciSlobodanBroj(); });
+            if (!broj) {
+                t.Potvrdi();  // nothing written
+                modOpsti::PrikaziGresku(kNaslovPorudzbenice, RedniBroj::PorukaDuplikataBroja());
+                return 0;
+            }
+            z.brDok = *broj;
+            const int id = dba_.RunSPReturnInteger(s("s_Zu_Por_Dodaj"),
+                                                   dokument::parametri(z, kPorudzbenica, true));
+            if (id <= 0) return -1;
+            t.Potvrdi();
+            zaglavlje.redBr = z.redBr;
+            zaglavlje.brDok = z.brDok;
+            if (predlog) zaglavlje.predlogBrDok = z.brDok;  // a replaced proposal is still one
+            return id;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            modOpsti::PrikaziGresku(kNaslovPorudzbenice, RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
     });
 }
 
@@ -96,13 +136,58 @@ bool clsPorudzbenica::Izmeni(int id, int zlgId, int plId, int redBr, const QStri
     z.datum = d;
     z.napomena = napomena;
     z.zatvorena = zatvorena;
-    return Izmeni(z);
+    return Izmeni(z) == 1;
 }
 
-bool clsPorudzbenica::Izmeni(const Porudzbenica& z) {
-    return prijavljenoPorudzbenice("Izmeni", [&] {
-        return dba_.RunSP(s("s_Zu_Por_Izmeni"),
-                          dokument::parametriIzmene(z, kPorudzbenica, ceo("@ZuporId", z.id)));
+QString clsPorudzbenica::proveriIzmenu(const Porudzbenica& z, bool& pomerenRbr, bool& pomerenBroj) {
+    using namespace modStandardneFunkcije;
+    pomerenRbr = pomerenBroj = false;
+    const RecordSet bio = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT Zupor_Red_Br, Zupor_Br_Dok, Zupor_Datum FROM Zu_Por WHERE Zupor_Id = :Id"),
+        {{s("Id"), z.id}});
+    if (bio.Eof()) return {};  // the write finds no row
+    const QDateTime datum = DajDatumPolja(bio.value(s("Zupor_Datum")));
+    const int godina = z.datum.date().year();
+    const bool drugaGodina = !datum.isValid() || datum.date().year() != godina;
+    pomerenRbr = drugaGodina || int(DajBrojPolja(bio.value(s("Zupor_Red_Br")))) != z.redBr;
+    pomerenBroj = drugaGodina || DajTekstPolja(bio.value(s("Zupor_Br_Dok"))) != z.brDok;
+    if (pomerenRbr && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, z.id), z.redBr, false))
+        return RedniBroj::PorukaDuplikata();
+    if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBroja(godina, z.id), z.brDok, false, {}))
+        return RedniBroj::PorukaDuplikataBroja();
+    return {};
+}
+
+int clsPorudzbenica::Izmeni(const Porudzbenica& z) {
+    return modOpsti::Prijavljeno(kIzvorPorudzbenice, "Izmeni", 0, [&] {
+        try {
+            Transakcija t;
+            bool pomerenRbr = false, pomerenBroj = false;
+            const QString odbijeno = proveriIzmenu(z, pomerenRbr, pomerenBroj);
+            if (!odbijeno.isEmpty()) {
+                t.Potvrdi();  // nothing written
+                modOpsti::PrikaziGresku(kNaslovPorudzbenice, odbijeno);
+                return kOdbijeno;
+            }
+            if (!dba_.RunSP(s("s_Zu_Por_Izmeni"),
+                            dokument::parametriIzmene(z, kPorudzbenica, ceo("@ZuporId", z.id))))
+                return 0;  // reported
+            // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+            for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zupor_Red_Br_Ponovljen"},
+                                                  std::pair{pomerenBroj, "Zupor_Br_Dok_Ponovljen"}})
+                if (pomeren)
+                    Sql::izvrsi(modBaza::cnBaza(),
+                                s("UPDATE Zu_Por SET ") + QLatin1String(oznaka) +
+                                    s(" = 0 WHERE Zupor_Id = :Id"),
+                                {{s("Id"), z.id}});
+            t.Potvrdi();
+            return 1;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            modOpsti::PrikaziGresku(kNaslovPorudzbenice, RedniBroj::PorukaDuplikata(e));
+            return kOdbijeno;
+        }
     });
 }
 
@@ -235,8 +320,40 @@ int clsPorudzbenica::SledeciRedniBroj() {
 }
 
 QString clsPorudzbenica::SledeciBrojDokumenta() {
-    return modStandardneFunkcije::DajSledecuSifru(s("Zu_Por"), s("Zupor_Br_Dok"), {}, 6, QString(),
+    return modStandardneFunkcije::DajSledecuSifru(s("Zu_Por"), s("Zupor_Br_Dok"), {},
+                                                  kDuzinaBrojaPorudzbenice, QString(),
                                                   modStandardneFunkcije::SufiksGodine());
+}
+
+Porudzbenica clsPorudzbenica::Predlog() {
+    Porudzbenica z;
+    z.redBr = SledeciRedniBroj();
+    z.brDok = z.predlogBrDok = SledeciBrojDokumenta();
+    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    return z;
+}
+
+RedniBroj::Opseg clsPorudzbenica::OpsegRednogBroja(int godina, int zuporId) {
+    return {.tabela = s("Zu_Por"),
+            .kolona = s("Zupor_Red_Br"),
+            .kolonaDatuma = s("Zupor_Datum"),
+            .godina = godina,
+            .kljuc = s("Zupor_Id"),
+            .id = zuporId};
+}
+
+RedniBroj::Opseg clsPorudzbenica::OpsegBroja(int godina, int zuporId, bool sveGodine) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, zuporId);
+    o.kolona = s("Zupor_Br_Dok");
+    if (sveGodine) o.kolonaDatuma.clear();
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+QString clsPorudzbenica::SledeciSlobodanBroj() {
+    return modStandardneFunkcije::DajSledecuSifru(
+        s("Zu_Por"), s("Zupor_Br_Dok"), {}, kDuzinaBrojaPorudzbenice, QString(),
+        modStandardneFunkcije::SufiksGodine(), s("0"), true);
 }
 
 int clsPorudzbenica::SledeciRedniBrojStavke(int zuporId) {

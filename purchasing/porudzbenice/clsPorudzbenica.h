@@ -8,6 +8,7 @@
 // only: nothing is checked and nothing is locked. Adding, changing and confirming report their
 // failures under "BUS.Porudzbenica"; deleting, listing and viewing stay silent.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -25,14 +26,22 @@ class clsPorudzbenica {
 
     // True when the order is gone with its items and closings.
     bool Brisi(int lngZuporId);
-    // The new Zupor_Id of the active firm's order; -1 when the procedure gave none, 0 after a
-    // reported error.
+    // The new Zupor_Id of the active firm's order; -1 when the procedure gave none, 0 when
+    // refused or after a reported error. The ordinal and the number are taken under one lock of
+    // the firm and the year of the date: a taken ordinal, and a proposed number another order
+    // took meanwhile, become the next free ones (z then holds what was stored); a typed number
+    // that is taken is refused with "Broj dokumenta ve} postoji !", nothing written.
     int Dodaj(int lngZlgId, int lngPlId, int lngRedBr, const QString& strBrDok,
               const QDateTime& dtDatum, const QString& strNapomena, bool blnZatvorena);
+    int Dodaj(Porudzbenica& z);
     int Dodaj(const Porudzbenica& z);
+    // True when changed (Izmeni of the record: 1; 0 after a reported error; kOdbijeno when a
+    // changed ordinal or number, or one moved into another year, is taken in its scope: told,
+    // nothing written). A number kept as it stands stays.
     bool Izmeni(int lngZuporId, int lngZlgId, int lngPlId, int lngRedBr, const QString& strBrDok,
                 const QDateTime& dtDatum, const QString& strNapomena, bool blnZatvorena);
-    bool Izmeni(const Porudzbenica& z);
+    int Izmeni(const Porudzbenica& z);
+    static constexpr int kOdbijeno = 2;
     void Izlistaj();
     void Vidi(int lngZuporId);
     // The order of rsZJedno's current row.
@@ -67,8 +76,20 @@ class clsPorudzbenica {
     static int SledeciRedniBroj();
     static QString SledeciBrojDokumenta();
     static int SledeciRedniBrojStavke(int lngZuporId);
+    // A new order's proposals: SledeciRedniBroj, SledeciBrojDokumenta, today.
+    static Porudzbenica Predlog();
+    // The numbering scopes: the firm and the year of the date, the order lngZuporId left out;
+    // the number's (every year with sveGodine: a proposal carries the current year's suffix
+    // whatever the date) under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int lngZuporId = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int lngZuporId = 0, bool sveGodine = false);
+    // The next number with the current year's suffix that no order of any date has.
+    static QString SledeciSlobodanBroj();
 
   private:
+    // Under the lock, in the change's transaction: the refusal's message when the changed or
+    // moved ordinal or number is taken (empty: free); which of them moved.
+    static QString proveriIzmenu(const Porudzbenica& z, bool& pomerenRbr, bool& pomerenBroj);
     DBAccess dba_;
 };
 

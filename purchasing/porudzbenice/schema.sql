@@ -39,3 +39,13 @@ CREATE INDEX IX_Poruceno_Primljeno_Sur ON Poruceno_Primljeno (Sur_Id);
 -- @verzija 2
 -- The order items of an article, for the closing screen's candidates.
 CREATE INDEX IX_Su_Por_Rob ON Su_Por (Rob_Id);
+-- @verzija 3
+-- A positive ordinal is unique within the firm and the year of the date, and so is a number.
+-- An order that already repeated one keeps it: it is marked with its own id, every other order
+-- with 0.
+ALTER TABLE Zu_Por ADD COLUMN Zupor_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zu_Por SET Zupor_Red_Br_Ponovljen = Zupor_Id WHERE Zupor_Red_Br > 0 AND Zupor_Datum IS NOT NULL AND Zupor_Id NOT IN (SELECT MIN(Zupor_Id) FROM Zu_Por WHERE Zupor_Red_Br > 0 AND Zupor_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zupor_Datum)@, Zupor_Red_Br);
+CREATE UNIQUE INDEX UX_Zu_Por_Red_Br ON Zu_Por (Kom_Id, @GODINA(Zupor_Datum)@, Zupor_Red_Br, Zupor_Red_Br_Ponovljen) WHERE Zupor_Red_Br > 0 AND Zupor_Datum IS NOT NULL;
+ALTER TABLE Zu_Por ADD COLUMN Zupor_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zu_Por SET Zupor_Br_Dok_Ponovljen = Zupor_Id WHERE Zupor_Br_Dok IS NOT NULL AND Zupor_Br_Dok <> '' AND Zupor_Datum IS NOT NULL AND Zupor_Id NOT IN (SELECT MIN(Zupor_Id) FROM Zu_Por WHERE Zupor_Br_Dok IS NOT NULL AND Zupor_Br_Dok <> '' AND Zupor_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zupor_Datum)@, Zupor_Br_Dok);
+CREATE UNIQUE INDEX UX_Zu_Por_Br_Dok ON Zu_Por (Kom_Id, @GODINA(Zupor_Datum)@, Zupor_Br_Dok, Zupor_Br_Dok_Ponovljen) WHERE Zupor_Br_Dok IS NOT NULL AND Zupor_Br_Dok <> '' AND Zupor_Datum IS NOT NULL;

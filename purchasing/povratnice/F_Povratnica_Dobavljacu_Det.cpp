@@ -1,5 +1,6 @@
 #include "purchasing/povratnice/F_Povratnica_Dobavljacu_Det.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -93,12 +94,13 @@ void F_Povratnica_Dobavljacu_Det::izaberiRacun() {
     racun_->izaberi("lngPlId", pl_->id());
 }
 
-// The next ordinal and number of the firm in the current year, today, and the firm's only
-// stock location when it has one.
+// The next ordinal and number of the firm in the current year (proposals, taken again at
+// save), today, and the firm's only stock location when it has one.
 void F_Povratnica_Dobavljacu_Det::novo() {
     PovratnicaDobavljacu z;
     z.lngRedBr = clsPovratnicaDobavljacu::SledeciRedniBroj();
-    z.strBrdok = modFont::WinUUnicode(clsPovratnicaDobavljacu::SledeciBrojDokumenta());
+    cls_.strPredlozeniBrdok = modFont::WinUUnicode(clsPovratnicaDobavljacu::SledeciBrojDokumenta());
+    z.strBrdok = cls_.strPredlozeniBrdok;
     z.dtDatum = QDateTime(Sat::danas(), QTime(0, 0));
     z.lngZlgId = modLager::DajPodrazumevaniZlgId().toInt();
     if (z.lngZlgId > 0) z.strLager = modLager::DajPodrazumevaniNazivLagera();
@@ -140,6 +142,24 @@ void F_Povratnica_Dobavljacu_Det::Snimi() {
                                z.lngRedBr, z.strBrdok, z.dtDatum, z.strNapomena, z.blnPotvrdjeno);
     if (rezultat == -1) return greska(s("Greska pri unosu"));
     if (rezultat < 1) return;
+    // A proposal another workstation took meanwhile was replaced by the next free one: the
+    // stored values shown, and said once (the number's when both were replaced).
+    if (EditMod == 2) {
+        QString bio, sacuvan;
+        if (z.lngRedBr != cls_.lngRedBr) {
+            bio = QString::number(z.lngRedBr);
+            sacuvan = QString::number(cls_.lngRedBr);
+            txtRbr->setText(sacuvan);
+        }
+        if (z.strBrdok != cls_.strBrdok) {
+            bio = z.strBrdok;
+            sacuvan = cls_.strBrdok;
+            txtBrDok->setText(sacuvan);
+        }
+        if (!sacuvan.isEmpty())
+            modOpsti::PrikaziPoruku(2, 2, kNaslovPovDet,
+                                    RedniBroj::PorukaZamenjenogBroja(bio, sacuvan));
+    }
     Zup_Id = rezultat;
     accept();
 }

@@ -388,6 +388,37 @@ void F_Povratnica_Dobavljacu_Lista::PrebacivanjeLagera() {
     OsveziZaglavlje();
 }
 
+void F_Povratnica_Dobavljacu_Lista::Kopiraj() {
+    if (tekuciRed() < 0) return;
+    DodajNov(cls_.Kopiraj(tekuciId(), false));
+    if (tekuciRed() >= 0) Izmeni();
+}
+
+void F_Povratnica_Dobavljacu_Lista::Storniraj() {
+    const int id = tekuciId();
+    const Dokument& d = dokument();
+    if (id <= 0 || !zastavica(id, d.proknjizenoRob) || zastavica(id, d.storno)) return;
+    if (modOpsti::PrikaziPoruku(3, 3, s("Storniranje"),
+                                s("Jeste li sigurni da `elite stornirati dokument?")) !=
+        modOpsti::IzlazDa)
+        return;
+    const int novi = cls_.Kopiraj(id, true);
+    if (novi < 1) return;
+    // A list of the one return reversed takes the copy in beside it.
+    if (lngId > 0) return DodajNov(novi);
+    Ucitaj();
+    const RecordSet rs = modRs::PrikazaniRedovi(grid());
+    int i = 0, red = -1;
+    if (rs.IsOpen())
+        for (RecordSet z = rs.Clone(); !z.Eof(); z.MoveNext(), ++i)
+            if (z.value(d.kljuc).toInt() == novi) red = i;
+    if (red >= 0)
+        PostaviRed(red);
+    else
+        Zadnji();
+    ucitajStavke();
+}
+
 void F_Povratnica_Dobavljacu_Lista::kopirajUPrijemnicu(int id) {
     cls_.IskopirajPovratnicuUPrijemnicu(id);
     modOpsti::PrikaziPoruku(1, 1, s("Povratnica"), s("Kopiranje je gotovo!"));

@@ -47,6 +47,10 @@ class F_Povratnica_Dobavljacu_Lista : public RegistarPovratnica {
     Q_INVOKABLE void StampajJednu();
     Q_INVOKABLE void StampajFormalno();
     Q_INVOKABLE void StampajPoStopama();
+    // The frame's copy and storno with the copy's numbers taken under the numbering lock
+    // (clsPovratnicaDobavljacu::Kopiraj); this copy stands in for the frame's.
+    Q_INVOKABLE void Kopiraj();
+    void Storniraj() override;
 
   protected:
     RecordSet Lista() override;

@@ -4,6 +4,8 @@
 #include "data/DBAccess.h"
 
 #include <QString>
+#include <exception>
+#include <optional>
 
 namespace zorel {
 struct PovratnicaDobavljacu;
@@ -21,5 +23,9 @@ void izmeniStavku(DBAccess& dba, int supId, int robId, int supIdPri, int redBr, 
                   double cena, double prodCena);
 // The new Zup_Id as the procedure gave it.
 int dodajPovratnicu(DBAccess& dba, const PovratnicaDobavljacu& z);
+// In the add's transaction: the ordinal and number of z taken under the numbering lock (see
+// clsPovratnicaDobavljacu::Dodaj), written into z; the refusal's message when one given is
+// taken.
+std::optional<QString> uzmiBrojeve(PovratnicaDobavljacu& z, bool predlogBroja);
 
 }  // namespace zorel::povratnice

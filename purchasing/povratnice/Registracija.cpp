@@ -2,6 +2,7 @@
 // return's entries in the stock folder's registries (code "ULPOV"): its posting, its stock-card
 // movements and opening, its lines and rows by tax rate for the stock lists, what its items take
 // from goods-receipt lines, its trade-book row.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -131,6 +132,8 @@ void registrujIzvorTKPov() {
 
 void Registruj() {
     Shema::registruj({s("purchasing.povratnice"), 68, s(":/purchasing/povratnice/schema.sql"), {}});
+    PonovljeniBrojevi::registruj(zorel::povratnice::kKod, s("Zu_Pov"), s("Zup_Br_Dok"),
+                                 s("Zup_Br_Dok_Ponovljen"));
     registrujProcedure();
     // The consignment book's returns and its year-end closing.
     OdjavaKomisiona::registruj(

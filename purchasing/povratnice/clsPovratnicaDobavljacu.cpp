@@ -1,9 +1,11 @@
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
 
 #include "core/PoziviClana.h"
+#include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
@@ -20,6 +22,8 @@ using klasifikacija::ceo;
 using klasifikacija::datum;
 
 const QString kIzvorPovratnice = QStringLiteral("BUS.PovratnicaDobavljacu");
+// The title of a refused number: the header dialog's.
+const QString kNaslovBrojaPov = QStringLiteral("Povratnica dobavljacu");
 
 PovratnicaDobavljacu zaglavljePov(int id, int plId, int flId, int zlgId, int magId, int zurId,
                                   int redBr, const QString& brDok, const QDateTime& datum,
@@ -109,7 +113,55 @@ int dodajPovratnicu(DBAccess& dba, const PovratnicaDobavljacu& z) {
     return dba.RunSPReturnInteger(s("s_Zu_Pov_Dodaj"), l);
 }
 
+std::optional<QString> uzmiBrojeve(PovratnicaDobavljacu& z, bool predlogBroja) {
+    const int godina = z.dtDatum.date().year();
+    z.lngRedBr = RedniBroj::Uzmi(clsPovratnicaDobavljacu::OpsegRednogBroja(godina), z.lngRedBr);
+    const std::optional<QString> broj = RedniBroj::UzmiBroj(
+        clsPovratnicaDobavljacu::OpsegBroja(godina), z.strBrdok, predlogBroja,
+        [godina] { return clsPovratnicaDobavljacu::SledeciBrojDokumenta(godina); });
+    if (!broj) return RedniBroj::PorukaDuplikataBroja();
+    z.strBrdok = *broj;
+    return std::nullopt;
+}
+
 }  // namespace povratnice
+
+namespace {
+
+// A write that the numbering refused: nothing was written; the message once the write's
+// transaction is over.
+struct OdbijenBrojPov {
+    std::optional<QString> poruka;
+    int reci() const {
+        if (poruka) modOpsti::PrikaziGresku(kNaslovBrojaPov, *poruka);
+        return 0;
+    }
+};
+
+// The stored return's ordinal, number, year and storno flag, when the change would give another
+// ordinal or number, or move them into another year: refused when another return of the firm
+// has it there. A number kept as it stands (a repeat an older database holds among them) stays.
+std::optional<QString> proveriIzmenuPov(int zupId, const PovratnicaDobavljacu& z) {
+    const RecordSet bio = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT Zup_Red_Br, Zup_Br_Dok, Zup_Datum, Zup_Storno FROM Zu_Pov WHERE Zup_Id = :Id"),
+        {{s("Id"), zupId}});
+    if (bio.Eof()) return std::nullopt;  // the write finds no row and says so
+    const int godina = z.dtDatum.date().year();
+    const bool premestena = bio.value(2).toDateTime().date().year() != godina;
+    if ((premestena || bio.value(0).toInt() != z.lngRedBr) &&
+        !RedniBroj::UzmiIliOdbij(clsPovratnicaDobavljacu::OpsegRednogBroja(godina, zupId),
+                                 z.lngRedBr, false))
+        return RedniBroj::PorukaDuplikata();
+    const bool storno = bio.value(3).toInt() != 0;
+    if (!storno && (premestena || bio.value(1).toString() != z.strBrdok) &&
+        !RedniBroj::UzmiBroj(clsPovratnicaDobavljacu::OpsegBroja(godina, zupId), z.strBrdok, false,
+                             {}))
+        return RedniBroj::PorukaDuplikataBroja();
+    return std::nullopt;
+}
+
+}  // namespace
 
 int clsPovratnicaDobavljacu::Brisi(int id) {
     return modOpsti::Tiho(kIzvorPovratnice, "Brisi", 0, [&] {
@@ -124,12 +176,35 @@ int clsPovratnicaDobavljacu::Brisi(int id) {
 int clsPovratnicaDobavljacu::Dodaj(int plId, int flId, int zlgId, int magId, int zurId, int redBr,
                                    const QString& brDok, const QDateTime& datum,
                                    const QString& napomena, bool potvrdjeno) {
-    const PovratnicaDobavljacu z =
+    PovratnicaDobavljacu z =
         zaglavljePov(0, plId, flId, zlgId, magId, zurId, redBr, brDok, datum, napomena, potvrdjeno);
-    return modOpsti::Prijavljeno(kIzvorPovratnice, "Dodaj", 0, [&] {
-        const int id = povratnice::dodajPovratnicu(dba_, z);
-        return id > 0 ? id : -1;
+    const bool predlogBroja = !strPredlozeniBrdok.isEmpty() && brDok == strPredlozeniBrdok;
+    OdbijenBrojPov odbijen;
+    const int id = modOpsti::Prijavljeno(kIzvorPovratnice, "Dodaj", 0, [&] {
+        try {
+            Transakcija t;
+            odbijen.poruka = povratnice::uzmiBrojeve(z, predlogBroja);
+            if (odbijen.poruka) {
+                t.Potvrdi();  // nothing written
+                return 0;
+            }
+            const int novi = povratnice::dodajPovratnicu(dba_, z);
+            t.Potvrdi();
+            return novi > 0 ? novi : -1;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            odbijen.poruka = RedniBroj::PorukaDuplikata(e);
+            return 0;
+        }
     });
+    if (odbijen.poruka) return odbijen.reci();
+    if (id > 0) {
+        lngRedBr = z.lngRedBr;
+        strBrdok = z.strBrdok;
+        // The next add of this instance proposes after what was stored.
+        if (predlogBroja) strPredlozeniBrdok = z.strBrdok;
+    }
+    return id;
 }
 
 int clsPovratnicaDobavljacu::Izmeni(int id, int plId, int flId, int zlgId, int magId, int zurId,
@@ -137,11 +212,27 @@ int clsPovratnicaDobavljacu::Izmeni(int id, int plId, int flId, int zlgId, int m
                                     const QString& napomena, bool potvrdjeno) {
     const PovratnicaDobavljacu z = zaglavljePov(id, plId, flId, zlgId, magId, zurId, redBr, brDok,
                                                 datum, napomena, potvrdjeno);
-    return modOpsti::Prijavljeno(kIzvorPovratnice, "Izmeni", 0, [&] {
-        ListaParametara l{ceo("@ZupId", id), ceo("@LogId", sesija().lngLogId)};
-        l << dokument::parametri(z, kPovratnicaDobavljacu, false);
-        return dba_.RunSPReturnInteger(s("s_Zu_Pov_Izmeni"), l) == 1 ? id : -1;
+    OdbijenBrojPov odbijen;
+    const int rezultat = modOpsti::Prijavljeno(kIzvorPovratnice, "Izmeni", 0, [&] {
+        try {
+            Transakcija t;
+            odbijen.poruka = proveriIzmenuPov(id, z);
+            if (odbijen.poruka) {
+                t.Potvrdi();  // nothing written
+                return 0;
+            }
+            ListaParametara l{ceo("@ZupId", id), ceo("@LogId", sesija().lngLogId)};
+            l << dokument::parametri(z, kPovratnicaDobavljacu, false);
+            const int r = dba_.RunSPReturnInteger(s("s_Zu_Pov_Izmeni"), l) == 1 ? id : -1;
+            t.Potvrdi();
+            return r;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            odbijen.poruka = RedniBroj::PorukaDuplikata(e);
+            return 0;
+        }
     });
+    return odbijen.poruka ? odbijen.reci() : rezultat;
 }
 
 void clsPovratnicaDobavljacu::Izlistaj() {
@@ -250,6 +341,23 @@ QString clsPovratnicaDobavljacu::SledeciBrojDokumenta(int godina) {
 int clsPovratnicaDobavljacu::SledeciRedniBrojStavke(int zupId) {
     return modStandardneFunkcije::DajSledeciBroj(
         s("Su_Pov"), s("Sup_Red_Br"), {modStandardneFunkcije::Uslov{s("Zup_Id"), zupId}}, true);
+}
+
+RedniBroj::Opseg clsPovratnicaDobavljacu::OpsegRednogBroja(int godina, int zupId) {
+    return {.tabela = s("Zu_Pov"),
+            .kolona = s("Zup_Red_Br"),
+            .kolonaDatuma = s("Zup_Datum"),
+            .godina = godina,
+            .kljuc = s("Zup_Id"),
+            .id = zupId};
+}
+
+RedniBroj::Opseg clsPovratnicaDobavljacu::OpsegBroja(int godina, int zupId) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, zupId);
+    o.kolona = s("Zup_Br_Dok");
+    o.uslov = s("Zup_Storno = 0");
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
 }
 
 bool clsPovratnicaDobavljacu::JeProknjizena(int zupId) {

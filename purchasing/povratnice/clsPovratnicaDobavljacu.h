@@ -6,8 +6,10 @@
 // copy a return into a goods receipt, fill it with the location's stock, make the year-end
 // returns to every consignor and make a credit note. Each writer and tool is whole or nothing.
 // Adding and changing report their failures under "BUS.PovratnicaDobavljacu"; deleting,
-// listing and viewing stay silent.
+// listing and viewing stay silent. The ordinal and the number are given when a return is added,
+// under one numbering lock of the firm and the year of the return's date.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -25,16 +27,27 @@ class clsPovratnicaDobavljacu {
     RecordSet rsZlista, rsZJedno, rsSlista, rsSJedno;
     // The returns the last PravljenjePovratnicaZaSveKomisionare made, in the order made.
     QList<int> napravljene;
+    // The number the header dialog proposed; empty for other callers.
+    QString strPredlozeniBrdok;
+    // The ordinal and number the last successful Dodaj stored.
+    int lngRedBr = 0;
+    QString strBrdok;
 
     // -1 when the return is gone with its items; 0 (silent) when it is posted or on a failure.
     int Brisi(int lngZupId);
     // The new Zup_Id of the active firm's return; -1 when the procedure gave none, 0 after a
-    // reported error.
+    // reported error or a refusal. The ordinal and number are taken under the numbering lock of
+    // the firm and the year of dtDatum: an ordinal that another return has by then, and a number
+    // still equal to its proposal that one has, give way to the next free one (lngRedBr and
+    // strBrdok hold what was stored); a number typed or given that is taken is refused with
+    // "Broj dokumenta ve} postoji !", nothing written.
     int Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngMagId, int lngZurId, int lngRedBr,
               const QString& strBrdok, const QDateTime& dtDatum, const QString& strNapomena,
               bool blnPotvrdjeno);
     // lngZupId when the header was changed; -1 when no return was changed; 0 after a reported
-    // error. The posted flag is not looked at.
+    // error or a refusal (an ordinal or number changed, or moved into another year, that another
+    // return of the firm has there; a storno's number is not looked at). The posted flag is not
+    // looked at.
     int Izmeni(int lngZupId, int lngPlId, int lngFlId, int lngZlgId, int lngMagId, int lngZurId,
                int lngRedBr, const QString& strBrdok, const QDateTime& dtDatum,
                const QString& strNapomena, bool blnPotvrdjeno);
@@ -79,6 +92,11 @@ class clsPovratnicaDobavljacu {
     // A book letter of kind "POV" for the returned goods, then the question whether to open it;
     // the letter's id, 0 when none was made (a failure reported, nothing asked).
     int NapraviKnjiznoOdobrenje(int lngZupId);
+    // The register's copy of a return with its items, unposted, under the numbering lock: the
+    // next free ordinal of the firm in the year of the return's date; a copy the next free
+    // number, a storno (marked, its quantities negated) the return's own. The copy's id, 0 after
+    // a reported failure (nothing made).
+    int Kopiraj(int lngZupId, bool blnStorno);
 
     // The proposals of a new return: the next ordinal of the active firm in the year, its number
     // ("001/26"); the next item ordinal of a return.
@@ -87,6 +105,10 @@ class clsPovratnicaDobavljacu {
     static int SledeciRedniBrojStavke(int lngZupId);
     // Whether the return is posted to stock.
     static bool JeProknjizena(int lngZupId);
+    // The numbering scopes: the firm's returns dated in the year, lngZupId left out; the
+    // number's without the stornos (which keep their return's number), under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int lngZupId = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int lngZupId = 0);
 
   private:
     int DodajStavkuUTransakciji(int lngZupId, int lngRobId, int lngSupIdPri, int lngRedBr,

@@ -1,15 +1,18 @@
 // The tools of the returns: the copy into a goods receipt of the next year, the whole stock of
-// a location as items, the year-end returns to every consignor and the credit note. Each runs
-// in one transaction and makes all of its rows or none.
+// a location as items, the year-end returns to every consignor, the credit note and the
+// register's copy and storno. Each runs in one transaction and makes all of its rows or none.
+#include "core/KopijaDokumenta.h"
 #include "core/PoziviClana.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
@@ -165,9 +168,12 @@ int clsPovratnicaDobavljacu::PravljenjePovratnicaZaSveKomisionare(int zlgId, int
                 z.lngPlId = plId;
                 z.lngFlId = flId;
                 z.lngZlgId = zlgId;
+                z.dtDatum = danPov(godina, 12, 31);
+                // The next ordinal and number of the year, taken under the numbering lock.
                 z.lngRedBr = SledeciRedniBroj(godina);
                 z.strBrdok = SledeciBrojDokumenta(godina);
-                z.dtDatum = danPov(godina, 12, 31);
+                if (const auto odbijen = povratnice::uzmiBrojeve(z, true))
+                    throw Greska(kIzvorAlata, *odbijen);
                 z.strNapomena = s("Sve vraceno");
                 z.blnPotvrdjeno = true;
                 const int id = povratnice::dodajPovratnicu(dba_, z);
@@ -200,9 +206,10 @@ int clsPovratnicaDobavljacu::NapraviKnjiznoOdobrenje(int zupId) {
             korisnik.Vidi(sesija().lngKorId) && klasifikacija::imaRedova(korisnik.rsJedan)
                 ? klasifikacija::ceoPolja(korisnik.rsJedan, "Fl_Id")
                 : 0;
+        // The next ordinal and its number ("12/2026"): the letter's add takes both under the
+        // numbering lock.
         const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Pisma"), s("Pis_Red_Br"));
-        const QString brDok =
-            QString::number(redBr) + s("/") + QString::number(Sat::danas().year());
+        const QString brDok = clsPismo::BrojPoRednom(redBr, Sat::danas().year());
         const QDateTime danas(Sat::danas(), QTime(0, 0));
         // A natural-person supplier is the letter's natural person.
         const int id = pismo.Dodaj(sesija().lngKomId, z.lngPlId, z.lngPlId > 0 ? 0 : z.lngFlId, 0,
@@ -233,6 +240,47 @@ int clsPovratnicaDobavljacu::NapraviKnjiznoOdobrenje(int zupId) {
         }
     }
     return pisId;
+}
+
+int clsPovratnicaDobavljacu::Kopiraj(int zupId, bool storno) {
+    return modOpsti::Prijavljeno(kIzvorAlata, "Kopiraj", 0, [&] {
+        Transakcija t;
+        const RecordSet izvor =
+            Sql::upit(modBaza::cnBaza(), s("SELECT Zup_Datum FROM Zu_Pov WHERE Zup_Id = :Id"),
+                      {{s("Id"), zupId}});
+        if (izvor.Eof()) neuspeh("Kopiraj");
+        // The copy keeps the return's date: its numbers are of that year.
+        const int godina = izvor.value(0).toDateTime().date().year();
+        modRs::KopijaDokumenta k{.kljuc = s("Zup_Id"),
+                                 .kljucStavke = s("Sup_Id"),
+                                 .zaglavlje = s("Zu_Pov"),
+                                 .stavke = s("Su_Pov"),
+                                 .rbrZaglavlja = s("Zup_Red_Br"),
+                                 .rbrStavke = s("Sup_Red_Br"),
+                                 .oznaka = storno ? s("Zup_Storno") : QString(),
+                                 .proknjizeno = s("Zup_Proknjizeno_Rob"),
+                                 .negiranaStavka = storno ? s("Sup_Kolicina") : QString()};
+        // The next free ordinal of the copy's year.
+        k.sledeciRbr = [godina] {
+            const RedniBroj::Opseg o = OpsegRednogBroja(godina);
+            RedniBroj::Zakljucaj(o);
+            return RedniBroj::Sledeci(o);
+        };
+        if (!storno) {
+            k.ocisti.push_back({s("Zup_Storno"), 0});
+            const QString broj = SledeciBrojDokumenta(godina);
+            k.ocisti.push_back(
+                {s("Zup_Br_Dok"), *RedniBroj::UzmiBroj(OpsegBroja(godina), broj, true, [godina] {
+                     return SledeciBrojDokumenta(godina);
+                 })});
+        }
+        // The copy repeats nothing an older database held.
+        k.ocisti.push_back({s("Zup_Red_Br_Ponovljen"), 0});
+        k.ocisti.push_back({s("Zup_Br_Dok_Ponovljen"), 0});
+        const int novi = modRs::KopirajDokument(k, zupId);
+        t.Potvrdi();
+        return novi;
+    });
 }
 
 }  // namespace zorel

@@ -33,3 +33,14 @@ CREATE TABLE Su_Pov (
 CREATE INDEX IX_Su_Pov_Zup ON Su_Pov (Zup_Id, Sup_Red_Br);
 CREATE INDEX IX_Su_Pov_Pri ON Su_Pov (Sup_Id_Pri);
 UPDATE Dokument SET Dok_Tabela = 'Zu_Pov' WHERE Dok_Oznaka = 'ULPOV' AND Dok_Tabela IS NULL;
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the return's date; so is a
+-- number, apart from the stornos, which keep their return's number. A return that already
+-- repeated an ordinal or a number keeps it: it is marked with its own id, every other return
+-- with 0.
+ALTER TABLE Zu_Pov ADD COLUMN Zup_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zu_Pov SET Zup_Red_Br_Ponovljen = Zup_Id WHERE Zup_Red_Br > 0 AND Zup_Id NOT IN (SELECT MIN(Zup_Id) FROM Zu_Pov WHERE Zup_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zup_Datum)@, Zup_Red_Br);
+CREATE UNIQUE INDEX UX_Zu_Pov_Red_Br ON Zu_Pov (Kom_Id, @GODINA(Zup_Datum)@, Zup_Red_Br, Zup_Red_Br_Ponovljen) WHERE Zup_Red_Br > 0;
+ALTER TABLE Zu_Pov ADD COLUMN Zup_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zu_Pov SET Zup_Br_Dok_Ponovljen = Zup_Id WHERE Zup_Storno = 0 AND Zup_Br_Dok IS NOT NULL AND Zup_Id NOT IN (SELECT MIN(Zup_Id) FROM Zu_Pov WHERE Zup_Storno = 0 AND Zup_Br_Dok IS NOT NULL GROUP BY Kom_Id, @GODINA(Zup_Datum)@, Zup_Br_Dok);
+CREATE UNIQUE INDEX UX_Zu_Pov_Br_Dok ON Zu_Pov (Kom_Id, @GODINA(Zup_Datum)@, Zup_Br_Dok, Zup_Br_Dok_Ponovljen) WHERE Zup_Storno = 0 AND Zup_Br_Dok IS NOT NULL;

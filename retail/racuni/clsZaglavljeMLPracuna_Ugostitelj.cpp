@@ -67,6 +67,8 @@ bool napraviNalog(const clsZaglavljeMLPracuna& z, const StavkaKnjizenjaMLP& st, 
         QString::number(redBr).rightJustified(4, QLatin1Char('0')) + QLatin1Char('/') +
         QString::number(z.datDatum.date().year() % 100).rightJustified(2, QLatin1Char('0'));
     clsRadniNalogKratki rn;
+    // The number follows the receipt's line: a proposal, taken under the lock.
+    rn.strPredlozeniBrDok = brDok;
     const int znlId = rn.Dodaj(st.zlgId, st.robId, redBr, brDok, z.datDatum, st.kolicina, 0, 0);
     if (znlId <= 0) return false;
     rn.NapraviStavkeNalogaZaKafic(znlId, st.robId, st.kolicina);

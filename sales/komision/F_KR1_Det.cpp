@@ -1,6 +1,7 @@
 #include "sales/komision/F_KR1_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -122,9 +123,9 @@ void F_KR1_Det::novo() {
     lblLag->obrisi();
     lblPrijemnica->obrisi();
     // The firm's highest of the current year plus one; "001/26" for its first document.
-    txtRbr->setText(QString::number(DajSledeciBroj(s("Zag_Kr1"), s("Zkr_Red_Br"))));
-    txtBrDok->setText(
-        DajSledecuSifru(s("Zag_Kr1"), s("Zkr_Br_Dok"), {}, 6, QString(), SufiksGodine(), s("0")));
+    cls_.PostaviPredlog();
+    txtRbr->setText(QString::number(cls_.lngPredlozeniRedBr));
+    txtBrDok->setText(cls_.strPredlozeniBrDok);
     dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
     txtKepoRedBr->setText(s("0"));
     txtNapomena->clear();
@@ -132,6 +133,7 @@ void F_KR1_Det::novo() {
 
 void F_KR1_Det::Procitaj() {
     if (EditMod == 2 || Zkr_Id == 0) return novo();
+    cls_.strPredlozeniBrDok.clear();  // a stored number is no proposal
     cls_.Vidi(Zkr_Id);
     const RecordSet& z = cls_.rsZJedno;
     if (!z.IsOpen() || z.RecordCount() == 0) return;
@@ -167,16 +169,27 @@ void F_KR1_Det::Snimi() {
     const int kepoRbr = kepo.isEmpty() ? 0 : TekstUCeoBroj(kepo);
     const int redBr = TekstUCeoBroj(rbr);
     int rezultat = 0;
+    const QString broj = txtBrDok->text();
     if (EditMod == 2)
-        rezultat = cls_.Dodaj(plId(), flId(), zlg, zup, redBr, txtBrDok->text(),
-                              dtpDatum->vrednost(), kepoRbr, txtNapomena->text());
+        rezultat = cls_.Dodaj(plId(), flId(), zlg, zup, redBr, broj, dtpDatum->vrednost(), kepoRbr,
+                              txtNapomena->text());
     else if (EditMod == 1)
-        rezultat = cls_.Izmeni(Zkr_Id, plId(), flId(), zlg, zup, redBr, txtBrDok->text(),
-                               dtpDatum->vrednost(), kepoRbr, txtNapomena->text())
+        rezultat = cls_.Izmeni(Zkr_Id, plId(), flId(), zlg, zup, redBr, broj, dtpDatum->vrednost(),
+                               kepoRbr, txtNapomena->text())
                        ? Zkr_Id
-                       : -1;
+                       : (cls_.blnOdbijeno ? 0 : -1);
     if (rezultat == -1) return greska("Greska pri unosu");
-    if (rezultat < 1) return;
+    if (rezultat < 1) return;  // refused; the class has said why
+    // A proposal another workstation took meanwhile was replaced by the next free one.
+    if (EditMod == 2 && (cls_.strBrDok != broj || cls_.lngRedBr != redBr)) {
+        txtRbr->setText(QString::number(cls_.lngRedBr));
+        txtBrDok->setText(cls_.strBrDok);
+        modOpsti::PrikaziPoruku(2, 2, kNaslovKr1Det,
+                                cls_.strBrDok != broj
+                                    ? RedniBroj::PorukaZamenjenogBroja(broj, cls_.strBrDok)
+                                    : RedniBroj::PorukaZamenjenogBroja(
+                                          QString::number(redBr), QString::number(cls_.lngRedBr)));
+    }
     Zkr_Id = rezultat;
     accept();
 }

@@ -1,5 +1,7 @@
 // The consignment book KR1: its tables and procedures, the business class (opened by name for
-// the year-end closing), the register and dialog, and the document's layout.
+// the year-end closing), the register and dialog, the document's layout, and the repeated
+// numbers an upgrade kept.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
@@ -16,6 +18,8 @@ void registrujProcedureListi();
 
 void Registruj() {
     Shema::registruj({s("sales.komision"), 71, s(":/sales/komision/schema.sql"), {}});
+    PonovljeniBrojevi::registruj(s("KR1"), s("Zag_Kr1"), s("Zkr_Br_Dok"),
+                                 s("Zkr_Br_Dok_Ponovljen"));
     registrujProcedure();
     registrujProcedureListi();
     modMetod::registruj(s("clsKomision"),

@@ -1,9 +1,11 @@
 #include "sales/komision/clsKomision.h"
 
 #include "core/Parametri.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 
@@ -18,6 +20,10 @@ using parametri::tekst;
 namespace {
 
 const QString kIzvorKr1 = QStringLiteral("BUS.Zag_Kr1");
+const QString kNaslovKr1 = QStringLiteral("KR1");
+
+// The number's width: three digits, "/" and the year.
+constexpr int kDuzinaBrojaKr1 = 6;
 
 // Quantities closer to 0 than this are float noise of the sums, not outstanding goods.
 constexpr double kNulaKr1 = 1e-9;
@@ -78,30 +84,126 @@ bool clsKomision::Brisi(int lngZkrId) {
     }
 }
 
-int clsKomision::Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int lngRedBr,
-                       const QString& strBrDok, const QDateTime& dtDatum, int lngKepoRedBr,
+void clsKomision::PostaviPredlog() {
+    using namespace modStandardneFunkcije;
+    lngPredlozeniRedBr = DajSledeciBroj(s("Zag_Kr1"), s("Zkr_Red_Br"));
+    strPredlozeniBrDok = DajSledecuSifru(s("Zag_Kr1"), s("Zkr_Br_Dok"), {}, kDuzinaBrojaKr1,
+                                         QString(), SufiksGodine(), s("0"));
+}
+
+RedniBroj::Opseg clsKomision::OpsegRednogBroja(int godina, int zkrId) {
+    return {.tabela = s("Zag_Kr1"),
+            .kolona = s("Zkr_Red_Br"),
+            .kolonaDatuma = s("Zkr_Datum"),
+            .godina = godina,
+            .kljuc = s("Zkr_Id"),
+            .id = zkrId};
+}
+
+RedniBroj::Opseg clsKomision::OpsegBroja(int godina, int zkrId, bool sveGodine) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, zkrId);
+    o.kolona = s("Zkr_Br_Dok");
+    if (sveGodine) o.kolonaDatuma.clear();
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+QString clsKomision::SledeciBroj() {
+    return modStandardneFunkcije::DajSledecuSifru(
+        s("Zag_Kr1"), s("Zkr_Br_Dok"), {}, kDuzinaBrojaKr1, QString(),
+        modStandardneFunkcije::SufiksGodine(), s("0"), true);
+}
+
+int clsKomision::Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int redBr,
+                       const QString& brDok, const QDateTime& dtDatum, int lngKepoRedBr,
                        const QString& strNapomena) {
     try {
+        const int godina = dtDatum.date().year();
+        Transakcija t;
+        // A taken ordinal gives way to the next free one (the dialog tells it).
+        const int rb = RedniBroj::Uzmi(OpsegRednogBroja(godina), redBr);
+        const bool predlog = !strPredlozeniBrDok.isEmpty() && brDok == strPredlozeniBrDok;
+        const std::optional<QString> broj = RedniBroj::UzmiBroj(
+            OpsegBroja(godina, 0, predlog), brDok, predlog, [] { return SledeciBroj(); });
+        if (!broj) {
+            t.Potvrdi();  // nothing written
+            modOpsti::PrikaziGresku(kNaslovKr1, RedniBroj::PorukaDuplikataBroja());
+            return 0;
+        }
         const int id = dba_.RunSPReturnInteger(
             s("s_Zag_Kr1_Dodaj"),
-            ListaParametara{firma()} << zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, lngRedBr,
-                                                     strBrDok, dtDatum, lngKepoRedBr, strNapomena));
-        return id > 0 ? id : -1;
+            ListaParametara{firma()} << zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, rb,
+                                                     *broj, dtDatum, lngKepoRedBr, strNapomena));
+        if (id <= 0) return -1;
+        t.Potvrdi();
+        lngRedBr = rb;
+        strBrDok = *broj;
+        if (predlog) strPredlozeniBrDok = strBrDok;  // a replaced proposal is still one
+        return id;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            modOpsti::PrikaziGresku(kNaslovKr1, RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
         modOpsti::PrijaviGresku(e, kIzvorKr1, s("Dodaj"));
         return 0;
     }
 }
 
 bool clsKomision::Izmeni(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, int lngZupId,
-                         int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+                         int redBr, const QString& brDok, const QDateTime& dtDatum,
                          int lngKepoRedBr, const QString& strNapomena) {
+    using namespace modStandardneFunkcije;
+    blnOdbijeno = false;
     try {
-        return dba_.RunSP(s("s_Zag_Kr1_Izmeni"),
-                          ListaParametara{ceo("@ZkrId", lngZkrId)}
-                              << zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, lngRedBr,
-                                              strBrDok, dtDatum, lngKepoRedBr, strNapomena));
+        Transakcija t;
+        // A changed ordinal or number, or one moved into another year, must be free there.
+        const RecordSet bio =
+            Sql::upit(modBaza::cnBaza(),
+                      s("SELECT Zkr_Red_Br, Zkr_Br_Dok, Zkr_Datum FROM Zag_Kr1 WHERE Zkr_Id = :Id"),
+                      {{s("Id"), lngZkrId}});
+        bool pomerenRbr = false, pomerenBroj = false;
+        if (!bio.Eof()) {
+            const QDateTime bioDatum = DajDatumPolja(bio.value(s("Zkr_Datum")));
+            const int godina = dtDatum.date().year();
+            const bool drugaGodina = !bioDatum.isValid() || bioDatum.date().year() != godina;
+            pomerenRbr = drugaGodina || int(DajBrojPolja(bio.value(s("Zkr_Red_Br")))) != redBr;
+            pomerenBroj = drugaGodina || DajTekstPolja(bio.value(s("Zkr_Br_Dok"))) != brDok;
+            QString odbijeno;
+            if (pomerenRbr &&
+                !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, lngZkrId), redBr, false))
+                odbijeno = RedniBroj::PorukaDuplikata();
+            else if (pomerenBroj &&
+                     !RedniBroj::UzmiBroj(OpsegBroja(godina, lngZkrId), brDok, false, {}))
+                odbijeno = RedniBroj::PorukaDuplikataBroja();
+            if (!odbijeno.isEmpty()) {
+                t.Potvrdi();  // nothing written
+                blnOdbijeno = true;
+                modOpsti::PrikaziGresku(kNaslovKr1, odbijeno);
+                return false;
+            }
+        }
+        if (!dba_.RunSP(s("s_Zag_Kr1_Izmeni"),
+                        ListaParametara{ceo("@ZkrId", lngZkrId)}
+                            << zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, redBr, brDok,
+                                            dtDatum, lngKepoRedBr, strNapomena)))
+            return false;  // reported
+        // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+        for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zkr_Red_Br_Ponovljen"},
+                                              std::pair{pomerenBroj, "Zkr_Br_Dok_Ponovljen"}})
+            if (pomeren)
+                Sql::izvrsi(
+                    modBaza::cnBaza(),
+                    s("UPDATE Zag_Kr1 SET ") + QLatin1String(oznaka) + s(" = 0 WHERE Zkr_Id = :Id"),
+                    {{s("Id"), lngZkrId}});
+        t.Potvrdi();
+        return true;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            blnOdbijeno = true;
+            modOpsti::PrikaziGresku(kNaslovKr1, RedniBroj::PorukaDuplikata(e));
+            return false;
+        }
         modOpsti::PrijaviGresku(e, kIzvorKr1, s("Izmeni"));
         return false;
     }

@@ -4,6 +4,7 @@
 // lists. Sign-offs and returns are read through the sources their folders register
 // (OdjavaKomisiona); the closing's returns go through PovratniceKomisiona.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -20,15 +21,39 @@ class clsKomision : public QObject {
 
     // True when the document went with its lines; false (silent) on an error.
     bool Brisi(int lngZkrId);
-    // The new Zkr_Id of the active firm's document; -1 when the procedure gave none, 0 after a
-    // reported error.
+    // A new document's proposals: the next ordinal and number of the firm in the current year,
+    // kept so that Dodaj knows a number still equal to the proposal.
+    void PostaviPredlog();
+    int lngPredlozeniRedBr = 0;
+    QString strPredlozeniBrDok;
+    // The ordinal and number the last Dodaj stored.
+    int lngRedBr = 0;
+    QString strBrDok;
+    // Whether the last Izmeni was refused for a taken ordinal or number (told).
+    bool blnOdbijeno = false;
+
+    // The new Zkr_Id of the active firm's document; -1 when the procedure gave none, 0 when
+    // refused or after a reported error. The ordinal and the number are taken under one lock of
+    // the firm and the year of the date: a taken ordinal, and a proposed number another document
+    // took meanwhile, become the next free ones (lngRedBr and strBrDok then hold what was
+    // stored); a typed number that is taken is refused with "Broj dokumenta ve} postoji !",
+    // nothing written.
     int Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int lngRedBr,
               const QString& strBrDok, const QDateTime& dtDatum, int lngKepoRedBr,
               const QString& strNapomena);
-    // False after a reported error.
+    // False after a reported error, or refused (blnOdbijeno: a changed ordinal or number, or one
+    // moved into another year, taken in its scope; told, nothing written). A number kept as it
+    // stands stays.
     bool Izmeni(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int lngRedBr,
                 const QString& strBrDok, const QDateTime& dtDatum, int lngKepoRedBr,
                 const QString& strNapomena);
+    // The numbering scopes: the firm and the year of the date, the document lngZkrId left out;
+    // the number's (every year with sveGodine: a proposal carries the current year's suffix
+    // whatever the date) under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int lngZkrId = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int lngZkrId = 0, bool sveGodine = false);
+    // The next number with the current year's suffix that no document of any date has.
+    static QString SledeciBroj();
     // The reads; a failure (silent) leaves no record set.
     void Izlistaj();
     void Vidi(int lngZkrId);

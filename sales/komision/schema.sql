@@ -31,3 +31,13 @@ CREATE TABLE Stv_Kr1 (
 );
 CREATE INDEX IX_Stv_Kr1_Zkr ON Stv_Kr1 (Zkr_Id, Skr_Red_Br);
 CREATE INDEX IX_Stv_Kr1_Rob ON Stv_Kr1 (Rob_Id);
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the date, and so is a number.
+-- A document that already repeated one keeps it: it is marked with its own id, every other
+-- document with 0.
+ALTER TABLE Zag_Kr1 ADD COLUMN Zkr_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Kr1 SET Zkr_Red_Br_Ponovljen = Zkr_Id WHERE Zkr_Red_Br > 0 AND Zkr_Datum IS NOT NULL AND Zkr_Id NOT IN (SELECT MIN(Zkr_Id) FROM Zag_Kr1 WHERE Zkr_Red_Br > 0 AND Zkr_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zkr_Datum)@, Zkr_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Kr1_Red_Br ON Zag_Kr1 (Kom_Id, @GODINA(Zkr_Datum)@, Zkr_Red_Br, Zkr_Red_Br_Ponovljen) WHERE Zkr_Red_Br > 0 AND Zkr_Datum IS NOT NULL;
+ALTER TABLE Zag_Kr1 ADD COLUMN Zkr_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Kr1 SET Zkr_Br_Dok_Ponovljen = Zkr_Id WHERE Zkr_Br_Dok IS NOT NULL AND Zkr_Br_Dok <> '' AND Zkr_Datum IS NOT NULL AND Zkr_Id NOT IN (SELECT MIN(Zkr_Id) FROM Zag_Kr1 WHERE Zkr_Br_Dok IS NOT NULL AND Zkr_Br_Dok <> '' AND Zkr_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zkr_Datum)@, Zkr_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Kr1_Br_Dok ON Zag_Kr1 (Kom_Id, @GODINA(Zkr_Datum)@, Zkr_Br_Dok, Zkr_Br_Dok_Ponovljen) WHERE Zkr_Br_Dok IS NOT NULL AND Zkr_Br_Dok <> '' AND Zkr_Datum IS NOT NULL;

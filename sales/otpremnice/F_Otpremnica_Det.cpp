@@ -1,6 +1,7 @@
 #include "sales/otpremnice/F_Otpremnica_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -177,6 +178,7 @@ void F_Otpremnica_Det::novo() {
         }
         p = otp::PredloziOtpremnicu(zlgBroja);
     }
+    predlog_ = p;
     txtRbr->setText(QString::number(p.redBr));
     txtBrDok->setText(modFont::UnicodeUWin(p.brDok));
     dtpDatum->setDate(Sat::danas());
@@ -330,7 +332,7 @@ void F_Otpremnica_Det::Snimi() {
                          .magacinObavezan = !magacin_->dugme()->isHidden()};
     if (const QString greska = otp::ProveriZaglavlje(u, komisiona_); !greska.isEmpty())
         return modOpsti::PrikaziGresku(kNaslovOtpDet, greska);
-    const Otpremnica z = zaglavlje();
+    Otpremnica z = zaglavlje();
     if (!komisiona_ && otp::BrojOtpremnicePostoji(z.brDok, z.datum, EditMod == 2 ? 0 : Zo_Id)) {
         modOpsti::PrikaziPoruku(4, 4, kNaslovOtpDet, s("Broj dokumenta ve} postoji !"));
         if (modOpsti::PrikaziPoruku(3, 3, kNaslovOtpDet, s("Ho}ete li da nastavite?")) ==
@@ -338,9 +340,24 @@ void F_Otpremnica_Det::Snimi() {
             return;
     }
     clsOtpremnica cls;
-    const int id = EditMod == 2 ? cls.Dodaj(z) : (cls.Izmeni(Zo_Id, z) ? Zo_Id : -1);
+    const Otpremnica uneto = z;
+    const int id = EditMod == 2           ? cls.Dodaj(z, predlog_)
+                   : cls.Izmeni(Zo_Id, z) ? Zo_Id
+                   : cls.blnOdbijenBroj   ? 0
+                                          : -1;
     if (id == -1) return modOpsti::PrikaziGresku(kNaslovOtpDet, s("Greska pri unosu"));
     if (id < 1) return;
+    // A proposal another workstation took meanwhile was replaced by the next free one: said
+    // once, of the number where it changed, else of the ordinal.
+    if (z.brDok != uneto.brDok || z.redBr != uneto.redBr) {
+        txtRbr->setText(QString::number(z.redBr));
+        txtBrDok->setText(modFont::UnicodeUWin(z.brDok));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovOtpDet,
+                                z.brDok != uneto.brDok
+                                    ? RedniBroj::PorukaZamenjenogBroja(uneto.brDok, z.brDok)
+                                    : RedniBroj::PorukaZamenjenogBroja(QString::number(uneto.redBr),
+                                                                       QString::number(z.redBr)));
+    }
     Zo_Id = id;
     accept();
 }

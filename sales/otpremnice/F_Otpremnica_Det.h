@@ -9,6 +9,7 @@
 // takes them.
 #pragma once
 #include "sales/otpremnice/Otpremnica.h"
+#include "sales/otpremnice/PredlogOtpremnice.h"
 #include "ui/forma/Detalj.h"
 
 class QDateEdit;
@@ -58,6 +59,11 @@ class F_Otpremnica_Det : public Detalj {
   private:
     void novo();
     void ucitaj();
+
+    // The numbers proposed to a new note and the notes they count over: the save gives a
+    // taken ordinal, or a number left as proposed, the next free one, and refuses a typed
+    // number that is taken.
+    sales::otpremnice::PredlogOtpremnice predlog_;
     void izaberiVrednost(int vrsta, QLineEdit* u);
     void unapred(const QByteArray& ime, const QVariant& v);
     Otpremnica zaglavlje() const;

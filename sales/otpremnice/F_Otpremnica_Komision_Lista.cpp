@@ -69,7 +69,10 @@ RegistarDokumenta::Dokument opisKomisione() {
     d.zlgIzvor = s("Zlg_Id");
     d.magIzvor = s("Mag_Id");
     // A copy keeps the storno flag (a copy of a storno copy is one too) but reverses nothing.
-    d.kopijaCisti = {{s("Zir_Id"), QVariant()}, {s("Zo_Id_Storniran"), QVariant()}};
+    d.kopijaCisti = {{s("Zir_Id"), QVariant()},
+                     {s("Zo_Id_Storniran"), QVariant()},
+                     {s("Zo_Red_Br_Ponovljen"), 0},
+                     {s("Zo_Br_Dok_Ponovljen"), 0}};
     d.kopijaCistiStorno = false;
     d.naslov = kNaslovKom;
     d.naslovListe = s("Lista otpremnica");

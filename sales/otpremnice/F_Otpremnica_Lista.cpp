@@ -7,7 +7,9 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 #include "sales/izlazne/clsZir.h"
+#include "sales/otpremnice/BrojeviOtpremnice.h"
 #include "sales/otpremnice/F_Otpremnica_Det.h"
 #include "sales/otpremnice/F_Otpremnica_Sel.h"
 #include "sales/otpremnice/SelekcijaOtpremnica.h"
@@ -84,7 +86,10 @@ RegistarDokumenta::Dokument opisRegistraOtp() {
     d.kolicina = s("So_Kolicina");
     d.zlgIzvor = s("Zlg_Id");
     d.magIzvor = s("Mag_Id");
-    d.kopijaCisti = {{s("Zir_Id"), QVariant()}, {s("Zo_Id_Storniran"), QVariant()}};
+    d.kopijaCisti = {{s("Zir_Id"), QVariant()},
+                     {s("Zo_Id_Storniran"), QVariant()},
+                     {s("Zo_Red_Br_Ponovljen"), 0},
+                     {s("Zo_Br_Dok_Ponovljen"), 0}};
     d.naslov = kNaslovListeOtp;
     d.naslovListe = s("Lista otpremnica");
     d.meniSvih = "Knjizenje SVIH otpremnica";
@@ -501,6 +506,36 @@ void F_Otpremnica_Lista::Storniraj() {
     }
     OsveziZaglavlje();
     DodajNov(novi);
+}
+
+// The copy in one transaction as the frame makes it, numbered as a new note of its kind: the
+// next free ordinal and number of its year under the numbering lock.
+void F_Otpremnica_Lista::Kopiraj() {
+    if (tekuciRed() < 0) return;
+    const Dokument& d = dokument();
+    int novi = 0;
+    try {
+        Transakcija t;
+        const auto [redBr, brDok] = otp::BrojeviKopije(tekuciId());
+        modRs::KopijaDokumenta k{.kljuc = d.kljuc,
+                                 .kljucStavke = d.kljucStavke,
+                                 .zaglavlje = d.tabela,
+                                 .stavke = d.tabelaStavki,
+                                 .rbrZaglavlja = d.redBr,
+                                 .rbrStavke = d.redBrStavke,
+                                 .proknjizeno = d.proknjizenoRob};
+        k.sledeciRbr = [redBr = redBr] { return redBr; };
+        k.ocisti = d.kopijaCisti;
+        if (!d.storno.isEmpty() && d.kopijaCistiStorno) k.ocisti.emplace_back(d.storno, 0);
+        k.ocisti.emplace_back(d.brDok, brDok);
+        novi = modRs::KopirajDokument(k, tekuciId());
+        t.Potvrdi();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, d.naslov, s("Kopiraj"));
+        novi = 0;
+    }
+    DodajNov(novi);
+    if (tekuciRed() >= 0) Izmeni();
 }
 
 void F_Otpremnica_Lista::PravljenjeRacuna() {

@@ -32,6 +32,9 @@ class F_Otpremnica_Lista : public RegistarDokumenta {
     // The storno note made, posted and the note marked in one transaction; a note not posted
     // or cancelled already is passed over silently.
     void Storniraj() override;
+    // The current note copied (as the frame copies it) with the next free ordinal and number
+    // of its kind and year, taken under the numbering lock; then opened for change.
+    Q_INVOKABLE void Kopiraj();
     Q_INVOKABLE virtual void PravljenjeRacuna();
     // The current note in the firm's layout (nalog: "3. Nalog za isporuku").
     Q_INVOKABLE virtual void StampajOtpremnicu(bool nalog);

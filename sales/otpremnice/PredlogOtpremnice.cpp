@@ -6,6 +6,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -38,7 +39,9 @@ PredlogOtpremnice PredloziOtpremnicu(int zlgIdBroja) {
     std::vector<Uslov> zaBroj = van;
     if (zlgIdBroja > 0)
         zaBroj.push_back({.kolona = QStringLiteral("Zlg_Id"), .vrednost = zlgIdBroja});
-    return predlog(van, zaBroj);
+    PredlogOtpremnice p = predlog(van, zaBroj);
+    p.zlgId = std::max(0, zlgIdBroja);
+    return p;
 }
 
 PredlogOtpremnice PredloziOtpremnicuPoLageru(int zlgId) {
@@ -47,10 +50,28 @@ PredlogOtpremnice PredloziOtpremnicuPoLageru(int zlgId) {
         kTabelaPredloga, QStringLiteral("Zo_Red_Br"),
         {{.kolona = QStringLiteral("Zlg_Id"), .vrednost = zlgId}});
     p.brDok = QString::number(p.redBr) + modStandardneFunkcije::SufiksGodine();
+    p.vrsta = VrstaPredloga::PoLageru;
+    p.zlgId = zlgId;
     return p;
 }
 
-PredlogOtpremnice PredloziKomisionuOtpremnicu() { return predlog({}, {}); }
+PredlogOtpremnice PredloziKomisionuOtpremnicu() {
+    PredlogOtpremnice p = predlog({}, {});
+    p.vrsta = VrstaPredloga::Komisiona;
+    return p;
+}
+
+PredlogOtpremnice PredloziIsto(const PredlogOtpremnice& vrsta, int zlgId) {
+    switch (vrsta.vrsta) {
+        case VrstaPredloga::PoLageru:
+            return PredloziOtpremnicuPoLageru(zlgId);
+        case VrstaPredloga::Komisiona:
+            return PredloziKomisionuOtpremnicu();
+        case VrstaPredloga::Obicna:
+            break;
+    }
+    return PredloziOtpremnicu(vrsta.zlgId > 0 ? zlgId : 0);
+}
 
 QString ProveriZaglavlje(const UnosZaglavlja& u, bool komisiona) {
     const QString rbr = u.redBr.trimmed();

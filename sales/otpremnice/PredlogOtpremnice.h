@@ -6,9 +6,16 @@
 
 namespace zorel::sales::otpremnice {
 
+// The notes a proposal counts over: an ordinary note's outside the firm's own location (its
+// number over one location's where zlgId > 0), the SELVAR layout's over the location zlgId's,
+// a consignment note's over all.
+enum class VrstaPredloga { Obicna, PoLageru, Komisiona };
+
 struct PredlogOtpremnice {
     int redBr = 1;
     QString brDok;
+    VrstaPredloga vrsta = VrstaPredloga::Obicna;
+    int zlgId = 0;
 };
 
 // An ordinary note: the ordinal over the notes outside the firm's own location ("Nas lager"),
@@ -20,6 +27,9 @@ PredlogOtpremnice PredloziOtpremnicu(int zlgIdBroja = 0);
 PredlogOtpremnice PredloziOtpremnicuPoLageru(int zlgId);
 // A consignment note: both over all the notes.
 PredlogOtpremnice PredloziKomisionuOtpremnicu();
+// The proposal of the same kind again, at the location zlgId where the kind counts per
+// location.
+PredlogOtpremnice PredloziIsto(const PredlogOtpremnice& vrsta, int zlgId);
 
 // What the header dialogs have before saving; ids of 0 mean none.
 struct UnosZaglavlja {

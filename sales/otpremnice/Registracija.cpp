@@ -1,5 +1,6 @@
 // Delivery notes: the tables and procedures the invoices use, and what unposted notes hold
 // back of the stock.
+#include "core/PonovljeniBrojevi.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
@@ -134,6 +135,7 @@ void Registruj() {
                       62,
                       QStringLiteral(":/sales/otpremnice/schema.sql"),
                       {}});
+    PonovljeniBrojevi::registruj(s("OTP"), s("Zi_Otp"), s("Zo_Br_Dok"), s("Zo_Br_Dok_Ponovljen"));
     registrujProcedure();
     registrujTipoveOtpremnica();
     registrujIzgledeOtp();

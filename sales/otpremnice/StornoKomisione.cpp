@@ -3,6 +3,7 @@
 #include "core/modOpsti.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "sales/otpremnice/BrojeviOtpremnice.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "ui/forma/modRs.h"
 
@@ -22,7 +23,12 @@ int StornirajKomisionu(int zoId) {
                                  .oznaka = s("Zo_Storno"),
                                  .proknjizeno = s("Zo_Proknjizeno_Rob"),
                                  .negiranaStavka = s("So_Kolicina")};
-        k.ocisti = {{s("Zo_Id_Storniran"), zoId}};
+        // The next ordinal of the note's year under the numbering lock; the number stays the
+        // note's, outside its scope as the storno's.
+        k.sledeciRbr = [zoId] { return RedniBrojStorna(zoId, QDateTime()); };
+        k.ocisti = {{s("Zo_Id_Storniran"), zoId},
+                    {s("Zo_Red_Br_Ponovljen"), 0},
+                    {s("Zo_Br_Dok_Ponovljen"), 0}};
         const int novi = modRs::KopirajDokument(k, zoId);
         o.ObnoviVrednost(novi);
         t.Potvrdi();

@@ -1,6 +1,7 @@
 #include "sales/otpremnice/clsOtpremnica.h"
 
 #include "core/Parametri.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -10,6 +11,7 @@
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "sales/otpremnice/BrojeviOtpremnice.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/modLager.h"
 
@@ -18,6 +20,7 @@
 namespace zorel {
 
 using namespace parametri;
+namespace otp = sales::otpremnice;
 
 namespace {
 const QString kIzvorOtpremnica = QStringLiteral("BUS.Otpremnica");
@@ -78,27 +81,79 @@ bool clsOtpremnica::Brisi(int lngZoId) {
 }
 
 int clsOtpremnica::Dodaj(const Otpremnica& z) {
+    // The caller's numbers stand as the proposal of the note's kind.
+    otp::PredlogOtpremnice p = otp::VrstaNote(z.zlgId, z.zlgIdKomision);
+    p.redBr = z.redBr;
+    p.brDok = z.brDok;
+    Otpremnica u = z;
+    return Dodaj(u, p);
+}
+
+namespace {
+
+// A write a unique index refused: the number's index, or the ordinal's.
+otp::Ishod odbijenUpis(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    return g && g->opis().contains(QLatin1String("Br_Dok"), Qt::CaseInsensitive)
+               ? otp::Ishod::OdbijenBroj
+               : otp::Ishod::OdbijenRedniBroj;
+}
+
+}  // namespace
+
+int clsOtpremnica::Dodaj(Otpremnica& z, const otp::PredlogOtpremnice& predlog) {
+    blnOdbijenBroj = false;
     try {
+        Transakcija t;
+        Otpremnica u = z;
+        u.id = 0;
+        if (const otp::Ishod i = otp::UzmiBrojeve(u, predlog); i != otp::Ishod::Uzet) {
+            t.Potvrdi();  // nothing written
+            blnOdbijenBroj = true;
+            return otp::Odbijen(i);
+        }
         const int id =
             dba_.RunSPReturnInteger(QStringLiteral("s_Zi_Otp_Dodaj"),
                                     ListaParametara{parametri::firma()}
-                                        << dokument::parametri(zaUpis(z), kOtpremnica, true));
-        return id > 0 ? id : -1;
+                                        << dokument::parametri(zaUpis(u), kOtpremnica, true));
+        t.Potvrdi();
+        if (id <= 0) return -1;
+        z.redBr = u.redBr;
+        z.brDok = u.brDok;
+        return id;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            blnOdbijenBroj = true;
+            return otp::Odbijen(odbijenUpis(e));
+        }
         modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("Dodaj"));
         return 0;
     }
 }
 
 bool clsOtpremnica::Izmeni(int lngZoId, const Otpremnica& z) {
+    blnOdbijenBroj = false;
     try {
+        Transakcija t;
+        if (const otp::Ishod i = otp::ProveriIzmenu(lngZoId, z); i != otp::Ishod::Uzet) {
+            t.Potvrdi();  // nothing written
+            blnOdbijenBroj = true;
+            otp::Odbijen(i);
+            return false;
+        }
         if (dba_.RunSPReturnInteger(
                 QStringLiteral("s_Zi_Otp_Izmeni"),
                 ListaParametara{ceo("@ZoId", lngZoId), ceo("@LogId", sesija().lngLogId)}
                     << dokument::parametri(zaUpis(z), kOtpremnica, false)) != 1)
             throw Greska(kIzvorOtpremnica, QStringLiteral("Izmeni"));
+        t.Potvrdi();
         return true;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            blnOdbijenBroj = true;
+            otp::Odbijen(odbijenUpis(e));
+            return false;
+        }
         modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("Izmeni"));
         return false;
     }

@@ -9,6 +9,7 @@
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 #include "sales/otpremnice/Otpremnica.h"
+#include "sales/otpremnice/PredlogOtpremnice.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,10 +27,21 @@ class clsOtpremnica {
     // The note, its lines, their serial-number movements and its journal rows in one
     // transaction; false (nothing removed) on an error.
     bool Brisi(int lngZoId);
+    // The last Dodaj or Izmeni refused an ordinal or a number (and said so).
+    bool blnOdbijenBroj = false;
+
     // The new Zo_Id of the active firm's note; -1 when the procedure gave none, 0 after a
-    // reported error.
+    // reported error or a refused number. Its ordinal and number are taken in the adding
+    // transaction under the numbering lock, in the scope the proposal's kind counts over: an
+    // ordinal another note has becomes the next free one, and so does a number left as
+    // proposed; a typed number that is taken is refused ("Broj dokumenta ve} postoji !",
+    // nothing written). z gets the numbers stored.
+    int Dodaj(Otpremnica& z, const sales::otpremnice::PredlogOtpremnice& predlog);
+    // The same with the caller's numbers as the proposal of the note's kind (a made note's).
     int Dodaj(const Otpremnica& z);
-    // False (reported) when the note was not changed.
+    // False (reported) when the note was not changed: also when its ordinal or number was
+    // changed, or moved into another year or location, to one another note of its scope has
+    // ("Redni broj ve} postoji !", "Broj dokumenta ve} postoji !").
     bool Izmeni(int lngZoId, const Otpremnica& z);
     // The firm's notes, without those of its own stock location, into rsZlista; dated od ..
     // doDana (whole days) where those are valid.

@@ -3,6 +3,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
+#include "sales/otpremnice/BrojeviOtpremnice.h"
 #include "sales/otpremnice/Otpremnica.h"
 
 namespace zorel::sales::otpremnice {
@@ -62,25 +63,26 @@ void registrujZaglavlje() {
                   "z.Tot_Id WHERE z.Zo_Id = :ZoId"),
             {ceo(p, "ZoId")}));
     });
-    // The storno copy of a note: dated @Datum, the next ordinal of the firm and that year, the
-    // source's number, every line at the negated quantity, unposted and not invoiced.
+    // The storno copy of a note: dated @Datum, the next ordinal of the firm and that year
+    // (under the numbering lock), the source's number and the source named, every line at the
+    // negated quantity, unposted and not invoiced.
     regZ("s_Zi_Otp_Storniranje", [](PozivProcedure& p) {
         const QDate dan = p.pDatum(s("Datum")).date();
+        if (p.skalar(s("SELECT COUNT(*) FROM Zi_Otp WHERE Zo_Id = :ZId"), {ceo(p, "ZId")})
+                .toInt() == 0)
+            return p.postaviIzlaz(QVariant());
+        const int redBr = RedniBrojStorna(p.pInt(s("ZId")), dan.startOfDay());
         const QVariant novi = p.skalar(
             s("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Mag_Id, Zlg_Id_Komision, Pl_Id, Pj_Id_Kupca, "
               "Fl_Id, Pl_Id_Primalac, Zipor_Id, Tot_Id, Tr_Id, Zo_Red_Br, Zo_Br_Dok, Zo_Datum, "
               "Zo_Napomena, Zo_Robu_Primio, Zo_Broj_LK, Zo_Broj_Vozila, Zo_Ime_Vozaca, "
-              "Zo_Mesto_Isporuke, Zo_Valuta, Zo_Vreme) SELECT z.Kom_Id, z.Zlg_Id, z.Mag_Id, "
-              "z.Zlg_Id_Komision, z.Pl_Id, z.Pj_Id_Kupca, z.Fl_Id, z.Pl_Id_Primalac, z.Zipor_Id, "
-              "z.Tot_Id, z.Tr_Id, COALESCE((SELECT MAX(x.Zo_Red_Br) FROM Zi_Otp x WHERE x.Kom_Id "
-              "= z.Kom_Id AND x.Zo_Datum >= :GodOd AND x.Zo_Datum < :GodDo), 0) + 1, z.Zo_Br_Dok, "
-              ":Datum, z.Zo_Napomena, z.Zo_Robu_Primio, z.Zo_Broj_LK, z.Zo_Broj_Vozila, "
-              "z.Zo_Ime_Vozaca, z.Zo_Mesto_Isporuke, z.Zo_Valuta, z.Zo_Vreme FROM Zi_Otp z "
-              "WHERE z.Zo_Id = :ZId RETURNING Zo_Id"),
-            {{s("GodOd"), QDate(dan.year(), 1, 1).startOfDay()},
-             {s("GodDo"), QDate(dan.year() + 1, 1, 1).startOfDay()},
-             {s("Datum"), dan.startOfDay()},
-             ceo(p, "ZId")});
+              "Zo_Mesto_Isporuke, Zo_Valuta, Zo_Vreme, Zo_Id_Storniran) SELECT z.Kom_Id, z.Zlg_Id, "
+              "z.Mag_Id, z.Zlg_Id_Komision, z.Pl_Id, z.Pj_Id_Kupca, z.Fl_Id, z.Pl_Id_Primalac, "
+              "z.Zipor_Id, z.Tot_Id, z.Tr_Id, :RedBr, z.Zo_Br_Dok, :Datum, z.Zo_Napomena, "
+              "z.Zo_Robu_Primio, z.Zo_Broj_LK, z.Zo_Broj_Vozila, z.Zo_Ime_Vozaca, "
+              "z.Zo_Mesto_Isporuke, z.Zo_Valuta, z.Zo_Vreme, z.Zo_Id FROM Zi_Otp z WHERE z.Zo_Id "
+              "= :ZId RETURNING Zo_Id"),
+            {{s("RedBr"), redBr}, {s("Datum"), dan.startOfDay()}, ceo(p, "ZId")});
         if (novi.isNull()) return p.postaviIzlaz(QVariant());
         p.izvrsi(s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, Por_Id, Znl_Id, So_Red_Br, So_Opis, "
                    "So_Kolicina, So_Pros_Cena, So_Prod_Cena, So_Rabat, So_Gustina) SELECT :Novi, "

@@ -93,3 +93,15 @@ INSERT INTO Prikaz_Svojstva (Svoj_Id, Vp_Id, Pri_Id, Psv_Red_Br, Psv_Labela, Psv
 -- The note a storno copy reverses: one storno copy per note.
 ALTER TABLE Zi_Otp ADD COLUMN Zo_Id_Storniran INTEGER REFERENCES Zi_Otp ON DELETE SET NULL;
 CREATE UNIQUE INDEX UX_Zi_Otp_Storniran ON Zi_Otp (Zo_Id_Storniran);
+-- @verzija 6
+-- A positive ordinal is unique within the firm, the year of the note's date and its stock
+-- location (the SELVAR layout counts ordinals per location; elsewhere the numbering lock keeps
+-- them apart over the firm's notes); a number likewise, except on a storno copy, which keeps
+-- its note's number. A note that already repeated an ordinal or a number keeps it: it is
+-- marked with its own id, every other note with 0.
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Otp SET Zo_Red_Br_Ponovljen = Zo_Id WHERE Zo_Red_Br > 0 AND Zo_Id NOT IN (SELECT MIN(Zo_Id) FROM Zi_Otp WHERE Zo_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zo_Datum)@, COALESCE(Zlg_Id, 0), Zo_Red_Br);
+CREATE UNIQUE INDEX UX_Zi_Otp_Red_Br ON Zi_Otp (Kom_Id, @GODINA(Zo_Datum)@, (COALESCE(Zlg_Id, 0)), Zo_Red_Br, Zo_Red_Br_Ponovljen) WHERE Zo_Red_Br > 0;
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Otp SET Zo_Br_Dok_Ponovljen = Zo_Id WHERE Zo_Br_Dok IS NOT NULL AND Zo_Br_Dok <> '' AND Zo_Id_Storniran IS NULL AND Zo_Id NOT IN (SELECT MIN(Zo_Id) FROM Zi_Otp WHERE Zo_Br_Dok IS NOT NULL AND Zo_Br_Dok <> '' AND Zo_Id_Storniran IS NULL GROUP BY Kom_Id, @GODINA(Zo_Datum)@, COALESCE(Zlg_Id, 0), Zo_Br_Dok);
+CREATE UNIQUE INDEX UX_Zi_Otp_Br_Dok ON Zi_Otp (Kom_Id, @GODINA(Zo_Datum)@, (COALESCE(Zlg_Id, 0)), Zo_Br_Dok, Zo_Br_Dok_Ponovljen) WHERE Zo_Br_Dok IS NOT NULL AND Zo_Br_Dok <> '' AND Zo_Id_Storniran IS NULL;

@@ -1,6 +1,7 @@
 #include "sales/pisma/F_Pisma_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
@@ -297,6 +298,7 @@ void F_Pisma_Det::otvori() {
 
 void F_Pisma_Det::novo() {
     const std::vector<Uslov> firma{{.kolona = s("Kom_Id"), .vrednost = sesija().lngKomId}};
+    // A proposal: taken again at save.
     txtRbr->setText(QString::number(DajSledeciBroj(s("Pisma"), s("Pis_Red_Br"), firma)));
     txtBrDok->clear();
     postaviPartnera(0, 0, QString());
@@ -488,9 +490,21 @@ void F_Pisma_Det::Snimi() {
         }
         const int id = cls_.Dodaj(p);
         if (id <= 0) {
-            modOpsti::PrikaziPoruku(4, 4, s("Pismo"), s("Greska pri unosu"));
+            // A taken number was said by the class.
+            if (!cls_.blnOdbijenBroj)
+                modOpsti::PrikaziPoruku(4, 4, s("Pismo"), s("Greska pri unosu"));
             return;
         }
+        // An ordinal another workstation took meanwhile was replaced by the next free one (and
+        // a number made of it with it): said once, the number's when it moved; the letter is
+        // shown again below as stored.
+        if (cls_.strBrDok != p.brDok)
+            modOpsti::PrikaziPoruku(2, 2, s("Pisma"),
+                                    RedniBroj::PorukaZamenjenogBroja(p.brDok, cls_.strBrDok));
+        else if (cls_.lngRedBr != p.redBr)
+            modOpsti::PrikaziPoruku(2, 2, s("Pisma"),
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(p.redBr), QString::number(cls_.lngRedBr)));
         Pis_Id = id;
         EditMod = 1;
         otvori();
@@ -500,7 +514,7 @@ void F_Pisma_Det::Snimi() {
     }
     if (EditMod != 1) return;
     if (!snimiIzmene()) {
-        modOpsti::PrikaziPoruku(4, 4, s("Pismo"), s("Greska pri unosu"));
+        if (!cls_.blnOdbijenBroj) modOpsti::PrikaziPoruku(4, 4, s("Pismo"), s("Greska pri unosu"));
         return;
     }
     accept();
@@ -511,6 +525,8 @@ bool F_Pisma_Det::snimiIzmene() {
     if (iznosPisma(txtPotrazuje) != 0 || rsUr_.RecordCount() > 0) {
         snimljeno = cls_.Izmeni(izDijaloga(true));
         pokusano = true;
+        // A taken number refuses the other side's save as well: said once.
+        if (cls_.blnOdbijenBroj) return false;
     }
     if (iznosPisma(txtDuguje) != 0 || rsIr_.RecordCount() > 0) {
         snimljeno = cls_.Izmeni(izDijaloga(false));
@@ -525,7 +541,7 @@ bool F_Pisma_Det::snimiZaglavlje() {
     if (EditMod == 0 || Pis_Id <= 0) return false;
     if (!proveri(true)) return false;
     if (!snimiIzmene()) {
-        modOpsti::PrikaziPoruku(4, 4, s("Pismo"), s("Greska pri unosu"));
+        if (!cls_.blnOdbijenBroj) modOpsti::PrikaziPoruku(4, 4, s("Pismo"), s("Greska pri unosu"));
         return false;
     }
     zapamtiPolja();

@@ -2,6 +2,7 @@
 // registries of the lower folders (stock posting, stock card, payment links, booking values,
 // VAT), the declared letter, the two VAT book layouts, and the letter's dialog and register and
 // the dialogs of the cash discount and the letter selection by name.
+#include "core/PonovljeniBrojevi.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
@@ -161,6 +162,7 @@ void formaPisma(const char* ime) {
 
 void Registruj() {
     Shema::registruj({s("sales.pisma"), 66, s(":/sales/pisma/schema.sql"), {}});
+    PonovljeniBrojevi::registruj(s("PIS"), s("Pisma"), s("Pis_Br_Dok"), s("Pis_Br_Dok_Ponovljen"));
     registrujProcedure();
     dokumenti::registruj(
         {.kod = s("PIS"),

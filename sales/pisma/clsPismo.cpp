@@ -2,15 +2,20 @@
 
 #include "sales/pisma/Pismo.h"
 
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -70,6 +75,49 @@ class PozicijePrijema {
     int zup_ = 0;
     std::optional<PozicijeZaKnjizenje> citanje_;
 };
+
+// The title of a refused number: the entry dialog's.
+const QString kNaslovBrojaPisma = QStringLiteral("Pisma");
+
+// In the add's transaction: the letter's ordinal and number under the numbering lock, written
+// into p; the refusal's message when one is taken.
+std::optional<QString> uzmiBrojevePisma(Pismo& p) {
+    const int godina = p.datum.date().year();
+    const RedniBroj::Opseg rb = clsPismo::OpsegRednogBroja(godina);
+    const RedniBroj::Opseg br = clsPismo::OpsegBroja(godina);
+    const bool poRednom = !p.brDok.isEmpty() && p.brDok == clsPismo::BrojPoRednom(p.redBr, godina);
+    p.redBr = RedniBroj::Uzmi(rb, p.redBr);
+    if (poRednom) {
+        // The number follows the ordinal; when a letter typed that number, the ordinal moves on
+        // past the scope's highest.
+        p.brDok = clsPismo::BrojPoRednom(p.redBr, godina);
+        while (RedniBroj::Zauzet(br, p.brDok)) {
+            p.redBr = std::max(p.redBr + 1, RedniBroj::Sledeci(rb));
+            p.brDok = clsPismo::BrojPoRednom(p.redBr, godina);
+        }
+    }
+    if (!RedniBroj::UzmiBroj(br, p.brDok, false, {})) return RedniBroj::PorukaDuplikataBroja();
+    return std::nullopt;
+}
+
+// The stored letter's ordinal, number and year, when the change would give another ordinal or
+// number, or move them into another year: refused when another letter of the firm has it there.
+std::optional<QString> proveriIzmenuPisma(const Pismo& p) {
+    const RecordSet bio =
+        Sql::upit(modBaza::cnBaza(),
+                  s("SELECT Pis_Red_Br, Pis_Br_Dok, Pis_Datum FROM Pisma WHERE Pis_Id = :Id"),
+                  {{s("Id"), p.id}});
+    if (bio.Eof()) return std::nullopt;  // the write finds no row
+    const int godina = p.datum.date().year();
+    const bool premesteno = bio.value(2).toDateTime().date().year() != godina;
+    if ((premesteno || bio.value(0).toInt() != p.redBr) &&
+        !RedniBroj::UzmiIliOdbij(clsPismo::OpsegRednogBroja(godina, p.id), p.redBr, false))
+        return RedniBroj::PorukaDuplikata();
+    if ((premesteno || bio.value(1).toString() != p.brDok) &&
+        !RedniBroj::UzmiBroj(clsPismo::OpsegBroja(godina, p.id), p.brDok, false, {}))
+        return RedniBroj::PorukaDuplikataBroja();
+    return std::nullopt;
+}
 
 Knjizenje::Dokument dokumentPisma(const Pismo& p) {
     Knjizenje::Dokument d;
@@ -135,17 +183,83 @@ int clsPismo::Dodaj(int komId, int plId, int flId, int zurId, int zirId, int tur
     return Dodaj(p);
 }
 
-int clsPismo::Dodaj(const Pismo& p) {
-    return novi("Dodaj", [&] {
-        const int id =
-            dba_.RunSPReturnInteger(s("s_Pisma_Dodaj"), dokument::parametri(p, kPismo, true));
-        return id > 0 ? id : -1;
+int clsPismo::Dodaj(const Pismo& ulaz) {
+    Pismo p = ulaz;
+    blnOdbijenBroj = false;
+    std::optional<QString> odbijeno;
+    const int id = novi("Dodaj", [&] {
+        try {
+            Transakcija t;
+            odbijeno = uzmiBrojevePisma(p);
+            if (odbijeno) {
+                t.Potvrdi();  // nothing written
+                return 0;
+            }
+            const int pisId =
+                dba_.RunSPReturnInteger(s("s_Pisma_Dodaj"), dokument::parametri(p, kPismo, true));
+            t.Potvrdi();
+            return pisId > 0 ? pisId : -1;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            odbijeno = RedniBroj::PorukaDuplikata(e);
+            return 0;
+        }
     });
+    if (odbijeno) {
+        blnOdbijenBroj = true;
+        modOpsti::PrikaziGresku(kNaslovBrojaPisma, *odbijeno);
+        return 0;
+    }
+    if (id > 0) {
+        lngRedBr = p.redBr;
+        strBrDok = p.brDok;
+    }
+    return id;
 }
 
 bool clsPismo::Izmeni(const Pismo& p) {
-    return dba_.RunSP(s("s_Pisma_Izmeni"),
-                      dokument::parametriIzmene(p, kPismo, ceo("@PisId", p.id)));
+    blnOdbijenBroj = false;
+    std::optional<QString> odbijeno;
+    const bool izmenjeno =
+        novi("Izmeni", [&] {
+            Transakcija t;
+            odbijeno = proveriIzmenuPisma(p);
+            if (odbijeno) {
+                t.Potvrdi();  // nothing written
+                return 0;
+            }
+            // A failure of the procedure is told by the data layer.
+            if (!dba_.RunSP(s("s_Pisma_Izmeni"),
+                            dokument::parametriIzmene(p, kPismo, ceo("@PisId", p.id))))
+                return 0;
+            t.Potvrdi();
+            return 1;
+        }) == 1;
+    if (odbijeno) {
+        blnOdbijenBroj = true;
+        modOpsti::PrikaziGresku(kNaslovBrojaPisma, *odbijeno);
+    }
+    return izmenjeno;
+}
+
+QString clsPismo::BrojPoRednom(int redBr, int godina) {
+    return QString::number(redBr) + QLatin1Char('/') + QString::number(godina);
+}
+
+RedniBroj::Opseg clsPismo::OpsegRednogBroja(int godina, int pisId) {
+    return {.tabela = s("Pisma"),
+            .kolona = s("Pis_Red_Br"),
+            .kolonaDatuma = s("Pis_Datum"),
+            .godina = godina,
+            .kljuc = s("Pis_Id"),
+            .id = pisId};
+}
+
+RedniBroj::Opseg clsPismo::OpsegBroja(int godina, int pisId) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, pisId);
+    o.kolona = s("Pis_Br_Dok");
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
 }
 
 bool clsPismo::Brisi(int id) { return dba_.RunSP(s("s_Pisma_Brisi"), {ceo("@PisId", id)}); }

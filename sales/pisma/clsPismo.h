@@ -6,8 +6,11 @@
 // their quantity x net purchase price, Vrednost_Kupljene_Robe the sum over them. A letter's
 // Upl_Duguje and Upl_Potrazuje are the amounts its payment links carry, Broj_UR and Broj_IR the
 // counts of its lines; deleting a letter deletes its lines, goods lines and unposted journal
-// row, and is refused while payment links name it or it is posted to stock.
+// row, and is refused while payment links name it or it is posted to stock. The ordinal and the
+// number are given when a letter is added, under one numbering lock of the firm and the year of
+// the letter's date.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -24,6 +27,11 @@ class clsPismo {
   public:
     RecordSet rsLista, rsJedno, rsROBA, rsUrLista, rsIrLista, rsUrJedan, rsIrJedan, rsVrste,
         rsVrsta;
+    // The ordinal and number the last successful Dodaj stored.
+    int lngRedBr = 0;
+    QString strBrDok;
+    // The last Dodaj or Izmeni was refused for a taken ordinal or number (and said so).
+    bool blnOdbijenBroj = false;
 
     int Izlistaj(int lngKomId);
     // Exactly one of the two invoice ids is above 0.
@@ -31,7 +39,12 @@ class clsPismo {
     int Vidi(int lngPisId);
     // The letter of rsJedno's current row.
     Pismo Zaglavlje() const;
-    // The new Pis_Id; -1 when the procedure gave none, 0 after a reported error.
+    // The new Pis_Id; -1 when the procedure gave none, 0 after a reported error or a refusal.
+    // The ordinal and number are taken under the numbering lock of the firm and the year of the
+    // letter's date: an ordinal that another letter has by then gives way to the next free one,
+    // and a number made of the ordinal ("12/2026", BrojPoRednom) follows it (lngRedBr and
+    // strBrDok hold what was stored); another number that is taken is refused with "Broj
+    // dokumenta ve} postoji !", nothing written.
     int Dodaj(int lngKomId, int lngPlId, int lngFlId, int lngZurId, int lngZirId, int lngTurId,
               int lngTrId, int lngPorId, int lngVkpId, int lngFlIdOdgovornoLice, int lngRedBr,
               const QString& strBrDok, const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja,
@@ -39,7 +52,9 @@ class clsPismo {
               const QString& strOpis, const QString& strNapomena, bool blnPotvrdjenPDV,
               bool blnObracunatPDV, double dblDugujePorez, double dblPotrazujePorez);
     int Dodaj(const Pismo& p);
-    // True when the letter was changed; a failure is reported.
+    // True when the letter was changed; a failure is reported. An ordinal or number changed, or
+    // moved into another year, that another letter of the firm has there is refused (said, and
+    // blnOdbijenBroj set); one kept as it stands is not looked at.
     bool Izmeni(const Pismo& p);
     // True when the letter is gone with its lines; refused (reported) while it is posted to
     // stock or payment links name it.
@@ -105,6 +120,13 @@ class clsPismo {
     // The buyer's invoices dated in a period the user chooses ("Datum ra~una"), by the periods of
     // each line's rate (their amounts shared over that rate's revenue lines), added to the letter.
     int ObracunajPojedinacnuKassu_FARM(int lngPlId, int lngPisId);
+
+    // The number of a letter made from its ordinal: the ordinal, "/" and the year in four digits.
+    static QString BrojPoRednom(int lngRedBr, int godina);
+    // The numbering scopes: the firm's letters dated in the year, lngPisId left out; the
+    // number's under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int lngPisId = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int lngPisId = 0);
 
   private:
     // The goods lines that belong to the letter, into rsROBA.

@@ -195,22 +195,17 @@ class ObracunKasse {
         return true;
     }
 
-    // The letter of a buyer, numbered after the firm's letters of this year within the run's
-    // guard.
+    // The letter of a buyer, numbered after the firm's letters of this year: the add takes the
+    // ordinal and its number ("7/2026") under the numbering lock, within the run's guard.
     int novoPismo(int plId, int vrsta) {
         const QDate danas = Sat::danas();
-        RedniBroj::Opseg o{.tabela = s("Pisma"),
-                           .kolona = s("Pis_Red_Br"),
-                           .kolonaDatuma = s("Pis_Datum"),
-                           .godina = danas.year()};
-        RedniBroj::Zakljucaj(o);
         Pismo p;
         p.komId = sesija().lngKomId;
         p.plId = plId;
         p.vkpId = vrsta;
         p.flIdOdgovornoLice = odgovornoLice();
-        p.redBr = RedniBroj::Sledeci(o);
-        p.brDok = QString::number(p.redBr) + u'/' + QString::number(danas.year());
+        p.redBr = RedniBroj::Sledeci(clsPismo::OpsegRednogBroja(danas.year()));
+        p.brDok = clsPismo::BrojPoRednom(p.redBr, danas.year());
         p.datum = p.datumKnjizenja = p.valuta = danas.startOfDay();
         p.opis = modFont::WinUUnicode(modFont::YuUWin(
             s("Obave{tavamo Vas da smo Vam zbog redovnosti pla}anja odobrili kassas konto.")));

@@ -77,3 +77,13 @@ CREATE TABLE Pisma_Roba (
 );
 CREATE UNIQUE INDEX UX_Pisma_Roba ON Pisma_Roba (Pis_Id, Sup_Id);
 CREATE INDEX IX_Pisma_Roba_Sup ON Pisma_Roba (Sup_Id);
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the letter's date, and so is a
+-- number. A letter that already repeated an ordinal or a number keeps it: it is marked with its
+-- own id, every other letter with 0.
+ALTER TABLE Pisma ADD COLUMN Pis_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Pisma SET Pis_Red_Br_Ponovljen = Pis_Id WHERE Pis_Red_Br > 0 AND Pis_Id NOT IN (SELECT MIN(Pis_Id) FROM Pisma WHERE Pis_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Pis_Datum)@, Pis_Red_Br);
+CREATE UNIQUE INDEX UX_Pisma_Red_Br ON Pisma (Kom_Id, @GODINA(Pis_Datum)@, Pis_Red_Br, Pis_Red_Br_Ponovljen) WHERE Pis_Red_Br > 0;
+ALTER TABLE Pisma ADD COLUMN Pis_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Pisma SET Pis_Br_Dok_Ponovljen = Pis_Id WHERE Pis_Br_Dok IS NOT NULL AND Pis_Id NOT IN (SELECT MIN(Pis_Id) FROM Pisma WHERE Pis_Br_Dok IS NOT NULL GROUP BY Kom_Id, @GODINA(Pis_Datum)@, Pis_Br_Dok);
+CREATE UNIQUE INDEX UX_Pisma_Br_Dok ON Pisma (Kom_Id, @GODINA(Pis_Datum)@, Pis_Br_Dok, Pis_Br_Dok_Ponovljen) WHERE Pis_Br_Dok IS NOT NULL;

@@ -2,6 +2,7 @@
 
 #include "core/Izbori.h"
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -149,19 +150,17 @@ int F_Ponuda_Det::Prikazi(int editMod, int zipnId, QWidget* parent) {
 
 // The next ordinal and number of the firm in the computer's year ("001/26"), today's date.
 void F_Ponuda_Det::novo() {
-    const std::vector<Uslov> firma{Uslov{QStringLiteral("Kom_Id"), sesija().lngKomId}};
-    Ponuda z;
-    z.redBr = DajSledeciBroj(QStringLiteral("Zi_Pon"), QStringLiteral("Zipn_Red_Br"), firma);
-    z.brDok = modFont::WinUUnicode(DajSledecuSifru(QStringLiteral("Zi_Pon"),
-                                                   QStringLiteral("Zipn_Br_Dok"), firma, 6,
-                                                   QString(), SufiksGodine(), QStringLiteral("0")));
-    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    Ponuda z = clsPonuda::Predlog();
     forma::prikazi(*this, kPonuda, z);
+    // The proposal as the save reads it back.
+    forma::procitaj(*this, kPonuda, z);
+    predlogBrDok_ = z.brDok;
     lblVrednost->clear();
     tabovi_->setTabVisible(1, false);
 }
 
 void F_Ponuda_Det::Procitaj() {
+    predlogBrDok_.clear();  // a stored number is no proposal
     if (EditMod != 2 && Zipn_Id != 0) {
         cls_.Vidi(Zipn_Id);
         if (cls_.rsZJedno.IsOpen() && cls_.rsZJedno.RecordCount() > 0) {
@@ -196,9 +195,19 @@ void F_Ponuda_Det::Snimi() {
     z.slika.clear();
     z.kurs = 1;
     if (EditMod == 2) {
+        z.predlogBrDok = predlogBrDok_;
+        const int redBr = z.redBr;
+        const QString broj = z.brDok;
         const int id = cls_.Dodaj(z);
         if (id == -1) return greska(s("Greska pri unosu"));
-        if (id < 1) return;
+        if (id < 1) return;  // refused; the class has said why
+        // A proposal another workstation took meanwhile was replaced by the next free one.
+        if (z.brDok != broj || z.redBr != redBr)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovPonudaDet,
+                                    z.brDok != broj
+                                        ? RedniBroj::PorukaZamenjenogBroja(broj, z.brDok)
+                                        : RedniBroj::PorukaZamenjenogBroja(
+                                              QString::number(redBr), QString::number(z.redBr)));
         // Saved once, the offer stays open on its pictures.
         Zipn_Id = id;
         EditMod = 1;
@@ -207,7 +216,9 @@ void F_Ponuda_Det::Snimi() {
         return;
     }
     if (EditMod != 1) return;
-    if (!cls_.Izmeni(z)) return greska(s("Greska pri unosu"));
+    const int izmena = cls_.Izmeni(z);
+    if (izmena == clsPonuda::kOdbijeno) return;  // the class has said why
+    if (izmena != 1) return greska(s("Greska pri unosu"));
     accept();
 }
 

@@ -54,6 +54,8 @@ class F_Ponuda_Det : public Detalj {
     RecordSet slika(int red) const;  // the picture list on that grid row
 
     clsPonuda cls_;
+    // The number proposed at opening: the add takes it again under the lock.
+    QString predlogBrDok_;
     clsSlike slikeCls_;
     RecordSet slike_;
     QTabWidget* tabovi_;

@@ -325,18 +325,13 @@ void F_Ponuda_Lista::BrisiStavku() {
     ucitajStavke();
 }
 
-// Every column as it stands (number, date, buyer, both flags) but the key and the ordinal.
+// Every column as it stands (date, buyer, both flags) but the key, the ordinal and the number,
+// the next free ones.
 void F_Ponuda_Lista::Kopiraj() {
     if (tekuciId() <= 0) return;
     int novi = 0;
     try {
-        novi = modRs::KopirajDokument({.kljuc = s("Zipn_Id"),
-                                       .kljucStavke = s("Sipn_Id"),
-                                       .zaglavlje = s("Zi_Pon"),
-                                       .stavke = s("Si_Pon"),
-                                       .rbrZaglavlja = s("Zipn_Red_Br"),
-                                       .rbrStavke = s("Sipn_Red_Br")},
-                                      tekuciId());
+        novi = clsPonuda::Kopiraj(tekuciId());
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, opis().ime, s("Kopiraj"));
         return;

@@ -20,6 +20,9 @@ struct Ponuda {
     QString plNaziv, plAdresa, akviziter;
     // The sums of the lines: without VAT, the VAT, with VAT.
     double vrednost = 0, porez = 0, vrednostSaPdv = 0;
+    // The number the dialog proposed when it opened (empty: none): a number still equal to it
+    // at the add is a proposal, taken again under the numbering lock.
+    QString predlogBrDok;
 };
 
 struct StavkaPonude {

@@ -1,5 +1,6 @@
 // Offers to buyers: the tables, the procedures, the declared document, the register, the
-// dialogs and the picture's layout.
+// dialogs, the picture's layout and the repeated numbers an upgrade kept.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "sales/ponude/F_Ponuda_Det.h"
@@ -19,6 +20,9 @@ void registrujProcedure();
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.ponude"), 69, QStringLiteral(":/sales/ponude/schema.sql"), {}});
+    PonovljeniBrojevi::registruj(QStringLiteral("PON"), QStringLiteral("Zi_Pon"),
+                                 QStringLiteral("Zipn_Br_Dok"),
+                                 QStringLiteral("Zipn_Br_Dok_Ponovljen"));
     registrujProcedure();
     const QStringList show{QStringLiteral("Show")};
     modMetod::registruj(QStringLiteral("F_Ponuda_Det"), {[] { return new F_Ponuda_Det; }, show});

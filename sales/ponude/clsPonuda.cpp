@@ -1,7 +1,15 @@
 #include "sales/ponude/clsPonuda.h"
 
+#include "core/KopijaDokumenta.h"
 #include "core/Parametri.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "sales/ponude/Ponuda.h"
 
 namespace zorel {
@@ -10,6 +18,14 @@ using parametri::ceo;
 using parametri::datum;
 
 const QString kIzvorPonude = QStringLiteral("BUS.Ponuda");
+const QString kNaslovPonude = QStringLiteral("Ponuda");
+
+// The number's width: three digits, "/" and the year.
+constexpr int kDuzinaBrojaPonude = 6;
+
+// A refusal of the numbering, told once the transaction has ended.
+void odbijenaPonuda(const QString& poruka) { modOpsti::PrikaziGresku(kNaslovPonude, poruka); }
+
 const QString kIzvorSlika = QStringLiteral("Slike");
 
 // A new id as the add procedures give it: -1 for none, 0 after the reported error.
@@ -41,17 +57,167 @@ bool clsPonuda::Brisi(int id) {
     return jedanRedPonude(dba_, QStringLiteral("s_Zi_Pon_Brisi"), {ceo("@ZipnId", id)});
 }
 
-int clsPonuda::Dodaj(const Ponuda& z) {
-    return noviPonude(kIzvorPonude, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Zi_Pon_Dodaj"),
-                                       dokument::parametri(z, kPonuda, true) << parametri::firma());
-    });
+Ponuda clsPonuda::Predlog() {
+    using namespace modStandardneFunkcije;
+    const std::vector<Uslov> firma{Uslov{QStringLiteral("Kom_Id"), sesija().lngKomId}};
+    Ponuda z;
+    z.redBr = DajSledeciBroj(QStringLiteral("Zi_Pon"), QStringLiteral("Zipn_Red_Br"), firma);
+    z.brDok = z.predlogBrDok =
+        DajSledecuSifru(QStringLiteral("Zi_Pon"), QStringLiteral("Zipn_Br_Dok"), firma,
+                        kDuzinaBrojaPonude, QString(), SufiksGodine());
+    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    return z;
 }
 
-bool clsPonuda::Izmeni(const Ponuda& z) {
-    return jedanRedPonude(dba_, QStringLiteral("s_Zi_Pon_Izmeni"),
-                          dokument::parametriIzmene(z, kPonuda, ceo("@ZipnId", z.id)),
-                          kIzvorPonude);
+RedniBroj::Opseg clsPonuda::OpsegRednogBroja(int godina, int zipnId) {
+    return {.tabela = QStringLiteral("Zi_Pon"),
+            .kolona = QStringLiteral("Zipn_Red_Br"),
+            .kolonaDatuma = QStringLiteral("Zipn_Datum"),
+            .godina = godina,
+            .kljuc = QStringLiteral("Zipn_Id"),
+            .id = zipnId};
+}
+
+RedniBroj::Opseg clsPonuda::OpsegBroja(int godina, int zipnId, bool sveGodine) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, zipnId);
+    o.kolona = QStringLiteral("Zipn_Br_Dok");
+    if (sveGodine) o.kolonaDatuma.clear();
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+QString clsPonuda::SledeciBroj() {
+    return modStandardneFunkcije::DajSledecuSifru(
+        QStringLiteral("Zi_Pon"), QStringLiteral("Zipn_Br_Dok"), {}, kDuzinaBrojaPonude, QString(),
+        modStandardneFunkcije::SufiksGodine(), QStringLiteral("0"), true);
+}
+
+int clsPonuda::Dodaj(const Ponuda& z) {
+    Ponuda kopija = z;
+    return Dodaj(kopija);
+}
+
+int clsPonuda::Dodaj(Ponuda& z) {
+    try {
+        const int godina = z.datum.date().year();
+        Transakcija t;
+        // A taken ordinal gives way to the next free one (the dialog tells it).
+        const int redBr = RedniBroj::Uzmi(OpsegRednogBroja(godina), z.redBr);
+        const bool predlog = !z.predlogBrDok.isEmpty() && z.brDok == z.predlogBrDok;
+        const std::optional<QString> broj = RedniBroj::UzmiBroj(
+            OpsegBroja(godina, 0, predlog), z.brDok, predlog, [] { return SledeciBroj(); });
+        if (!broj) {
+            t.Potvrdi();  // nothing written
+            odbijenaPonuda(RedniBroj::PorukaDuplikataBroja());
+            return 0;
+        }
+        Ponuda upis = z;
+        upis.redBr = redBr;
+        upis.brDok = *broj;
+        const int id =
+            dba_.RunSPReturnInteger(QStringLiteral("s_Zi_Pon_Dodaj"),
+                                    dokument::parametri(upis, kPonuda, true) << parametri::firma());
+        if (id <= 0) return -1;
+        t.Potvrdi();
+        z.redBr = upis.redBr;
+        z.brDok = upis.brDok;
+        if (predlog) z.predlogBrDok = z.brDok;  // a replaced proposal is still one
+        return id;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbijenaPonuda(RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
+        modOpsti::PrijaviGresku(e, kIzvorPonude, QStringLiteral("Dodaj"));
+        return 0;
+    }
+}
+
+QString clsPonuda::proveriIzmenu(const Ponuda& z, bool& pomerenRbr, bool& pomerenBroj) {
+    using namespace modStandardneFunkcije;
+    pomerenRbr = pomerenBroj = false;
+    const RecordSet bio =
+        Sql::upit(modBaza::cnBaza(),
+                  QStringLiteral("SELECT Zipn_Red_Br, Zipn_Br_Dok, Zipn_Datum FROM Zi_Pon WHERE "
+                                 "Zipn_Id = :Id"),
+                  {{QStringLiteral("Id"), z.id}});
+    if (bio.Eof()) return {};  // the write finds no row
+    const QDateTime datum = DajDatumPolja(bio.value(QStringLiteral("Zipn_Datum")));
+    const int godina = z.datum.date().year();
+    const bool drugaGodina = !datum.isValid() || datum.date().year() != godina;
+    pomerenRbr =
+        drugaGodina || int(DajBrojPolja(bio.value(QStringLiteral("Zipn_Red_Br")))) != z.redBr;
+    pomerenBroj = drugaGodina || DajTekstPolja(bio.value(QStringLiteral("Zipn_Br_Dok"))) != z.brDok;
+    if (pomerenRbr && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, z.id), z.redBr, false))
+        return RedniBroj::PorukaDuplikata();
+    if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBroja(godina, z.id), z.brDok, false, {}))
+        return RedniBroj::PorukaDuplikataBroja();
+    return {};
+}
+
+int clsPonuda::Izmeni(const Ponuda& z) {
+    try {
+        Transakcija t;
+        bool pomerenRbr = false, pomerenBroj = false;
+        const QString odbijeno = proveriIzmenu(z, pomerenRbr, pomerenBroj);
+        if (!odbijeno.isEmpty()) {
+            t.Potvrdi();  // nothing written
+            odbijenaPonuda(odbijeno);
+            return kOdbijeno;
+        }
+        if (dba_.RunSPReturnInteger(QStringLiteral("s_Zi_Pon_Izmeni"),
+                                    dokument::parametriIzmene(z, kPonuda, ceo("@ZipnId", z.id))) <=
+            0)
+            return 0;  // no such offer
+        // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+        for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zipn_Red_Br_Ponovljen"},
+                                              std::pair{pomerenBroj, "Zipn_Br_Dok_Ponovljen"}})
+            if (pomeren)
+                Sql::izvrsi(modBaza::cnBaza(),
+                            QStringLiteral("UPDATE Zi_Pon SET ") + QLatin1String(oznaka) +
+                                QStringLiteral(" = 0 WHERE Zipn_Id = :Id"),
+                            {{QStringLiteral("Id"), z.id}});
+        t.Potvrdi();
+        return 1;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbijenaPonuda(RedniBroj::PorukaDuplikata(e));
+            return kOdbijeno;
+        }
+        modOpsti::PrijaviGresku(e, kIzvorPonude, QStringLiteral("Izmeni"));
+        return 0;
+    }
+}
+
+int clsPonuda::Kopiraj(int zipnId) {
+    Transakcija t;
+    const RecordSet rs = Sql::upit(
+        modBaza::cnBaza(), QStringLiteral("SELECT Zipn_Datum FROM Zi_Pon WHERE Zipn_Id = :Id"),
+        {{QStringLiteral("Id"), zipnId}});
+    if (rs.Eof()) throw Greska(kIzvorPonude, QStringLiteral("Kopiraj"));
+    const QDateTime datum = modStandardneFunkcije::DajDatumPolja(rs.value(0));
+    // The copy keeps the date: the next ordinal of its year, under the lock.
+    const int godina = datum.isValid() ? datum.date().year() : Sat::danas().year();
+    modRs::KopijaDokumenta k{.kljuc = QStringLiteral("Zipn_Id"),
+                             .kljucStavke = QStringLiteral("Sipn_Id"),
+                             .zaglavlje = QStringLiteral("Zi_Pon"),
+                             .stavke = QStringLiteral("Si_Pon"),
+                             .rbrZaglavlja = QStringLiteral("Zipn_Red_Br"),
+                             .rbrStavke = QStringLiteral("Sipn_Red_Br")};
+    const RedniBroj::Opseg opseg = OpsegRednogBroja(godina);
+    k.sledeciRbr = [&opseg] {
+        RedniBroj::Zakljucaj(opseg);
+        return RedniBroj::Sledeci(opseg);
+    };
+    const QString sledeci = SledeciBroj();
+    const std::optional<QString> broj =
+        RedniBroj::UzmiBroj(OpsegBroja(godina, 0, true), sledeci, true, SledeciBroj);
+    k.ocisti = {{QStringLiteral("Zipn_Br_Dok"), broj.value_or(sledeci)},
+                {QStringLiteral("Zipn_Red_Br_Ponovljen"), 0},
+                {QStringLiteral("Zipn_Br_Dok_Ponovljen"), 0}};
+    const int novi = modRs::KopirajDokument(k, zipnId);
+    t.Potvrdi();
+    return novi;
 }
 
 int clsPonuda::Izlistaj(int robId) {

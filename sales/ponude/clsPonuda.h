@@ -2,6 +2,7 @@
 // pictures attached to an offer (Slike). Each member runs one procedure and keeps what it read
 // in the public record sets. An offer posts nothing.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -20,10 +21,33 @@ class clsPonuda {
 
     // The offer with its lines and pictures (the files stay); false when nothing was deleted.
     bool Brisi(int lngZipnId);
-    // The new Zipn_Id; -1 when the procedure gives none, 0 after a reported error.
+    // A new offer's proposals: the next ordinal and number of the firm in the current year,
+    // today's date.
+    static Ponuda Predlog();
+    // The new Zipn_Id; -1 when the procedure gives none, 0 when refused or after a reported
+    // error. The ordinal and the number are taken under one lock of the firm and the year of the
+    // date: a taken ordinal, and a proposed number another offer took meanwhile, become the next
+    // free ones (z then holds what was stored); a typed number that is taken is refused with
+    // "Broj dokumenta ve} postoji !", nothing written.
+    int Dodaj(Ponuda& z);
     int Dodaj(const Ponuda& z);
-    // True when the offer was changed; false after a reported error or for no such offer.
-    bool Izmeni(const Ponuda& z);
+    // 1 when the offer was changed; 0 after a reported error or for no such offer; kOdbijeno
+    // when a changed ordinal or number (or one moved into another year) is taken in its scope
+    // (told, nothing written). A number kept as it stands stays.
+    int Izmeni(const Ponuda& z);
+    static constexpr int kOdbijeno = 2;
+    // A copy of the offer with its lines in one transaction: the next ordinal of the year of its
+    // date and the next free number (its own, as a copy is a new offer). The copy's id; Greska
+    // on a failure (nothing written).
+    static int Kopiraj(int lngZipnId);
+
+    // The numbering scopes: the firm and the year of the date, the offer lngZipnId left out; the
+    // number's (every year with sveGodine: a proposal carries the current year's suffix whatever
+    // the date) under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int lngZipnId = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int lngZipnId = 0, bool sveGodine = false);
+    // The next number with the current year's suffix that no offer of any date has.
+    static QString SledeciBroj();
     // The firm's offers; with an article (above 0) only those with a line of it.
     int Izlistaj(int lngRobId);
     int Vidi(int lngZipnId);
@@ -41,6 +65,9 @@ class clsPonuda {
     int IzlistajRealizaciju(const QDateTime& od, const QDateTime& do_, int lngPlId);
 
   private:
+    // Under the lock, in the change's transaction: the refusal's message when the changed or
+    // moved ordinal or number is taken (empty: free); which of them moved.
+    static QString proveriIzmenu(const Ponuda& z, bool& pomerenRbr, bool& pomerenBroj);
     DBAccess dba_;
 };
 

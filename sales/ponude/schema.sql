@@ -44,3 +44,13 @@ CREATE TABLE Slike (
     Sl_Slika LOGICKI DEFAULT 0 NOT NULL
 );
 CREATE INDEX Slike_Zipn ON Slike (Zipn_Id);
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the date, and so is a number.
+-- An offer that already repeated one keeps it: it is marked with its own id, every other offer
+-- with 0.
+ALTER TABLE Zi_Pon ADD COLUMN Zipn_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Pon SET Zipn_Red_Br_Ponovljen = Zipn_Id WHERE Zipn_Red_Br > 0 AND Zipn_Datum IS NOT NULL AND Zipn_Id NOT IN (SELECT MIN(Zipn_Id) FROM Zi_Pon WHERE Zipn_Red_Br > 0 AND Zipn_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zipn_Datum)@, Zipn_Red_Br);
+CREATE UNIQUE INDEX UX_Zi_Pon_Red_Br ON Zi_Pon (Kom_Id, @GODINA(Zipn_Datum)@, Zipn_Red_Br, Zipn_Red_Br_Ponovljen) WHERE Zipn_Red_Br > 0 AND Zipn_Datum IS NOT NULL;
+ALTER TABLE Zi_Pon ADD COLUMN Zipn_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Pon SET Zipn_Br_Dok_Ponovljen = Zipn_Id WHERE Zipn_Br_Dok IS NOT NULL AND Zipn_Br_Dok <> '' AND Zipn_Datum IS NOT NULL AND Zipn_Id NOT IN (SELECT MIN(Zipn_Id) FROM Zi_Pon WHERE Zipn_Br_Dok IS NOT NULL AND Zipn_Br_Dok <> '' AND Zipn_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zipn_Datum)@, Zipn_Br_Dok);
+CREATE UNIQUE INDEX UX_Zi_Pon_Br_Dok ON Zi_Pon (Kom_Id, @GODINA(Zipn_Datum)@, Zipn_Br_Dok, Zipn_Br_Dok_Ponovljen) WHERE Zipn_Br_Dok IS NOT NULL AND Zipn_Br_Dok <> '' AND Zipn_Datum IS NOT NULL;

@@ -1,6 +1,7 @@
 #include "sales/porudzbe/F_Porudzba_Kupca_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
@@ -132,6 +133,7 @@ void F_Porudzba_Kupca_Det::predlog() {
     Zipor_Id = 0;
     ZaglavljePorudzbe z;
     clsPorudzbaKupca::PostaviInicijalneVrednosti(z);
+    predlozeniBrDok_ = z.predlozeniBrDok;
     for (VezaPolje* v : {pl_, pj_, prodavac_, mesto_, vozac_}) v->obrisi();
     forma::prikazi(*this, kZipor, z, false, true);
     lblVrednost->clear();
@@ -178,10 +180,23 @@ void F_Porudzba_Kupca_Det::Snimi() {
     z.flId = z.stolId = z.korId = z.valId = 0;
     z.kurs = 0;
     if (EditMod == 2) {
+        z.predlozeniBrDok = predlozeniBrDok_;
+        const QString broj = z.brDok;
+        const int redBr = z.redBr;
         const int id = cls_.Dodaj(z);
         if (id == -1) return modOpsti::PrikaziGresku(s("Izlazni ra~un"), s("Greska pri unosu"));
         if (id <= 0) return;  // refused; the class has said why
         Zipor_Id = id;
+        // What another workstation took meanwhile was replaced by the next free one: said once.
+        txtRbr->setText(QString::number(z.redBr));
+        txtBrDok->setText(z.brDok);
+        if (z.brDok != broj)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovPorudzbaDet,
+                                    RedniBroj::PorukaZamenjenogBroja(broj, z.brDok));
+        else if (z.redBr != redBr)
+            modOpsti::PrikaziPoruku(
+                2, 2, kNaslovPorudzbaDet,
+                RedniBroj::PorukaZamenjenogBroja(QString::number(redBr), QString::number(z.redBr)));
         return accept();
     }
     if (cls_.Izmeni(Zipor_Id, z)) accept();

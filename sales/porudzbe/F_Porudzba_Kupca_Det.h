@@ -42,6 +42,7 @@ class F_Porudzba_Kupca_Det : public Detalj {
     void predlog();
 
     clsPorudzbaKupca cls_;
+    QString predlozeniBrDok_;  // the number a new order was proposed
     QLineEdit* txtRbr;
     QLineEdit* txtBrDok;
     DatumPolje* dtpDatum;

@@ -7,6 +7,7 @@
 #include "data/Tekst.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
+#include "sales/porudzbe/KopijaPorudzbe.h"
 #include "sales/porudzbe/rptPorudzbenica_Ramin.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "ui/forma/modRs.h"
@@ -93,21 +94,13 @@ void F_Porudzba_Kupca_Lista::NapraviMaloprodajniRacun() {
     OsveziZaglavlje();
 }
 
-// The copy is neither realised nor printed, so that it can be worked on; a failed copy is
-// reported and opens no dialog.
+// The copy is neither realised nor printed, so that it can be worked on, and has the next
+// ordinal and number of its year; a failed copy is reported and opens no dialog.
 void F_Porudzba_Kupca_Lista::KopirajPorudzbu() {
     if (tekuciId() <= 0) return;
     int novi = 0;
     try {
-        novi = modRs::KopirajDokument(
-            {.kljuc = s("Zipor_Id"),
-             .kljucStavke = s("Sipor_Id"),
-             .zaglavlje = s("Zi_Por"),
-             .stavke = s("Si_Por"),
-             .rbrZaglavlja = s("Zipor_Red_Br"),
-             .rbrStavke = s("Sipor_Red_Br"),
-             .ocisti = {{s("Zipor_Realizovana"), 0}, {s("Zipor_Odstampano"), 0}}},
-            tekuciId());
+        novi = kopijaPorudzbe::Kopiraj(tekuciId());
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, opis().ime, s("KopirajPorudzbu"));
         return;

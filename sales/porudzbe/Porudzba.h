@@ -14,6 +14,9 @@ struct ZaglavljePorudzbe {
     int mesIdIstovara = 0, flIdVozaca = 0, valId = 0;
     int redBr = 0;
     QString brDok;
+    // The number as proposed (PostaviInicijalneVrednosti), to tell a number left as proposed
+    // from a typed one; empty for a stored order.
+    QString predlozeniBrDok;
     QDateTime datum, valuta;
     QString oznakaVozila, napomena;
     // A new order is active, not realised and reserves goods.

@@ -1,6 +1,7 @@
-// Customer orders: their tables, the goods their active unrealised lines reserve, the order
-// printout that the purchase orders and the customer orders share, the header dialog, the
-// chooser and the register.
+// Customer orders: their tables, the repeated numbers an upgrade kept, the goods their active
+// unrealised lines reserve, the order printout that the purchase orders and the customer orders
+// share, the header dialog, the chooser and the register.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "sales/porudzbe/F_Porudzba_Kupca_Det.h"
@@ -16,6 +17,9 @@ void registrujProcedure();
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.porudzbe"), 58, QStringLiteral(":/sales/porudzbe/schema.sql"), {}});
+    PonovljeniBrojevi::registruj(QStringLiteral("IPOR"), QStringLiteral("Zi_Por"),
+                                 QStringLiteral("Zipor_Br_Dok"),
+                                 QStringLiteral("Zipor_Br_Dok_Ponovljen"));
     registrujProcedure();
     rptPorudzbenica_Ramin::registruj();
     IzborOkvir::registruj(F_Porudzba_Kupca_Izbor, {QStringLiteral("Show")});

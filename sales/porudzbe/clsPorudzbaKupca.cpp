@@ -26,6 +26,13 @@ namespace zorel {
 namespace {
 
 const QString kIzvorPorudzbe = QStringLiteral("BUS.Porudzbenica");
+const QString kNaslovPorudzbe = QStringLiteral("Porud`ba");
+
+// A refusal of the numbering, told under the dialog's title; 0.
+int odbijenaPorudzba(const QString& poruka) {
+    modOpsti::PrikaziGresku(kNaslovPorudzbe, poruka);
+    return 0;
+}
 
 // The call's result; an error is reported under the member's name and gives 0.
 template <class F>
@@ -299,25 +306,115 @@ bool clsPorudzbaKupca::Brisi(int ziporId) {
 void clsPorudzbaKupca::PostaviInicijalneVrednosti(ZaglavljePorudzbe& z) {
     z = ZaglavljePorudzbe{};
     z.redBr = modStandardneFunkcije::DajSledeciBroj(s("Zi_Por"), s("Zipor_Red_Br"));
-    z.brDok = modStandardneFunkcije::DajSledecuSifru(
-        s("Zi_Por"), s("Zipor_Br_Dok"), {}, 7, QString(), modStandardneFunkcije::SufiksGodine());
+    z.brDok = z.predlozeniBrDok = SledeciBroj(Sat::danas().year());
     z.datum = z.valuta = QDateTime(Sat::danas(), QTime(0, 0));
 }
 
-int clsPorudzbaKupca::Dodaj(const ZaglavljePorudzbe& z, bool naPrenosu) {
-    return prijavljeno("Dodaj", [&] {
-        const ListaParametara l = dokument::parametri(z, kZipor, true) << parametri::firma();
-        return naPrenosu ? DBAccess().RunSPReturnIntegerZaPrenos(s("s_Zi_Por_Dodaj"), l)
-                         : DBAccess().RunSPReturnInteger(s("s_Zi_Por_Dodaj"), l);
-    });
+QString clsPorudzbaKupca::SledeciBroj(int godina) {
+    return modStandardneFunkcije::DajSledecuSifru(
+        s("Zi_Por"), s("Zipor_Br_Dok"),
+        {{.kolona = s("Zipor_Datum"), .vrednost = godina, .godina = true}}, 7, QString(),
+        modStandardneFunkcije::SufiksGodine(), s("0"), true);
+}
+
+RedniBroj::Opseg clsPorudzbaKupca::OpsegRednogBroja(const QDateTime& datum, int ziporId) {
+    return {.tabela = s("Zi_Por"),
+            .kolona = s("Zipor_Red_Br"),
+            .kolonaDatuma = s("Zipor_Datum"),
+            .godina = datum.date().year(),
+            .kljuc = s("Zipor_Id"),
+            .id = ziporId};
+}
+
+RedniBroj::Opseg clsPorudzbaKupca::OpsegBroja(const QDateTime& datum, int ziporId) {
+    RedniBroj::Opseg o = OpsegRednogBroja(datum, ziporId);
+    o.kolona = s("Zipor_Br_Dok");
+    o.zakljucaj = [r = OpsegRednogBroja(datum, 0)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+int clsPorudzbaKupca::Dodaj(ZaglavljePorudzbe& z, bool naPrenosu) {
+    // The transfer database numbers its own orders (the ordinal asked of it beforehand).
+    if (naPrenosu)
+        return prijavljeno("Dodaj", [&] {
+            return DBAccess().RunSPReturnIntegerZaPrenos(
+                s("s_Zi_Por_Dodaj"), dokument::parametri(z, kZipor, true) << parametri::firma());
+        });
+    try {
+        Transakcija t;
+        // Taken under the scope's lock: what another workstation stored meanwhile gives way to
+        // the next free one.
+        z.redBr = RedniBroj::Uzmi(OpsegRednogBroja(z.datum, 0), z.redBr);
+        const bool predlog = !z.predlozeniBrDok.isEmpty() && z.brDok == z.predlozeniBrDok;
+        const std::optional<QString> broj =
+            RedniBroj::UzmiBroj(OpsegBroja(z.datum, 0), z.brDok, predlog,
+                                [&] { return SledeciBroj(z.datum.date().year()); });
+        if (!broj) {
+            t.Potvrdi();  // nothing written
+            return odbijenaPorudzba(RedniBroj::PorukaDuplikataBroja());
+        }
+        z.brDok = *broj;
+        if (predlog) z.predlozeniBrDok = z.brDok;
+        const int id = DBAccess().RunSPReturnInteger(
+            s("s_Zi_Por_Dodaj"), dokument::parametri(z, kZipor, true) << parametri::firma());
+        t.Potvrdi();
+        return id;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenaPorudzba(RedniBroj::PorukaDuplikata(e));
+        modOpsti::PrijaviGresku(e, kIzvorPorudzbe, s("Dodaj"));
+        return 0;
+    }
 }
 
 bool clsPorudzbaKupca::Izmeni(int ziporId, const ZaglavljePorudzbe& z) {
-    return uspelo([&] {
-        return DBAccess().RunSPReturnInt(
-            s("s_Zi_Por_Izmeni"),
-            dokument::parametriIzmene(z, kZipor, parametri::ceo(s("@ZiporId"), ziporId)));
-    });
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const Sql::Vezivanja id{{s("z"), ziporId}};
+        Transakcija t;
+        // A number kept as it stands (a repeat an older database holds among them) stays; one
+        // changed, or moved into another year, must be free there.
+        const RecordSet bio = Sql::upit(
+            db, s("SELECT Zipor_Red_Br, Zipor_Br_Dok, Zipor_Datum FROM Zi_Por WHERE Zipor_Id = :z"),
+            id);
+        bool redBr = false, broj = false;
+        if (!bio.Eof()) {
+            const QDateTime datum = bio.value(s("Zipor_Datum")).toDateTime();
+            const bool premesten = !datum.isValid() || datum.date().year() != z.datum.date().year();
+            redBr =
+                premesten ||
+                int(modStandardneFunkcije::DajBrojPolja(bio.value(s("Zipor_Red_Br")))) != z.redBr;
+            broj = premesten ||
+                   modStandardneFunkcije::DajTekstPolja(bio.value(s("Zipor_Br_Dok"))).trimmed() !=
+                       z.brDok.trimmed();
+            QString odbijeno;
+            if (redBr &&
+                !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(z.datum, ziporId), z.redBr, false))
+                odbijeno = RedniBroj::PorukaDuplikata();
+            else if (broj && !RedniBroj::UzmiBroj(OpsegBroja(z.datum, ziporId), z.brDok, false, {}))
+                odbijeno = RedniBroj::PorukaDuplikataBroja();
+            if (!odbijeno.isEmpty()) {
+                t.Potvrdi();  // nothing written
+                odbijenaPorudzba(odbijeno);
+                return false;
+            }
+        }
+        const bool izmenjena =
+            DBAccess().RunSPReturnInt(
+                s("s_Zi_Por_Izmeni"),
+                dokument::parametriIzmene(z, kZipor, parametri::ceo(s("@ZiporId"), ziporId))) > 0;
+        // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+        if (izmenjena && redBr)
+            Sql::izvrsi(db, s("UPDATE Zi_Por SET Zipor_Red_Br_Ponovljen = 0 WHERE Zipor_Id = :z"),
+                        id);
+        if (izmenjena && broj)
+            Sql::izvrsi(db, s("UPDATE Zi_Por SET Zipor_Br_Dok_Ponovljen = 0 WHERE Zipor_Id = :z"),
+                        id);
+        t.Potvrdi();
+        return izmenjena;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) odbijenaPorudzba(RedniBroj::PorukaDuplikata(e));
+        return false;
+    }
 }
 
 int clsPorudzbaKupca::DodajStavku(const StavkaPorudzbe& st) {

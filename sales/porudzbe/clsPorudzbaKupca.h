@@ -5,6 +5,7 @@
 // all. Each call reports its own result: a refused or failed data call is never taken for
 // success.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 #include "sales/porudzbe/Porudzba.h"
 
@@ -44,13 +45,28 @@ class clsPorudzbaKupca {
     // rsZlista empty.
     void Izlistaj(int lngRobId, int lngPlId, const QDateTime& od = {},
                   const QDateTime& doDatuma = {});
-    // The next ordinal of the firm in today's year and the number "0001/26" of the same scope;
-    // the rest as a new order has it (active, not realised, reserving goods, today's dates).
+    // The next ordinal of the firm in today's year and the number "0001/26" of the same scope
+    // (also kept as the proposal); the rest as a new order has it (active, not realised,
+    // reserving goods, today's dates).
     static void PostaviInicijalneVrednosti(ZaglavljePorudzbe& z);
-    // The new Zipor_Id, on the transfer database when naPrenosu; 0 on an error (reported).
-    int Dodaj(const ZaglavljePorudzbe& z, bool naPrenosu = false);
-    // Whether the order's row was changed.
+    // The new Zipor_Id, on the transfer database when naPrenosu; 0 on an error (reported) or a
+    // refusal. On the main database the ordinal and number are taken at save under the
+    // numbering lock of the firm and the year of the order's date: a taken ordinal becomes the
+    // next free one, a taken number left as proposed the next free number (both written back
+    // to z); a taken number typed is refused with "Broj dokumenta ve} postoji !", nothing
+    // written.
+    int Dodaj(ZaglavljePorudzbe& z, bool naPrenosu = false);
+    // Whether the order's row was changed. An ordinal or number changed, or moved into another
+    // year, must be free there ("Redni broj ve} postoji !", "Broj dokumenta ve} postoji !"); one
+    // kept as it stands stays.
     bool Izmeni(int lngZiporId, const ZaglavljePorudzbe& z);
+    // The next number among the firm's orders dated in the year, "0001/26" with this year's
+    // suffix.
+    static QString SledeciBroj(int intGodina);
+    // The numbering scopes of an order dated `datum`, the order lngZiporId left out; both share
+    // one lock.
+    static RedniBroj::Opseg OpsegRednogBroja(const QDateTime& datum, int lngZiporId);
+    static RedniBroj::Opseg OpsegBroja(const QDateTime& datum, int lngZiporId);
     // The new Sipor_Id (on the transfer database for ...NaServer); 0 on an error (reported).
     int DodajStavku(const StavkaPorudzbe& st);
     int DodajStavkuNaServer(const StavkaPorudzbe& st);

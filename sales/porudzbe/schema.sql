@@ -45,3 +45,13 @@ CREATE INDEX Si_Por_Rob ON Si_Por (Rob_Id);
 -- @verzija 3
 -- The document type of customer orders names their table.
 UPDATE Dokument SET Dok_Tabela = 'Zi_Por' WHERE Dok_Oznaka = 'IPOR' AND Dok_Tabela IS NULL;
+-- @verzija 4
+-- A positive ordinal and a number are each unique within the firm and the year of the order
+-- date. An order that already repeated one keeps it: it is marked with its own id, every other
+-- one with 0.
+ALTER TABLE Zi_Por ADD COLUMN Zipor_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Por SET Zipor_Red_Br_Ponovljen = Zipor_Id WHERE Zipor_Red_Br > 0 AND Zipor_Datum IS NOT NULL AND Zipor_Id NOT IN (SELECT MIN(Zipor_Id) FROM Zi_Por WHERE Zipor_Red_Br > 0 AND Zipor_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zipor_Datum)@, Zipor_Red_Br);
+CREATE UNIQUE INDEX UX_Zi_Por_Red_Br ON Zi_Por (Kom_Id, @GODINA(Zipor_Datum)@, Zipor_Red_Br, Zipor_Red_Br_Ponovljen) WHERE Zipor_Red_Br > 0 AND Zipor_Datum IS NOT NULL;
+ALTER TABLE Zi_Por ADD COLUMN Zipor_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Por SET Zipor_Br_Dok_Ponovljen = Zipor_Id WHERE Zipor_Br_Dok IS NOT NULL AND Zipor_Datum IS NOT NULL AND Zipor_Id NOT IN (SELECT MIN(Zipor_Id) FROM Zi_Por WHERE Zipor_Br_Dok IS NOT NULL AND Zipor_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zipor_Datum)@, Zipor_Br_Dok);
+CREATE UNIQUE INDEX UX_Zi_Por_Br_Dok ON Zi_Por (Kom_Id, @GODINA(Zipor_Datum)@, Zipor_Br_Dok, Zipor_Br_Dok_Ponovljen) WHERE Zipor_Br_Dok IS NOT NULL AND Zipor_Datum IS NOT NULL;

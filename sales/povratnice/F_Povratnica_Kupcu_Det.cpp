@@ -1,6 +1,7 @@
 #include "sales/povratnice/F_Povratnica_Kupcu_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -102,15 +103,16 @@ void F_Povratnica_Kupcu_Det::Procitaj() {
 
 void F_Povratnica_Kupcu_Det::novo() {
     for (VezaPolje* v : {pl_, fl_, pjKupca_, prodavac_, lager_, magacin_, ir_}) v->obrisi();
-    txtRbr->setText(QString::number(DajSledeciBroj(s("Zi_Pov"), s("Zip_Red_Br"))));
-    txtBrDok->setText(modFont::UnicodeUWin(
-        DajSledecuSifru(s("Zi_Pov"), s("Zip_Br_Dok"), {}, 6, QString(), SufiksGodine())));
+    predlog_ = clsPovratnicaKupca::Predlog();
+    txtRbr->setText(QString::number(predlog_.redBr));
+    txtBrDok->setText(modFont::UnicodeUWin(predlog_.brDok));
     dtpDatum->setDate(Sat::danas());
     lblVrednost->clear();
     txtNapomena->clear();
 }
 
 void F_Povratnica_Kupcu_Det::ucitaj() {
+    predlog_ = {};  // a stored number is no proposal
     clsPovratnicaKupca cls;
     cls.Vidi(Zip_Id);
     if (!cls.rsZJedno.IsOpen() || cls.rsZJedno.Eof()) return novo();
@@ -186,21 +188,40 @@ void F_Povratnica_Kupcu_Det::Snimi() {
         : !magacin_->dugme()->isHidden() && magacin_->id() <= 0 ? s("Obavezno je uneti magacin!")
                                                                 : QString();
     if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovPovDet, greska);
-    const PovratnicaKupca z{.plId = pl_->id(),
-                            .pjIdKupca = pjKupca_->id(),
-                            .flId = fl_->id(),
-                            .flIdProdavac = prodavac_->id(),
-                            .zlgId = lager_->id(),
-                            .magId = magacin_->id(),
-                            .zirId = ir_->id(),
-                            .redBr = rbr.toInt(),
-                            .brDok = modFont::WinUUnicode(txtBrDok->text()),
-                            .datum = QDateTime(dtpDatum->date(), QTime(0, 0)),
-                            .napomena = modFont::WinUUnicode(txtNapomena->text())};
+    PovratnicaKupca z{.plId = pl_->id(),
+                      .pjIdKupca = pjKupca_->id(),
+                      .flId = fl_->id(),
+                      .flIdProdavac = prodavac_->id(),
+                      .zlgId = lager_->id(),
+                      .magId = magacin_->id(),
+                      .zirId = ir_->id(),
+                      .redBr = rbr.toInt(),
+                      .brDok = modFont::WinUUnicode(txtBrDok->text()),
+                      .datum = QDateTime(dtpDatum->date(), QTime(0, 0)),
+                      .napomena = modFont::WinUUnicode(txtNapomena->text()),
+                      .predlogBrDok = predlog_.predlogBrDok};
+    const int redBr = z.redBr;
+    const QString broj = z.brDok;
     clsPovratnicaKupca cls;
-    const int id = EditMod == 2 ? cls.Dodaj(z) : (cls.Izmeni(Zip_Id, z) != 0 ? Zip_Id : -1);
+    int id = 0;
+    if (EditMod == 2) {
+        id = cls.Dodaj(z);
+    } else {
+        const int r = cls.Izmeni(Zip_Id, z);
+        id = r == -1 ? Zip_Id : (r == clsPovratnicaKupca::kOdbijeno ? 0 : -1);
+    }
     if (id == -1) return modOpsti::PrikaziGresku(kNaslovPovDet, s("Greska pri unosu"));
-    if (id < 1) return;
+    if (id < 1) return;  // refused; the class has said why
+    // A proposal another workstation took meanwhile was replaced by the next free one.
+    if (z.brDok != broj || z.redBr != redBr) {
+        txtRbr->setText(QString::number(z.redBr));
+        txtBrDok->setText(modFont::UnicodeUWin(z.brDok));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovPovDet,
+                                z.brDok != broj
+                                    ? RedniBroj::PorukaZamenjenogBroja(broj, z.brDok)
+                                    : RedniBroj::PorukaZamenjenogBroja(QString::number(redBr),
+                                                                       QString::number(z.redBr)));
+    }
     Zip_Id = id;
     accept();
 }

@@ -2,6 +2,7 @@
 // sets EditMod (0 view, 1 change, 2 add) and Zip_Id, shows it modally and reads Zip_Id back: the
 // saved return, 0 when none was added. A posted return keeps its stock location and warehouse.
 #pragma once
+#include "sales/povratnice/clsPovratnicaKupca.h"
 #include "ui/forma/Detalj.h"
 
 class QDateEdit;
@@ -41,6 +42,8 @@ class F_Povratnica_Kupcu_Det : public Detalj {
     QDateEdit* dtpDatum;
     QLabel* lblVrednost;
     VezaPolje *pl_, *fl_, *pjKupca_, *prodavac_, *lager_, *magacin_, *ir_;
+    // The number proposed at opening: the add takes it again under the lock.
+    PovratnicaKupca predlog_;
 };
 
 }  // namespace zorel

@@ -459,6 +459,48 @@ void F_Povratnica_Kupcu_Lista::GreskaStavke() {
     modOpsti::PrikaziGresku(kNaslovPovLista, s("Greska"));
 }
 
+// ---- Copies
+
+int F_Povratnica_Kupcu_Lista::kopiraj(bool storno) {
+    try {
+        return clsPovratnicaKupca::Kopiraj(tekuciId(), storno);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kNaslovPovLista, s("Kopiraj"));
+        return 0;
+    }
+}
+
+void F_Povratnica_Kupcu_Lista::Kopiraj() {
+    if (tekuciRed() < 0) return;
+    DodajNov(kopiraj(false));
+    if (tekuciRed() >= 0) Izmeni();
+}
+
+void F_Povratnica_Kupcu_Lista::Storniraj() {
+    const int id = tekuciId();
+    if (id <= 0 || !zastavica(id, s("Zip_Proknjizeno_Rob")) || zastavica(id, s("Zip_Storno")))
+        return;
+    if (modOpsti::PrikaziPoruku(3, 3, s("Storniranje"),
+                                s("Jeste li sigurni da `elite stornirati dokument?")) !=
+        modOpsti::IzlazDa)
+        return;
+    const int novi = kopiraj(true);
+    if (novi < 1) return;
+    // A list of the one return takes the copy in beside it.
+    if (lngId > 0) return DodajNov(novi);
+    Ucitaj();
+    const RecordSet rs = modRs::PrikazaniRedovi(grid());
+    int i = 0, red = -1;
+    if (rs.IsOpen())
+        for (RecordSet z = rs.Clone(); !z.Eof(); z.MoveNext(), ++i)
+            if (z.value(s("Zip_Id")).toInt() == novi) red = i;
+    if (red >= 0)
+        PostaviRed(red);
+    else
+        Zadnji();
+    ucitajStavke();
+}
+
 // ---- One return printed and exported
 
 RecordSet F_Povratnica_Kupcu_Lista::zaStampu(bool nabavna) {

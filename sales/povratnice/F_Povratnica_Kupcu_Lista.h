@@ -26,6 +26,9 @@ class F_Povratnica_Kupcu_Lista : public RegistarPovratnica {
     Q_INVOKABLE void StampajJednu();
     Q_INVOKABLE void StampajZvanicno();
     Q_INVOKABLE void IzveziJednu();
+    // The copy and the storno of the frame, numbered under the lock (clsPovratnicaKupca::Kopiraj).
+    Q_INVOKABLE void Kopiraj();
+    Q_INVOKABLE void Storniraj() override;
 
   protected:
     RecordSet Lista() override;
@@ -50,6 +53,8 @@ class F_Povratnica_Kupcu_Lista : public RegistarPovratnica {
     // The current row read afresh, without the fields a one-return print leaves out.
     RecordSet zaStampu(bool nabavna);
     void serijskiBrojeviStavke();
+    // The copy's id; 0 after the reported failure.
+    int kopiraj(bool storno);
 
     clsPovratnicaKupca cls_;
     MestaPolja mestaSelekcije_{{QStringLiteral("Zip_Id"), QStringLiteral("Zlg_Id"),

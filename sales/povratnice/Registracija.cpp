@@ -1,6 +1,7 @@
 // Customer returns: the tables and procedures, the dialogs and the register, the formal return
 // layout, and the return's entries in the stock folder's registries and the trade book (code
-// "IPOV").
+// "IPOV"), and the repeated numbers an upgrade kept.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -83,6 +84,8 @@ void Registruj() {
                       70,
                       QStringLiteral(":/sales/povratnice/schema.sql"),
                       {}});
+    PonovljeniBrojevi::registruj(s("IPOV"), s("Zi_Pov"), s("Zip_Br_Dok"),
+                                 s("Zip_Br_Dok_Ponovljen"));
     registrujProcedure();
     modMetod::registruj(s("F_Povratnica_Kupcu_Sel"),
                         {[] { return new F_Povratnica_Kupcu_Sel; }, {s("Show")}});

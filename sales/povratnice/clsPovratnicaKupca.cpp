@@ -1,9 +1,14 @@
 #include "sales/povratnice/clsPovratnicaKupca.h"
 
+#include "core/KopijaDokumenta.h"
 #include "core/Parametri.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
@@ -12,6 +17,10 @@
 
 namespace zorel {
 
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajDatumPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+using modStandardneFunkcije::DajTekstPolja;
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
@@ -21,6 +30,16 @@ using parametri::tekst;
 namespace {
 
 const QString kIzvorPov = QStringLiteral("BUS.PovratnicaKupca");
+const QString kNaslovPov = QStringLiteral("Povratnica kupca");
+
+// The number's width: three digits, "/" and the year.
+constexpr int kDuzinaBrojaPov = 6;
+
+// A refusal of the numbering, told once the transaction has ended; 0.
+int odbijenaPov(const QString& poruka) {
+    modOpsti::PrikaziGresku(kNaslovPov, poruka);
+    return 0;
+}
 
 ListaParametara zaglavljePov(const PovratnicaKupca& z) {
     return {ceo(s("@PlId"), z.plId),
@@ -82,28 +101,162 @@ int clsPovratnicaKupca::Brisi(int lngZipId) {
     }
 }
 
-int clsPovratnicaKupca::Dodaj(const PovratnicaKupca& z) {
+PovratnicaKupca clsPovratnicaKupca::Predlog() {
+    using namespace modStandardneFunkcije;
+    PovratnicaKupca z;
+    z.redBr = DajSledeciBroj(s("Zi_Pov"), s("Zip_Red_Br"));
+    z.brDok = z.predlogBrDok = DajSledecuSifru(s("Zi_Pov"), s("Zip_Br_Dok"), {}, kDuzinaBrojaPov,
+                                               QString(), SufiksGodine());
+    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    return z;
+}
+
+RedniBroj::Opseg clsPovratnicaKupca::OpsegRednogBroja(int godina, int lngZipId) {
+    return {.tabela = s("Zi_Pov"),
+            .kolona = s("Zip_Red_Br"),
+            .kolonaDatuma = s("Zip_Datum"),
+            .godina = godina,
+            .kljuc = s("Zip_Id"),
+            .id = lngZipId};
+}
+
+RedniBroj::Opseg clsPovratnicaKupca::OpsegBroja(int godina, int lngZipId, bool sveGodine) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, lngZipId);
+    o.kolona = s("Zip_Br_Dok");
+    if (sveGodine) o.kolonaDatuma.clear();
+    o.uslov = s("Zip_Storno = 0");
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+QString clsPovratnicaKupca::SledeciBroj() {
+    return modStandardneFunkcije::DajSledecuSifru(s("Zi_Pov"), s("Zip_Br_Dok"), {}, kDuzinaBrojaPov,
+                                                  QString(), modStandardneFunkcije::SufiksGodine(),
+                                                  s("0"), true);
+}
+
+int clsPovratnicaKupca::Dodaj(PovratnicaKupca& z) {
     try {
+        const int godina = z.datum.date().year();
+        Transakcija t;
+        // A taken ordinal gives way to the next free one (the dialog tells it).
+        const int redBr = RedniBroj::Uzmi(OpsegRednogBroja(godina), z.redBr);
+        const bool predlog = !z.predlogBrDok.isEmpty() && z.brDok == z.predlogBrDok;
+        const std::optional<QString> broj = RedniBroj::UzmiBroj(
+            OpsegBroja(godina, 0, predlog), z.brDok, predlog, [] { return SledeciBroj(); });
+        if (!broj) {
+            t.Potvrdi();
+            return odbijenaPov(RedniBroj::PorukaDuplikataBroja());
+        }
+        PovratnicaKupca upis = z;
+        upis.redBr = redBr;
+        upis.brDok = *broj;
         const int id = dba_.RunSPReturnInteger(s("s_Zi_Pov_Dodaj"),
-                                               ListaParametara{firma()} << zaglavljePov(z));
-        return id > 0 ? id : -1;
+                                               ListaParametara{firma()} << zaglavljePov(upis));
+        if (id <= 0) return -1;
+        t.Potvrdi();
+        // What was stored; a proposal that was replaced is still one.
+        z.redBr = upis.redBr;
+        z.brDok = upis.brDok;
+        if (predlog) z.predlogBrDok = z.brDok;
+        return id;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenaPov(RedniBroj::PorukaDuplikata(e));
         modOpsti::PrijaviGresku(e, kIzvorPov, s("Dodaj"));
         return 0;
     }
 }
 
+QString clsPovratnicaKupca::proveriIzmenu(int lngZipId, const PovratnicaKupca& z, bool& pomerenRbr,
+                                          bool& pomerenBroj) {
+    pomerenRbr = pomerenBroj = false;
+    const RecordSet bio = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT Zip_Red_Br, Zip_Br_Dok, Zip_Datum, Zip_Storno FROM Zi_Pov WHERE Zip_Id = :Id"),
+        {{s("Id"), lngZipId}});
+    if (bio.Eof()) return {};  // the write finds no row
+    const QDateTime datum = DajDatumPolja(bio.value(s("Zip_Datum")));
+    const int godina = z.datum.date().year();
+    const bool drugaGodina = !datum.isValid() || datum.date().year() != godina;
+    pomerenRbr = drugaGodina || int(DajBrojPolja(bio.value(s("Zip_Red_Br")))) != z.redBr;
+    // A storno keeps its return's number: outside the number's scope.
+    pomerenBroj = !DajLogickoPolja(bio.value(s("Zip_Storno"))) &&
+                  (drugaGodina || DajTekstPolja(bio.value(s("Zip_Br_Dok"))) != z.brDok);
+    if (pomerenRbr && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, lngZipId), z.redBr, false))
+        return RedniBroj::PorukaDuplikata();
+    if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBroja(godina, lngZipId), z.brDok, false, {}))
+        return RedniBroj::PorukaDuplikataBroja();
+    return {};
+}
+
 int clsPovratnicaKupca::Izmeni(int lngZipId, const PovratnicaKupca& z) {
     try {
-        // A failed call reports itself.
-        return dba_.RunSP(s("s_Zi_Pov_Izmeni"),
-                          ListaParametara{ceo(s("@ZipId"), lngZipId)} << zaglavljePov(z))
-                   ? -1
-                   : 0;
+        Transakcija t;
+        bool pomerenRbr = false, pomerenBroj = false;
+        const QString odbijeno = proveriIzmenu(lngZipId, z, pomerenRbr, pomerenBroj);
+        if (!odbijeno.isEmpty()) {
+            t.Potvrdi();  // nothing written
+            odbijenaPov(odbijeno);
+            return kOdbijeno;
+        }
+        // A failed call reports itself (and rolls the change back).
+        if (!dba_.RunSP(s("s_Zi_Pov_Izmeni"),
+                        ListaParametara{ceo(s("@ZipId"), lngZipId)} << zaglavljePov(z)))
+            return 0;
+        // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+        for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zip_Red_Br_Ponovljen"},
+                                              std::pair{pomerenBroj, "Zip_Br_Dok_Ponovljen"}})
+            if (pomeren)
+                Sql::izvrsi(
+                    modBaza::cnBaza(),
+                    s("UPDATE Zi_Pov SET ") + QLatin1String(oznaka) + s(" = 0 WHERE Zip_Id = :Id"),
+                    {{s("Id"), lngZipId}});
+        t.Potvrdi();
+        return -1;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbijenaPov(RedniBroj::PorukaDuplikata(e));
+            return kOdbijeno;
+        }
         modOpsti::PrijaviGresku(e, kIzvorPov, s("Izmeni"));
         return 0;
     }
+}
+
+int clsPovratnicaKupca::Kopiraj(int lngZipId, bool storno) {
+    Transakcija t;
+    const RecordSet rs = Sql::upit(modBaza::cnBaza(),
+                                   s("SELECT Zip_Datum, Zip_Storno FROM Zi_Pov WHERE Zip_Id = :Id"),
+                                   {{s("Id"), lngZipId}});
+    if (rs.Eof()) throw Greska(kIzvorPov, s("Kopiraj"));
+    const QDateTime datum = DajDatumPolja(rs.value(s("Zip_Datum")));
+    // The copy keeps the date: the next ordinal of its year, under the lock.
+    const int godina = datum.isValid() ? datum.date().year() : Sat::danas().year();
+    modRs::KopijaDokumenta k{.kljuc = s("Zip_Id"),
+                             .kljucStavke = s("Sip_Id"),
+                             .zaglavlje = s("Zi_Pov"),
+                             .stavke = s("Si_Pov"),
+                             .rbrZaglavlja = s("Zip_Red_Br"),
+                             .rbrStavke = s("Sip_Red_Br"),
+                             .oznaka = storno ? s("Zip_Storno") : QString(),
+                             .proknjizeno = s("Zip_Proknjizeno_Rob"),
+                             .negiranaStavka = storno ? s("Sip_Kolicina") : QString()};
+    const RedniBroj::Opseg opseg = OpsegRednogBroja(godina);
+    k.sledeciRbr = [&opseg] {
+        RedniBroj::Zakljucaj(opseg);
+        return RedniBroj::Sledeci(opseg);
+    };
+    k.ocisti = {{s("Zip_Red_Br_Ponovljen"), 0}, {s("Zip_Br_Dok_Ponovljen"), 0}};
+    // A storno, and a copy of one (it stays one), keep the number; another copy is a new return.
+    if (!storno && !DajLogickoPolja(rs.value(s("Zip_Storno")))) {
+        const QString sledeci = SledeciBroj();
+        const std::optional<QString> broj =
+            RedniBroj::UzmiBroj(OpsegBroja(godina, 0, true), sledeci, true, SledeciBroj);
+        k.ocisti.emplace_back(s("Zip_Br_Dok"), broj.value_or(sledeci));
+    }
+    const int novi = modRs::KopirajDokument(k, lngZipId);
+    t.Potvrdi();
+    return novi;
 }
 
 int clsPovratnicaKupca::Izlistaj() {

@@ -33,3 +33,13 @@ CREATE TABLE Si_Pov (
 CREATE INDEX IX_Si_Pov_Zip ON Si_Pov (Zip_Id, Sip_Red_Br);
 -- The document type of the returns names their header table.
 UPDATE Dokument SET Dok_Tabela = 'Zi_Pov' WHERE Dok_Oznaka = 'IPOV';
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the date, and so is a number
+-- (a storno keeps its return's number: outside it). A return that already repeated one keeps
+-- it: it is marked with its own id, every other return with 0.
+ALTER TABLE Zi_Pov ADD COLUMN Zip_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Pov SET Zip_Red_Br_Ponovljen = Zip_Id WHERE Zip_Red_Br > 0 AND Zip_Datum IS NOT NULL AND Zip_Id NOT IN (SELECT MIN(Zip_Id) FROM Zi_Pov WHERE Zip_Red_Br > 0 AND Zip_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zip_Datum)@, Zip_Red_Br);
+CREATE UNIQUE INDEX UX_Zi_Pov_Red_Br ON Zi_Pov (Kom_Id, @GODINA(Zip_Datum)@, Zip_Red_Br, Zip_Red_Br_Ponovljen) WHERE Zip_Red_Br > 0 AND Zip_Datum IS NOT NULL;
+ALTER TABLE Zi_Pov ADD COLUMN Zip_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Pov SET Zip_Br_Dok_Ponovljen = Zip_Id WHERE Zip_Storno = 0 AND Zip_Br_Dok IS NOT NULL AND Zip_Datum IS NOT NULL AND Zip_Id NOT IN (SELECT MIN(Zip_Id) FROM Zi_Pov WHERE Zip_Storno = 0 AND Zip_Br_Dok IS NOT NULL AND Zip_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zip_Datum)@, Zip_Br_Dok);
+CREATE UNIQUE INDEX UX_Zi_Pov_Br_Dok ON Zi_Pov (Kom_Id, @GODINA(Zip_Datum)@, Zip_Br_Dok, Zip_Br_Dok_Ponovljen) WHERE Zip_Storno = 0 AND Zip_Br_Dok IS NOT NULL AND Zip_Datum IS NOT NULL;

@@ -1,6 +1,7 @@
 #include "sales/predracuni/F_Zipr_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -270,9 +271,21 @@ void F_Zipr_Det::Snimi() {
     const QString vrednost = txtVrednost->text().trimmed();
     cls_.dblVrednost = JeBroj(vrednost) ? TekstUBroj(vrednost) : 0;
     cls_.dblKurs = TekstUBroj(txtKurs->text().trimmed());
+    const int redBr = cls_.lngRedBr;
+    const QString broj = cls_.strBrdok;
     const int id = EditMod == 2 ? cls_.Dodaj() : cls_.Izmeni(Zipr_Id);
     if (id == -1) return modOpsti::PrikaziGresku(kNaslovZiprDet, S("Greska pri unosu"));
     if (id < 1) return;  // refused; the class has said why
+    // What another workstation took meanwhile was replaced by the next free one: said once.
+    if (cls_.strBrdok != broj)
+        modOpsti::PrikaziPoruku(2, 2, kNaslovZiprDet,
+                                RedniBroj::PorukaZamenjenogBroja(broj, cls_.strBrdok));
+    else if (cls_.lngRedBr != redBr)
+        modOpsti::PrikaziPoruku(2, 2, kNaslovZiprDet,
+                                RedniBroj::PorukaZamenjenogBroja(QString::number(redBr),
+                                                                 QString::number(cls_.lngRedBr)));
+    txtRbr->setText(QString::number(cls_.lngRedBr));
+    txtBrDok->setText(cls_.strBrdok);
     Zipr_Id = id;
     if (EditMod == 2) {
         EditMod = 1;

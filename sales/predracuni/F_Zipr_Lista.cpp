@@ -13,6 +13,7 @@
 #include "masterdata/klasifikacija/F_Porez_Izbor.h"
 #include "sales/izlazne/F_IR_Sel.h"
 #include "sales/predracuni/F_Zipr_Det.h"
+#include "sales/predracuni/KopijaPredracuna.h"
 #include "sales/predracuni/ListaPredracuna.h"
 #include "sales/predracuni/Predracun.h"
 #include "sales/predracuni/StampaPredracuna.h"
@@ -307,19 +308,13 @@ void F_Zipr_Lista::Brisi() {
     OsveziStavke();
 }
 
-// A copy keeps every column (number, date, buyer, note) with the next ordinal; the change
-// dialog then opens on it, or on the original when the copy failed.
+// A copy keeps every column (date, buyer, note) with the next ordinal and number of its year
+// and kind; the change dialog then opens on it, or on the original when the copy failed.
 void F_Zipr_Lista::Kopiranje() {
     if (tekuciId() <= 0) return;
     int novi = 0;
     try {
-        novi = modRs::KopirajDokument({.kljuc = s("Zipr_Id"),
-                                       .kljucStavke = s("Sipr_Id"),
-                                       .zaglavlje = s("Zi_Pred"),
-                                       .stavke = s("Si_Pred"),
-                                       .rbrZaglavlja = s("Zipr_Red_Br"),
-                                       .rbrStavke = s("Sipr_Red_Br")},
-                                      tekuciId());
+        novi = kopijaPredracuna::Kopiraj(tekuciId());
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, opis().ime, s("Kopiranje"));
     }

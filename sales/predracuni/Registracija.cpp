@@ -1,6 +1,8 @@
 // Outgoing pre-invoices: the tables and the procedures of the header and its items, the
-// chooser, the header and item dialogs, the two registers, the declared document, the pre-invoice
-// as a payment target with its card lines, and the stock its open items hold back.
+// repeated numbers an upgrade kept, the chooser, the header and item dialogs, the two registers,
+// the declared document, the pre-invoice as a payment target with its card lines, and the stock its
+// open items hold back.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
@@ -25,6 +27,9 @@ void Registruj() {
                       57,
                       QStringLiteral(":/sales/predracuni/schema.sql"),
                       {}});
+    PonovljeniBrojevi::registruj(QStringLiteral("ZIPR"), QStringLiteral("Zi_Pred"),
+                                 QStringLiteral("Zipr_Br_Dok"),
+                                 QStringLiteral("Zipr_Br_Dok_Ponovljen"));
     registrujProcedure();
     rptZIPR::Registruj();
     IzborOkvir::registruj(F_Zipr_Izbor, {QStringLiteral("Show")});

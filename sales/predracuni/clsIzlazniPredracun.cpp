@@ -51,6 +51,17 @@ std::vector<Uslov> vrstaPredracuna(bool mlp) {
     return {Uslov{.kolona = s("Zlg_Id"), .vrednost = 0, .vece = true}};
 }
 
+// The same kind as the unique indexes have it.
+QString uslovVrste(bool mlp) {
+    return mlp ? s("COALESCE(Zlg_Id, 0) = 0") : s("COALESCE(Zlg_Id, 0) > 0");
+}
+
+// A refusal of the numbering, told under the check's title; 0.
+int odbijenZipr(const QString& poruka) {
+    modOpsti::PrikaziGresku(kNaslovZipr, poruka);
+    return 0;
+}
+
 // The criteria as a WHERE part over "z" with its bindings.
 QString uslovListe(const UslovZipr& u, Sql::Vezivanja& v) {
     QString w = s(" WHERE z.Kom_Id = :Kom");
@@ -97,11 +108,10 @@ void napuniZipr(RecordSet& rsLista, const QString& sql, const Sql::Vezivanja& v)
 
 bool clsIzlazniPredracun::PostaviInicijalneVrednosti(bool mlp) {
     try {
-        const std::vector<Uslov> vrsta = vrstaPredracuna(mlp);
-        lngRedBr = modStandardneFunkcije::DajSledeciBroj(s("Zi_Pred"), s("Zipr_Red_Br"), vrsta);
-        strBrdok = modStandardneFunkcije::DajSledecuSifru(s("Zi_Pred"), s("Zipr_Br_Dok"), vrsta, 7,
-                                                          QString(),
-                                                          modStandardneFunkcije::SufiksGodine());
+        lngRedBr = modStandardneFunkcije::DajSledeciBroj(s("Zi_Pred"), s("Zipr_Red_Br"),
+                                                         vrstaPredracuna(mlp));
+        strBrdok = SledeciBroj(mlp, Sat::danas().year());
+        strPredlozeniBrdok = strBrdok;
         lngPlId = lngFlId = lngZlgId = lngMagId = lngTrId = -1;
         const QDateTime danas(Sat::danas(), QTime(0, 0));
         datDatum = datValuta = datDatIzj = danas;
@@ -128,6 +138,7 @@ bool clsIzlazniPredracun::PostaviSvojstva(int ziprId) {
             {{s("Id"), ziprId}});
         if (rs.Eof()) return false;
         zapis::uZapis(*this, rs, kZipr);
+        strPredlozeniBrdok.clear();  // a stored number is no proposal
         for (QString* t : {&strBrdok, &strPL, &strFl, &strPiBKupca, &strNapomena, &strOsnov,
                            &strOsoba, &strNacinIsporuke, &strMestoIsporuke, &strBrDokRacuna})
             *t = t->trimmed();
@@ -194,10 +205,68 @@ void prilagodiParametre(ListaParametara& l, double vrednost, double kurs) {
 
 }  // namespace
 
+QString clsIzlazniPredracun::SledeciBroj(bool mlp, int godina) {
+    std::vector<Uslov> u = vrstaPredracuna(mlp);
+    u.push_back({.kolona = s("Zipr_Datum"), .vrednost = godina, .godina = true});
+    return modStandardneFunkcije::DajSledecuSifru(s("Zi_Pred"), s("Zipr_Br_Dok"), u, 7, QString(),
+                                                  modStandardneFunkcije::SufiksGodine(), s("0"),
+                                                  true);
+}
+
+// Both kinds of a firm's year share the lock of the ordinal.
+RedniBroj::Opseg clsIzlazniPredracun::OpsegRednogBroja(int ziprId) const {
+    return {.tabela = s("Zi_Pred"),
+            .kolona = s("Zipr_Red_Br"),
+            .kolonaDatuma = s("Zipr_Datum"),
+            .godina = datDatum.date().year(),
+            .kljuc = s("Zipr_Id"),
+            .id = ziprId,
+            .uslov = uslovVrste(lngZlgId <= 0)};
+}
+
+RedniBroj::Opseg clsIzlazniPredracun::OpsegBroja(int ziprId) const {
+    RedniBroj::Opseg o = OpsegRednogBroja(ziprId);
+    o.kolona = s("Zipr_Br_Dok");
+    o.zakljucaj = [r = OpsegRednogBroja(0)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+clsIzlazniPredracun::IzmenaBrojeva clsIzlazniPredracun::proveriIzmenu(int ziprId) const {
+    IzmenaBrojeva iz;
+    const RecordSet bio = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT Zipr_Red_Br, Zipr_Br_Dok, Zipr_Datum, Zlg_Id FROM Zi_Pred WHERE Zipr_Id = :Id"),
+        {{s("Id"), ziprId}});
+    if (bio.Eof()) return iz;  // the write finds no row and says so
+    const QDateTime datum = bio.value(s("Zipr_Datum")).toDateTime();
+    const bool premesten = !datum.isValid() || datum.date().year() != datDatum.date().year() ||
+                           (DajBrojPolja(bio.value(s("Zlg_Id"))) > 0) != (lngZlgId > 0);
+    iz.redBr = premesten || int(DajBrojPolja(bio.value(s("Zipr_Red_Br")))) != lngRedBr;
+    iz.broj = premesten || DajTekstPolja(bio.value(s("Zipr_Br_Dok"))).trimmed() != strBrdok;
+    if (iz.redBr && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(ziprId), lngRedBr, false))
+        iz.odbijeno = RedniBroj::PorukaDuplikata();
+    else if (iz.broj && !RedniBroj::UzmiBroj(OpsegBroja(ziprId), strBrdok, false, {}))
+        iz.odbijeno = RedniBroj::PorukaDuplikataBroja();
+    return iz;
+}
+
 int clsIzlazniPredracun::Dodaj() {
     if (!Proveri()) return 0;
     try {
         Transakcija t;
+        // Taken under the scope's lock: what another workstation stored meanwhile gives way to
+        // the next free one.
+        lngRedBr = RedniBroj::Uzmi(OpsegRednogBroja(0), lngRedBr);
+        const bool predlog = !strPredlozeniBrdok.isEmpty() && strBrdok == strPredlozeniBrdok;
+        const std::optional<QString> broj =
+            RedniBroj::UzmiBroj(OpsegBroja(0), strBrdok, predlog,
+                                [&] { return SledeciBroj(lngZlgId <= 0, datDatum.date().year()); });
+        if (!broj) {
+            t.Potvrdi();  // nothing written
+            return odbijenZipr(RedniBroj::PorukaDuplikataBroja());
+        }
+        strBrdok = *broj;
+        if (predlog) strPredlozeniBrdok = strBrdok;
         ListaParametara l = dokument::parametri(*this, kZipr, true);
         // A new pre-invoice has no items yet.
         prilagodiParametre(l, 0, dblKurs);
@@ -207,7 +276,8 @@ int clsIzlazniPredracun::Dodaj() {
         lngZiprId = id;
         dblVrednost = 0;
         return id;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenZipr(RedniBroj::PorukaDuplikata(e));
         return -1;
     }
 }
@@ -222,17 +292,31 @@ int clsIzlazniPredracun::Izmeni(int ziprId) {
                 {{s("O"), s("din")}});
             lngValId = din.isNull() ? 0 : din.toInt();
         }
+        const IzmenaBrojeva iz = proveriIzmenu(ziprId);
+        if (!iz.odbijeno.isEmpty()) {
+            t.Potvrdi();  // nothing written
+            return odbijenZipr(iz.odbijeno);
+        }
         const double suma = clsIzlazniPredracunStavke::SumirajVrednosti(ziprId);
         ListaParametara l =
             dokument::parametriIzmene(*this, kZipr, parametri::ceo("@ZiprId", ziprId));
         prilagodiParametre(l, suma, dblKurs);
         if (DBAccess().RunSPReturnInteger(s("s_Zi_Pred_Izmeni"), l) != 1)
             throw Greska(kIzvorZipr, s("Izmeni"));
+        // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+        for (const auto& [pomeren, oznaka] : {std::pair{iz.redBr, "Zipr_Red_Br_Ponovljen"},
+                                              std::pair{iz.broj, "Zipr_Br_Dok_Ponovljen"}})
+            if (pomeren)
+                Sql::izvrsi(modBaza::cnBaza(),
+                            s("UPDATE Zi_Pred SET ") + QLatin1String(oznaka) +
+                                s(" = 0 WHERE Zipr_Id = :Id"),
+                            {{s("Id"), ziprId}});
         aktivnostZipr(2, ziprId);
         t.Potvrdi();
         dblVrednost = suma;
         return ziprId;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenZipr(RedniBroj::PorukaDuplikata(e));
         return -1;
     }
 }

@@ -4,6 +4,7 @@
 // criteria, deletes one with its items and schedule lines, and makes an outgoing invoice or a
 // retail invoice of one. A pre-invoice moves no stock and posts nothing.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 
 #include <QDateTime>
@@ -30,6 +31,9 @@ class clsIzlazniPredracun {
     int lngPlId = -1, lngFlId = -1, lngNplId = 0, lngTrId = 0;
     int lngRedBr = 0;
     QString strBrdok;
+    // The number as proposed (PostaviInicijalneVrednosti), to tell a number left as proposed
+    // from a typed one; empty for a stored pre-invoice.
+    QString strPredlozeniBrdok;
     QDateTime datDatum, datValuta, datRokVazenja;
     QString strBrIzjave;
     QDateTime datDatIzj;
@@ -67,10 +71,19 @@ class clsIzlazniPredracun {
     void NapuniListuZaPorez();
     void NapuniListuZaPrenos();
     void IzracunajPorez(int lngZiprId);
-    // The new Zipr_Id; 0 refused by the check (after its message); -1 on an error.
+    // The new Zipr_Id; 0 refused by the check (after its message); -1 on an error. The ordinal
+    // and number are taken at save under the numbering lock of the firm, the year of the date
+    // and the kind: a taken ordinal becomes the next free one, a taken number left as proposed
+    // the next free number (both written back to lngRedBr and strBrdok); a taken number typed
+    // is refused with "Broj dokumenta ve} postoji !", nothing written.
     int Dodaj();
-    // The id; 0 refused; -1 on an error or a missing row. Zipr_Vrednost is the items' sum.
+    // The id; 0 refused; -1 on an error or a missing row. Zipr_Vrednost is the items' sum. An
+    // ordinal or number changed, or moved into another year or kind, must be free there ("Redni
+    // broj ve} postoji !", "Broj dokumenta ve} postoji !"); one kept as it stands stays.
     int Izmeni(int lngZiprId);
+    // The next number of the kind among the pre-invoices dated in the year, "0001/26" with this
+    // year's suffix.
+    static QString SledeciBroj(bool blnMlp, int intGodina);
     // The header with its items and schedule lines in one transaction; false (nothing removed)
     // while an invoice, a retail invoice or a payment link points to it, or on an error.
     bool Brisi(int lngZiprId);
@@ -91,8 +104,20 @@ class clsIzlazniPredracun {
     // and discount, the price unrounded): lngZimId; -1 on an error or without the retail folder.
     int PopuniMaloprodajniRacun(int lngZiprId, int lngZimId);
 
+    // The numbering scopes of the pre-invoice as its properties place it (the year of datDatum,
+    // the kind by lngZlgId), the pre-invoice lngZiprId left out; both share one lock.
+    RedniBroj::Opseg OpsegRednogBroja(int lngZiprId) const;
+    RedniBroj::Opseg OpsegBroja(int lngZiprId) const;
+
   private:
     bool Proveri() const;
+    // What a change does to the numbering: which of the ordinal and the number it changes or
+    // moves into another year or kind, and the message of a refusal (empty: free there).
+    struct IzmenaBrojeva {
+        bool redBr = false, broj = false;
+        QString odbijeno;
+    };
+    IzmenaBrojeva proveriIzmenu(int lngZiprId) const;
 };
 
 }  // namespace zorel

@@ -52,3 +52,13 @@ CREATE TABLE Si_Pred (
 );
 CREATE INDEX Si_Pred_Zipr ON Si_Pred (Zipr_Id, Sipr_Red_Br);
 CREATE INDEX Si_Pred_Rob ON Si_Pred (Rob_Id);
+-- @verzija 3
+-- A positive ordinal and a number are each unique within the firm, the year of the date and the
+-- kind (with a stock location or without). A pre-invoice that already repeated one keeps it: it
+-- is marked with its own id, every other one with 0.
+ALTER TABLE Zi_Pred ADD COLUMN Zipr_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Pred SET Zipr_Red_Br_Ponovljen = Zipr_Id WHERE Zipr_Red_Br > 0 AND Zipr_Datum IS NOT NULL AND Zipr_Id NOT IN (SELECT MIN(Zipr_Id) FROM Zi_Pred WHERE Zipr_Red_Br > 0 AND Zipr_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zipr_Datum)@, CASE WHEN COALESCE(Zlg_Id, 0) > 0 THEN 1 ELSE 0 END, Zipr_Red_Br);
+CREATE UNIQUE INDEX UX_Zi_Pred_Red_Br ON Zi_Pred (Kom_Id, @GODINA(Zipr_Datum)@, (CASE WHEN COALESCE(Zlg_Id, 0) > 0 THEN 1 ELSE 0 END), Zipr_Red_Br, Zipr_Red_Br_Ponovljen) WHERE Zipr_Red_Br > 0 AND Zipr_Datum IS NOT NULL;
+ALTER TABLE Zi_Pred ADD COLUMN Zipr_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Pred SET Zipr_Br_Dok_Ponovljen = Zipr_Id WHERE Zipr_Br_Dok IS NOT NULL AND Zipr_Datum IS NOT NULL AND Zipr_Id NOT IN (SELECT MIN(Zipr_Id) FROM Zi_Pred WHERE Zipr_Br_Dok IS NOT NULL AND Zipr_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zipr_Datum)@, CASE WHEN COALESCE(Zlg_Id, 0) > 0 THEN 1 ELSE 0 END, Zipr_Br_Dok);
+CREATE UNIQUE INDEX UX_Zi_Pred_Br_Dok ON Zi_Pred (Kom_Id, @GODINA(Zipr_Datum)@, (CASE WHEN COALESCE(Zlg_Id, 0) > 0 THEN 1 ELSE 0 END), Zipr_Br_Dok, Zipr_Br_Dok_Ponovljen) WHERE Zipr_Br_Dok IS NOT NULL AND Zipr_Datum IS NOT NULL;

@@ -1,6 +1,7 @@
 #include "sales/prijemnice/F_Zak_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -175,6 +176,7 @@ void F_Zak_Det::novo() {
     clsZak z;
     bool ino = blnInostrana;
     z.PostaviInicijalneVrednosti(ino);
+    predlozeniRedBr_ = z.lngRedBr;
     txtRbr->setText(QString::number(z.lngRedBr));
     txtBrDok->clear();
     dtpDatum->setDate(Sat::danas());
@@ -192,6 +194,7 @@ void F_Zak_Det::novo() {
 void F_Zak_Det::ucitaj() {
     clsZak z;
     if (!z.PostaviSvojstva(Zup_Id)) return novo();
+    predlozeniRedBr_ = 0;
     const auto veza = [](VezaPolje* v, int id, const QString& naziv) {
         v->postavi(id, v->zaPrikaz(naziv));
     };
@@ -317,11 +320,15 @@ bool F_Zak_Det::ponovljeni() {
         const int odgovor = modOpsti::PrikaziPoruku(
             5, 3, kNaslovZakDet, s("Ho}ete li da program izgeneri{e slede}i redni broj?"));
         if (odgovor == modOpsti::IzlazDa) {
-            txtRbr->setText(QString::number(
+            const int sledeci =
                 DajSledeciBroj(s("Zu_Pri"), s("Zup_Red_Br"),
                                {Uslov{s("Zup_Datum"), Sat::danas().year(), true},
                                 Uslov{.kolona = s("Zup_Id"), .vrednost = id, .razlicito = true}},
-                               true)));
+                               true);
+            // The program's number is a proposal again: taken meanwhile, the save gives the
+            // next free one.
+            if (EditMod == 2) predlozeniRedBr_ = sledeci;
+            txtRbr->setText(QString::number(sledeci));
             return false;
         }
         if (odgovor != modOpsti::IzlazNe) return false;
@@ -366,10 +373,21 @@ void F_Zak_Det::Snimi() {
     z.blnPDV = chkPDV->isChecked();
     ceoBrojZak(txtKepoRedBr->text(), &z.lngKepoRedBr);
     ceoBrojZak(txtRbrKalk->text(), &z.lngRbrKalk);
-    if (EditMod == 2) z.blnInostrana = blnInostrana;
+    if (EditMod == 2) {
+        z.blnInostrana = blnInostrana;
+        z.lngPredlozeniRedBr = predlozeniRedBr_;
+    }
+    const int redBr = z.lngRedBr;
     const int id = EditMod == 2 ? z.Dodaj() : z.Izmeni(Zup_Id);
     if (id == -1) return modOpsti::PrikaziGresku(kNaslovZakDet, s("Greska pri unosu"));
     if (id < 1) return;
+    // The proposal another workstation took meanwhile was replaced by the next free ordinal.
+    if (z.lngRedBr != redBr) {
+        txtRbr->setText(QString::number(z.lngRedBr));
+        modOpsti::PrikaziPoruku(
+            2, 2, kNaslovZakDet,
+            RedniBroj::PorukaZamenjenogBroja(QString::number(redBr), QString::number(z.lngRedBr)));
+    }
     Zup_Id = id;
     accept();
 }

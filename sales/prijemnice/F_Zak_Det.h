@@ -4,7 +4,9 @@
 // receipt proposes the series' next ordinal, today's dates, VAT and the firm's only location; a
 // posted one keeps its location, warehouse and VAT flag. "Snimi" checks in order: ordinal,
 // number, location, warehouse, one supplier, then (not under "BREM") a repeated ordinal of the
-// series and year and a repeated number of the supplier and year within the firm.
+// series and year and a repeated number of the supplier and year within the firm. The ordinal is
+// taken at save under the numbering lock: a proposal another workstation took meanwhile becomes
+// the next free one (said once), a typed one that is taken is refused.
 #pragma once
 #include "ui/forma/Detalj.h"
 
@@ -50,6 +52,10 @@ class F_Zak_Det : public Detalj {
     // The duplicate checks with their questions; false stops the save.
     bool ponovljeni();
     int godina() const;
+
+    // The ordinal proposed to a new receipt (0: none): the class gives a taken one left as
+    // proposed the next free ordinal and refuses a typed one that is taken.
+    int predlozeniRedBr_ = 0;
 
     QLineEdit *txtRbr, *txtBrDok, *txtKepoRedBr, *txtRbrKalk;
     QPlainTextEdit* txtNapomena;

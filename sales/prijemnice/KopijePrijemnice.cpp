@@ -97,18 +97,19 @@ int Kopiraj(int zupId) {
         k.rbrZaglavlja = s("Zup_Red_Br");
         k.rbrStavke = s("Sup_Red_Br");
         k.proknjizeno = s("Zup_Proknjizeno");
-        // The copy keeps the source's dates: the next ordinal of its series in that year.
-        const bool ino = z.blnInostrana;
-        const int godina = z.datDatum.isValid() ? z.datDatum.date().year() : 0;
-        k.sledeciRbr = [ino, godina] {
-            using msf::Uslov;
-            return msf::DajSledeciBroj(
-                s("Zu_Pri"), s("Zup_Red_Br"),
-                {Uslov{s("Zup_Inostrana"), ino ? -1 : 0}, Uslov{s("Zup_Datum"), godina, true}},
-                true);
+        // The copy keeps the source's dates: the next ordinal of its series in that year,
+        // taken under the numbering lock.
+        const RedniBroj::Opseg opseg = clsZak::OpsegRednogBroja(z.blnInostrana, z.datDatum);
+        k.sledeciRbr = [&opseg] {
+            RedniBroj::Zakljucaj(opseg);
+            return RedniBroj::Sledeci(opseg);
         };
-        // A copy is no invoice's receipt, no storno and has no calculation until it is posted.
-        k.ocisti = {{s("Zur_Id"), QVariant()}, {s("Zup_Storno"), 0}, {s("Zup_Rbr_Kalk"), 0}};
+        // A copy is no invoice's receipt, no storno, no kept repeat and has no calculation
+        // until it is posted.
+        k.ocisti = {{s("Zur_Id"), QVariant()},
+                    {s("Zup_Storno"), 0},
+                    {s("Zup_Rbr_Kalk"), 0},
+                    {s("Zup_Red_Br_Ponovljen"), 0}};
         const int novi = modRs::KopirajDokument(k, zupId);
         if (novi <= 0) throw Greska(kNaslovKopijaPri, s("Prijemnica nije iskopirana."));
         clsZak::ObnoviVrednost(novi);

@@ -1,5 +1,6 @@
 // Goods receipts: the tables, the procurement kinds and the receipt's entries in the stock
 // folder's registries (code "PRI").
+#include "core/PonovljeniBrojevi.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -199,6 +200,7 @@ void Registruj() {
                       65,
                       QStringLiteral(":/sales/prijemnice/schema.sql"),
                       {}});
+    PonovljeniBrojevi::registruj(s("PRI"), s("Zu_Pri"), s("Zup_Red_Br"), s("Zup_Red_Br_Ponovljen"));
     registrujIzvorTK();
     registrujVrsteNabavki();
     registrujStornoPrijemnice();

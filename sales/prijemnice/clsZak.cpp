@@ -15,6 +15,8 @@
 #include "stock/modLager.h"
 
 #include <exception>
+#include <optional>
+#include "data/Greska.h"
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -86,7 +88,25 @@ QString kolonePri(const Sql::Vezivanja& v, bool dodaj) {
 const QString kVrednostIzStavki = QStringLiteral(
     "(SELECT COALESCE(SUM(s.Sup_Vrednost), 0) FROM Su_Pri s WHERE s.Zup_Id = :ZupIdVr)");
 
+// An ordinal refused at save, said as the entry form's check says it; 0, so that the form
+// stays open without a second message.
+int odbijenRedniBrojPri() {
+    modOpsti::PrikaziGresku(s("Prijemnica"), RedniBroj::PorukaDuplikata());
+    return 0;
+}
+
 }  // namespace
+
+RedniBroj::Opseg clsZak::OpsegRednogBroja(bool inostrana, const QDateTime& datum, int zupId) {
+    // The series as the unique index reads it: any true value is foreign.
+    return {.tabela = s("Zu_Pri"),
+            .kolona = s("Zup_Red_Br"),
+            .kolonaDatuma = s("Zup_Datum"),
+            .godina = datum.isValid() ? datum.date().year() : 0,
+            .kljuc = s("Zup_Id"),
+            .id = zupId,
+            .uslov = inostrana ? s("Zup_Inostrana <> 0") : s("Zup_Inostrana = 0")};
+}
 
 bool clsZak::PostaviInicijalneVrednosti(bool& inostrana) {
     try {
@@ -103,6 +123,7 @@ bool clsZak::PostaviInicijalneVrednosti(bool& inostrana) {
         blnKnj = false;
         lngKepoRedBr = lngRbrKalk = 0;
         blnInostrana = inostrana;
+        lngPredlozeniRedBr = 0;
         return true;
     } catch (const std::exception&) {
         return false;
@@ -117,6 +138,7 @@ bool clsZak::PostaviSvojstva(int zupId) {
         if (rs.Eof()) return false;
         *static_cast<Prijemnica*>(this) = Prijemnica{};
         zapis::uZapis(*static_cast<Prijemnica*>(this), rs, kPrijemnica);
+        lngPredlozeniRedBr = 0;  // a stored ordinal is no proposal
         return true;
     } catch (const std::exception&) {
         return false;
@@ -193,6 +215,17 @@ int clsZak::Dodaj() {
     }
     try {
         Transakcija t;
+        // Under the scope's lock: a proposal another workstation took meanwhile gives way to
+        // the next free ordinal, a typed one that is taken is refused.
+        const bool predlog = lngPredlozeniRedBr <= 0 || lngRedBr == lngPredlozeniRedBr;
+        const std::optional<int> redBr =
+            RedniBroj::UzmiIliOdbij(OpsegRednogBroja(blnInostrana, datDatum), lngRedBr, predlog);
+        if (!redBr) {
+            t.Potvrdi();  // nothing written
+            return odbijenRedniBrojPri();
+        }
+        lngRedBr = *redBr;
+        if (lngPredlozeniRedBr > 0) lngPredlozeniRedBr = lngRedBr;
         const Sql::Vezivanja v = dokument::vezivanja<Prijemnica>(*this, kPrijemnica, true);
         QStringList imena;
         for (const Sql::Vez& k : v) imena << s(":") + k.ime;
@@ -207,9 +240,27 @@ int clsZak::Dodaj() {
         t.Potvrdi();
         lngZupId = id;
         return id;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBrojPri();
         return -1;
     }
+}
+
+bool clsZak::RedniBrojSlobodanZaIzmenu(int zupId) const {
+    const RecordSet bio =
+        Sql::upit(modBaza::cnBaza(),
+                  s("SELECT Zup_Red_Br, Zup_Datum, Zup_Inostrana FROM Zu_Pri WHERE Zup_Id = :Id"),
+                  {{s("Id"), zupId}});
+    if (bio.Eof()) return true;  // the write finds no row and says so
+    // An ordinal kept as it stands (a repeat an older database holds among them) stays; one
+    // changed, or moved into another year, must be free there. The series never changes.
+    const QDateTime datum = modStandardneFunkcije::DajDatumPolja(bio.value(s("Zup_Datum")));
+    const auto godina = [](const QDateTime& d) { return d.isValid() ? d.date().year() : 0; };
+    if (bio.value(s("Zup_Red_Br")).toInt() == lngRedBr && godina(datum) == godina(datDatum))
+        return true;
+    const bool ino = modStandardneFunkcije::DajLogickoPolja(bio.value(s("Zup_Inostrana")));
+    return RedniBroj::UzmiIliOdbij(OpsegRednogBroja(ino, datDatum, zupId), lngRedBr, false)
+        .has_value();
 }
 
 int clsZak::Izmeni(int zupId) {
@@ -219,6 +270,10 @@ int clsZak::Izmeni(int zupId) {
     }
     try {
         Transakcija t;
+        if (!RedniBrojSlobodanZaIzmenu(zupId)) {
+            t.Potvrdi();  // nothing written
+            return odbijenRedniBrojPri();
+        }
         const Sql::Vezivanja v = dokument::vezivanja<Prijemnica>(*this, kPrijemnica, false);
         const int n =
             Sql::izvrsi(modBaza::cnBaza(),
@@ -229,7 +284,8 @@ int clsZak::Izmeni(int zupId) {
         aktivnostPri("Zu_Pri", 2, zupId);
         t.Potvrdi();
         return zupId;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBrojPri();
         return -1;
     }
 }

@@ -4,6 +4,7 @@
 // a line saves its net price and value and keeps the header's value with the lines. Nothing of a
 // posted receipt's lines changes.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 #include "sales/prijemnice/Prijemnica.h"
 
@@ -29,17 +30,29 @@ class clsZak : public Prijemnica {
   public:
     RecordSet rsLista;
     RecordSet rsVNLista, rsVNJedna;
+    // The ordinal the entry form proposed, while the user may type another: at save a taken
+    // one left as proposed gives way to the next free one, a typed one that is taken is
+    // refused. 0: the ordinal is the caller's (a copy's, an import's) and a taken one gives
+    // way as well.
+    int lngPredlozeniRedBr = 0;
 
     // A new receipt of the series: the next ordinal among the firm's receipts of today's year
     // and the series, today's dates, no location, supplier or contract. False on an error.
     bool PostaviInicijalneVrednosti(bool& blnInostrana);
+    // The scope of a receipt's ordinal: the firm, the series and the year of its date, the
+    // receipt zupId left out.
+    static RedniBroj::Opseg OpsegRednogBroja(bool inostrana, const QDateTime& datum, int zupId = 0);
     bool PostaviSvojstva(int lngZupId);
     // The active firm's receipts (without the hidden location after a normal sign-in), by year
     // and ordinal; a failure shows "Gre{ka pri osve`avanju.".
     void NapuniListu(const UslovZak& uslov = {});
-    // The new id; 0 without a location (after "Lager je obavezan za unos!"); -1 on an error.
+    // The new id; 0 without a location (after "Lager je obavezan za unos!") or for a refused
+    // ordinal (after "Redni broj ve} postoji !", nothing written); -1 on an error. The ordinal
+    // is taken under the numbering lock (see lngPredlozeniRedBr); lngRedBr is what was stored.
     int Dodaj();
-    // The id; 0 without a location; -1 on an error. Posting saves through it.
+    // The id; 0 without a location or for an ordinal changed (or moved into another year) to
+    // one another receipt has, checked under the lock; -1 on an error. Posting saves through
+    // it.
     int Izmeni(int lngZupId);
     // The header, its lines with their serial-number changes and its journal rows, in one
     // transaction; false (nothing removed) on an error.
@@ -56,8 +69,9 @@ class clsZak : public Prijemnica {
     // Storniraj, the storno receipt posted and the cancelled one marked, in one transaction:
     // the new id; 0 when none was made; -1 when the posting failed (nothing is left).
     int StornirajIProknjizi(int lngZupId, int lngRedBrKepo);
-    // The receipts given the ordinals 1, 2, ... in their order, in one transaction; false
-    // (nothing changed) on an error, reported.
+    // The receipts given the ordinals 1, 2, ... in their order, in one transaction under the
+    // numbering locks of their scopes; false (nothing changed) on an error, reported, or when
+    // a receipt left out has one of those ordinals ("Redni broj ve} postoji !").
     static bool Renumerisi(const QList<int>& zupIds);
     // Copies into a new delivery note (one transaction each; an error leaves no note): its id,
     // 0 for id 0 or a cancelled header, -1 on an error.
@@ -105,6 +119,11 @@ class clsZak : public Prijemnica {
     void NapuniPeriodicnuListuOtpadaPoRobi(int lngRobId, const QDate& datOd, const QDate& datDo);
     void NapuniPeriodicnuListuProizvedenogOtpadaPoRobi(int lngRobId, const QDate& datOd,
                                                        const QDate& datDo);
+
+  private:
+    // Under the numbering lock: the ordinal of the receipt being changed is kept as it stands
+    // or free in the scope of its (new) date.
+    bool RedniBrojSlobodanZaIzmenu(int lngZupId) const;
 };
 
 class clsSak : public StavkaPrijemnice {

@@ -139,6 +139,23 @@ int clsZak::IskopirajPrijemnicuUDruguBazu(int lngZupId) {
         const int dobavljac = partneri.kopiraj(z.value(s("Pl_Id")));
         if (modStandardneFunkcije::DajBrojPolja(z.value(s("Pl_Id"))) > 0 && dobavljac <= 0)
             return -1;
+        // The ordinal there: the receipt's shifted by the setting; taken there already (an
+        // earlier copy), the next free one of its year (a repeat the unique index there
+        // refuses).
+        const QDateTime datum = modStandardneFunkcije::DajDatumPolja(z.value(s("Zup_Datum")));
+        const int godina = datum.isValid() ? datum.date().year() : 0;
+        const Sql::Vezivanja opseg{{s("Kom"), d.komId},
+                                   {s("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
+                                   {s("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))}};
+        const QString uOpsegu =
+            s(" FROM Zu_Pri WHERE Kom_Id = :Kom AND Zup_Inostrana = 0 AND Zup_Datum >= :Od AND "
+              "Zup_Datum < :Do");
+        int redBr = z.value(s("Zup_Red_Br")).toInt() + d.pomakRednogBroja;
+        if (Sql::skalar(cilj, s("SELECT COUNT(*)") + uOpsegu + s(" AND Zup_Red_Br = :Rb"),
+                        opseg + Sql::Vezivanja{{s("Rb"), redBr}})
+                .toInt() > 0)
+            redBr = Sql::skalar(cilj, s("SELECT COALESCE(MAX(Zup_Red_Br), 0) + 1") + uOpsegu, opseg)
+                        .toInt();
         const int novi =
             Sql::skalar(
                 cilj,
@@ -149,7 +166,7 @@ int clsZak::IskopirajPrijemnicuUDruguBazu(int lngZupId) {
                 {{s("Kom"), d.komId},
                  {s("Pl"), partnerIliNull(dobavljac)},
                  {s("Zlg"), d.zlgId},
-                 {s("RedBr"), z.value(s("Zup_Red_Br")).toInt() + d.pomakRednogBroja},
+                 {s("RedBr"), redBr},
                  {s("BrDok"), z.value(s("Zup_Br_Dok"))},
                  {s("Datum"), z.value(s("Zup_Datum"))},
                  {s("Prijem"), z.value(s("Zup_Datum_Prijema"))},

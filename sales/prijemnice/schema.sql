@@ -65,3 +65,10 @@ CREATE INDEX IX_Zu_Pri_Zlg_Godina_Kalk ON Zu_Pri (Zlg_Id, @GODINA(Zup_Datum)@, Z
 -- number counts a location's receipts of a year by ordinal.
 ALTER TABLE Tipovi_Otpremnica ADD COLUMN Tot_Oznaka VARCHAR(10);
 CREATE INDEX IX_Zu_Pri_Zlg_Datum ON Zu_Pri (Zlg_Id, Zup_Datum, Zup_Red_Br);
+-- @verzija 4
+-- A positive ordinal is unique within the firm, the series (any true value is foreign) and the
+-- year of the receipt's date. A receipt that already repeated an ordinal keeps it: it is
+-- marked with its own id, every other receipt with 0.
+ALTER TABLE Zu_Pri ADD COLUMN Zup_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zu_Pri SET Zup_Red_Br_Ponovljen = Zup_Id WHERE Zup_Red_Br > 0 AND Zup_Id NOT IN (SELECT MIN(Zup_Id) FROM Zu_Pri WHERE Zup_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zup_Datum)@, CASE WHEN Zup_Inostrana <> 0 THEN 1 ELSE 0 END, Zup_Red_Br);
+CREATE UNIQUE INDEX UX_Zu_Pri_Red_Br ON Zu_Pri (Kom_Id, @GODINA(Zup_Datum)@, (CASE WHEN Zup_Inostrana <> 0 THEN 1 ELSE 0 END), Zup_Red_Br, Zup_Red_Br_Ponovljen) WHERE Zup_Red_Br > 0;

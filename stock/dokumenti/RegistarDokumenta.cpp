@@ -1,6 +1,7 @@
 #include "stock/dokumenti/RegistarDokumenta.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -10,6 +11,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 #include "masterdata/organizacija/clsMagacin.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/lokacije/clsZLG.h"
@@ -447,10 +449,28 @@ int RegistarDokumenta::kopiraj(bool storno) {
     if (storno) k.negiraneStavke = dok_.negiranoUStornu;
     if (!storno && !dok_.storno.isEmpty() && dok_.kopijaCistiStorno)
         k.ocisti.emplace_back(dok_.storno, 0);
+    const int id = tekuciId();
     try {
-        return modRs::KopirajDokument(k, tekuciId());
+        Transakcija t;
+        if (dok_.brojeviKopije) {
+            // A copy of a storno that stays one keeps its number as a storno does.
+            const bool kaoStorno = storno || (!dok_.kopijaCistiStorno && !dok_.storno.isEmpty() &&
+                                              zastavica(id, dok_.storno));
+            const auto b = dok_.brojeviKopije(id, kaoStorno);
+            if (!b) return 0;
+            k.sledeciRbr = [r = b->redBr] { return r; };
+            if (b->brDok)
+                k.ocisti.emplace_back(dok_.brDok,
+                                      b->brDok->isEmpty() ? QVariant() : QVariant(*b->brDok));
+        }
+        const int novi = modRs::KopirajDokument(k, id);
+        t.Potvrdi();
+        return novi;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, dok_.naslov, s("Kopiraj"));
+        if (RedniBroj::JeDuplikat(e))
+            modOpsti::PrikaziGresku(dok_.naslov, RedniBroj::PorukaDuplikata(e));
+        else
+            modOpsti::PrijaviGresku(e, dok_.naslov, s("Kopiraj"));
         return 0;
     }
 }

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -56,6 +57,15 @@ class RegistarDokumenta : public Registar {
         QString oznakaMagacina = QStringLiteral("Izlazni magacin:");
         // Header columns a copy (and a storno) gives a value of its own.
         std::vector<std::pair<QString, QVariant>> kopijaCisti;
+        // The ordinal and number of the copy of the document `id` (`storno`: the copy is a
+        // storno or stays one), taken inside the copy's transaction under the numbering lock;
+        // nullopt: refused, told by the hook. None: the next ordinal of the current year, the
+        // number as copied.
+        struct BrojeviKopije {
+            int redBr = 0;
+            std::optional<QString> brDok;  // none: as copied; empty: Null
+        };
+        std::function<std::optional<BrojeviKopije>(int id, bool storno)> brojeviKopije;
         // A column naming the retail invoice the document was made for: such a document is not
         // unposted nor cancelled (poruke.vezanMlp).
         QString vezaMlp;

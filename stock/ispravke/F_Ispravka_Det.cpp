@@ -2,6 +2,7 @@
 #include "stock/lokacije/F_Zlg_Izbor.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -85,11 +86,14 @@ void F_Ispravka_Det::novo() {
         QStringLiteral("/") + QString::number(godina % 100).rightJustified(2, QLatin1Char('0')),
         QStringLiteral("0")));
     z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    // A proposal: the save takes it, or the next free one, under the numbering lock.
+    cls_.strPredlozeniBrdok = z.brDok;
     forma::prikazi(*this, poljaIspravke(), kIspravka, z);
 }
 
 void F_Ispravka_Det::Procitaj() {
     if (EditMod == 2 || Zispr_Id == 0) return novo();
+    cls_.strPredlozeniBrdok.reset();
     cls_.Vidi(Zispr_Id);
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
     cls_.rsZJedno.MoveFirst();
@@ -128,8 +132,22 @@ void F_Ispravka_Det::Snimi() {
         rezultat = cls_.Dodaj(z, QString(), 0);
     else if (EditMod == 1)
         rezultat = cls_.Izmeni(z) ? Zispr_Id : -1;
+    // A refused number was said by the class; the dialog stays open.
+    if (cls_.blnOdbijenBroj) return;
     if (rezultat == -1) return greska(s("Greska pri unosu"));
     if (rezultat < 1) return;
+    if (EditMod == 2) {
+        // What another workstation took meanwhile was replaced by the next free one: said once.
+        if (cls_.strBrdok != z.brDok)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovIspravkaDet,
+                                    RedniBroj::PorukaZamenjenogBroja(z.brDok, cls_.strBrdok));
+        else if (cls_.lngRedBr != z.redBr)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovIspravkaDet,
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(z.redBr), QString::number(cls_.lngRedBr)));
+        txtRbr->setText(QString::number(cls_.lngRedBr));
+        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+    }
     Zispr_Id = rezultat;
     accept();
 }

@@ -7,6 +7,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "data/modFont.h"
 #include "stock/ispravke/F_Ispravka_Det.h"
 #include "stock/ispravke/Ispravka.h"
@@ -398,14 +399,27 @@ void F_Ispravka_Lista::ZameniRobu() {
 
 void F_Ispravka_Lista::Kopiraj() {
     if (tekuciRed() < 0) return;
-    const int nova = modRs::KopirajDokument({.kljuc = s("Zispr_Id"),
-                                             .kljucStavke = s("Sispr_Id"),
-                                             .zaglavlje = s("Zag_Ispravka"),
-                                             .stavke = s("Stv_Ispravka"),
-                                             .rbrZaglavlja = s("Zispr_Red_Br"),
-                                             .rbrStavke = s("Sispr_Red_Br"),
-                                             .proknjizeno = s("Zispr_Proknjizeno")},
-                                            tekuciId());
+    // The copy's ordinal and number are taken under the numbering lock.
+    int nova = 0;
+    try {
+        Transakcija t;
+        int redBr = 0;
+        QString broj;
+        if (cls_.BrojeviKopije(tekuciId(), redBr, broj))
+            nova = modRs::KopirajDokument({.kljuc = s("Zispr_Id"),
+                                           .kljucStavke = s("Sispr_Id"),
+                                           .zaglavlje = s("Zag_Ispravka"),
+                                           .stavke = s("Stv_Ispravka"),
+                                           .rbrZaglavlja = s("Zispr_Red_Br"),
+                                           .rbrStavke = s("Sispr_Red_Br"),
+                                           .proknjizeno = s("Zispr_Proknjizeno"),
+                                           .sledeciRbr = [redBr] { return redBr; },
+                                           .ocisti = {{s("Zispr_Br_Dok"), broj}}},
+                                          tekuciId());
+        t.Potvrdi();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kNaslovIspravkaLista, s("Kopiraj"));
+    }
     dodajNovu(nova);
     if (tekuciRed() >= 0) Izmeni();
 }

@@ -1,4 +1,5 @@
 #include "stock/nivelacije/Registracija.h"
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "stock/dokumenti/OpisDokumenta.h"
@@ -61,6 +62,10 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.ispravke"), 47, QStringLiteral(":/stock/ispravke/schema.sql"), {}});
     registrujProcedure();
+    // The numbers an upgrade found repeated and kept.
+    PonovljeniBrojevi::registruj(QStringLiteral("ISPR"), QStringLiteral("Zag_Ispravka"),
+                                 QStringLiteral("Zispr_Br_Dok"),
+                                 QStringLiteral("Zispr_Br_Dok_Ponovljen"));
     modMetod::registruj(QStringLiteral("F_Ispravka_Lista"),
                         {[] { return new F_Ispravka_Lista; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_Ispravka_Det"),

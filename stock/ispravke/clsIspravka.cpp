@@ -3,10 +3,14 @@
 #include "stock/ispravke/Ispravka.h"
 
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
@@ -60,13 +64,86 @@ int clsIspravka::Dodaj(int zlgId, int magId, int redBr, const QString& brDok, co
                  dokOznaka, ident);
 }
 
+// ---- Numbering
+
+RedniBroj::Opseg clsIspravka::OpsegRednogBroja(int godina, int zisprId) {
+    return {.tabela = QStringLiteral("Zag_Ispravka"),
+            .kolona = QStringLiteral("Zispr_Red_Br"),
+            .kolonaDatuma = QStringLiteral("Zispr_Datum"),
+            .godina = godina,
+            .kljuc = QStringLiteral("Zispr_Id"),
+            .id = zisprId};
+}
+
+RedniBroj::Opseg clsIspravka::OpsegBroja(int godina, int zisprId) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, zisprId);
+    o.kolona = QStringLiteral("Zispr_Br_Dok");
+    o.uslov = QStringLiteral("Zispr_Br_Dok IS NOT NULL AND Zispr_Br_Dok <> ''");
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+// Over every year of this year's suffix, so that it is free in the scope of any date.
+QString clsIspravka::SledeciBroj() {
+    return modStandardneFunkcije::DajSledecuSifru(
+        QStringLiteral("Zag_Ispravka"), QStringLiteral("Zispr_Br_Dok"), {}, 6, QString(),
+        modStandardneFunkcije::SufiksGodine(), QStringLiteral("0"), true);
+}
+
+// A taken number refused, after the transaction: said once, nothing written.
+bool clsIspravka::odbij(const QString& poruka) {
+    blnOdbijenBroj = true;
+    modOpsti::PrikaziGresku(QStringLiteral("Ispravka"), poruka);
+    return false;
+}
+
+namespace {
+
+// What the numbering of a stored correction reads.
+RecordSet brojIspravke(int zisprId) {
+    return Sql::upit(modBaza::cnBaza(),
+                     QStringLiteral("SELECT Zispr_Red_Br, Zispr_Br_Dok, Zispr_Datum FROM "
+                                    "Zag_Ispravka WHERE Zispr_Id = :Id"),
+                     {{QStringLiteral("Id"), zisprId}});
+}
+
+int godinaIspravke(const RecordSet& rs) {
+    return modStandardneFunkcije::DajDatumPolja(rs.value(QStringLiteral("Zispr_Datum")))
+        .date()
+        .year();
+}
+
+}  // namespace
+
 int clsIspravka::Dodaj(const Ispravka& z, const QString& dokOznaka, int ident) {
+    blnOdbijenBroj = false;
     try {
-        return dba_.RunSPReturnInteger(
+        Transakcija t;
+        Ispravka n = z;
+        const int godina = z.datum.date().year();
+        n.redBr = RedniBroj::Uzmi(OpsegRednogBroja(godina), z.redBr);
+        const bool predlog = !strPredlozeniBrdok || z.brDok == *strPredlozeniBrdok;
+        const std::optional<QString> broj =
+            RedniBroj::UzmiBroj(OpsegBroja(godina), z.brDok, predlog, [] { return SledeciBroj(); });
+        if (!broj) {
+            t.Potvrdi();  // nothing written
+            odbij(RedniBroj::PorukaDuplikataBroja());
+            return 0;
+        }
+        n.brDok = *broj;
+        const int id = dba_.RunSPReturnInteger(
             QStringLiteral("s_Zag_Ispravka_Dodaj"),
-            dokument::parametri(z, kIspravka, true)
+            dokument::parametri(n, kIspravka, true)
                 << parametri::firma() << tekst("@DokOznaka", 5, dokOznaka) << ceo("@Ident", ident));
+        t.Potvrdi();
+        lngRedBr = n.redBr;
+        strBrdok = n.brDok;
+        return id;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbij(RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
         modOpsti::PrijaviGresku(e, kIzvorIspravka, QStringLiteral("Dodaj"));
         return 0;
     }
@@ -84,8 +161,57 @@ bool clsIspravka::Izmeni(int id, int zlgId, int magId, int redBr, const QString&
 }
 
 bool clsIspravka::Izmeni(const Ispravka& z) {
-    return dba_.RunSP(QStringLiteral("s_Zag_Ispravka_Izmeni"),
-                      dokument::parametriIzmene(z, kIspravka, ceo("@ZisprId", z.id)));
+    blnOdbijenBroj = false;
+    try {
+        Transakcija t;
+        // An ordinal or number kept as it stands (a repeat an older database holds among them)
+        // stays; one changed, or moved into another year, must be free there.
+        const RecordSet bio = brojIspravke(z.id);
+        if (!bio.Eof()) {
+            const int godina = z.datum.date().year();
+            const bool drugaGodina = godinaIspravke(bio) != godina;
+            if ((drugaGodina || ceoPolja(bio, "Zispr_Red_Br") != z.redBr) &&
+                !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, z.id), z.redBr, false)) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikata());
+            }
+            if ((drugaGodina || modStandardneFunkcije::DajTekstPolja(
+                                    bio.value(QStringLiteral("Zispr_Br_Dok"))) != z.brDok) &&
+                !RedniBroj::UzmiBroj(OpsegBroja(godina, z.id), z.brDok, false, {})) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikataBroja());
+            }
+        }
+        const bool ok = dba_.RunSP(QStringLiteral("s_Zag_Ispravka_Izmeni"),
+                                   dokument::parametriIzmene(z, kIspravka, ceo("@ZisprId", z.id)));
+        // A failure the call reported itself leaves nothing written.
+        if (!ok) {
+            t.Odbaci();
+            return false;
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbij(RedniBroj::PorukaDuplikata(e));
+        modOpsti::PrijaviGresku(e, kIzvorIspravka, QStringLiteral("Izmeni"));
+        return false;
+    }
+}
+
+bool clsIspravka::BrojeviKopije(int id, int& redBr, QString& brDok) {
+    const RecordSet bio = brojIspravke(id);
+    if (bio.Eof()) return false;
+    const int godina = godinaIspravke(bio);
+    const RedniBroj::Opseg redni = OpsegRednogBroja(godina);
+    RedniBroj::Zakljucaj(redni);
+    redBr = RedniBroj::Sledeci(redni);
+    // The original's number is taken: it gives way to the next free one.
+    brDok = RedniBroj::UzmiBroj(
+                OpsegBroja(godina),
+                modStandardneFunkcije::DajTekstPolja(bio.value(QStringLiteral("Zispr_Br_Dok"))),
+                true, [] { return SledeciBroj(); })
+                .value_or(QString());
+    return true;
 }
 
 Ispravka clsIspravka::Zaglavlje() const { return zapis::izReda(rsZJedno, kIspravka); }

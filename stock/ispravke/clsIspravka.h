@@ -4,12 +4,16 @@
 // it posted; unposting takes back exactly that. Every member runs on cnBaza and joins the
 // caller's transaction.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 #include "stock/dnevnik/DokumentLagera.h"
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace zorel {
 
@@ -21,17 +25,39 @@ class clsIspravka : public DokumentLagera {
     clsIspravka();
 
     bool Brisi(int lngZisprId);
-    // The new Zispr_Id; 0 after a reported error.
+    // The new Zispr_Id; 0 after a reported error or a refused number. The ordinal and the
+    // number are taken at save under the lock of the firm's year of the correction's date: a
+    // taken ordinal becomes the next free one; a taken number gives way to the next free one
+    // when it is a proposal, and is refused (PorukaDuplikataBroja) when typed over the dialog's
+    // proposal strPredlozeniBrdok. Without a proposal (a correction a document or a copy makes)
+    // the given number is one. What was stored is left in lngRedBr and strBrdok.
     int Dodaj(int lngZlgId, int lngMagId, int lngRedBr, const QString& strBrdok,
               const QDateTime& dtDatum, const QString& strNapomena, const QString& strDokOznaka,
               int lngIdent);
     int Dodaj(const Ispravka& z, const QString& strDokOznaka, int lngIdent);
-    // True when the procedure ran; the source document stays.
+    // True when the procedure ran; the source document stays. An ordinal or number changed, or
+    // moved into another year, that another correction holds is refused and said
+    // (blnOdbijenBroj); one kept as it stands stays.
     bool Izmeni(int lngZisprId, int lngZlgId, int lngMagId, int lngRedBr, const QString& strBrdok,
                 const QDateTime& dtDatum, const QString& strNapomena);
     bool Izmeni(const Ispravka& z);
     int Izlistaj();
     int Vidi(int lngZisprId);
+    // The ordinal and number of a copy of the correction, inside the copy's transaction: the
+    // next free ones of its date's year, taken under the numbering lock. False when it is
+    // missing; a database failure raises Greska.
+    bool BrojeviKopije(int lngZisprId, int& lngRedBr, QString& strBrdok);
+
+    // ---- Numbering
+    std::optional<QString> strPredlozeniBrdok;  // the dialog's proposal; none: no dialog
+    int lngRedBr = 0;                           // what the last Dodaj stored
+    QString strBrdok;
+    bool blnOdbijenBroj = false;  // the last Dodaj or Izmeni refused a taken number and said so
+    // The ordinal's scope (the firm's year of the date); the number's the same, under its lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int zisprId = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int zisprId = 0);
+    // The next number ("001/26") of the firm.
+    static QString SledeciBroj();
     // The header of rsZJedno's current row.
     Ispravka Zaglavlje() const;
     bool BrisiStavku(int lngSisprId);
@@ -58,6 +84,7 @@ class clsIspravka : public DokumentLagera {
     int NadjiIdPoPolaznomDokumentu(const QString& strDokOznaka, int lngIdent);
 
   private:
+    bool odbij(const QString& poruka);
     bool ucitajStavke(int lngZisprId, int& zlgId, int& magId);
     bool knjiziStavke(int lngZisprId);
     bool rasknjiziStavke(int lngZisprId);

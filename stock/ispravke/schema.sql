@@ -30,3 +30,13 @@ CREATE TABLE Stv_Ispravka (
     Sispr_Prod_Vred_Izl DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Stv_Ispravka_Zispr ON Stv_Ispravka (Zispr_Id);
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the correction's date, and so is
+-- a number. A correction that already repeated one keeps it: it is marked with its own id,
+-- every other with 0.
+ALTER TABLE Zag_Ispravka ADD COLUMN Zispr_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Ispravka SET Zispr_Red_Br_Ponovljen = Zispr_Id WHERE Zispr_Red_Br > 0 AND Zispr_Id NOT IN (SELECT MIN(Zispr_Id) FROM Zag_Ispravka WHERE Zispr_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zispr_Datum)@, Zispr_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Ispravka_Red_Br ON Zag_Ispravka (Kom_Id, @GODINA(Zispr_Datum)@, Zispr_Red_Br, Zispr_Red_Br_Ponovljen) WHERE Zispr_Red_Br > 0;
+ALTER TABLE Zag_Ispravka ADD COLUMN Zispr_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Ispravka SET Zispr_Br_Dok_Ponovljen = Zispr_Id WHERE Zispr_Br_Dok IS NOT NULL AND Zispr_Br_Dok <> '' AND Zispr_Id NOT IN (SELECT MIN(Zispr_Id) FROM Zag_Ispravka WHERE Zispr_Br_Dok IS NOT NULL AND Zispr_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zispr_Datum)@, Zispr_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Ispravka_Br_Dok ON Zag_Ispravka (Kom_Id, @GODINA(Zispr_Datum)@, Zispr_Br_Dok, Zispr_Br_Dok_Ponovljen) WHERE Zispr_Br_Dok IS NOT NULL AND Zispr_Br_Dok <> '';

@@ -173,11 +173,12 @@ void popraviRacun(const PopravkeNivelacija::Popravka& p, const Pokret& m, double
     const int redBr = DajSledeciBroj(QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Red_Br"));
     const QString brDok = DajSledecuSifru(QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Br_Dok"),
                                           {}, 7, QString(), SufiksGodine());
+    // The proposals are taken at save under the numbering lock (the next free ones when taken).
     const int znivId = niv.Dodaj(m.zlgId, redBr, brDok, m.datum, m.datum, m.kod, dokId);
     nivelacija(znivId > 0);
     clsDnevnik dnevnik;
     const int rb = dnevnik.DajRedniBrojKnjizenja(m.kod, dokId);
-    nivelacija(dnevnik.ProknjiziUDnevnik(QStringLiteral("NIV"), znivId, redBr, m.datum,
+    nivelacija(dnevnik.ProknjiziUDnevnik(QStringLiteral("NIV"), znivId, niv.lngRedBr, m.datum,
                                          rb > 1 ? rb - 1 : rb));
     Sql::izvrsi(modBaza::cnBaza(),
                 QStringLiteral("UPDATE Zag_Niv SET Zniv_Proknjizeno_Rob = 1 WHERE Zniv_Id = :Id"),

@@ -1,6 +1,7 @@
 #include "stock/nivelacije/F_Nivelacije_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -72,8 +73,11 @@ void F_Nivelacije_Det::brojDokumenta() {
     std::vector<Uslov> uslov{Uslov{s("Kom_Id"), sesija().lngKomId}};
     if (modLager::BrDokPoLageru(s("NIV")) && lager_->id() > 0)
         uslov.push_back(Uslov{s("Zlg_Id"), lager_->id()});
-    txtBrDok->setText(modFont::WinUUnicode(DajSledecuSifru(s("Zag_Niv"), s("Zniv_Br_Dok"), uslov, 7,
-                                                           QString(), SufiksGodine(), s("0"))));
+    const QString broj = DajSledecuSifru(s("Zag_Niv"), s("Zniv_Br_Dok"), uslov, 7, QString(),
+                                         SufiksGodine(), s("0"));
+    // A proposal: the save takes it, or the next free one, under the numbering lock.
+    cls_.strPredlozeniBrdok = broj;
+    txtBrDok->setText(modFont::WinUUnicode(broj));
 }
 
 void F_Nivelacije_Det::novo() {
@@ -95,6 +99,7 @@ void F_Nivelacije_Det::novo() {
 
 void F_Nivelacije_Det::Procitaj() {
     if (EditMod == 2 || Zniv_Id == 0) return novo();
+    cls_.strPredlozeniBrdok.reset();
     cls_.rsZJedno = RecordSet();
     cls_.Vidi(Zniv_Id);
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
@@ -141,6 +146,18 @@ void F_Nivelacije_Det::Snimi() {
     int rezultat = 0;
     if (EditMod == 2) {
         rezultat = cls_.Dodaj(lager_->id(), redBr, brDok, datum, knjizenje, QString(), 0);
+        // What another workstation took meanwhile was replaced by the next free one: said once.
+        if (rezultat > 0 && cls_.strBrdok != brDok)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovNivelacijeDet,
+                                    RedniBroj::PorukaZamenjenogBroja(brDok, cls_.strBrdok));
+        else if (rezultat > 0 && cls_.lngRedBr != redBr)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovNivelacijeDet,
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(redBr), QString::number(cls_.lngRedBr)));
+        if (rezultat > 0) {
+            txtRbr->setText(QString::number(cls_.lngRedBr));
+            txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        }
     } else if (EditMod == 1) {
         // The basis is read back and kept.
         cls_.rsZJedno = RecordSet();
@@ -158,6 +175,8 @@ void F_Nivelacije_Det::Snimi() {
     } else {
         return;
     }
+    // A refused number was said by the class; the dialog stays open.
+    if (cls_.blnOdbijenBroj) return;
     if (rezultat == -1) return modOpsti::PrikaziGresku(kNaslovNivelacijeDet, s("Greska pri unosu"));
     if (rezultat < 1) return;
     Zniv_Id = rezultat;

@@ -402,6 +402,34 @@ void F_Nivelacije_List::Dodaj() {
     if (!StavkeRegistra::prikazane(this)) PrikaziStavke();
 }
 
+void F_Nivelacije_List::Kopiraj() {
+    if (tekuciRed() < 0) return;
+    int novi = 0;
+    try {
+        Transakcija t;
+        int redBr = 0;
+        QString broj;
+        if (cls_.BrojeviKopije(tekuciId(), redBr, broj)) {
+            modRs::KopijaDokumenta k{.kljuc = s("Zniv_Id"),
+                                     .kljucStavke = s("Sniv_Id"),
+                                     .zaglavlje = s("Zag_Niv"),
+                                     .stavke = s("Stv_Niv"),
+                                     .rbrZaglavlja = s("Zniv_Red_Br"),
+                                     .rbrStavke = s("Sniv_Red_Br"),
+                                     .proknjizeno = s("Zniv_Proknjizeno_Rob"),
+                                     .sledeciRbr = [redBr] { return redBr; },
+                                     .ocisti = dokument().kopijaCisti};
+            k.ocisti.emplace_back(s("Zniv_Br_Dok"), broj);
+            novi = modRs::KopirajDokument(k, tekuciId());
+        }
+        t.Potvrdi();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kNaslovNivelacija, s("Kopiraj"));
+    }
+    DodajNov(novi);
+    if (tekuciRed() >= 0) Izmeni();
+}
+
 void F_Nivelacije_List::Izmeni() {
     const int id = tekuciId();
     if (id <= 0) return;

@@ -27,6 +27,9 @@ class F_Nivelacije_List : public RegistarDokumenta {
     Q_INVOKABLE void Show();
     // The selection dialog; false when the user gave up.
     Q_INVOKABLE bool Selektuj();
+    // The frame's copy, its ordinal and number taken under the numbering lock
+    // (clsNivelacija::Kopiraj); the header dialog then opens on it.
+    Q_INVOKABLE void Kopiraj();
     Q_INVOKABLE void DodajStavku();
     Q_INVOKABLE void BrisiStavku();
     // The tools.

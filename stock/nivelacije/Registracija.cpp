@@ -1,5 +1,6 @@
 #include "stock/nivelacije/Registracija.h"
 
+#include "core/PonovljeniBrojevi.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
@@ -72,6 +73,10 @@ void Registruj() {
                       QStringLiteral(":/stock/nivelacije/schema.sql"),
                       {}});
     registrujProcedure();
+    // The numbers an upgrade found repeated and kept.
+    PonovljeniBrojevi::registruj(QStringLiteral("NIV"), QStringLiteral("Zag_Niv"),
+                                 QStringLiteral("Zniv_Br_Dok"),
+                                 QStringLiteral("Zniv_Br_Dok_Ponovljen"));
     modMetod::registruj(QStringLiteral("F_Nivelacije_List"),
                         {[] { return new F_Nivelacije_List; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_Nivelacije_Det"),

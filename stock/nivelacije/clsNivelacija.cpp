@@ -13,6 +13,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/knjige/clsKnjige.h"
@@ -120,21 +121,96 @@ bool clsNivelacija::Brisi(int id) {
     return dba_.RunSP(QStringLiteral("s_Zag_Niv_Brisi"), {ceo("@ZnivId", id)});
 }
 
+// ---- Numbering
+
+RedniBroj::Opseg clsNivelacija::OpsegRednogBroja(int godina, int znivId) {
+    return {.tabela = QStringLiteral("Zag_Niv"),
+            .kolona = QStringLiteral("Zniv_Red_Br"),
+            .kolonaDatuma = QStringLiteral("Zniv_Datum"),
+            .godina = godina,
+            .kljuc = QStringLiteral("Zniv_Id"),
+            .id = znivId};
+}
+
+RedniBroj::Opseg clsNivelacija::OpsegBroja(int godina, int zlgId, int znivId) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, znivId);
+    o.kolona = QStringLiteral("Zniv_Br_Dok");
+    if (zlgId > 0) o.serija.push_back({QStringLiteral("Zlg_Id"), zlgId});
+    o.uslov = QStringLiteral("Zniv_Br_Dok IS NOT NULL AND Zniv_Br_Dok <> ''");
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+// Over every year of this year's suffix, so that it is free in the scope of any date.
+QString clsNivelacija::SledeciBroj(int zlgId) {
+    std::vector<modStandardneFunkcije::Uslov> uslov;
+    if (zlgId > 0) uslov.push_back({QStringLiteral("Zlg_Id"), zlgId});
+    return modStandardneFunkcije::DajSledecuSifru(
+        QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Br_Dok"), uslov, 7, QString(),
+        modStandardneFunkcije::SufiksGodine(), QStringLiteral("0"), true);
+}
+
+// A taken number refused, after the transaction: said once, nothing written.
+bool clsNivelacija::odbij(const QString& poruka) {
+    blnOdbijenBroj = true;
+    modOpsti::PrikaziGresku(QStringLiteral("Nivelacija"), poruka);
+    return false;
+}
+
+namespace {
+
+// A unique index of the number (not of the ordinal) refused the write.
+bool duplikatBroja(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    return g && g->opis().contains(QLatin1String("Br_Dok"), Qt::CaseInsensitive);
+}
+
+// What the numbering of a stored levelling reads.
+RecordSet brojNivelacije(int znivId) {
+    return Sql::upit(modBaza::cnBaza(),
+                     QStringLiteral("SELECT Zniv_Red_Br, Zniv_Br_Dok, Zniv_Datum, Zlg_Id FROM "
+                                    "Zag_Niv WHERE Zniv_Id = :Id"),
+                     {{QStringLiteral("Id"), znivId}});
+}
+
+QString porukaDuplikata(const std::exception& e) {
+    return duplikatBroja(e) ? RedniBroj::PorukaDuplikataBroja() : RedniBroj::PorukaDuplikata();
+}
+
+}  // namespace
+
 int clsNivelacija::Dodaj(int zlgId, int redBr, const QString& brDok, const QDateTime& dt,
                          const QDateTime& dtKnj, const QString& dokOsnov, int ident) {
+    blnOdbijenBroj = false;
     try {
-        QString broj = brDok;
-        if (modLager::BrDokPoLageru(kKodNivelacija))
-            broj = modStandardneFunkcije::DajSledecuSifru(
-                QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Br_Dok"),
-                {{QStringLiteral("Zlg_Id"), zlgId}}, 7, QString(),
-                modStandardneFunkcije::SufiksGodine());
-        return dba_.RunSPReturnInteger(
+        Transakcija t;
+        const int godina = dt.date().year();
+        const int rb = RedniBroj::Uzmi(OpsegRednogBroja(godina), redBr);
+        const int lager = modLager::BrDokPoLageru(kKodNivelacija) ? zlgId : 0;
+        // Numbered per location, the number is the next one of the location.
+        const bool predlog = lager > 0 || !strPredlozeniBrdok || brDok == *strPredlozeniBrdok;
+        const std::optional<QString> broj =
+            RedniBroj::UzmiBroj(OpsegBroja(godina, lager), lager > 0 ? SledeciBroj(lager) : brDok,
+                                predlog, [lager] { return SledeciBroj(lager); });
+        if (!broj) {
+            t.Potvrdi();  // nothing written
+            odbij(RedniBroj::PorukaDuplikataBroja());
+            return 0;
+        }
+        const int id = dba_.RunSPReturnInteger(
             QStringLiteral("s_Zag_Niv_Dodaj"),
-            {parametri::firma(), ceo("@ZlgId", zlgId), ceo("@RedBr", redBr),
-             tekst("@BrDok", 20, broj), datum("@Datum", dt), datum("@DatumKnjizenja", dtKnj),
+            {parametri::firma(), ceo("@ZlgId", zlgId), ceo("@RedBr", rb),
+             tekst("@BrDok", 20, *broj), datum("@Datum", dt), datum("@DatumKnjizenja", dtKnj),
              tekst("@DokOsnov", 10, dokOsnov), ceo("@Ident", ident)});
+        t.Potvrdi();
+        lngRedBr = rb;
+        strBrdok = *broj;
+        return id;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbij(porukaDuplikata(e));
+            return 0;
+        }
         modOpsti::PrijaviGresku(e, kIzvorNivelacija, QStringLiteral("Dodaj"));
         return 0;
     }
@@ -142,11 +218,65 @@ int clsNivelacija::Dodaj(int zlgId, int redBr, const QString& brDok, const QDate
 
 bool clsNivelacija::Izmeni(int id, int zlgId, int redBr, const QString& brDok, const QDateTime& dt,
                            const QDateTime& dtKnj, const QString& dokOsnov, int ident) {
-    return dba_.RunSP(
-        QStringLiteral("s_Zag_Niv_Izmeni"),
-        {ceo("@ZnivId", id), ceo("@ZlgId", zlgId), ceo("@RedBr", redBr), tekst("@BrDok", 20, brDok),
-         datum("@Datum", dt), datum("@DatumKnjizenja", dtKnj), tekst("@DokOsnov", 10, dokOsnov),
-         ceo("@Ident", ident)});
+    blnOdbijenBroj = false;
+    try {
+        Transakcija t;
+        // An ordinal or number kept as it stands (a repeat an older database holds among them)
+        // stays; one changed, or moved into another year or location, must be free there.
+        const RecordSet bio = brojNivelacije(id);
+        if (!bio.Eof()) {
+            const int godina = dt.date().year();
+            const bool drugaGodina =
+                modStandardneFunkcije::DajDatumPolja(bio.value(QStringLiteral("Zniv_Datum")))
+                    .date()
+                    .year() != godina;
+            const int lager = modLager::BrDokPoLageru(kKodNivelacija) ? zlgId : 0;
+            if ((drugaGodina || ceoPolja(bio, "Zniv_Red_Br") != redBr) &&
+                !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, id), redBr, false)) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikata());
+            }
+            if ((drugaGodina || (lager > 0 && ceoPolja(bio, "Zlg_Id") != zlgId) ||
+                 DajTekstPolja(bio.value(QStringLiteral("Zniv_Br_Dok"))) != brDok) &&
+                !RedniBroj::UzmiBroj(OpsegBroja(godina, lager, id), brDok, false, {})) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikataBroja());
+            }
+        }
+        const bool ok = dba_.RunSP(
+            QStringLiteral("s_Zag_Niv_Izmeni"),
+            {ceo("@ZnivId", id), ceo("@ZlgId", zlgId), ceo("@RedBr", redBr),
+             tekst("@BrDok", 20, brDok), datum("@Datum", dt), datum("@DatumKnjizenja", dtKnj),
+             tekst("@DokOsnov", 10, dokOsnov), ceo("@Ident", ident)});
+        // A failure the call reported itself leaves nothing written.
+        if (!ok) {
+            t.Odbaci();
+            return false;
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbij(porukaDuplikata(e));
+        modOpsti::PrijaviGresku(e, kIzvorNivelacija, QStringLiteral("Izmeni"));
+        return false;
+    }
+}
+
+bool clsNivelacija::BrojeviKopije(int id, int& redBr, QString& brDok) {
+    const RecordSet bio = brojNivelacije(id);
+    if (bio.Eof()) return false;
+    const int godina =
+        modStandardneFunkcije::DajDatumPolja(bio.value(QStringLiteral("Zniv_Datum"))).date().year();
+    const int lager = modLager::BrDokPoLageru(kKodNivelacija) ? ceoPolja(bio, "Zlg_Id") : 0;
+    const RedniBroj::Opseg redni = OpsegRednogBroja(godina);
+    RedniBroj::Zakljucaj(redni);
+    redBr = RedniBroj::Sledeci(redni);
+    // The original's number is taken: it gives way to the next free one.
+    brDok = RedniBroj::UzmiBroj(OpsegBroja(godina, lager),
+                                DajTekstPolja(bio.value(QStringLiteral("Zniv_Br_Dok"))), true,
+                                [lager] { return SledeciBroj(lager); })
+                .value_or(QString());
+    return true;
 }
 
 int clsNivelacija::Izlistaj() {

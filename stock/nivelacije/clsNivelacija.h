@@ -3,6 +3,7 @@
 // prices; unposting takes both back. Every member runs on cnBaza and joins the caller's
 // transaction, so a levelling made for a document stands or falls with that document.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 #include "stock/dnevnik/DokumentLagera.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -22,11 +24,19 @@ class clsNivelacija : public DokumentLagera {
     clsNivelacija();
 
     // ---- Headers. Dodaj: the new Zniv_Id, -1 when the procedure gave none, 0 after a reported
-    // error; with "NIV" numbered per location the number is the next one of the location.
+    // error or a refused number. The ordinal and the number are taken at save under the lock of
+    // the firm's year of the levelling's date: a taken ordinal becomes the next free one; a taken
+    // number gives way to the next free one when it is a proposal, and is refused
+    // (PorukaDuplikataBroja) when typed over the dialog's proposal strPredlozeniBrdok. Without a
+    // proposal (a levelling a document, a tool or a copy makes) the given number is one. With
+    // "NIV" numbered per location the number is the next one of the location. What was stored
+    // is left in lngRedBr and strBrdok.
     bool Brisi(int lngZnivId);
     int Dodaj(int lngZlgId, int lngRedBr, const QString& strBrdok, const QDateTime& dtDatum,
               const QDateTime& dtDatumKnjizenja, const QString& strDokOsnov, int lngIdent);
-    // True when the procedure ran (a failure is reported and gives false).
+    // True when the procedure ran (a failure is reported and gives false). An ordinal or number
+    // changed, or moved into another year (or location, numbered per location), that another
+    // levelling holds is refused and said (blnOdbijenBroj); one kept as it stands stays.
     bool Izmeni(int lngZnivId, int lngZlgId, int lngRedBr, const QString& strBrdok,
                 const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja,
                 const QString& strDokOsnov, int lngIdent);
@@ -34,6 +44,22 @@ class clsNivelacija : public DokumentLagera {
     int IzlistajPoOsnovu(const QString& strDokOsnov, int lngId);
     int Vidi(int lngZnivId);
     int IzlistajZaPrenosNaServerZaPrenos(const QDateTime& dtOd, const QDateTime& dtDo);
+    // The ordinal and number of a copy of the levelling, inside the copy's transaction: the next
+    // free ones of its date's year, taken under the numbering lock. False when it is missing; a
+    // database failure raises Greska.
+    bool BrojeviKopije(int lngZnivId, int& lngRedBr, QString& strBrdok);
+
+    // ---- Numbering
+    std::optional<QString> strPredlozeniBrdok;  // the dialog's proposal; none: no dialog
+    int lngRedBr = 0;                           // what the last Dodaj stored
+    QString strBrdok;
+    bool blnOdbijenBroj = false;  // the last Dodaj or Izmeni refused a taken number and said so
+    // The ordinal's scope: the firm's year of the date; the number's the same, within the
+    // location when zlgId is above 0; both under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int znivId = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int zlgId, int znivId = 0);
+    // The next number ("0001/26") of the firm, within the location when zlgId is above 0.
+    static QString SledeciBroj(int zlgId);
 
     // ---- Lines. A line of a levelling posted to stock is touched only with blnSilovanje.
     bool BrisiStavku(int lngSnivId, bool blnSilovanje);
@@ -85,6 +111,7 @@ class clsNivelacija : public DokumentLagera {
     bool ProcentualnaPromenaCenaZaSveKomisionare();
 
   private:
+    bool odbij(const QString& poruka);
     bool jeProknjizena(int lngZnivId);
     struct Linija;
     bool proknjizi(int lngZnivId, bool blnPromeniCenu, int lngDnevRedBr,

@@ -28,3 +28,13 @@ CREATE TABLE Stv_Niv (
     Sniv_Nab_Cena DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Stv_Niv_Zniv ON Stv_Niv (Zniv_Id);
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the levelling's date; a number
+-- within the firm, the year and the location (numbers may count per location). A levelling that
+-- already repeated one keeps it: it is marked with its own id, every other with 0.
+ALTER TABLE Zag_Niv ADD COLUMN Zniv_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Niv SET Zniv_Red_Br_Ponovljen = Zniv_Id WHERE Zniv_Red_Br > 0 AND Zniv_Id NOT IN (SELECT MIN(Zniv_Id) FROM Zag_Niv WHERE Zniv_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zniv_Datum)@, Zniv_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Niv_Red_Br ON Zag_Niv (Kom_Id, @GODINA(Zniv_Datum)@, Zniv_Red_Br, Zniv_Red_Br_Ponovljen) WHERE Zniv_Red_Br > 0;
+ALTER TABLE Zag_Niv ADD COLUMN Zniv_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Niv SET Zniv_Br_Dok_Ponovljen = Zniv_Id WHERE Zniv_Br_Dok IS NOT NULL AND Zniv_Br_Dok <> '' AND Zniv_Id NOT IN (SELECT MIN(Zniv_Id) FROM Zag_Niv WHERE Zniv_Br_Dok IS NOT NULL AND Zniv_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zniv_Datum)@, Zlg_Id, Zniv_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Niv_Br_Dok ON Zag_Niv (Kom_Id, @GODINA(Zniv_Datum)@, Zlg_Id, Zniv_Br_Dok, Zniv_Br_Dok_Ponovljen) WHERE Zniv_Br_Dok IS NOT NULL AND Zniv_Br_Dok <> '';

@@ -1,5 +1,6 @@
 #include "stock/popis/F_ZPopis_Det.h"
 
+#include "core/RedniBroj.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
@@ -69,7 +70,14 @@ void F_ZPopis_Det::Snimi() {
     else
         return;
     if (rezultat == -1) return greska("Greska pri unosu");
-    if (rezultat < 1) return;
+    if (rezultat < 1) return;  // refused; the class has said why
+    // An ordinal another workstation took meanwhile was replaced by the next free one.
+    if (cls_.lngRbr != rbr.toInt()) {
+        txtRbr->setText(QString::number(cls_.lngRbr));
+        modOpsti::PrikaziPoruku(
+            2, 2, kNaslovZPopisDet,
+            RedniBroj::PorukaZamenjenogBroja(rbr, QString::number(cls_.lngRbr)));
+    }
     Zpop_Id = rezultat;
     accept();
 }

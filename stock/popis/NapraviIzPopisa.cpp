@@ -1,4 +1,5 @@
 // The surplus and shortage documents made from a stocktaking's count.
+#include "core/RedniBroj.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Transakcija.h"
@@ -10,6 +11,8 @@
 #include "stock/popis/clsZPopis.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace zorel {
 namespace {
@@ -21,12 +24,41 @@ struct VrstaIzPopisa {
     const char* tabela;
     const char* redBr;
     const char* brDok;
+    const char* datum;
     const char* kod;
     const char* izvor;
 };
-constexpr VrstaIzPopisa kVisakIzPopisa{"Zag_Visak", "Zvi_Red_Br", "Zvi_Br_Dok", "VIS", "BUS.Visak"};
-constexpr VrstaIzPopisa kManjakIzPopisa{"Zag_Manjak", "Zma_Red_Br", "Zma_Br_Dok", "MANJ",
-                                        "BUS.Manjak"};
+constexpr VrstaIzPopisa kVisakIzPopisa{"Zag_Visak", "Zvi_Red_Br", "Zvi_Br_Dok",
+                                       "Zvi_Datum", "VIS",        "BUS.Visak"};
+constexpr VrstaIzPopisa kManjakIzPopisa{"Zag_Manjak", "Zma_Red_Br", "Zma_Br_Dok",
+                                        "Zma_Datum",  "MANJ",       "BUS.Manjak"};
+
+// The ordinal and the number of the new document, taken under the numbering lock of the firm's
+// year of its date, inside the caller's transaction: the proposals (the next of the current
+// year; the number ending in the stocktaking year's two digits) give way to the next free ones
+// of that year when another document has them.
+std::pair<int, QString> brojeviIzPopisa(const VrstaIzPopisa& v, const QDateTime& datum) {
+    const QString tabela = QLatin1String(v.tabela), brDok = QLatin1String(v.brDok);
+    const int godina = datum.isValid() ? datum.date().year() : 0;
+    const QString sufiks = QString::number(godina % 100).rightJustified(2, QLatin1Char('0'));
+    const RedniBroj::Opseg redni{.tabela = tabela,
+                                 .kolona = QLatin1String(v.redBr),
+                                 .kolonaDatuma = QLatin1String(v.datum),
+                                 .godina = godina};
+    RedniBroj::Opseg broj = redni;
+    broj.kolona = brDok;
+    broj.zakljucaj = [redni] { RedniBroj::Zakljucaj(redni); };
+    const int redBr = RedniBroj::Uzmi(
+        redni, modStandardneFunkcije::DajSledeciBroj(tabela, QLatin1String(v.redBr)));
+    const std::optional<QString> br = RedniBroj::UzmiBroj(
+        broj, modStandardneFunkcije::DajSledecuSifru(tabela, brDok, {}, 7, QString(), sufiks), true,
+        [&] {
+            return modStandardneFunkcije::DajSledecuSifru(
+                tabela, brDok, {{QLatin1String(v.datum), godina, true}}, 7, QString(), sufiks,
+                QStringLiteral("0"), true);
+        });
+    return {redBr, br.value_or(QString())};
+}
 
 }  // namespace
 
@@ -51,12 +83,7 @@ int clsZPopis::napravi(int zpopId, bool visak) {
     int id = 0;
     try {
         Transakcija t;
-        const int redBr =
-            modStandardneFunkcije::DajSledeciBroj(QLatin1String(v.tabela), QLatin1String(v.redBr));
-        const int godina = z.datDatum.isValid() ? z.datDatum.date().year() : 0;
-        const QString sufiks = QString::number(godina % 100).rightJustified(2, QLatin1Char('0'));
-        const QString brDok = modStandardneFunkcije::DajSledecuSifru(
-            QLatin1String(v.tabela), QLatin1String(v.brDok), {}, 7, QString(), sufiks);
+        const auto [redBr, brDok] = brojeviIzPopisa(v, z.datDatum);
         id = dok->Dodaj(z.lngZlgId, 0, redBr, brDok, z.datDatum, QStringLiteral(" "));
         if (id <= 0) {
             t.Odbaci();

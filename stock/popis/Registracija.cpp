@@ -1,5 +1,6 @@
 // The stocktaking: its tables and procedures, its forms and its descriptor (code "POP"), kept
 // together.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
@@ -18,6 +19,9 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.popis"), 45, QStringLiteral(":/stock/popis/schema.sql"), {}});
     registrujProcedure();
+    // The ordinals an upgrade found repeated and kept (a stocktaking has no number).
+    PonovljeniBrojevi::registruj(s("POP"), s("Zag_Popis"), s("Zpop_Red_Br"),
+                                 s("Zpop_Red_Br_Ponovljen"));
     // Its header declared once; the lines have a sheet of their own.
     zorel::dokumenti::registruj(
         {.kod = s("POP"),

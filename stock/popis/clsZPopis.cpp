@@ -1,11 +1,14 @@
 #include "stock/popis/clsZPopis.h"
 
 #include "core/Parametri.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/DokumentLagera.h"
@@ -85,17 +88,40 @@ bool clsZPopis::ProveriPodatke() {
     return true;
 }
 
+RedniBroj::Opseg clsZPopis::OpsegRednogBroja(int id) const {
+    return {.tabela = QStringLiteral("Zag_Popis"),
+            .kolona = QStringLiteral("Zpop_Red_Br"),
+            .kolonaDatuma = QStringLiteral("Zpop_Datum"),
+            .godina = datDatum.date().year(),
+            .kljuc = QStringLiteral("Zpop_Id"),
+            .id = id};
+}
+
+// A unique index refused the ordinal: told as the refusal under the lock is, 0.
+int clsZPopis::odbijenRedniBroj() {
+    modOpsti::PrikaziGresku(kNaslovZPopis, RedniBroj::PorukaDuplikata());
+    return 0;
+}
+
 int clsZPopis::Dodaj() {
     if (!ProveriPodatke()) return 0;
+    const int rbr = lngRbr;
+    int id = 0;
     try {
-        const int id = dba_.RunSPReturnInt(QStringLiteral("s_Zag_Popis_Dodaj"),
-                                           dokument::parametri(zapis(), kZaglavljePopisa, true)
-                                               << parametri::firma());
-        aktivnostZPopis(1, id);
-        return id;
-    } catch (const std::exception&) {
-        return -1;
+        Transakcija t;
+        // Taken under the lock of the firm's year of the date: an ordinal another workstation
+        // stored meanwhile gives way to the next free one.
+        lngRbr = RedniBroj::Uzmi(OpsegRednogBroja(), lngRbr);
+        id = dba_.RunSPReturnInt(QStringLiteral("s_Zag_Popis_Dodaj"),
+                                 dokument::parametri(zapis(), kZaglavljePopisa, true)
+                                     << parametri::firma());
+        t.Potvrdi();
+    } catch (const std::exception& e) {
+        lngRbr = rbr;  // nothing was written
+        return RedniBroj::JeDuplikat(e) ? odbijenRedniBroj() : -1;
     }
+    aktivnostZPopis(1, id);
+    return id;
 }
 
 int clsZPopis::Izmeni(int id) {
@@ -103,12 +129,31 @@ int clsZPopis::Izmeni(int id) {
     try {
         ZaglavljePopisa z = zapis();
         z.id = id;
-        dba_.RunSPReturnInt(QStringLiteral("s_Zag_Popis_Izmeni"),
-                            dokument::parametriIzmene(z, kZaglavljePopisa, ceo("@ZpopId", id)));
+        bool odbijen = false;
+        {
+            Transakcija t;
+            // An ordinal kept as it stands (a repeat an older database holds among them) stays;
+            // one changed, or moved into another year, must be free there.
+            const RecordSet bio = Sql::upit(
+                modBaza::cnBaza(),
+                QStringLiteral("SELECT Zpop_Red_Br, Zpop_Datum FROM Zag_Popis WHERE Zpop_Id = :Id"),
+                {{QStringLiteral("Id"), id}});
+            const bool premesten =
+                !bio.Eof() && (bio.value(0).toInt() != lngRbr ||
+                               modStandardneFunkcije::DajDatumPolja(bio.value(1)).date().year() !=
+                                   datDatum.date().year());
+            odbijen = premesten && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(id), lngRbr, false);
+            if (!odbijen)
+                dba_.RunSPReturnInt(
+                    QStringLiteral("s_Zag_Popis_Izmeni"),
+                    dokument::parametriIzmene(z, kZaglavljePopisa, ceo("@ZpopId", id)));
+            t.Potvrdi();
+        }
+        if (odbijen) return odbijenRedniBroj();
         aktivnostZPopis(2, id);
         return id;
-    } catch (const std::exception&) {
-        return -1;
+    } catch (const std::exception& e) {
+        return RedniBroj::JeDuplikat(e) ? odbijenRedniBroj() : -1;
     }
 }
 

@@ -1,6 +1,7 @@
 // clsZPopis: the stocktaking header (Zag_Popis), and the surplus and shortage documents made
 // from its count. Every member runs on cnBaza and joins the caller's transaction.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -29,12 +30,16 @@ class clsZPopis {
     bool PostaviSvojstva(int lngZpopId);
     // The firm's stocktakings by year and ordinal; "Gre{ka pri osve`avanju." on a failure.
     int NapuniListu();
-    // The header's id; 0 refused by the check (message shown), -1 on a failure.
+    // The header's id; 0 refused by the check (message shown), -1 on a failure. A changed
+    // ordinal, or one moved into another year, must be free there ("Redni broj ve} postoji !").
     int Izmeni(int lngZpopId);
     // The header with its lines and their serial-number movements, in one guard.
     bool Brisi(int lngZpopId);
-    // The new id; 0 refused, -1 on a failure.
+    // The new id; 0 refused, -1 on a failure. The ordinal is given here, under the lock of the
+    // firm's year of the date: a taken one gives way to the next free one (left in lngRbr).
     int Dodaj();
+    // The ordinal's scope: the firm's stocktakings dated in the year of datDatum, `id` left out.
+    RedniBroj::Opseg OpsegRednogBroja(int id = 0) const;
 
     // The documents from a count: one unposted surplus (shortage) of the stocktaking's
     // location, no warehouse, the year's next ordinal, the number ending in the stocktaking
@@ -46,6 +51,7 @@ class clsZPopis {
 
   private:
     bool ProveriPodatke();
+    int odbijenRedniBroj();
     ZaglavljePopisa zapis() const;
     int napravi(int lngZpopId, bool visak);
     DBAccess dba_;

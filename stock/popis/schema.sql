@@ -22,3 +22,10 @@ CREATE TABLE Stv_Popis (
 );
 CREATE INDEX IX_Stv_Popis_Zpop ON Stv_Popis (Zpop_Id);
 UPDATE Dokument SET Dok_Tabela = 'Zag_Popis' WHERE Dok_Oznaka = 'POP';
+-- @verzija 2
+-- A stocktaking's positive ordinal is unique within the firm and the year of its date. A
+-- stocktaking that already repeated one keeps it: it is marked with its own id, every other
+-- with 0.
+ALTER TABLE Zag_Popis ADD COLUMN Zpop_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Popis SET Zpop_Red_Br_Ponovljen = Zpop_Id WHERE Zpop_Red_Br > 0 AND Zpop_Id NOT IN (SELECT MIN(Zpop_Id) FROM Zag_Popis WHERE Zpop_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zpop_Datum)@, Zpop_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Popis_Red_Br ON Zag_Popis (Kom_Id, @GODINA(Zpop_Datum)@, Zpop_Red_Br, Zpop_Red_Br_Ponovljen) WHERE Zpop_Red_Br > 0;

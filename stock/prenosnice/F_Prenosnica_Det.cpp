@@ -1,11 +1,10 @@
 #include "stock/prenosnice/F_Prenosnica_Det.h"
 
 #include "core/Modalno.h"
-#include "core/Sat.h"
+#include "core/RedniBroj.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
@@ -78,16 +77,14 @@ int F_Prenosnica_Det::Prikazi(int editMod, int zprenId, QWidget* parent) {
     return f.Zpren_Id;
 }
 
-// The firm's next ordinal and number of the year of today ("0001/26"), whatever date is chosen.
+// The firm's next ordinal and number of the year of today ("0001/26"), whatever date is chosen:
+// a proposal, given for good at save.
 void F_Prenosnica_Det::novo() {
-    const int kom = sesija().lngKomId;
     for (VezaPolje* v : {lagerIzl_, magacinIzl_, lagerUl_, magacinUl_}) v->obrisi();
-    txtRbr->setText(QString::number(
-        DajSledeciBroj(s("Zag_Pren"), s("Zpren_Red_Br"), {Uslov{s("Kom_Id"), kom}})));
-    txtBrDok->setText(modFont::WinUUnicode(DajSledecuSifru(s("Zag_Pren"), s("Zpren_Br_Dok"),
-                                                           {Uslov{s("Kom_Id"), kom}}, 7, QString(),
-                                                           SufiksGodine(), s("0"))));
-    dtpDatum->setDate(Sat::danas());
+    nova_ = clsPrenosnica::Nova();
+    txtRbr->setText(QString::number(nova_.redBr));
+    txtBrDok->setText(modFont::WinUUnicode(nova_.brDok));
+    dtpDatum->setDate(nova_.datum.date());
     txtNapomena->clear();
     lblVrednost->clear();
 }
@@ -148,15 +145,28 @@ void F_Prenosnica_Det::Snimi() {
     z.brDok = modFont::WinUUnicode(txtBrDok->text());
     z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
     z.napomena = modFont::WinUUnicode(txtNapomena->text());
+    z.predlozeniBrDok = nova_.predlozeniBrDok;
+    const Prenosnica uneta = z;
     int rezultat = 0;
     if (EditMod == 2)
         rezultat = cls_.Dodaj(z);
     else if (EditMod == 1)
-        rezultat = cls_.Izmeni(z) ? Zpren_Id : -1;
+        rezultat = cls_.IzmeniZaglavlje(z);
     else
         return;
     if (rezultat == -1) return greska("Greska pri unosu");
-    if (rezultat < 1) return;
+    if (rezultat < 1) return;  // refused; the class has said why
+    // A number another workstation took meanwhile was replaced by the next free one: said once,
+    // the number first.
+    txtRbr->setText(QString::number(z.redBr));
+    txtBrDok->setText(modFont::UnicodeUWin(z.brDok));
+    if (z.brDok != uneta.brDok)
+        modOpsti::PrikaziPoruku(2, 2, kNaslovPrenosnicaDet,
+                                RedniBroj::PorukaZamenjenogBroja(uneta.brDok, z.brDok));
+    else if (z.redBr != uneta.redBr)
+        modOpsti::PrikaziPoruku(2, 2, kNaslovPrenosnicaDet,
+                                RedniBroj::PorukaZamenjenogBroja(QString::number(uneta.redBr),
+                                                                 QString::number(z.redBr)));
     Zpren_Id = rezultat;
     accept();
 }

@@ -2,8 +2,10 @@
 // view, 1 change, 2 add) and Zpren_Id (0 for add), shows it modally and reads Zpren_Id back (the
 // saved transfer; unchanged when the user gave up). The four locations and warehouses live in
 // lblLagIzl, lblMagacinIzl, lblLagUl and lblMagacinUl (ids in "Tag"). A new transfer proposes the
-// firm's next ordinal and number of today's year; a posted transfer keeps its locations.
+// firm's next ordinal and number of today's year, given for good at save; a posted transfer keeps
+// its locations.
 #pragma once
+#include "stock/prenosnice/Prenosnica.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "ui/forma/Detalj.h"
 
@@ -38,6 +40,7 @@ class F_Prenosnica_Det : public Detalj {
     void novo();
 
     clsPrenosnica cls_;
+    Prenosnica nova_;  // the proposal of a new transfer
     QLineEdit* txtRbr;
     QLineEdit* txtBrDok;
     QDateEdit* dtpDatum;

@@ -1,6 +1,7 @@
 #include "stock/prenosnice/F_Prenosnica_Lista.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -9,6 +10,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/pozicije/clsSLG.h"
 #include "stock/prenosnice/CenaPrenosnice.h"
@@ -97,8 +99,17 @@ RegistarDokumenta::Dokument opisRegistraPrenosnica() {
     d.magIzvor = s("Mag_Id_Izvor");
     d.zlgPonor = s("Zlg_Id_Ponor");
     d.magPonor = s("Mag_Id_Ponor");
-    // A copy belongs to no retail invoice nor summary and has no calculation number yet.
-    d.kopijaCisti = {{s("Zim_Id"), QVariant()}, {s("Zp_Id"), QVariant()}, {s("Zpren_Rbr_Kalk"), 0}};
+    // A copy belongs to no retail invoice nor summary, has no calculation number yet and repeats
+    // nothing.
+    d.kopijaCisti = {{s("Zim_Id"), QVariant()},
+                     {s("Zp_Id"), QVariant()},
+                     {s("Zpren_Rbr_Kalk"), 0},
+                     {s("Zpren_Red_Br_Ponovljen"), 0},
+                     {s("Zpren_Br_Dok_Ponovljen"), 0}};
+    d.brojeviKopije = [](int id, bool storno) {
+        const clsPrenosnica::BrojeviKopije b = clsPrenosnica::UzmiBrojeveKopije(id, storno);
+        return std::optional(RegistarDokumenta::Dokument::BrojeviKopije{b.redBr, b.brDok});
+    };
     d.vezaMlp = s("Zim_Id");
     d.zbirna = s("Zp_Id");
     d.naslov = kNaslovListePrenosnica;

@@ -18,6 +18,9 @@ struct Prenosnica {
     int zimId = 0;  // the retail invoice it was made for
     bool proknjizenoRob = false, proknjizenoFin = false, storno = false;
     int rbrKalk = 0;
+    // The number proposed for a new transfer (empty: none): left as proposed, it gives way at
+    // save to the next free one when another transfer took it meanwhile.
+    QString predlozeniBrDok;
 };
 
 struct StavkaPrenosnice {

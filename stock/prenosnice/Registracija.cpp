@@ -1,6 +1,7 @@
 // Transfer notes and summary transfers: the tables, the procedures, the transfer's side of the
 // stock choosers' multiple choice, and the transfer's entries in the stock registries (code
 // "PREN"), kept together.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Shema.h"
@@ -115,6 +116,11 @@ void Registruj() {
                       QStringLiteral(":/stock/prenosnice/schema.sql"),
                       {}});
     registrujProcedure();
+    // The numbers an upgrade found repeated and kept.
+    PonovljeniBrojevi::registruj(s("PREN"), s("Zag_Pren"), s("Zpren_Br_Dok"),
+                                 s("Zpren_Br_Dok_Ponovljen"));
+    PonovljeniBrojevi::registruj(s("ZP"), s("Zbirna_Prenosnica"), s("Zp_Br_Dok"),
+                                 s("Zp_Br_Dok_Ponovljen"));
     VisestrukiIzbor::registrujPrenosnicu(std::make_shared<Prenosnica>());
     zorel::dokumenti::registruj(
         {.kod = s("PREN"),

@@ -1,7 +1,9 @@
 #include "stock/prenosnice/clsPrenosnica.h"
 
+#include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -12,12 +14,17 @@
 #include "stock/prenosnice/Prenosnica.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 
+#include <optional>
+
 namespace zorel {
 namespace {
 using klasifikacija::ceo;
 using klasifikacija::datum;
 using klasifikacija::imaRedova;
 const QString kIzvorPrenosnica = QStringLiteral("BUS.Prenosnica");
+const QString kNaslovNumeracijePrenosnice = QStringLiteral("Prenosnica");
+// A storno keeps the number of the transfer it cancels: it stands outside the numbering.
+const QString kUslovBrojaPrenosnice = QStringLiteral("Zpren_Storno = 0");
 
 // The header's posted-to-stock flag as stored.
 bool jeProknjizena(int zprenId) {
@@ -32,31 +39,132 @@ QDateTime granicaPerioda(const QDateTime& d) {
 
 }  // namespace
 
+// ---- Numbering
+
+QString clsPrenosnica::PorukaDuplikata(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    return g && g->opis().contains(QLatin1String("Br_Dok"), Qt::CaseInsensitive)
+               ? RedniBroj::PorukaDuplikataBroja()
+               : RedniBroj::PorukaDuplikata();
+}
+
+RedniBroj::Opseg clsPrenosnica::OpsegRednogBroja(const QDateTime& datum, int id) {
+    return {.tabela = s("Zag_Pren"),
+            .kolona = s("Zpren_Red_Br"),
+            .kolonaDatuma = s("Zpren_Datum"),
+            .godina = datum.date().year(),
+            .kljuc = s("Zpren_Id"),
+            .id = id};
+}
+
+RedniBroj::Opseg clsPrenosnica::OpsegBroja(const QDateTime& datum, int id) {
+    RedniBroj::Opseg o = OpsegRednogBroja(datum, id);
+    o.kolona = s("Zpren_Br_Dok");
+    o.uslov = kUslovBrojaPrenosnice;
+    o.zakljucaj = [r = OpsegRednogBroja(datum)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+QString clsPrenosnica::SledeciBroj(const QDateTime& datum) {
+    return modStandardneFunkcije::DajSledecuSifru(
+        s("Zag_Pren"), s("Zpren_Br_Dok"), {{s("Zpren_Datum"), datum.date().year(), true}}, 7,
+        QString(), modStandardneFunkcije::SufiksGodine(), s("0"), true);
+}
+
+Prenosnica clsPrenosnica::Nova() {
+    using modStandardneFunkcije::Uslov;
+    const std::vector<Uslov> firma{Uslov{s("Kom_Id"), sesija().lngKomId}};
+    Prenosnica z;
+    z.redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Pren"), s("Zpren_Red_Br"), firma);
+    z.brDok = modStandardneFunkcije::DajSledecuSifru(s("Zag_Pren"), s("Zpren_Br_Dok"), firma, 7,
+                                                     QString(),
+                                                     modStandardneFunkcije::SufiksGodine(), s("0"));
+    z.predlozeniBrDok = z.brDok;
+    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    return z;
+}
+
+bool clsPrenosnica::uzmiBrojeve(Prenosnica& z) {
+    z.redBr = RedniBroj::Uzmi(OpsegRednogBroja(z.datum), z.redBr);
+    const bool predlog = !z.predlozeniBrDok.isEmpty() && z.brDok == z.predlozeniBrDok;
+    const std::optional<QString> broj = RedniBroj::UzmiBroj(OpsegBroja(z.datum), z.brDok, predlog,
+                                                            [&] { return SledeciBroj(z.datum); });
+    if (!broj) return false;
+    z.brDok = *broj;
+    if (predlog) z.predlozeniBrDok = z.brDok;
+    return true;
+}
+
+QString clsPrenosnica::proveriIzmenu(const Prenosnica& z) {
+    const RecordSet bio = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT Zpren_Red_Br, Zpren_Br_Dok, Zpren_Datum, Zpren_Storno FROM Zag_Pren WHERE "
+          "Zpren_Id = :Id"),
+        {{s("Id"), z.id}});
+    if (bio.Eof()) return {};  // the write finds no row and says so
+    // An ordinal or number kept as it stands (a repeat an older database holds among them)
+    // stays; one changed, or moved into another year, must be free there.
+    const bool drugaGodina =
+        modStandardneFunkcije::DajDatumPolja(bio.value(s("Zpren_Datum"))).date().year() !=
+        z.datum.date().year();
+    const int redBr = int(modStandardneFunkcije::DajBrojPolja(bio.value(s("Zpren_Red_Br"))));
+    if ((drugaGodina || redBr != z.redBr) &&
+        !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(z.datum, z.id), z.redBr, false))
+        return RedniBroj::PorukaDuplikata();
+    const bool storno = modStandardneFunkcije::DajLogickoPolja(bio.value(s("Zpren_Storno")));
+    const QString broj = modStandardneFunkcije::DajTekstPolja(bio.value(s("Zpren_Br_Dok")));
+    if (!storno && (drugaGodina || broj != z.brDok) &&
+        !RedniBroj::UzmiBroj(OpsegBroja(z.datum, z.id), z.brDok, false, {}))
+        return RedniBroj::PorukaDuplikataBroja();
+    return {};
+}
+
+// ---- Headers
+
 int clsPrenosnica::Dodaj(int zlgIdIzvor, int magIdIzvor, int zlgIdPonor, int magIdPonor, int redBr,
                          const QString& brDok, const QDateTime& dt, const QString& napomena,
                          int zpId) {
-    return Dodaj({.zlgIdIzvor = zlgIdIzvor,
-                  .magIdIzvor = magIdIzvor,
-                  .zlgIdPonor = zlgIdPonor,
-                  .magIdPonor = magIdPonor,
-                  .redBr = redBr,
-                  .brDok = brDok,
-                  .datum = dt,
-                  .napomena = napomena,
-                  .zpId = zpId});
+    Prenosnica z{.zlgIdIzvor = zlgIdIzvor,
+                 .magIdIzvor = magIdIzvor,
+                 .zlgIdPonor = zlgIdPonor,
+                 .magIdPonor = magIdPonor,
+                 .redBr = redBr,
+                 .brDok = brDok,
+                 .datum = dt,
+                 .napomena = napomena,
+                 .zpId = zpId};
+    z.predlozeniBrDok = brDok;
+    return Dodaj(z);
 }
 
-int clsPrenosnica::Dodaj(const Prenosnica& z) {
+int clsPrenosnica::Dodaj(Prenosnica& z) {
+    Prenosnica nova = z;
+    QString odbijen;
+    int id = 0;
     try {
-        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Pren_Dodaj"),
-                                               dokument::parametri(z, kPrenosnica, true)
-                                                   << parametri::firma());
-        if (id <= 0) throw Greska(kIzvorPrenosnica, QString());
-        return id;
+        Transakcija t;
+        if (uzmiBrojeve(nova)) {
+            id = dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Pren_Dodaj"),
+                                         dokument::parametri(nova, kPrenosnica, true)
+                                             << parametri::firma());
+            if (id <= 0) throw Greska(kIzvorPrenosnica, QString());
+        } else {
+            odbijen = RedniBroj::PorukaDuplikataBroja();  // nothing written
+        }
+        t.Potvrdi();
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvorPrenosnica, QStringLiteral("Dodaj"));
+        if (!RedniBroj::JeDuplikat(e)) {
+            modOpsti::PrijaviGresku(e, kIzvorPrenosnica, QStringLiteral("Dodaj"));
+            return 0;
+        }
+        odbijen = PorukaDuplikata(e);
+    }
+    if (!odbijen.isEmpty()) {
+        modOpsti::PrikaziGresku(kNaslovNumeracijePrenosnice, odbijen);
         return 0;
     }
+    z = nova;
+    return id;
 }
 
 bool clsPrenosnica::Izmeni(int id, int zlgIdIzvor, int magIdIzvor, int zlgIdPonor, int magIdPonor,
@@ -73,11 +181,51 @@ bool clsPrenosnica::Izmeni(int id, int zlgIdIzvor, int magIdIzvor, int zlgIdPono
                    .napomena = napomena});
 }
 
-bool clsPrenosnica::Izmeni(const Prenosnica& z) {
-    // The data layer reports its own failure; the result is what it did.
-    return dba_.RunSP(QStringLiteral("s_Zag_Pren_Izmeni"),
-                      dokument::parametriIzmene(z, kPrenosnica, ceo("@ZprenId", z.id))
-                          << ceo("@LogId", sesija().lngLogId));
+bool clsPrenosnica::Izmeni(const Prenosnica& z) { return IzmeniZaglavlje(z) > 0; }
+
+int clsPrenosnica::IzmeniZaglavlje(const Prenosnica& z) {
+    QString odbijen;
+    try {
+        Transakcija t;
+        odbijen = proveriIzmenu(z);
+        if (odbijen.isEmpty()) {
+            dba_.RunSPReturnInt(QStringLiteral("s_Zag_Pren_Izmeni"),
+                                dokument::parametriIzmene(z, kPrenosnica, ceo("@ZprenId", z.id))
+                                    << ceo("@LogId", sesija().lngLogId));
+            clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(s("Zag_Pren"), 2, sesija().lngKorId,
+                                                                z.id, QString());
+        }
+        t.Potvrdi();
+    } catch (const std::exception& e) {
+        if (!RedniBroj::JeDuplikat(e)) {
+            modOpsti::PrijaviGresku(e, kIzvorPrenosnica, QStringLiteral("Izmeni"));
+            return -1;
+        }
+        odbijen = PorukaDuplikata(e);
+    }
+    if (!odbijen.isEmpty()) {
+        modOpsti::PrikaziGresku(kNaslovNumeracijePrenosnice, odbijen);
+        return 0;
+    }
+    return z.id;
+}
+
+clsPrenosnica::BrojeviKopije clsPrenosnica::UzmiBrojeveKopije(int id, bool storno) {
+    const RecordSet izvor = Sql::upit(
+        modBaza::cnBaza(), s("SELECT Zpren_Br_Dok, Zpren_Datum FROM Zag_Pren WHERE Zpren_Id = :Id"),
+        {{s("Id"), id}});
+    if (izvor.Eof()) throw Greska(kIzvorPrenosnica, s("Prenosnica ne postoji."));
+    const QDateTime datum = modStandardneFunkcije::DajDatumPolja(izvor.value(s("Zpren_Datum")));
+    BrojeviKopije b;
+    b.redBr = RedniBroj::Uzmi(OpsegRednogBroja(datum), modStandardneFunkcije::DajSledeciBroj(
+                                                           s("Zag_Pren"), s("Zpren_Red_Br"),
+                                                           {{s("Kom_Id"), sesija().lngKomId}}));
+    if (storno) return b;
+    // The transfer has its number: the copy takes the next free one.
+    b.brDok = RedniBroj::UzmiBroj(
+        OpsegBroja(datum), modStandardneFunkcije::DajTekstPolja(izvor.value(s("Zpren_Br_Dok"))),
+        true, [&] { return SledeciBroj(datum); });
+    return b;
 }
 
 bool clsPrenosnica::Brisi(int id) {

@@ -4,11 +4,14 @@
 // receipt, the retail prices from the wholesale ones, and the posting to stock and its reversal.
 // Every member runs on cnBaza and joins the caller's transaction.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>
+#include <exception>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -18,16 +21,48 @@ struct StavkaPrenosnice;
 
 class clsPrenosnica {
   public:
-    // ---- Headers. Dodaj: the new Zpren_Id, 0 after a reported error.
+    // ---- Headers. The ordinal and the number are given at save, in the add's transaction,
+    // under the lock of the firm's year of the transfer's date: a taken ordinal (typed or
+    // proposed) gives way to the next free one; a taken number left as proposed
+    // (predlozeniBrDok) gives way to the next free one, a typed one is refused with "Broj
+    // dokumenta ve} postoji !" and nothing is written. Numbers a code passes (this positional
+    // form) stand as proposals. Dodaj: the new Zpren_Id, 0 after a reported error or refusal;
+    // the struct form leaves the numbers it stored in z.
     int Dodaj(int lngZlgIdIzvor, int lngMagIdIzvor, int lngZlgIdPonor, int lngMagIdPonor,
               int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
               const QString& strNapomena, int lngZpId);
-    int Dodaj(const Prenosnica& z);
-    // True when the header was written; false after a reported error.
+    int Dodaj(Prenosnica& z);
+    // A new transfer as the header dialog opens it: the firm's next ordinal and number
+    // ("0001/26") of today's year, today's date, the number kept as the proposal.
+    static Prenosnica Nova();
+    // True when the header was written; false after a reported error or refusal. A changed
+    // ordinal or number, or one moved into another year, must be free there (else refused with
+    // "Redni broj ve} postoji !" or "Broj dokumenta ve} postoji !"); one kept as it stands stays.
     bool Izmeni(int lngZprenId, int lngZlgIdIzvor, int lngMagIdIzvor, int lngZlgIdPonor,
                 int lngMagIdPonor, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
                 const QString& strNapomena);
     bool Izmeni(const Prenosnica& z);
+    // The same: z.id; 0 refused (said why); -1 after a reported error.
+    int IzmeniZaglavlje(const Prenosnica& z);
+    // The numbers of the register's copy of a transfer (a storno keeps the number it
+    // cancels: no number), taken inside the copy's transaction (Greska when none is in
+    // progress), whose lock holds them until it ends: the next ordinal of the current year,
+    // or the next free one of the year of the transfer's date when that is taken; the
+    // transfer's number as a proposal, which gives way to the next free one of that year.
+    struct BrojeviKopije {
+        int redBr = 0;
+        std::optional<QString> brDok;
+    };
+    static BrojeviKopije UzmiBrojeveKopije(int lngZprenId, bool blnStorno);
+    // The numbering scopes: the firm's transfers dated in the year of `datum`, the transfer `id`
+    // left out; the number's leaves out the stornos and takes the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(const QDateTime& datum, int id = 0);
+    static RedniBroj::Opseg OpsegBroja(const QDateTime& datum, int id = 0);
+    // The next number of the firm's transfers dated in the year of `datum`, with this year's
+    // suffix (the proposal's form).
+    static QString SledeciBroj(const QDateTime& datum);
+    // What a unique index of the ordinal or of the number refused, in the dialog's words.
+    static QString PorukaDuplikata(const std::exception& e);
     // Deletes the header, its lines and its journal rows together; a transfer posted to stock is
     // refused (its movements would lose their document). False when refused or on an error.
     bool Brisi(int lngZprenId);
@@ -82,6 +117,10 @@ class clsPrenosnica {
     RecordSet rsSJedno;
 
   private:
+    // Under the lock: the numbers of a new transfer (false: its typed number is taken).
+    static bool uzmiBrojeve(Prenosnica& z);
+    // Under the lock: the message that refuses a change's numbers (empty: free).
+    static QString proveriIzmenu(const Prenosnica& z);
     bool proknjizi(int id, bool nivelacija);
     bool knjiziStavke(int id, bool nivelacija);
     bool rasknjiziStavke(const Prenosnica& z);

@@ -9,6 +9,10 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "stock/prenosnice/clsPrenosnica.h"
+
+#include <optional>
 
 namespace zorel {
 namespace {
@@ -44,6 +48,7 @@ bool clsZbirnaPrenosnica::PostaviInicijalneVrednosti() {
         lngRbr = modStandardneFunkcije::DajSledeciBroj(kTabelaZbirne, s("Zp_Red_Br"));
         strBrdok = modStandardneFunkcije::DajSledecuSifru(
             kTabelaZbirne, s("Zp_Br_Dok"), {}, 6, QString(), modStandardneFunkcije::SufiksGodine());
+        strPredlozeniBrdok = strBrdok;
         datDatum = QDateTime(Sat::danas(), QTime(0, 0));
         return true;
     } catch (const std::exception&) {
@@ -66,44 +71,126 @@ bool clsZbirnaPrenosnica::proveri() const {
     return false;
 }
 
+RedniBroj::Opseg clsZbirnaPrenosnica::OpsegRednogBroja(int id) const {
+    return {.tabela = kTabelaZbirne,
+            .kolona = s("Zp_Red_Br"),
+            .kolonaDatuma = s("Zp_Datum"),
+            .godina = datDatum.date().year(),
+            .kljuc = s("Zp_Id"),
+            .id = id};
+}
+
+RedniBroj::Opseg clsZbirnaPrenosnica::OpsegBroja(int id) const {
+    RedniBroj::Opseg o = OpsegRednogBroja(id);
+    o.kolona = s("Zp_Br_Dok");
+    o.zakljucaj = [r = OpsegRednogBroja()] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+QString clsZbirnaPrenosnica::sledeciBroj() const {
+    return modStandardneFunkcije::DajSledecuSifru(
+        kTabelaZbirne, s("Zp_Br_Dok"), {{s("Zp_Datum"), datDatum.date().year(), true}}, 6,
+        QString(), modStandardneFunkcije::SufiksGodine(), s("0"), true);
+}
+
+QString clsZbirnaPrenosnica::uzmiBrojeve(int id) {
+    if (id <= 0) {
+        lngRbr = RedniBroj::Uzmi(OpsegRednogBroja(), lngRbr);
+        const bool predlog = !strPredlozeniBrdok.isEmpty() && strBrdok == strPredlozeniBrdok;
+        const std::optional<QString> broj = RedniBroj::UzmiBroj(
+            OpsegBroja(), strBrdok.left(20), predlog, [&] { return sledeciBroj(); });
+        if (!broj) return RedniBroj::PorukaDuplikataBroja();
+        strBrdok = *broj;
+        if (predlog) strPredlozeniBrdok = strBrdok;
+        return {};
+    }
+    // A change: an ordinal or number kept as it stands stays; one changed, or moved into another
+    // year, must be free there.
+    const RecordSet bio = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT Zp_Red_Br, Zp_Br_Dok, Zp_Datum FROM Zbirna_Prenosnica WHERE Zp_Id = :Id"),
+        {{s("Id"), id}});
+    if (bio.Eof()) return {};
+    const bool drugaGodina =
+        modStandardneFunkcije::DajDatumPolja(bio.value(s("Zp_Datum"))).date().year() !=
+        datDatum.date().year();
+    if ((drugaGodina || bio.value(s("Zp_Red_Br")).toInt() != lngRbr) &&
+        !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(id), lngRbr, false))
+        return RedniBroj::PorukaDuplikata();
+    if ((drugaGodina ||
+         modStandardneFunkcije::DajTekstPolja(bio.value(s("Zp_Br_Dok"))) != strBrdok.left(20)) &&
+        !RedniBroj::UzmiBroj(OpsegBroja(id), strBrdok.left(20), false, {}))
+        return RedniBroj::PorukaDuplikataBroja();
+    return {};
+}
+
 int clsZbirnaPrenosnica::Dodaj() {
     if (!proveri()) return 0;
+    const int rbr = lngRbr;
+    const QString brdok = strBrdok, predlog = strPredlozeniBrdok;
+    QString odbijen;
+    int id = 0;
     try {
-        const int id =
-            Sql::skalar(modBaza::cnBaza(),
-                        s("INSERT INTO Zbirna_Prenosnica (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, "
-                          "Zp_Red_Br, Zp_Br_Dok, Zp_Datum) VALUES (:K, :I, :P, :R, :B, :D) "
-                          "RETURNING Zp_Id"),
-                        {{s("K"), sesija().lngKomId},
-                         {s("I"), lngZlgIdIzvor},
-                         {s("P"), lngZlgIdPonor},
-                         {s("R"), lngRbr},
-                         {s("B"), strBrdok.left(20)},
-                         {s("D"), datDatum}})
-                .toInt();
+        Transakcija t;
+        odbijen = uzmiBrojeve(0);
+        if (odbijen.isEmpty())
+            id = Sql::skalar(modBaza::cnBaza(),
+                             s("INSERT INTO Zbirna_Prenosnica (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, "
+                               "Zp_Red_Br, Zp_Br_Dok, Zp_Datum) VALUES (:K, :I, :P, :R, :B, :D) "
+                               "RETURNING Zp_Id"),
+                             {{s("K"), sesija().lngKomId},
+                              {s("I"), lngZlgIdIzvor},
+                              {s("P"), lngZlgIdPonor},
+                              {s("R"), lngRbr},
+                              {s("B"), strBrdok.left(20)},
+                              {s("D"), datDatum}})
+                     .toInt();
         if (id > 0) aktivnostZbirne(1, id);
-        return id > 0 ? id : -1;
-    } catch (const std::exception&) {
-        return -1;
+        t.Potvrdi();
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) odbijen = clsPrenosnica::PorukaDuplikata(e);
+        id = -1;
     }
+    if (id <= 0 || !odbijen.isEmpty()) {
+        // Nothing was written: the properties as they were.
+        lngRbr = rbr;
+        strBrdok = brdok;
+        strPredlozeniBrdok = predlog;
+    }
+    if (!odbijen.isEmpty()) {
+        modOpsti::PrikaziPoruku(4, 4, kNaslovZbirne, odbijen);
+        return 0;
+    }
+    return id > 0 ? id : -1;
 }
 
 int clsZbirnaPrenosnica::Izmeni(int id) {
     if (!proveri()) return 0;
+    QString odbijen;
     try {
-        if (Sql::izvrsi(modBaza::cnBaza(),
-                        s("UPDATE Zbirna_Prenosnica SET Zp_Red_Br = :R, Zp_Br_Dok = :B, Zp_Datum = "
-                          ":D WHERE Zp_Id = :Id"),
-                        {{s("R"), lngRbr},
-                         {s("B"), strBrdok.left(20)},
-                         {s("D"), datDatum},
-                         {s("Id"), id}}) != 1)
-            return -1;
-        aktivnostZbirne(2, id);
-        return id;
-    } catch (const std::exception&) {
-        return -1;
+        Transakcija t;
+        odbijen = uzmiBrojeve(id);
+        if (odbijen.isEmpty()) {
+            if (Sql::izvrsi(modBaza::cnBaza(),
+                            s("UPDATE Zbirna_Prenosnica SET Zp_Red_Br = :R, Zp_Br_Dok = :B, "
+                              "Zp_Datum = :D WHERE Zp_Id = :Id"),
+                            {{s("R"), lngRbr},
+                             {s("B"), strBrdok.left(20)},
+                             {s("D"), datDatum},
+                             {s("Id"), id}}) != 1)
+                return -1;
+            aktivnostZbirne(2, id);
+        }
+        t.Potvrdi();
+    } catch (const std::exception& e) {
+        if (!RedniBroj::JeDuplikat(e)) return -1;
+        odbijen = clsPrenosnica::PorukaDuplikata(e);
     }
+    if (!odbijen.isEmpty()) {
+        modOpsti::PrikaziPoruku(4, 4, kNaslovZbirne, odbijen);
+        return 0;
+    }
+    return id;
 }
 
 bool clsZbirnaPrenosnica::Brisi(int id) {

@@ -2,6 +2,7 @@
 // locations, which gather the transfers a retail posting makes and are posted to the ledger as
 // one document ("ZP"). The class writes its own user-activity rows.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 
 #include <QDate>
@@ -26,6 +27,8 @@ class clsZbirnaPrenosnica {
     int lngZlgIdIzvor = 0;
     int lngZlgIdPonor = 0;
     double dblVrednost = 0;  // the selling value of the summary's lines
+    // The number PostaviInicijalneVrednosti proposed (empty: none).
+    QString strPredlozeniBrdok;
     RecordSet rsLista;
 
     using Uslov = UslovZbirnePrenosnice;
@@ -36,9 +39,13 @@ class clsZbirnaPrenosnica {
     // today's date. False on an error.
     bool PostaviInicijalneVrednosti();
     // The new Zp_Id; 0 when a check refused (reported, title "Zbirna prenosnica"); -1 on an
-    // error.
+    // error. The ordinal and the number are given here, under the lock of the firm's year of
+    // the date: a taken ordinal, or a taken number left as proposed, gives way to the next free
+    // one (left in the properties); a typed number that is taken is refused ("Broj dokumenta
+    // ve} postoji !").
     int Dodaj();
-    // Writes the ordinal, the number and the date; the id, 0 refused, -1 on an error.
+    // Writes the ordinal, the number and the date; the id, 0 refused, -1 on an error. A changed
+    // ordinal or number, or one moved into another year, must be free there.
     int Izmeni(int lngZpId);
     bool Brisi(int lngZpId);
     // The row and its selling value into the properties; false on an error or no row.
@@ -49,8 +56,16 @@ class clsZbirnaPrenosnica {
     // The summary of the calendar day and pair; -1 when none.
     int Postoji(const QDate& dan, int lngZlgIdIzvor, int lngZlgIdPonor);
 
+    // The numbering scopes: the firm's summaries dated in the year of datDatum, `id` left out.
+    RedniBroj::Opseg OpsegRednogBroja(int id = 0) const;
+    RedniBroj::Opseg OpsegBroja(int id = 0) const;
+
   private:
     bool proveri() const;
+    // The next number of the year of datDatum, this year's suffix.
+    QString sledeciBroj() const;
+    // Under the lock: the message refusing the numbers (empty: free, the properties set).
+    QString uzmiBrojeve(int id);
 };
 
 }  // namespace zorel

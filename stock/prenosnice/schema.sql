@@ -54,3 +54,22 @@ CREATE INDEX IX_Zag_Pren_Zim ON Zag_Pren (Zim_Id);
 -- The next calculation number of a destination's year is the top of that year here.
 CREATE INDEX IX_Zag_Pren_Ponor_Godina_Kalk ON Zag_Pren (Zlg_Id_Ponor, @GODINA(Zpren_Datum)@, Zpren_Rbr_Kalk);
 CREATE INDEX IX_Zbirna_Prenosnica_Ponor_Godina_Kalk ON Zbirna_Prenosnica (Zlg_Id_Ponor, @GODINA(Zp_Datum)@, Zp_Rbr_Kalk);
+-- @verzija 4
+-- A transfer's positive ordinal is unique within the firm and the year of its date; its number
+-- too, a storno (which keeps the number of the transfer it cancels) left out. A transfer that
+-- already repeated one keeps it: it is marked with its own id, every other transfer with 0.
+ALTER TABLE Zag_Pren ADD COLUMN Zpren_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Pren SET Zpren_Red_Br_Ponovljen = Zpren_Id WHERE Zpren_Red_Br > 0 AND Zpren_Id NOT IN (SELECT MIN(Zpren_Id) FROM Zag_Pren WHERE Zpren_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zpren_Datum)@, Zpren_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Pren_Red_Br ON Zag_Pren (Kom_Id, @GODINA(Zpren_Datum)@, Zpren_Red_Br, Zpren_Red_Br_Ponovljen) WHERE Zpren_Red_Br > 0;
+ALTER TABLE Zag_Pren ADD COLUMN Zpren_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Pren SET Zpren_Br_Dok_Ponovljen = Zpren_Id WHERE Zpren_Storno = 0 AND Zpren_Br_Dok IS NOT NULL AND Zpren_Id NOT IN (SELECT MIN(Zpren_Id) FROM Zag_Pren WHERE Zpren_Storno = 0 AND Zpren_Br_Dok IS NOT NULL GROUP BY Kom_Id, @GODINA(Zpren_Datum)@, Zpren_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Pren_Br_Dok ON Zag_Pren (Kom_Id, @GODINA(Zpren_Datum)@, Zpren_Br_Dok, Zpren_Br_Dok_Ponovljen) WHERE Zpren_Storno = 0 AND Zpren_Br_Dok IS NOT NULL;
+-- @verzija 5
+-- A summary's positive ordinal and its number are unique within the firm and the year of its
+-- date; repeats already stored are marked with their own id, as the transfers' are.
+ALTER TABLE Zbirna_Prenosnica ADD COLUMN Zp_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zbirna_Prenosnica SET Zp_Red_Br_Ponovljen = Zp_Id WHERE Zp_Red_Br > 0 AND Zp_Id NOT IN (SELECT MIN(Zp_Id) FROM Zbirna_Prenosnica WHERE Zp_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zp_Datum)@, Zp_Red_Br);
+CREATE UNIQUE INDEX UX_Zbirna_Prenosnica_Red_Br ON Zbirna_Prenosnica (Kom_Id, @GODINA(Zp_Datum)@, Zp_Red_Br, Zp_Red_Br_Ponovljen) WHERE Zp_Red_Br > 0;
+ALTER TABLE Zbirna_Prenosnica ADD COLUMN Zp_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zbirna_Prenosnica SET Zp_Br_Dok_Ponovljen = Zp_Id WHERE Zp_Br_Dok IS NOT NULL AND Zp_Id NOT IN (SELECT MIN(Zp_Id) FROM Zbirna_Prenosnica WHERE Zp_Br_Dok IS NOT NULL GROUP BY Kom_Id, @GODINA(Zp_Datum)@, Zp_Br_Dok);
+CREATE UNIQUE INDEX UX_Zbirna_Prenosnica_Br_Dok ON Zbirna_Prenosnica (Kom_Id, @GODINA(Zp_Datum)@, Zp_Br_Dok, Zp_Br_Dok_Ponovljen) WHERE Zp_Br_Dok IS NOT NULL;

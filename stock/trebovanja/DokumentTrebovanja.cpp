@@ -1,10 +1,12 @@
 #include "stock/trebovanja/DokumentTrebovanja.h"
 
 #include "core/Parametri.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
@@ -46,25 +48,144 @@ void DokumentTrebovanja::prijavi(const std::exception& e, const char* clan) cons
 
 // ---- Headers
 
+// ---- Numbering
+
+RedniBroj::Opseg DokumentTrebovanja::OpsegRednogBroja(int godina, int id) const {
+    return {.tabela = QLatin1String(vrsta_.zaglavlje),
+            .kolona = kolonaZaglavlja(vrsta_, "_Red_Br"),
+            .kolonaDatuma = kolonaZaglavlja(vrsta_, "_Datum"),
+            .godina = godina,
+            .kljuc = kolonaZaglavlja(vrsta_, "_Id"),
+            .id = id};
+}
+
+RedniBroj::Opseg DokumentTrebovanja::OpsegBroja(int godina, int id) const {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, id);
+    o.kolona = kolonaZaglavlja(vrsta_, "_Br_Dok");
+    o.uslov = kolonaZaglavlja(vrsta_, "_Storno") + s(" = 0 AND ") + o.kolona +
+              s(" IS NOT NULL AND ") + o.kolona + s(" <> ''");
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+// Over every year of this year's suffix, so that it is free in the scope of any date.
+QString DokumentTrebovanja::SledeciBroj() const {
+    return modStandardneFunkcije::DajSledecuSifru(
+        QLatin1String(vrsta_.zaglavlje), kolonaZaglavlja(vrsta_, "_Br_Dok"), {}, vrsta_.sirinaBroja,
+        QString(), modStandardneFunkcije::SufiksGodine(), s("0"), true);
+}
+
+// A taken number refused, after the transaction: said once, nothing written.
+bool DokumentTrebovanja::odbij(const QString& poruka) {
+    blnOdbijenBroj = true;
+    modOpsti::PrikaziGresku(QLatin1String(vrsta_.naziv), poruka);
+    return false;
+}
+
+RecordSet DokumentTrebovanja::brojDokumenta(int id) const {
+    const auto k = [&](const char* o) { return kolonaZaglavlja(vrsta_, o); };
+    return Sql::upit(modBaza::cnBaza(),
+                     s("SELECT ") + k("_Red_Br") + s(" AS Red_Br, ") + k("_Br_Dok") +
+                         s(" AS Br_Dok, ") + k("_Datum") + s(" AS Datum FROM ") +
+                         QLatin1String(vrsta_.zaglavlje) + s(" WHERE ") + k("_Id") + s(" = :Id"),
+                     {{s("Id"), id}});
+}
+
+namespace {
+
+int godinaReda(const RecordSet& rs) {
+    return modStandardneFunkcije::DajDatumPolja(rs.value(s("Datum"))).date().year();
+}
+
+}  // namespace
+
 int DokumentTrebovanja::Dodaj(const Trebovanje& z) {
+    blnOdbijenBroj = false;
     try {
-        return dba_.RunSPReturnInteger(procedura(false, "Dodaj"),
-                                       dokument::parametri(z, poljaTrebovanja(kod_), true)
-                                           << parametri::firma());
+        Transakcija t;
+        Trebovanje n = z;
+        const int godina = z.datum.date().year();
+        n.redBr = RedniBroj::Uzmi(OpsegRednogBroja(godina), z.redBr);
+        const bool predlog = !strPredlozeniBrdok || z.brDok == *strPredlozeniBrdok;
+        const std::optional<QString> broj = RedniBroj::UzmiBroj(
+            OpsegBroja(godina), z.brDok, predlog, [this] { return SledeciBroj(); });
+        if (!broj) {
+            t.Potvrdi();  // nothing written
+            odbij(RedniBroj::PorukaDuplikataBroja());
+            return 0;
+        }
+        n.brDok = *broj;
+        const int id = dba_.RunSPReturnInteger(procedura(false, "Dodaj"),
+                                               dokument::parametri(n, poljaTrebovanja(kod_), true)
+                                                   << parametri::firma());
+        t.Potvrdi();
+        lngRedBr = n.redBr;
+        strBrdok = n.brDok;
+        return id;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbij(RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
         prijavi(e, "Dodaj");
         return 0;
     }
 }
 
 bool DokumentTrebovanja::Izmeni(const Trebovanje& z) {
+    blnOdbijenBroj = false;
     try {
-        return dba_.RunSP(procedura(false, "Izmeni"),
-                          dokument::parametriIzmene(z, poljaTrebovanja(kod_), kljuc(false, z.id)));
+        Transakcija t;
+        // An ordinal or number kept as it stands (a repeat an older database holds among them)
+        // stays; one changed, or moved into another year, must be free there.
+        const RecordSet bio = brojDokumenta(z.id);
+        if (!bio.Eof()) {
+            const int godina = z.datum.date().year();
+            const bool drugaGodina = godinaReda(bio) != godina;
+            if ((drugaGodina ||
+                 int(modStandardneFunkcije::DajBrojPolja(bio.value(s("Red_Br")))) != z.redBr) &&
+                !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, z.id), z.redBr, false)) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikata());
+            }
+            if ((drugaGodina ||
+                 modStandardneFunkcije::DajTekstPolja(bio.value(s("Br_Dok"))) != z.brDok) &&
+                !RedniBroj::UzmiBroj(OpsegBroja(godina, z.id), z.brDok, false, {})) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikataBroja());
+            }
+        }
+        const bool ok =
+            dba_.RunSP(procedura(false, "Izmeni"),
+                       dokument::parametriIzmene(z, poljaTrebovanja(kod_), kljuc(false, z.id)));
+        // A failure the call reported itself leaves nothing written.
+        if (!ok) {
+            t.Odbaci();
+            return false;
+        }
+        t.Potvrdi();
+        return true;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbij(RedniBroj::PorukaDuplikata(e));
         prijavi(e, "Izmeni");
         return false;
     }
+}
+
+bool DokumentTrebovanja::BrojeviKopije(int id, bool storno, int& redBr, QString& brDok) {
+    const RecordSet bio = brojDokumenta(id);
+    if (bio.Eof()) return false;
+    const int godina = godinaReda(bio);
+    const RedniBroj::Opseg redni = OpsegRednogBroja(godina);
+    RedniBroj::Zakljucaj(redni);
+    redBr = RedniBroj::Sledeci(redni);
+    brDok = modStandardneFunkcije::DajTekstPolja(bio.value(s("Br_Dok")));
+    // A copy that is no storno: the original's number is taken and gives way to the next.
+    if (!storno)
+        brDok = RedniBroj::UzmiBroj(OpsegBroja(godina), brDok, true, [this] {
+                    return SledeciBroj();
+                }).value_or(QString());
+    return true;
 }
 
 bool DokumentTrebovanja::Brisi(int id) {

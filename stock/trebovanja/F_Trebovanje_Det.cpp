@@ -1,6 +1,7 @@
 #include "stock/trebovanja/F_Trebovanje_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -104,6 +105,8 @@ void DetaljTrebovanja::novo() {
     const VrstaTrebovanja& v = cls_.vrsta();
     predlozi(QLatin1String(v.zaglavlje), kolonaZaglavlja(v, "_Red_Br"),
              kolonaZaglavlja(v, "_Br_Dok"), v.sirinaBroja);
+    // A proposal: the save takes it, or the next free one, under the numbering lock.
+    cls_.strPredlozeniBrdok = modFont::WinUUnicode(txtBrDok->text());
     if (d_.lagerUnapred) {
         lager_->postavi(modLager::DajPodrazumevaniZlgId({}, false).toInt(),
                         lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera({})));
@@ -113,6 +116,7 @@ void DetaljTrebovanja::novo() {
 
 void DetaljTrebovanja::Procitaj() {
     if (EditMod == 2 || id() == 0) return novo();
+    cls_.strPredlozeniBrdok.reset();
     cls_.rsZJedno = RecordSet();
     cls_.Vidi(id());
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
@@ -197,8 +201,27 @@ void DetaljTrebovanja::Snimi() {
         rn_ ? rn_->id() : 0, txtRbr->text().trimmed().toInt(),
         modFont::WinUUnicode(txtBrDok->text()), QDateTime(dtpDatum->date(), QTime(0, 0)),
         modFont::WinUUnicode(txtNapomena->text()), chkNaUpotrebu && chkNaUpotrebu->isChecked());
-    snimiZaglavlje(
-        naslov, [&] { return cls_.Dodaj(z); }, [&] { return cls_.Izmeni(z); });
+    const auto dodaj = [&] {
+        const int id = cls_.Dodaj(z);
+        if (id <= 0) return id;
+        // What another workstation took meanwhile was replaced by the next free one: said once.
+        if (cls_.strBrdok != z.brDok)
+            modOpsti::PrikaziPoruku(2, 2, naslov,
+                                    RedniBroj::PorukaZamenjenogBroja(z.brDok, cls_.strBrdok));
+        else if (cls_.lngRedBr != z.redBr)
+            modOpsti::PrikaziPoruku(2, 2, naslov,
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(z.redBr), QString::number(cls_.lngRedBr)));
+        txtRbr->setText(QString::number(cls_.lngRedBr));
+        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        return id;
+    };
+    // A refused number was said by the class; the dialog stays open.
+    if (EditMod == 1 && !cls_.Izmeni(z)) {
+        if (!cls_.blnOdbijenBroj) modOpsti::PrikaziGresku(naslov, s("Greska pri unosu"));
+        return;
+    }
+    snimiZaglavlje(naslov, dodaj, [] { return true; });
 }
 
 // A field filled in by the opener: after the load, so the add-mode defaults give way.
@@ -215,7 +238,11 @@ void DetaljTrebovanja::unapred(const QByteArray& ime, const QVariant& v) {
     const QByteArray kontrola = tacka < 0 ? ime : ime.left(tacka);
     const QByteArray svojstvo = tacka < 0 ? QByteArray() : ime.mid(tacka + 1);
     if (kontrola == "dtpDatum") return dtpDatum->setDate(v.toDateTime().date());
-    if (kontrola == "txtBrDok") return txtBrDok->setText(v.toString());
+    // The opener's number is the dialog's proposal.
+    if (kontrola == "txtBrDok") {
+        cls_.strPredlozeniBrdok = modFont::WinUUnicode(v.toString());
+        return txtBrDok->setText(v.toString());
+    }
     if (kontrola == "cmdMagacin" && svojstvo == "Visible")
         return magacin_->dugme()->setVisible(v.toBool());
     VezaPolje* p = kontrola == "lblLag"       ? lager_

@@ -11,6 +11,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
@@ -392,6 +393,14 @@ RegistarDokumenta::Dokument opisDokumentaTrebovanja(const RegistarVrste& r) {
     d.finansijsko = r.kod != KT::RAZD;
     d.kopijaCistiStorno = r.kod == KT::TREB;
     d.nasilnoBezPrisutnog = r.kod == KT::REV;
+    d.brojeviKopije = [kod = r.kod](int id, bool storno) {
+        RegistarDokumenta::Dokument::BrojeviKopije b;
+        QString broj;
+        if (!DokumentTrebovanja(kod).BrojeviKopije(id, storno, b.redBr, broj))
+            return std::optional<RegistarDokumenta::Dokument::BrojeviKopije>();
+        b.brDok = broj;
+        return std::optional(b);
+    };
     return d;
 }
 

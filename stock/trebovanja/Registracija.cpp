@@ -3,6 +3,7 @@
 // reconstruction rewrites, lines, booking values) and the loans' consignment sign-off source.
 #include "stock/trebovanja/Registracija.h"
 
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -146,6 +147,13 @@ void Registruj() {
                       QStringLiteral(":/stock/trebovanja/schema.sql"),
                       {}});
     registrujProcedure();
+    // The numbers an upgrade found repeated and kept, of each kind.
+    for (const KodTrebovanja k : kodoviTrebovanja()) {
+        const VrstaTrebovanja& v = vrstaTrebovanja(k);
+        PonovljeniBrojevi::registruj(QLatin1String(v.kod), QLatin1String(v.zaglavlje),
+                                     kolonaZaglavlja(v, "_Br_Dok"),
+                                     kolonaZaglavlja(v, "_Br_Dok_Ponovljen"));
+    }
     for (KodTrebovanja k : kodoviTrebovanja()) {
         const VrstaTrebovanja& v = vrstaTrebovanja(k);
         zorel::dokumenti::registruj(

@@ -145,3 +145,37 @@ CREATE TABLE Stv_Razduzenje (
 CREATE INDEX IX_Stv_Razduzenje_Zrz ON Stv_Razduzenje (Zrz_Id);
 CREATE INDEX IX_Stv_Razduzenje_Srv ON Stv_Razduzenje (Srv_Id);
 UPDATE Dokument SET Dok_Tabela = 'Zag_Razduzenje' WHERE Dok_Oznaka = 'RAZD' AND Dok_Tabela IS NULL;
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the document's date, and so is
+-- a number outside stornos (a storno keeps its document's number). A document that already
+-- repeated one keeps it: it is marked with its own id, every other with 0.
+ALTER TABLE Zag_Treb ADD COLUMN Ztr_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Treb SET Ztr_Red_Br_Ponovljen = Ztr_Id WHERE Ztr_Red_Br > 0 AND Ztr_Id NOT IN (SELECT MIN(Ztr_Id) FROM Zag_Treb WHERE Ztr_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Ztr_Datum)@, Ztr_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Treb_Red_Br ON Zag_Treb (Kom_Id, @GODINA(Ztr_Datum)@, Ztr_Red_Br, Ztr_Red_Br_Ponovljen) WHERE Ztr_Red_Br > 0;
+ALTER TABLE Zag_Treb ADD COLUMN Ztr_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Treb SET Ztr_Br_Dok_Ponovljen = Ztr_Id WHERE Ztr_Storno = 0 AND Ztr_Br_Dok IS NOT NULL AND Ztr_Br_Dok <> '' AND Ztr_Id NOT IN (SELECT MIN(Ztr_Id) FROM Zag_Treb WHERE Ztr_Storno = 0 AND Ztr_Br_Dok IS NOT NULL AND Ztr_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Ztr_Datum)@, Ztr_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Treb_Br_Dok ON Zag_Treb (Kom_Id, @GODINA(Ztr_Datum)@, Ztr_Br_Dok, Ztr_Br_Dok_Ponovljen) WHERE Ztr_Storno = 0 AND Ztr_Br_Dok IS NOT NULL AND Ztr_Br_Dok <> '';
+ALTER TABLE Zag_Pred ADD COLUMN Zpr_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Pred SET Zpr_Red_Br_Ponovljen = Zpr_Id WHERE Zpr_Red_Br > 0 AND Zpr_Id NOT IN (SELECT MIN(Zpr_Id) FROM Zag_Pred WHERE Zpr_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zpr_Datum)@, Zpr_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Pred_Red_Br ON Zag_Pred (Kom_Id, @GODINA(Zpr_Datum)@, Zpr_Red_Br, Zpr_Red_Br_Ponovljen) WHERE Zpr_Red_Br > 0;
+ALTER TABLE Zag_Pred ADD COLUMN Zpr_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Pred SET Zpr_Br_Dok_Ponovljen = Zpr_Id WHERE Zpr_Storno = 0 AND Zpr_Br_Dok IS NOT NULL AND Zpr_Br_Dok <> '' AND Zpr_Id NOT IN (SELECT MIN(Zpr_Id) FROM Zag_Pred WHERE Zpr_Storno = 0 AND Zpr_Br_Dok IS NOT NULL AND Zpr_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zpr_Datum)@, Zpr_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Pred_Br_Dok ON Zag_Pred (Kom_Id, @GODINA(Zpr_Datum)@, Zpr_Br_Dok, Zpr_Br_Dok_Ponovljen) WHERE Zpr_Storno = 0 AND Zpr_Br_Dok IS NOT NULL AND Zpr_Br_Dok <> '';
+ALTER TABLE Zint_Treb ADD COLUMN Zit_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zint_Treb SET Zit_Red_Br_Ponovljen = Zit_Id WHERE Zit_Red_Br > 0 AND Zit_Id NOT IN (SELECT MIN(Zit_Id) FROM Zint_Treb WHERE Zit_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zit_Datum)@, Zit_Red_Br);
+CREATE UNIQUE INDEX UX_Zint_Treb_Red_Br ON Zint_Treb (Kom_Id, @GODINA(Zit_Datum)@, Zit_Red_Br, Zit_Red_Br_Ponovljen) WHERE Zit_Red_Br > 0;
+ALTER TABLE Zint_Treb ADD COLUMN Zit_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zint_Treb SET Zit_Br_Dok_Ponovljen = Zit_Id WHERE Zit_Storno = 0 AND Zit_Br_Dok IS NOT NULL AND Zit_Br_Dok <> '' AND Zit_Id NOT IN (SELECT MIN(Zit_Id) FROM Zint_Treb WHERE Zit_Storno = 0 AND Zit_Br_Dok IS NOT NULL AND Zit_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zit_Datum)@, Zit_Br_Dok);
+CREATE UNIQUE INDEX UX_Zint_Treb_Br_Dok ON Zint_Treb (Kom_Id, @GODINA(Zit_Datum)@, Zit_Br_Dok, Zit_Br_Dok_Ponovljen) WHERE Zit_Storno = 0 AND Zit_Br_Dok IS NOT NULL AND Zit_Br_Dok <> '';
+ALTER TABLE Zag_Rev ADD COLUMN Zrv_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Rev SET Zrv_Red_Br_Ponovljen = Zrv_Id WHERE Zrv_Red_Br > 0 AND Zrv_Id NOT IN (SELECT MIN(Zrv_Id) FROM Zag_Rev WHERE Zrv_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zrv_Datum)@, Zrv_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Rev_Red_Br ON Zag_Rev (Kom_Id, @GODINA(Zrv_Datum)@, Zrv_Red_Br, Zrv_Red_Br_Ponovljen) WHERE Zrv_Red_Br > 0;
+ALTER TABLE Zag_Rev ADD COLUMN Zrv_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Rev SET Zrv_Br_Dok_Ponovljen = Zrv_Id WHERE Zrv_Storno = 0 AND Zrv_Br_Dok IS NOT NULL AND Zrv_Br_Dok <> '' AND Zrv_Id NOT IN (SELECT MIN(Zrv_Id) FROM Zag_Rev WHERE Zrv_Storno = 0 AND Zrv_Br_Dok IS NOT NULL AND Zrv_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zrv_Datum)@, Zrv_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Rev_Br_Dok ON Zag_Rev (Kom_Id, @GODINA(Zrv_Datum)@, Zrv_Br_Dok, Zrv_Br_Dok_Ponovljen) WHERE Zrv_Storno = 0 AND Zrv_Br_Dok IS NOT NULL AND Zrv_Br_Dok <> '';
+ALTER TABLE Zag_Razduzenje ADD COLUMN Zrz_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Razduzenje SET Zrz_Red_Br_Ponovljen = Zrz_Id WHERE Zrz_Red_Br > 0 AND Zrz_Id NOT IN (SELECT MIN(Zrz_Id) FROM Zag_Razduzenje WHERE Zrz_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zrz_Datum)@, Zrz_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Razduzenje_Red_Br ON Zag_Razduzenje (Kom_Id, @GODINA(Zrz_Datum)@, Zrz_Red_Br, Zrz_Red_Br_Ponovljen) WHERE Zrz_Red_Br > 0;
+ALTER TABLE Zag_Razduzenje ADD COLUMN Zrz_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Razduzenje SET Zrz_Br_Dok_Ponovljen = Zrz_Id WHERE Zrz_Storno = 0 AND Zrz_Br_Dok IS NOT NULL AND Zrz_Br_Dok <> '' AND Zrz_Id NOT IN (SELECT MIN(Zrz_Id) FROM Zag_Razduzenje WHERE Zrz_Storno = 0 AND Zrz_Br_Dok IS NOT NULL AND Zrz_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zrz_Datum)@, Zrz_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Razduzenje_Br_Dok ON Zag_Razduzenje (Kom_Id, @GODINA(Zrz_Datum)@, Zrz_Br_Dok, Zrz_Br_Dok_Ponovljen) WHERE Zrz_Storno = 0 AND Zrz_Br_Dok IS NOT NULL AND Zrz_Br_Dok <> '';

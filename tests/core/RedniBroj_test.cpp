@@ -17,17 +17,17 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromLatin1(s); }
+QString tb(const char* s) { return QString::fromLatin1(s); }
 
-QDateTime dan(int godina) { return QDateTime(QDate(godina, 3, 4), QTime(0, 0)); }
+QDateTime danBroja(int godina) { return QDateTime(QDate(godina, 3, 4), QTime(0, 0)); }
 
 class RedniBrojDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        Shema::izvrsiDdl(db(), t("CREATE TABLE Test_Rb (Trb_Id @ID@, Kom_Id INTEGER, Trb_Vrsta "
-                                 "INTEGER, Trb_Red_Br INTEGER, Trb_Br_Dok VARCHAR(20), Trb_Datum "
-                                 "DATETIME, Trb_Ponovljen INTEGER DEFAULT 0 NOT NULL);"));
+        Shema::izvrsiDdl(db(), tb("CREATE TABLE Test_Rb (Trb_Id @ID@, Kom_Id INTEGER, Trb_Vrsta "
+                                  "INTEGER, Trb_Red_Br INTEGER, Trb_Br_Dok VARCHAR(20), Trb_Datum "
+                                  "DATETIME, Trb_Ponovljen INTEGER DEFAULT 0 NOT NULL);"));
         test::dodajFirmu(db(), 2);
         // Firm 1, kind 1, 2026: ordinals 1 to 3 and 7; numbers "A" and "B". Outside the scope:
         // ordinal 9 of another year, of another kind and of another firm.
@@ -39,22 +39,22 @@ class RedniBrojDb : public test::BazaTest {
                       {2, 1, 9, 2026, "C"}};
         for (const auto& r : redovi)
             Sql::izvrsi(db(),
-                        t("INSERT INTO Test_Rb (Kom_Id, Trb_Vrsta, Trb_Red_Br, Trb_Br_Dok, "
-                          "Trb_Datum) VALUES (:k, :v, :r, :b, :d)"),
-                        {{t("k"), r.kom},
-                         {t("v"), r.vrsta},
-                         {t("r"), r.redBr},
-                         {t("b"), r.broj ? QVariant(t(r.broj)) : QVariant()},
-                         {t("d"), dan(r.godina)}});
+                        tb("INSERT INTO Test_Rb (Kom_Id, Trb_Vrsta, Trb_Red_Br, Trb_Br_Dok, "
+                           "Trb_Datum) VALUES (:k, :v, :r, :b, :d)"),
+                        {{tb("k"), r.kom},
+                         {tb("v"), r.vrsta},
+                         {tb("r"), r.redBr},
+                         {tb("b"), r.broj ? QVariant(tb(r.broj)) : QVariant()},
+                         {tb("d"), danBroja(r.godina)}});
     }
 
     static RedniBroj::Opseg opseg(const char* kolona) {
-        return {.tabela = t("Test_Rb"),
-                .kolona = t(kolona),
-                .serija = {{t("Trb_Vrsta"), 1}},
-                .kolonaDatuma = t("Trb_Datum"),
+        return {.tabela = tb("Test_Rb"),
+                .kolona = tb(kolona),
+                .serija = {{tb("Trb_Vrsta"), 1}},
+                .kolonaDatuma = tb("Trb_Datum"),
                 .godina = 2026,
-                .kljuc = t("Trb_Id")};
+                .kljuc = tb("Trb_Id")};
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(RedniBrojDb, RedniBrojPredlogIliOdbijanje) {
     }
     // A change leaves the document itself out of its scope.
     RedniBroj::Opseg o = opseg("Trb_Red_Br");
-    o.id = Sql::skalar(db(), t("SELECT Trb_Id FROM Test_Rb WHERE Trb_Red_Br = 2")).toInt();
+    o.id = Sql::skalar(db(), tb("SELECT Trb_Id FROM Test_Rb WHERE Trb_Red_Br = 2")).toInt();
     Transakcija tr;
     EXPECT_EQ(RedniBroj::UzmiIliOdbij(o, 2, false), 2);
     tr.Potvrdi();
@@ -90,29 +90,29 @@ TEST_F(RedniBrojDb, RedniBrojPredlogIliOdbijanje) {
 }
 
 TEST_F(RedniBrojDb, BrojDokumentaPredlogIliOdbijanje) {
-    const auto sledeci = [] { return t("D"); };
+    const auto sledeci = [] { return tb("D"); };
     Transakcija tr;
-    EXPECT_EQ(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), t("C"), false, sledeci), t("C"));
-    EXPECT_EQ(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), t("B"), true, sledeci), t("D"));
-    EXPECT_EQ(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), t("B"), false, sledeci), std::nullopt);
+    EXPECT_EQ(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), tb("C"), false, sledeci), tb("C"));
+    EXPECT_EQ(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), tb("B"), true, sledeci), tb("D"));
+    EXPECT_EQ(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), tb("B"), false, sledeci), std::nullopt);
     // A next number that is taken too names a scope the proposal does not count.
-    EXPECT_THROW(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), t("B"), true, [] { return t("A"); }),
+    EXPECT_THROW(RedniBroj::UzmiBroj(opseg("Trb_Br_Dok"), tb("B"), true, [] { return tb("A"); }),
                  Greska);
     tr.Potvrdi();
-    EXPECT_EQ(RedniBroj::PorukaZamenjenogBroja(t("17"), t("18")),
-              t("Broj 17 je zauzet; dokument je sa~uvan pod brojem 18."));
+    EXPECT_EQ(RedniBroj::PorukaZamenjenogBroja(tb("17"), tb("18")),
+              tb("Broj 17 je zauzet; dokument je sa~uvan pod brojem 18."));
 }
 
 TEST_F(RedniBrojDb, PonovljeniBrojeviIzKolone) {
-    Sql::izvrsi(db(), t("UPDATE Test_Rb SET Trb_Ponovljen = Trb_Id WHERE Trb_Br_Dok = 'C' AND "
-                        "Kom_Id = 1"));
-    PonovljeniBrojevi::registruj(t("TRB"), t("Test_Rb"), t("Trb_Br_Dok"), t("Trb_Ponovljen"));
+    Sql::izvrsi(db(), tb("UPDATE Test_Rb SET Trb_Ponovljen = Trb_Id WHERE Trb_Br_Dok = 'C' AND "
+                         "Kom_Id = 1"));
+    PonovljeniBrojevi::registruj(tb("TRB"), tb("Test_Rb"), tb("Trb_Br_Dok"), tb("Trb_Ponovljen"));
     test::TestRukovalac poruke;
     PonovljeniBrojevi::ObavestiJednom();
     // The registry is the program's: the kind reads nothing after this test.
-    PonovljeniBrojevi::registruj(t("TRB"), [] { return QStringList(); });
+    PonovljeniBrojevi::registruj(tb("TRB"), [] { return QStringList(); });
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, t("Dokumenti sa istim brojem: TRB C"));
+    EXPECT_EQ(poruke.poruke[0].tekst, tb("Dokumenti sa istim brojem: TRB C"));
 }
 
 }  // namespace

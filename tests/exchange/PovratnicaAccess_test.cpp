@@ -57,7 +57,8 @@ TEST_F(PovratnicaAccessDb, IzvozIUvoz) {
     const PovratnicaDobavljacu z = cls.Zaglavlje();
     EXPECT_EQ(z.lngPlId, dobavljac);
     EXPECT_EQ(z.lngZlgId, lager);
-    EXPECT_EQ(z.strBrdok, s("007/26"));
+    // The sender's number, taken here by the exported return, gives way to the next free one.
+    EXPECT_EQ(z.strBrdok, s("008/26"));
     EXPECT_EQ(z.dtDatum.date(), QDate(2026, 5, 4));
     EXPECT_EQ(z.strNapomena, s("vraceno"));
     EXPECT_FALSE(z.blnProknjizeno);

@@ -207,9 +207,12 @@ TEST_F(ProgramRegistriDb, RezervacijeSvihVlasnika) {
     for (const auto& [kolicina, proknjizeno] : {std::pair{2.5, 0}, std::pair{4.0, -1}}) {
         const int zo =
             id("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Pl_Id, Zo_Red_Br, Zo_Datum, "
-               "Zo_Proknjizeno_Rob) VALUES (1, :l, :p, 1, '2026-03-02 00:00:00', :k) "
+               "Zo_Proknjizeno_Rob) VALUES (1, :l, :p, :r, '2026-03-02 00:00:00', :k) "
                "RETURNING Zo_Id",
-               {{s("l"), lager}, {s("p"), kupac}, {s("k"), proknjizeno}});
+               {{s("l"), lager},
+                {s("p"), kupac},
+                {s("r"), proknjizeno == 0 ? 1 : 2},
+                {s("k"), proknjizeno}});
         Sql::izvrsi(db(), s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Kolicina) VALUES (:z, :r, :k)"),
                     {{s("z"), zo}, {s("r"), a}, {s("k"), kolicina}});
     }

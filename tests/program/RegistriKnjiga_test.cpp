@@ -465,14 +465,16 @@ TEST_F(RegistriKnjigaDb, TrgovackaKnjigaIzDokumenata) {
 
     // Transfers from the store to the other one: one on its own, one in a summary transfer.
     const auto prenosnica = [&](const char* broj, int zpId) {
-        const int zpren = id(s("INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, "
-                               "Zpren_Red_Br, Zpren_Br_Dok, Zpren_Datum, Zpren_Rbr_Kalk, Zp_Id) "
-                               "VALUES (1, :i, :p, 1, :b, :d, 3, :zp) RETURNING Zpren_Id"),
-                             {{s("i"), prodavnica},
-                              {s("p"), druga},
-                              {s("b"), s(broj)},
-                              {s("d"), dan(4, 1)},
-                              {s("zp"), zpId > 0 ? QVariant(zpId) : QVariant()}});
+        const int zpren =
+            id(s("INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, "
+                 "Zpren_Red_Br, Zpren_Br_Dok, Zpren_Datum, Zpren_Rbr_Kalk, Zp_Id) "
+                 "VALUES (1, :i, :p, (SELECT COUNT(*) + 1 FROM Zag_Pren), :b, :d, 3, :zp) "
+                 "RETURNING Zpren_Id"),
+               {{s("i"), prodavnica},
+                {s("p"), druga},
+                {s("b"), s(broj)},
+                {s("d"), dan(4, 1)},
+                {s("zp"), zpId > 0 ? QVariant(zpId) : QVariant()}});
         EXPECT_GT(clsPrenosnica().DodajStavku(zpren, roba, 4, 1, 1.5, 80, 119.99, 100.5), 0);
     };
     prenosnica("P-1", 0);

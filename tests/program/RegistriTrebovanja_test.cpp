@@ -32,12 +32,15 @@ class ProgramTrebovanjaDb : public test::ProgramDokumentiDb {
         return id(s("INSERT INTO ") + QLatin1String(v.zaglavlje) + s(" (Kom_Id, Zlg_Id, ") +
                       kolonaZaglavlja(v, "_Red_Br, ") + kolonaZaglavlja(v, "_Br_Dok, ") +
                       kolonaZaglavlja(v, "_Datum") + (v.nalog ? s(", Znl_Id") : QString()) +
-                      s(") VALUES (1, :l, 1, '001/19', :d") + (v.nalog ? s(", :n") : QString()) +
+                      s(") VALUES (1, :l, :r, :b, :d") + (v.nalog ? s(", :n") : QString()) +
                       s(") RETURNING ") + kolonaZaglavlja(v, "_Id"),
                   {{s("l"), lager},
+                   {s("r"), ++redni_},
+                   {s("b"), QStringLiteral("%1/19").arg(redni_, 3, 10, QLatin1Char('0'))},
                    {s("d"), QLatin1String(datum)},
                    {s("n"), znlId > 0 ? QVariant(znlId) : QVariant()}});
     }
+    int redni_ = 0;  // each document its own ordinal and number
 };
 
 TEST_F(ProgramTrebovanjaDb, KarticaOtvaraDokument) {

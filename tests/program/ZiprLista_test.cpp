@@ -210,7 +210,8 @@ TEST_F(ProgramZiprListaDb, PomakRabata) {
     EXPECT_DOUBLE_EQ(sipr(b, "Sipr_Rabat"), -2);
 }
 
-// A copy keeps number and date with the next ordinal and its items, and opens for a change.
+// A copy keeps the date with the next ordinal and number of its year and its items, and opens
+// for a change.
 TEST_F(ProgramZiprListaDb, KopijaPaIzmena) {
     const int z = predracun(false, s("P-7"));
     stavka(z, 3.333, 99.99);
@@ -225,7 +226,7 @@ TEST_F(ProgramZiprListaDb, KopijaPaIzmena) {
     });
     f->Kopiranje();
     const int kopija =
-        broj("SELECT Zipr_Id FROM Zi_Pred WHERE Zipr_Red_Br = 2 AND Zipr_Br_Dok = 'P-7'");
+        broj("SELECT Zipr_Id FROM Zi_Pred WHERE Zipr_Red_Br = 2 AND Zipr_Br_Dok = '0001/26'");
     ASSERT_GT(kopija, 0);
     EXPECT_EQ(izmena, kopija);
     EXPECT_EQ(mod, 1);

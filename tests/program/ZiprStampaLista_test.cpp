@@ -147,8 +147,9 @@ TEST_F(ProgramZiprStampaListaDb, Pogledi) {
         double vrednost;
     } slucajevi[] = {{117.5, 100}, {0, 11750 * 1.2}, {-1, 11750 * 1.2}};
     std::vector<int> ids;
+    const char* const brojevi[] = {"P-1", "P-2", "P-3"};  // each its own number
     for (const Slucaj& c : slucajevi) {
-        const int z = predracun(false, c.kurs, eur);
+        const int z = predracun(false, c.kurs, eur, brojevi[ids.size()]);
         stavka(z, 5, 2350);
         ids.push_back(z);
     }

@@ -91,26 +91,40 @@ void BazaTest::SetUp() {
         const QString sablon = QStringLiteral("zorel_tpl_") + QString::fromLatin1(Shema::otisak());
         static int redni = 0;
         imeBaze_ = QStringLiteral("zt_%1_%2").arg(QCoreApplication::applicationPid()).arg(++redni);
-        Sql::skalar(a, QStringLiteral("SELECT pg_advisory_lock(7310002)"));
-        try {
-            if (!Sql::skalar(a, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :d"),
-                             {{QStringLiteral("d"), sablon}})
-                     .isValid()) {
-                Sql::izvrsi(a, QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(sablon));
-                modBaza::otvori(QStringLiteral("test_sablon"), postgresKonString(sablon));
-                modBaza::zatvori(QStringLiteral("test_sablon"));
+        const auto postoji = [&](const QString& ime) {
+            return Sql::skalar(a, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = :d"),
+                               {{QStringLiteral("d"), ime}})
+                .isValid();
+        };
+        // The template is built under another name and renamed once complete, so a process
+        // that finds it never copies one half built; only its building is serialized, the
+        // copies of the tests run side by side.
+        if (!postoji(sablon)) {
+            Sql::skalar(a, QStringLiteral("SELECT pg_advisory_lock(7310002)"));
+            try {
+                if (!postoji(sablon)) {
+                    const QString gradnja = sablon + QStringLiteral("_g");
+                    obrisiBazu(a, gradnja);
+                    Sql::izvrsi(
+                        a, QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(gradnja));
+                    modBaza::otvori(QStringLiteral("test_sablon"), postgresKonString(gradnja));
+                    modBaza::zatvori(QStringLiteral("test_sablon"));
+                    Sql::izvrsi(a,
+                                QStringLiteral("ALTER DATABASE ") + Dijalekt::navediTacno(gradnja) +
+                                    QStringLiteral(" RENAME TO ") + Dijalekt::navediTacno(sablon));
+                }
+            } catch (...) {
+                Sql::skalar(a, QStringLiteral("SELECT pg_advisory_unlock(7310002)"));
+                throw;
             }
-            // A database of this name is a leftover of a run that died with the same process
-            // id (a live process never shares it).
-            obrisiBazu(a, imeBaze_);
-            Sql::izvrsi(a, QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(imeBaze_) +
-                               QStringLiteral(" TEMPLATE ") + Dijalekt::navediTacno(sablon) +
-                               QStringLiteral(" STRATEGY FILE_COPY"));
-        } catch (...) {
             Sql::skalar(a, QStringLiteral("SELECT pg_advisory_unlock(7310002)"));
-            throw;
         }
-        Sql::skalar(a, QStringLiteral("SELECT pg_advisory_unlock(7310002)"));
+        // A database of this name is a leftover of a run that died with the same process id
+        // (a live process never shares it).
+        obrisiBazu(a, imeBaze_);
+        Sql::izvrsi(a, QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(imeBaze_) +
+                           QStringLiteral(" TEMPLATE ") + Dijalekt::navediTacno(sablon) +
+                           QStringLiteral(" STRATEGY FILE_COPY"));
         konString_ = postgresKonString(imeBaze_);
     } else if (uFajlu()) {
         konString_ = QStringLiteral("Provider=SQLite;Data Source=") +

@@ -55,12 +55,18 @@ class ObracunKamataEkraniDb : public test::UplateTest {
     void blagajnom(int zir, const QDateTime& d, double iznos) {
         veza(0, stavkaBlagajne(blagajna(d), iznos, 0, kupac_), "Zir_Id", zir, 0, iznos);
     }
+    // Each set-off its own ordinal and number, the first 1 and "K-1".
     void kompenzacijom(int zir, const QDateTime& d, double iznos, bool proknjizeno) {
+        ++kompenzacija_;
         const int zkp =
             id("INSERT INTO Zag_Komp (Kom_Id, Pl_Id_Kupac, Zkp_Red_Br, Zkp_Br_Dok, "
-               "Zkp_Datum, Zkp_Proknjizeno) VALUES (1, :p, 1, 'K-1', :d, :k) "
+               "Zkp_Datum, Zkp_Proknjizeno) VALUES (1, :p, :r, :b, :d, :k) "
                "RETURNING Zkp_Id",
-               {{s("p"), kupac_}, {s("d"), d}, {s("k"), proknjizeno ? -1 : 0}});
+               {{s("p"), kupac_},
+                {s("r"), kompenzacija_},
+                {s("b"), s("K-") + QString::number(kompenzacija_)},
+                {s("d"), d},
+                {s("k"), proknjizeno ? -1 : 0}});
         Sql::izvrsi(db(), s("INSERT INTO Stv_Komp (Zkp_Id, Zir_Id, Skp_Iznos) VALUES (:z, :r, :x)"),
                     {{s("z"), zkp}, {s("r"), zir}, {s("x"), iznos}});
     }
@@ -69,7 +75,7 @@ class ObracunKamataEkraniDb : public test::UplateTest {
             broj((std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE " + uslov).c_str()));
     }
 
-    int kupac_ = 0;
+    int kupac_ = 0, kompenzacija_ = 0;
 };
 
 // Per customer: invoices of the period open at their due date and not yet calculated; what

@@ -270,12 +270,16 @@ class ObracunKamataDb : public test::UplateTest {
         veza(st, 0, kolona, dok, 0, p.iznos);
     }
 
+    int internih_ = 0, usluznih_ = 0;
+    // Each calculation its own ordinal and number in its family, the first 1 and "001/26".
     int napravi(const Scenario& sc) {
         const int zirId = sc.interni ? faktura(d(1, 5), sc.valuta, sc.dug, "15/26") : 0;
+        const int rb = ++(sc.interni ? internih_ : usluznih_);
         const int zok =
-            k.Dodaj(kupac_, 0, zirId, 0, 1, s("001/26"), dan(2026, 6, 15), dan(2026, 1, 5),
-                    dtObracunKamata(sc.valuta), dtObracunKamata(sc.doDana), sc.dug, sc.placeno, 0,
-                    QString(), sc.interni, sc.tip, sc.fiksna);
+            k.Dodaj(kupac_, 0, zirId, 0, rb,
+                    QStringLiteral("%1/26").arg(rb, 3, 10, QLatin1Char('0')), dan(2026, 6, 15),
+                    dan(2026, 1, 5), dtObracunKamata(sc.valuta), dtObracunKamata(sc.doDana), sc.dug,
+                    sc.placeno, 0, QString(), sc.interni, sc.tip, sc.fiksna);
         for (const Stopa& st : sc.stope) stopa(sc.tip == 2 ? zok : 0, st.od, st.stopa);
         for (const Placanje& p : sc.uplate) {
             if (sc.interni)

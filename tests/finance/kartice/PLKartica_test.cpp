@@ -941,7 +941,8 @@ TEST_F(PLKarticaDb, IOSNamirenjaIZatvaranja) {
     const auto kompenzacija = [&](bool proknjizena, const char* kolona, int dok, double iznos) {
         const int z =
             id("INSERT INTO Zag_Komp (Kom_Id, Pl_Id_Dobavljac, Pl_Id_Kupac, Zkp_Red_Br, Zkp_Datum, "
-               "Zkp_Proknjizeno) VALUES (1, :p, :p, 1, :d, :k) RETURNING Zkp_Id",
+               "Zkp_Proknjizeno) VALUES (1, :p, :p, (SELECT COUNT(*) + 1 FROM Zag_Komp), :d, :k) "
+               "RETURNING Zkp_Id",
                {{s("p"), p}, {s("d"), dan(2026, 2, 20)}, {s("k"), proknjizena ? -1 : 0}});
         // Its other side, as large, on another partner's document.
         const bool izlazna = QLatin1String(kolona) == QLatin1String("Zir_Id");

@@ -66,9 +66,12 @@ class RadniNalogBravenDb : public test::LagerDb {
         LagerDb::TearDown();
     }
     // Work 1000 (10 × 100) and materials 500 (5 × 100).
+    int brojeva = 0;
+    // Each order its own number, the first "001/26".
     int nalog(double kolicina) {
-        const int z =
-            rn.Dodaj(0, magacin, proizvod, 1, t("001/26"), kDatum, kDatum, kDatum, kolicina);
+        const int z = rn.Dodaj(0, magacin, proizvod, 1,
+                               QStringLiteral("%1/26").arg(++brojeva, 3, 10, QLatin1Char('0')),
+                               kDatum, kDatum, kDatum, kolicina);
         rn.DodajStavku(z, 0, 0, operacija, 0, 1, 10, 100, kDatum);
         rn.DodajStavku(z, magacin, materijal, 0, 0, 1, 5, 100, kDatum);
         return z;

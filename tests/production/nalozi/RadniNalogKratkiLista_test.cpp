@@ -53,9 +53,13 @@ class RadniNalogKratkiListaDb : public test::LagerDb {
         sesija().blnServisniRezim = false;
         LagerDb::TearDown();
     }
+    // Each order its own number: "0001/26" for the first.
+    static QString brojNaloga(int rbr) {
+        return QStringLiteral("%1/26").arg(rbr, 4, 10, QLatin1Char('0'));
+    }
     // An order of 4 products with a line of 2 materials.
     int nalog(double kolicina = 4) {
-        const int z = rn.Dodaj(magacin, proizvod, ++rbr, tRadniNalogKratkiLista("0001/26"),
+        const int z = rn.Dodaj(magacin, proizvod, ++rbr, brojNaloga(rbr),
                                kDatumRadniNalogKratkiLista, kolicina, 0, 50);
         rn.DodajStavku(z, magacin, materijal, 1, 2, 40);
         return z;
@@ -66,7 +70,7 @@ class RadniNalogKratkiListaDb : public test::LagerDb {
         const int m1 = roba(tRadniNalogKratkiLista("M1")), m2 = roba(tRadniNalogKratkiLista("M2"));
         pozicija(m1, 10, 99.99, 0, magacin);
         pozicija(m2, 20, 12.40, 0, magacin);
-        const int z = rn.Dodaj(magacin, proizvod, ++rbr, tRadniNalogKratkiLista("0001/26"),
+        const int z = rn.Dodaj(magacin, proizvod, ++rbr, brojNaloga(rbr),
                                kDatumRadniNalogKratkiLista, 2.5, 0, 0);
         rn.DodajStavku(z, magacin, m1, 1, 3.333, 0);
         rn.DodajStavku(z, magacin, m2, 2, 7.5, 0);

@@ -38,10 +38,13 @@ class RadniNalogKratkiDb : public test::LagerDb {
         slgMaterijala = pozicija(materijal, 10, 40, 55, magacin);
     }
 
+    // Each order its own number, the first "0001/26".
     int nalog(double kolicina, double cena = 0, double prodCena = 50) {
-        return rn.Dodaj(magacin, proizvod, 1, tRadniNalogKratki("0001/26"), kDatumRadniNalogKratki,
-                        kolicina, cena, prodCena);
+        return rn.Dodaj(magacin, proizvod, 1,
+                        QStringLiteral("%1/26").arg(++brojeva, 4, 10, QLatin1Char('0')),
+                        kDatumRadniNalogKratki, kolicina, cena, prodCena);
     }
+    int brojeva = 0;
     int stavka(int znl, int rob, double kolicina) {
         return rn.DodajStavku(znl, magacin, rob, 1, kolicina, 0);
     }
@@ -367,7 +370,8 @@ TEST_F(RadniNalogKratkiDb, PrepisaneStavkeIZaglavlje) {
              {tRadniNalogKratki("z"), z}});
         const auto posting = [&] {
             if (c.izmenjeno &&
-                !rn.Izmeni(z, magacin, proizvod, 1, tRadniNalogKratki("0001/26"),
+                !rn.Izmeni(z, magacin, proizvod, zn(z, "Znl_Red_Br").toInt(),
+                           zn(z, "Znl_Br_Dok").toString(),
                            QDateTime(kDatumRadniNalogKratki.date(), QTime(10, 30, 15)), c.kolicina,
                            0, 50, tRadniNalogKratki("Napomena")))
                 return false;

@@ -49,7 +49,8 @@ class KalkulacijePrenosaDb : public test::StampaPrijemnicaDb {
 
     // A transfer from the wholesale location into `ponor` on 1 June 2026 with one line.
     int prenosnica(int ponor, double kol, double pros, double prod, int redBr = 3) {
-        const int z = clsPrenosnica().Dodaj(veleprodaja, 0, ponor, 0, redBr, s("3/26"),
+        const int z = clsPrenosnica().Dodaj(veleprodaja, 0, ponor, 0, redBr,
+                                            QStringLiteral("%1/26").arg(redBr),
                                             danKalkulacije(2026, 6, 1), QString(), 0);
         EXPECT_GT(z, 0);
         EXPECT_GT(clsPrenosnica().DodajStavku(z, rob, 4, 1, kol, pros, prod, 0), 0);
@@ -298,13 +299,13 @@ TEST_F(KalkulacijePrenosaDb, IzborPrenosnice) {
     const int vp = lokacija("Centralni", true);
     Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Veleprodaja = -1 WHERE Zlg_Id = :i"),
                 {{s("i"), vp}});
-    const int z = prenosnica(vp, 3.333, 99.99, 139.99);
+    const int z = prenosnica(vp, 3.333, 99.99, 139.99, 4);
     izmeni("UPDATE Zag_Pren SET Zpren_Rbr_Kalk = 5 WHERE Zpren_Id = :i", z);
     kalkulacijaPrenosa::KalkulacijaPrenosnice(z);
     ASSERT_EQ(predato.size(), 1u);
     EXPECT_EQ(tekst("txtBroj"), s("5"));
     EXPECT_EQ(tekst("txtLager"), s("Centralni"));
-    EXPECT_EQ(tekst("txtOsnov"), s("Prenosnica rbr. 3, br.dok. 3/26"));
+    EXPECT_EQ(tekst("txtOsnov"), s("Prenosnica rbr. 4, br.dok. 4/26"));
     EXPECT_EQ(tekst("fldPROD_CENA"), s("167,99"));
     EXPECT_EQ(tekst("fldRUC"), s("133,32"));
     EXPECT_FALSE(ima("fldPor_Opis"));

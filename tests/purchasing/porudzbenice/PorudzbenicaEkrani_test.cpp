@@ -337,7 +337,8 @@ TEST_F(PorudzbenicaEkraniDb, IzborJedneRobe) {
 }
 
 // A copy of a confirmed order of last year opens in the change dialog, as the current row,
-// with this year's next ordinal, its number and date, and no confirmation.
+// with its date, the next ordinal of that year (it holds 2), the next free number, and no
+// confirmation.
 TEST_F(PorudzbenicaEkraniDb, KopijaOtvaraIzmenu) {
     porudzbenica();
     const int z = porudzbenica(danEkrana(2025, 5, 5));
@@ -350,8 +351,8 @@ TEST_F(PorudzbenicaEkraniDb, KopijaOtvaraIzmenu) {
     ASSERT_EQ(f.tekuciId(), z);
     test::ModalniOdgovori modalni({[](QWidget& w) {
         EXPECT_EQ(w.property("EditMod").toInt(), 1);
-        EXPECT_EQ(w.findChild<QLineEdit*>(s("txtRbr"))->text(), s("2"));
-        EXPECT_EQ(w.findChild<QLineEdit*>(s("txtBrDok"))->text(), s("002/26"));
+        EXPECT_EQ(w.findChild<QLineEdit*>(s("txtRbr"))->text(), s("3"));
+        EXPECT_EQ(w.findChild<QLineEdit*>(s("txtBrDok"))->text(), s("003/26"));
     }});
     f.Kopiraj();
     EXPECT_EQ(modalni.prikazane, (std::vector<QString>{s("F_Porudzbenica_Det")}));

@@ -171,9 +171,9 @@ TEST_F(PorudzbenicaDb, PotvrdeIBezDobavljaca) {
     EXPECT_EQ(cls.rsZlista.RecordCount(), 1);
 }
 
-// A copy takes the next ordinal of this year (also of an order of another year), keeps number,
-// date, remark and the closed flag, numbers its items 1, 2, ... with their values, leaves the
-// closings behind and is confirmed by nobody.
+// A copy keeps date, remark and the closed flag and takes the next ordinal of the year of its
+// date (an order of another year: of that year) and the next free number, numbers its items
+// 1, 2, ... with their values, leaves the closings behind and is confirmed by nobody.
 TEST_F(PorudzbenicaDb, KopijaBezPotvrda) {
     porudzbenica(5, s("005/26"));
     const QDateTime lani = danPorudzbenice(2025, 3, 4);
@@ -188,8 +188,8 @@ TEST_F(PorudzbenicaDb, KopijaBezPotvrda) {
     ASSERT_GT(k, 0);
     cls.Vidi(k);
     const Porudzbenica p = cls.Zaglavlje();
-    EXPECT_EQ(p.redBr, 6);
-    EXPECT_EQ(p.brDok, s("017/25"));
+    EXPECT_EQ(p.redBr, 18);
+    EXPECT_EQ(p.brDok, s("006/26"));
     EXPECT_EQ(p.datum.date(), lani.date());
     EXPECT_EQ(p.napomena, s("hitno"));
     EXPECT_TRUE(p.zatvorena);

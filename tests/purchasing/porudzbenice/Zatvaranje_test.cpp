@@ -184,9 +184,10 @@ TEST_F(ZatvaranjeDb, CuvanjeVeze) {
                                 {"vezan 0", 1, 0.0, false, 0},
                                 {"nevezan s kolicinom", -1, 2.5, true, 2.5},
                                 {"nevezan prazan", -1, QVariant(), false, 0}};
+    int rbr = 10;  // each order its own ordinal
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.ime);
-        const int supor = stavkaPor(porudzba(1), a, 2.5);
+        const int supor = stavkaPor(porudzba(++rbr), a, 2.5);
         if (c.pocetna >= 0) veza(supor, sur, c.pocetna);
         RecordSet k = zp::KandidatiStavkeRacuna(sur, a);
         ASSERT_TRUE(k.Find(s("Supor_Id = %1").arg(supor)));

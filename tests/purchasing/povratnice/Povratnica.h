@@ -34,9 +34,11 @@ class PovratnicaDb : public PrijemnicaDb {
 
     int povratnica(int zlgId, int zurId = 0, int plId = -1, int flId = 0,
                    const QDateTime& datum = danPov(2026, 6, 15)) {
+        // The numbers of the return's own year: each return its own whatever the clock's year.
+        const int godina = datum.date().year();
         const int z = cls.Dodaj(plId < 0 ? dobavljac : plId, flId, zlgId, 0, zurId,
-                                clsPovratnicaDobavljacu::SledeciRedniBroj(),
-                                clsPovratnicaDobavljacu::SledeciBrojDokumenta(), datum,
+                                clsPovratnicaDobavljacu::SledeciRedniBroj(godina),
+                                clsPovratnicaDobavljacu::SledeciBrojDokumenta(godina), datum,
                                 QStringLiteral("napomena"), false);
         EXPECT_GT(z, 0);
         return z;

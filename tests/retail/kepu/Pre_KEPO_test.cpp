@@ -160,8 +160,10 @@ class Pre_KEPODb : public KEPUDb {
 // book for any location, 01.01.2010 the book at selling prices or at purchase prices.
 TEST_F(Pre_KEPODb, IzborGraditelja) {
     for (const int z : {prodavnica, veleprodaja}) {
-        prijemnica(z, dan(2009, 12, 30), 1, 3.333, 99.99, 80.01);
-        prijemnica(z, dan(2010, 1, 1), 2, 0.5, 12.35, 10.05);
+        // Each receipt its own ordinal of the firm's year.
+        const int rb = z == prodavnica ? 1 : 3;
+        prijemnica(z, dan(2009, 12, 30), rb, 3.333, 99.99, 80.01);
+        prijemnica(z, dan(2010, 1, 1), rb + 1, 0.5, 12.35, 10.05);
     }
     using Graditelj = bool (clsKEPO::*)(int, int, const QDate&, const QDate&);
     const struct {

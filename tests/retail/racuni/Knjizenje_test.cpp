@@ -491,7 +491,7 @@ TEST_F(KnjizenjeMLPDb, UgostiteljskiNalozi) {
         for (int rob : {jelo, pice}) {
             clsRadniNalogKratki rn;
             const int znl =
-                rn.Dodaj(lager, rob, rob, tMlp("0001/26"),
+                rn.Dodaj(lager, rob, rob, QStringLiteral("%1/26").arg(rob, 4, 10, QLatin1Char('0')),
                          QDateTime(QDate(2026, 6, 20), QTime(0, 0)), rob == jelo ? -1 : -1.5, 0, 0);
             ASSERT_GT(znl, 0);
             ASSERT_GT(rn.DodajStavku(znl, lager, brasno, 1, -0.333, 0), 0);
@@ -567,8 +567,9 @@ TEST_F(KnjizenjeMLPDb, Brisanje) {
                       z, broj("SELECT MIN(Sim_Id) FROM Sim_Rac WHERE Zim_Id = :i", z)),
                   0);
         clsRadniNalogKratki rn;
-        const int znl = rn.Dodaj(lager, a, z, tMlp("0001/26"),
-                                 QDateTime(QDate(2026, 6, 20), QTime(0, 0)), 1, 0, 0);
+        const int znl =
+            rn.Dodaj(lager, a, z, QStringLiteral("%1/26").arg(z, 4, 10, QLatin1Char('0')),
+                     QDateTime(QDate(2026, 6, 20), QTime(0, 0)), 1, 0, 0);
         ASSERT_TRUE(rn.PoveziSaRacunom(znl, z));
         Sql::izvrsi(db(),
                     tMlp("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Dok, Dnev_Ident, Dnev_Red_Br, "

@@ -213,7 +213,8 @@ TEST_F(OtpremnicaEkraniDb, ProvereRedom) {
 }
 
 // A number used in the year of the date: the message, then the question; "Ne" keeps the dialog
-// open, any other answer saves. Another year's note does not count.
+// open, any other answer goes on to the save, which refuses the typed number another note has
+// (nothing written). Another year's note does not count.
 TEST_F(OtpremnicaEkraniDb, DupliBroj) {
     nota(QDate(2026, 2, 1), 1, "0001/26", kupac);
     nota(QDate(2025, 2, 1), 1, "0002/26", kupac);
@@ -230,8 +231,11 @@ TEST_F(OtpremnicaEkraniDb, DupliBroj) {
     poruke.poruke.clear();
     poruke.odgovori = {1, modOpsti::IzlazDa};
     snimi(*f);
-    EXPECT_EQ(brojNota(), 3);
-    EXPECT_GT(f->Zo_Id, 0);
+    EXPECT_EQ(tekstovi(),
+              (std::vector<QString>{s("Broj dokumenta ve} postoji !"), s("Ho}ete li da nastavite?"),
+                                    s("Broj dokumenta ve} postoji !")}));
+    EXPECT_EQ(brojNota(), 2);
+    EXPECT_EQ(f->Zo_Id, 0);
     poruke.poruke.clear();
     auto g = dijalog(false);
     veza(*g, "lblLag", lager);
@@ -239,7 +243,7 @@ TEST_F(OtpremnicaEkraniDb, DupliBroj) {
     upisi(*g, "txtBrDok", s("0002/26"));
     snimi(*g);
     EXPECT_EQ(tekstovi(), std::vector<QString>{});
-    EXPECT_EQ(brojNota(), 4);
+    EXPECT_EQ(brojNota(), 3);
 }
 
 // A legal person clears the natural person and the unit; a natural person clears the legal

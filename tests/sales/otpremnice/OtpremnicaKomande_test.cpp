@@ -258,7 +258,8 @@ TEST_F(OtpremnicaKomandeDb, StorniranjeCeloIliNista) {
 }
 
 // A copy of a posted, invoiced, cancelled note: a new note not posted, not cancelled, billed by
-// no invoice, with the number, date and lines of the source renumbered from 1, opened for change.
+// no invoice, with the date and lines of the source renumbered from 1 and the next free ordinal
+// and number of its year (the source's number is taken), opened for change.
 TEST_F(OtpremnicaKomandeDb, KopijaCistiZastaviceIVeze) {
     const int zo = nota("0001/26", 1);
     Sql::izvrsi(db(), s("UPDATE Si_Otp SET So_Red_Br = So_Red_Br + 4 WHERE Zo_Id = :z"),
@@ -281,7 +282,7 @@ TEST_F(OtpremnicaKomandeDb, KopijaCistiZastaviceIVeze) {
     EXPECT_EQ(
         Sql::skalar(db(), s("SELECT Zo_Br_Dok FROM Zi_Otp WHERE Zo_Id = :z"), {{s("z"), kopija}})
             .toString(),
-        s("0001/26"));
+        s("0002/26"));
     RecordSet st = Sql::upit(db(),
                              s("SELECT So_Red_Br, So_Kolicina FROM Si_Otp WHERE Zo_Id = :z "
                                "ORDER BY So_Red_Br"),

@@ -186,13 +186,21 @@ class KnjigaPisamaDb : public test::PismaEkranDb {
 TEST_F(KnjigaPisamaDb, KIRIzRegistra) {
     test::SrpskiLokalUTestu lokal;
     test::TestRukovalac poruke;
+    // Each letter its own ordinal and number.
+    int redBr = 0;
     const auto pismo = [&](double duguje, double porez, int porId) {
+        ++redBr;
         const int p =
             id("INSERT INTO Pisma (Kom_Id, Pl_Id, Por_Id, Pis_Red_Br, Pis_Br_Dok, "
                "Pis_Datum, Pis_Datum_Knjizenja, Pis_Duguje, Pis_Duguje_Porez) VALUES "
-               "(1, :p, :r, 1, 'KP', '2026-06-01 00:00:00', '2026-06-02 00:00:00', :d, "
+               "(1, :p, :r, :b, :n, '2026-06-01 00:00:00', '2026-06-02 00:00:00', :d, "
                ":z) RETURNING Pis_Id",
-               {{s("p"), kupac}, {s("r"), porId}, {s("d"), duguje}, {s("z"), porez}});
+               {{s("p"), kupac},
+                {s("r"), porId},
+                {s("b"), redBr},
+                {s("n"), s("KP-") + QString::number(redBr)},
+                {s("d"), duguje},
+                {s("z"), porez}});
         return p;
     };
     pismo(1234.56, 205.76, 4);

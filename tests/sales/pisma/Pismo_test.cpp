@@ -47,9 +47,13 @@ class PismoDb : public test::LagerDb {
         zurId = id(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Pl_Id, Zur_Red_Br, Zur_Datum) VALUES "
                      "(1, :l, :p, 1, :d) RETURNING Zur_Id"),
                    {{s("l"), veleprodaja}, {s("p"), dobavljac}, {s("d"), danPisma(5, 1)}});
+        // Each receipt its own ordinal.
         const int zup = id(s("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zlg_Id, Zup_Red_Br, Zup_Datum) "
-                             "VALUES (1, :z, :l, 7, :d) RETURNING Zup_Id"),
-                           {{s("z"), zurId}, {s("l"), veleprodaja}, {s("d"), danPisma(5, 1)}});
+                             "VALUES (1, :z, :l, :r, :d) RETURNING Zup_Id"),
+                           {{s("z"), zurId},
+                            {s("l"), veleprodaja},
+                            {s("r"), ++brojPrijemnica},
+                            {s("d"), danPisma(5, 1)}});
         std::vector<int> v;
         int rb = 0;
         for (const auto& [rob, kol, cena] : l)
@@ -85,7 +89,7 @@ class PismoDb : public test::LagerDb {
         return {s("Pisma"), s("Pisma_Roba"), s("Pisma_Ir"), s("Pisma_Ur")};
     }
 
-    int veleprodaja = 0, dobavljac = 0, brojPisama = 0;
+    int veleprodaja = 0, dobavljac = 0, brojPisama = 0, brojPrijemnica = 0;
 };
 
 // DajIdVrste: the two seeded marks, -1 for an unknown one; a letter added with that kind

@@ -95,9 +95,12 @@ class PonudaDb : public test::BazaTest {
     }
     int ponuda(int plId, const QDateTime& datum, bool odobrena = false, bool odbijena = false,
                int redBr = 1) {
+        // Each its own number, with its year's suffix.
         Ponuda z{.plId = plId,
                  .redBr = redBr,
-                 .brDok = s("001/26"),
+                 .brDok = QStringLiteral("%1/%2")
+                              .arg(++brojeva, 3, 10, QLatin1Char('0'))
+                              .arg(datum.date().year() % 100),
                  .datum = datum,
                  .odobrena = odobrena,
                  .odbijena = odbijena};
@@ -126,7 +129,7 @@ class PonudaDb : public test::BazaTest {
     }
 
     test::TestRukovalac poruke;
-    int kupac = 0, drugi = 0, por20 = 0, por10 = 0, roba = 0, roba2 = 0;
+    int kupac = 0, drugi = 0, por20 = 0, por10 = 0, roba = 0, roba2 = 0, brojeva = 0;
     // The program's cost price is back after a test's stand-in.
     test::ZameniKuku<std::function<double(int, double)>> kostanje_{&ponude::postaviCenuKostanja};
 };
@@ -639,8 +642,8 @@ TEST_F(PonudaDb, RegistarSelekcijaIStavke) {
     EXPECT_EQ(F_Ponuda_Lista::NazivRobe(s("R1"), QString(), s("D-1")), s("R1[D-1]"));
 }
 
-// The copy of an approved offer is approved and keeps the number and date, with the next
-// ordinal and its lines; the change dialog opens on it. A delete asks and takes the row.
+// The copy of an approved offer is approved and keeps the date, with the next ordinal and
+// number and its lines; the change dialog opens on it. A delete asks and takes the row.
 TEST_F(PonudaDb, KopijaIBrisanje) {
     const int z = ponuda(kupac, danPonude(2026, 2, 2), true);
     stavka(z, roba, por20, 3.333, 99.99, 0);
@@ -659,8 +662,13 @@ TEST_F(PonudaDb, KopijaIBrisanje) {
     ASSERT_GT(k, z);
     EXPECT_EQ(f.brojRedova(), 2);
     EXPECT_TRUE(f.vrednost(s("Zipn_Odobrena")).toBool());
-    EXPECT_EQ(f.vrednost(s("Zipn_Br_Dok")).toString(), s("001/26"));
+    EXPECT_EQ(f.vrednost(s("Zipn_Br_Dok")).toString(), s("002/26"));
     EXPECT_EQ(f.vrednost(s("Zipn_Red_Br")).toInt(), 2);
+    EXPECT_EQ(
+        Sql::skalar(db(), s("SELECT Zipn_Datum FROM Zi_Pon WHERE Zipn_Id = :z"), {{s("z"), k}})
+            .toDateTime()
+            .date(),
+        QDate(2026, 2, 2));
     EXPECT_NEAR(f.vrednost(s("Zipn_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Pon WHERE Zipn_Id = :z", {{s("z"), k}}), 1);
 

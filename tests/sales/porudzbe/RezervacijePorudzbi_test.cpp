@@ -39,11 +39,15 @@ TEST_F(RezervacijePorudzbiDb, AktivneNerealizovaneDrze) {
         {-1, 0, -1, 3.333}, {-1, -1, -1, 100}, {0, 0, -1, 200}, {-1, 0, 0, 0.25}};
     std::vector<int> porudzbe;
     for (const Slucaj& c : slucajevi) {
+        // Each order its own ordinal, as the unique index asks.
         const int z =
             id("INSERT INTO Zi_Por (Kom_Id, Zipor_Red_Br, Zipor_Datum, Zipor_Aktivna, "
-               "Zipor_Realizovana, Zipor_Rezervisati_Robu) VALUES (1, 1, "
+               "Zipor_Realizovana, Zipor_Rezervisati_Robu) VALUES (1, :rb, "
                "'2026-03-02 00:00:00', :a, :r, :z) RETURNING Zipor_Id",
-               {{s("a"), c.aktivna}, {s("r"), c.realizovana}, {s("z"), c.rezervisati}});
+               {{s("rb"), int(porudzbe.size()) + 1},
+                {s("a"), c.aktivna},
+                {s("r"), c.realizovana},
+                {s("z"), c.rezervisati}});
         Sql::izvrsi(db(),
                     s("INSERT INTO Si_Por (Zipor_Id, Rob_Id, Sipor_Red_Br, Sipor_Kolicina, "
                       "Sipor_Cena) VALUES (:z, :r, 1, :k, 99.99)"),

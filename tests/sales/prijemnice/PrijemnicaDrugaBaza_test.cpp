@@ -150,6 +150,8 @@ TEST_F(PrijemnicaDrugaBazaDb, KopijaSaPartnerimaIKnjigom) {
     const int partneri = tamo(s("SELECT COUNT(*) FROM Pravna_Lica"));
     const int drugi = clsZak().IskopirajPrijemnicuUDruguBazu(z);
     ASSERT_GT(drugi, novi);
+    // Its shifted ordinal is the first copy's there: the next free one of the year.
+    EXPECT_EQ(tamo(s("SELECT Zup_Red_Br FROM Zu_Pri WHERE Zup_Id = :z"), {{s("z"), drugi}}), 30);
     EXPECT_EQ(tamo(s("SELECT COUNT(*) FROM Roba")), 2);
     EXPECT_EQ(tamo(s("SELECT COUNT(*) FROM Pravna_Lica")), partneri);
     EXPECT_EQ(tamo(s("SELECT COUNT(*) FROM Su_Pri WHERE Zup_Id = :z"), {{s("z"), drugi}}), 2);

@@ -166,14 +166,22 @@ TEST_F(PrijemnicaUnosDb, PonovljeniRedniBroj) {
         EXPECT_TRUE(poruke.poruke.empty());
         EXPECT_EQ(brojPrijemnica(), 2);
     }
-    poruke.poruke.clear();
+    // "Odustajem" stops; "Ne" goes on to the save, which refuses the typed ordinal another
+    // receipt has: nothing is written either way.
     for (int odgovor : {modOpsti::IzlazOdustajem, modOpsti::IzlazNe}) {
+        poruke.poruke.clear();
         F_Zak_Det d;
         popuni(d, 5, odgovor == modOpsti::IzlazNe ? "N" : "O");
         poruke.odgovori = {modOpsti::IzlazKlikni, odgovor};
         const int pre = brojPrijemnica();
         snimi(d);
-        EXPECT_EQ(brojPrijemnica(), pre + (odgovor == modOpsti::IzlazNe ? 1 : 0));
+        EXPECT_EQ(brojPrijemnica(), pre);
+        EXPECT_EQ(d.Zup_Id, 0);
+        ASSERT_EQ(poruke.poruke.size(), odgovor == modOpsti::IzlazNe ? 3u : 2u);
+        EXPECT_EQ(poruke.poruke.back().tekst, odgovor == modOpsti::IzlazNe
+                                                  ? s("Redni broj ve} postoji !")
+                                                  : s("Ho}ete li da program izgeneri{e "
+                                                      "slede}i redni broj?"));
     }
     // Foreign 5 beside the domestic 5.
     poruke.poruke.clear();
@@ -184,10 +192,17 @@ TEST_F(PrijemnicaUnosDb, PonovljeniRedniBroj) {
     EXPECT_TRUE(poruke.poruke.empty());
     ASSERT_GT(ino.Zup_Id, 0);
     EXPECT_NE(id("SELECT Zup_Inostrana FROM Zu_Pri WHERE Zup_Id = :z", {{s("z"), ino.Zup_Id}}), 0);
-    // "BREM": the same ordinal and supplier number saved without a question.
+    // "BREM": no question; a typed ordinal another receipt has is still refused at save, a
+    // free one with the same supplier number is saved.
     sesija().strVrstaDelatnosti = s("BREM");
     F_Zak_Det brem;
     popuni(brem, 5, "N");
+    snimi(brem);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Redni broj ve} postoji !"));
+    EXPECT_EQ(brem.Zup_Id, 0);
+    poruke.poruke.clear();
+    tekst(brem, "txtRbr")->setText(s("7"));
     snimi(brem);
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_GT(brem.Zup_Id, 0);

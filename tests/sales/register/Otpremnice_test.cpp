@@ -144,11 +144,12 @@ TEST_F(OtpremniceRacunaDb, TransferTable) {
 // The question: "Da" alone transfers; "Ne" and closing it change nothing.
 TEST_F(OtpremniceRacunaDb, OnlyYesTransfers) {
     const int a = roba(s("A"), 3, 10);
+    int redBr = 0;  // each note its own ordinal and number
     for (int odgovor : {modOpsti::IzlazNe, modOpsti::IzlazOdustajem, 2, modOpsti::IzlazDa}) {
         SCOPED_TRACE(odgovor);
         const int z = racun(kupac, 20 + odgovor);
         stavka(z, a, 9, 99);
-        stavkaOtp(otpremnica(kupac, z, 0, 1), a, 3, 11, s("x"));
+        stavkaOtp(otpremnica(kupac, z, 0, ++redBr), a, 3, 11, s("x"));
         poruke.odgovori = {odgovor};
         const bool preneto = OtpremniceRacuna::PrenosStavki(z, kupac);
         EXPECT_EQ(preneto, odgovor == modOpsti::IzlazDa);

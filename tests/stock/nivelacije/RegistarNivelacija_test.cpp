@@ -476,6 +476,11 @@ TEST_F(NivelacijeRegistarDb, DijalogIKopija) {
                    "Zniv_Red_Br = 2"),
                  {{s("z"), kopija}}),
               1);
+    // The original's number is taken: the copy has the next one.
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT Zniv_Br_Dok FROM Zag_Niv WHERE Zniv_Id = :z"),
+                          {{s("z"), kopija}})
+                  .toString(),
+              s("0002/26"));
     EXPECT_DOUBLE_EQ(
         broj(s("SELECT Sniv_Kolicina FROM Stv_Niv WHERE Zniv_Id = :z"), {{s("z"), kopija}}), 3.333);
     EXPECT_TRUE(f.vrednost(s("Osnov")).toString().isEmpty());

@@ -45,16 +45,19 @@ class StampaTrebovanjaDb : public test::LagerDb {
         LagerDb::TearDown();
     }
     // A document of the kind, ordinal 12 and number "D-5", with a two-line note and the lines
-    // 3.333 @ 99.99 and 7.5 @ 12.40.
+    // 3.333 @ 99.99 and 7.5 @ 12.40; a further one of the kind is marked as a kept repeat.
     int dokument(KT k) {
         const VrstaTrebovanja& v = vrstaTrebovanja(k);
         const auto z = [&](const char* o) { return kolonaZaglavlja(v, o); };
         const auto st = [&](const char* o) { return kolonaStavke(v, o); };
+        const QString tabela = QLatin1String(v.zaglavlje);
+        const int ponovljen = id(s("SELECT COUNT(*) FROM ") + tabela);
         const int zId =
-            id(s("INSERT INTO ") + QLatin1String(v.zaglavlje) + s(" (Kom_Id, Zlg_Id, ") +
-                   z("_Red_Br, ") + z("_Br_Dok, ") + z("_Datum, ") + z("_Napomena") +
-                   s(") VALUES (1, :l, 12, 'D-5', '2026-06-02', :n) RETURNING ") + z("_Id"),
-               {{s("l"), lager}, {s("n"), s("Prvi red\nDrugi red")}});
+            id(s("INSERT INTO ") + tabela + s(" (Kom_Id, Zlg_Id, ") + z("_Red_Br, ") +
+                   z("_Br_Dok, ") + z("_Datum, ") + z("_Napomena, ") + z("_Red_Br_Ponovljen, ") +
+                   z("_Br_Dok_Ponovljen") +
+                   s(") VALUES (1, :l, 12, 'D-5', '2026-06-02', :n, :p, :p) RETURNING ") + z("_Id"),
+               {{s("l"), lager}, {s("n"), s("Prvi red\nDrugi red")}, {s("p"), ponovljen}});
         int rbr = 0;
         for (const auto& [rob, kol, cena] :
              {std::tuple{a, 3.333, 99.99}, std::tuple{b, 7.5, 12.40}})

@@ -1,4 +1,5 @@
-// modRs: the copy of a document with its items, and the renumbering of its items.
+// The copy of a document with its items, and the renumbering of its items.
+#include "core/KopijaDokumenta.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Dijalekt.h"
@@ -6,7 +7,6 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "data/Transakcija.h"
-#include "ui/forma/modRs.h"
 
 #include <QHash>
 #include <QSqlIndex>

@@ -1,0 +1,274 @@
+// KR1 documents entered at once on several workstations: each takes the dialog's steps (the
+// proposal when it opens, then the add), and no ordinal or number is stored twice; the save's
+// rules for a proposal, a typed number and a change; an upgrade of a database that holds
+// repeats.
+#include "core/PonovljeniBrojevi.h"
+#include "core/RedniBroj.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/prava/clsPravaPristupa.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "sales/komision/clsKomision.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/RadneStanice.h"
+#include "tests/support/TestRukovalac.h"
+
+using namespace zorel;
+
+namespace {
+
+QString tBrojeviKr1(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kZadatakKr1 = "ZOREL_RADNE_STANICE_KR1";
+constexpr int kKr1 = 200;  // per round, shared by its workstations
+
+int jedanKr1(const QString& sql, const Sql::Vezivanja& v = {}) {
+    return Sql::skalar(modBaza::cnBaza(), sql, v).toInt();
+}
+
+// The dialog's add: the proposal, or the typed values; the id.
+int kr1(clsKomision& k, int zlg, int redBr, const QString& broj, const QDateTime& datum) {
+    return k.Dodaj(0, 0, zlg, 0, redBr, broj, datum, 0, QString());
+}
+
+// A workstation: its share of a round; nothing said.
+TEST(RadneStaniceKR1, Dete) {
+    const auto z = test::RadneStanice::zadatak(kZadatakKr1);
+    if (!z) GTEST_SKIP() << "runs only as a child of BrojeviKr1Db";
+    test::TestRukovalac poruke;
+    test::RadneStanice::otvoriIPocekaj(*z);
+    const int broj = z->dodatak.toInt();
+    const int zlg = jedanKr1(tBrojeviKr1("SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = 1"));
+    for (int i = 0; i < broj; ++i) {
+        clsKomision k;
+        k.PostaviPredlog();
+        ASSERT_GT(kr1(k, zlg, k.lngPredlozeniRedBr, k.strPredlozeniBrDok,
+                      QDateTime(Sat::danas(), QTime(0, 0))),
+                  0)
+            << i;
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
+    modBaza::zatvori(QLatin1String(modBaza::kCnBaza));
+}
+
+class BrojeviKr1Db : public test::BazaTest {
+  protected:
+    bool uFajlu() const override { return true; }
+    void SetUp() override {
+        BazaTest::SetUp();
+        zlg = jedanKr1(
+            tBrojeviKr1("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
+                        "(1, 1, 'Komision', -1) RETURNING Zlg_Id"));
+    }
+    void TearDown() override {
+        Sat::postavi({});
+        BazaTest::TearDown();
+    }
+    int dokumenata() const { return jedanKr1(tBrojeviKr1("SELECT COUNT(*) FROM Zag_Kr1")); }
+    QString broj(int id) const {
+        return Sql::skalar(db(), tBrojeviKr1("SELECT Zkr_Br_Dok FROM Zag_Kr1 WHERE Zkr_Id = :z"),
+                           {{tBrojeviKr1("z"), id}})
+            .toString();
+    }
+    int redBr(int id) const {
+        return jedanKr1(tBrojeviKr1("SELECT Zkr_Red_Br FROM Zag_Kr1 WHERE Zkr_Id = :z"),
+                        {{tBrojeviKr1("z"), id}});
+    }
+    bool izmeni(clsKomision& k, int id, int rb, const char* br) {
+        return k.Izmeni(id, 0, 0, zlg, 0, rb, tBrojeviKr1(br),
+                        QDateTime(QDate(2026, 3, 1), QTime(0, 0)), 0, QString());
+    }
+    int zlg = 0;
+};
+
+TEST_F(BrojeviKr1Db, RadneStaniceIstovremeno) {
+    test::RadneStanice::KrugoviBezPonavljanja(
+        db(), "RadneStaniceKR1.Dete", kZadatakKr1, konString(), kKr1,
+        tBrojeviKr1("SELECT COUNT(*), COUNT(DISTINCT Zkr_Red_Br), MIN(Zkr_Red_Br), "
+                    "MAX(Zkr_Red_Br), COUNT(DISTINCT Zkr_Br_Dok), MIN(CAST(SUBSTR(Zkr_Br_Dok, 1, "
+                    "3) AS INTEGER)), MAX(CAST(SUBSTR(Zkr_Br_Dok, 1, 3) AS INTEGER)) FROM Zag_Kr1 "
+                    "WHERE Kom_Id = 1"));
+}
+
+// The add, in order: a proposal is kept while free; a typed ordinal or number is kept while no
+// other document of the firm and the year of its date has it; a taken ordinal becomes the next
+// free one, a taken typed number is refused (nothing written). Then a proposal taken meanwhile,
+// changes and a repeat that comes another way.
+TEST_F(BrojeviKr1Db, PravilaSnimanja) {
+    Sat::postavi([] { return QDateTime(QDate(2026, 6, 1), QTime(9, 0)); });
+    test::TestRukovalac poruke;
+    struct Slucaj {
+        const char* opis;
+        int redBr;         // 0: the proposal's
+        const char* broj;  // nullptr: the proposal's
+        int godina;
+        int sacuvanRedBr;     // 0: refused
+        const char* sacuvan;  // refused: the message
+    };
+    const Slucaj slucajevi[] = {
+        {"predlog", 0, nullptr, 2026, 1, "001/26"},
+        {"otkucan slobodan", 7, "010/26", 2026, 7, "010/26"},
+        {"predlog posle otkucanih", 0, nullptr, 2026, 8, "011/26"},
+        {"otkucan zauzet broj", 20, "001/26", 2026, 0, "Broj dokumenta ve} postoji !"},
+        {"otkucan zauzet redni broj", 1, "050/26", 2026, 9, "050/26"},
+        {"zauzeti u drugoj godini", 1, "001/26", 2025, 1, "001/26"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        poruke.poruke.clear();
+        const int pre = dokumenata();
+        clsKomision k;
+        k.PostaviPredlog();
+        const int id = kr1(k, zlg, c.redBr ? c.redBr : k.lngPredlozeniRedBr,
+                           c.broj ? tBrojeviKr1(c.broj) : k.strPredlozeniBrDok,
+                           QDateTime(QDate(c.godina, 3, 1), QTime(0, 0)));
+        if (!c.sacuvanRedBr) {
+            EXPECT_EQ(id, 0);
+            EXPECT_EQ(dokumenata(), pre);
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke[0].tekst, tBrojeviKr1(c.sacuvan));
+            EXPECT_EQ(poruke.poruke[0].naslov, tBrojeviKr1("KR1"));
+            continue;
+        }
+        ASSERT_GT(id, 0);
+        EXPECT_TRUE(poruke.poruke.empty());
+        EXPECT_EQ(k.lngRedBr, c.sacuvanRedBr);
+        EXPECT_EQ(k.strBrDok, tBrojeviKr1(c.sacuvan));
+        EXPECT_EQ(redBr(id), c.sacuvanRedBr);
+        EXPECT_EQ(broj(id), tBrojeviKr1(c.sacuvan));
+    }
+
+    // A proposal another workstation stored meanwhile gives way to the next free ordinal and
+    // number, which the dialog then tells.
+    const QDateTime danas(QDate(2026, 6, 1), QTime(0, 0));
+    clsKomision prvi, drugi;
+    prvi.PostaviPredlog();
+    drugi.PostaviPredlog();
+    EXPECT_EQ(prvi.strPredlozeniBrDok, tBrojeviKr1("051/26"));
+    const int idDrugog = kr1(drugi, zlg, drugi.lngPredlozeniRedBr, drugi.strPredlozeniBrDok, danas);
+    ASSERT_GT(idDrugog, 0);
+    const int id = kr1(prvi, zlg, prvi.lngPredlozeniRedBr, prvi.strPredlozeniBrDok, danas);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(broj(idDrugog), tBrojeviKr1("051/26"));
+    EXPECT_EQ(prvi.strBrDok, tBrojeviKr1("052/26"));
+    EXPECT_EQ(broj(id), tBrojeviKr1("052/26"));
+    EXPECT_EQ(prvi.lngRedBr, redBr(idDrugog) + 1);
+    EXPECT_TRUE(poruke.poruke.empty());
+
+    // A change to a taken number or ordinal is refused, the row as it was; a number kept as it
+    // stands is not asked; a free one is taken.
+    const int menjan =
+        jedanKr1(tBrojeviKr1("SELECT Zkr_Id FROM Zag_Kr1 WHERE Zkr_Br_Dok = '010/26'"));
+    const struct {
+        const char* opis;
+        int redBr;
+        const char* broj;
+        bool izmenjen;
+    } izmene[] = {
+        {"zauzet broj", 7, "011/26", false},
+        {"zauzet redni broj", 8, "010/26", false},
+        {"isti", 7, "010/26", true},
+        {"slobodan", 70, "070/26", true},
+    };
+    for (const auto& c : izmene) {
+        SCOPED_TRACE(c.opis);
+        poruke.poruke.clear();
+        const QString bio = broj(menjan);
+        clsKomision k;
+        EXPECT_EQ(izmeni(k, menjan, c.redBr, c.broj), c.izmenjen);
+        EXPECT_EQ(k.blnOdbijeno, !c.izmenjen);
+        if (!c.izmenjen) {
+            EXPECT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(broj(menjan), bio);
+        } else {
+            EXPECT_TRUE(poruke.poruke.empty());
+            EXPECT_EQ(broj(menjan), tBrojeviKr1(c.broj));
+            EXPECT_EQ(redBr(menjan), c.redBr);
+        }
+    }
+
+    // A repeat that comes another way is refused by the indexes.
+    for (const char* sql : {"INSERT INTO Zag_Kr1 (Kom_Id, Zlg_Id, Zkr_Red_Br, Zkr_Br_Dok, "
+                            "Zkr_Datum) VALUES (1, :l, 99, '001/26', :d)",
+                            "INSERT INTO Zag_Kr1 (Kom_Id, Zlg_Id, Zkr_Red_Br, Zkr_Br_Dok, "
+                            "Zkr_Datum) VALUES (1, :l, 1, '099/26', :d)"}) {
+        SCOPED_TRACE(sql);
+        try {
+            Sql::izvrsi(db(), tBrojeviKr1(sql),
+                        {{tBrojeviKr1("l"), zlg},
+                         {tBrojeviKr1("d"), QDateTime(QDate(2026, 5, 5), QTime(0, 0))}});
+            ADD_FAILURE() << "ponovljen broj sacuvan";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(RedniBroj::JeDuplikat(e)) << e.what();
+        }
+    }
+}
+
+// A database of the version before the indexes, with repeated ordinals and numbers: the upgrade
+// keeps every document with its ordinal and number, marks the repeats apart, and then the
+// indexes refuse a new repeat; a repeat changed to free values is guarded again; a user with the
+// service right is told of the repeated numbers.
+TEST_F(BrojeviKr1Db, NadogradnjaSaPonovljenim) {
+    for (const char* sql : {"DROP INDEX UX_Zag_Kr1_Br_Dok", "DROP INDEX UX_Zag_Kr1_Red_Br",
+                            "ALTER TABLE Zag_Kr1 DROP COLUMN Zkr_Br_Dok_Ponovljen",
+                            "ALTER TABLE Zag_Kr1 DROP COLUMN Zkr_Red_Br_Ponovljen",
+                            "UPDATE Sema_Verzija SET Sv_Verzija = 1 WHERE Sv_Modul = "
+                            "'sales.komision'"})
+        Sql::izvrsi(db(), tBrojeviKr1(sql));
+    Sql::zaboraviKatalog();
+    const auto unesi = [&](int rb, int godina, const char* brDok) {
+        return Sql::skalar(db(),
+                           tBrojeviKr1("INSERT INTO Zag_Kr1 (Kom_Id, Zlg_Id, Zkr_Red_Br, "
+                                       "Zkr_Br_Dok, Zkr_Datum) VALUES (1, :l, :r, :b, :d) "
+                                       "RETURNING Zkr_Id"),
+                           {{tBrojeviKr1("l"), zlg},
+                            {tBrojeviKr1("r"), rb},
+                            {tBrojeviKr1("b"), tBrojeviKr1(brDok)},
+                            {tBrojeviKr1("d"), QDateTime(QDate(godina, 5, 5), QTime(0, 0))}})
+            .toInt();
+    };
+    const struct {
+        int redBr, godina;
+        const char* broj;
+        bool ponovljen, ponovljenBroj;
+    } redovi[] = {
+        {4, 2026, "B", false, false}, {4, 2026, "B", true, true},   {4, 2026, "B", true, true},
+        {4, 2025, "B", false, false}, {8, 2026, "C", false, false},
+    };
+    std::vector<int> idovi;
+    for (const auto& r : redovi) idovi.push_back(unesi(r.redBr, r.godina, r.broj));
+    Shema::primeni(db());
+    for (size_t i = 0; i < idovi.size(); ++i) {
+        SCOPED_TRACE(i);
+        const RecordSet rs =
+            Sql::upit(db(),
+                      tBrojeviKr1("SELECT Zkr_Red_Br, Zkr_Red_Br_Ponovljen, Zkr_Br_Dok, "
+                                  "Zkr_Br_Dok_Ponovljen FROM Zag_Kr1 WHERE Zkr_Id = :z"),
+                      {{tBrojeviKr1("z"), idovi[i]}});
+        EXPECT_EQ(rs.value(0).toInt(), redovi[i].redBr);
+        EXPECT_EQ(rs.value(1).toInt(), redovi[i].ponovljen ? idovi[i] : 0);
+        EXPECT_EQ(rs.value(2).toString(), tBrojeviKr1(redovi[i].broj));
+        EXPECT_EQ(rs.value(3).toInt(), redovi[i].ponovljenBroj ? idovi[i] : 0);
+    }
+    EXPECT_THROW(unesi(4, 2026, "D"), std::exception);  // the ordinal
+    EXPECT_THROW(unesi(9, 2026, "C"), std::exception);  // the number
+
+    test::TestRukovalac poruke;
+    const auto izmeniUpisan = [&](int rb, const char* br) {
+        return clsKomision().Izmeni(idovi[1], 0, 0, zlg, 0, rb, tBrojeviKr1(br),
+                                    QDateTime(QDate(2026, 5, 5), QTime(0, 0)), 0, QString());
+    };
+    EXPECT_TRUE(izmeniUpisan(4, "B"));  // kept as it stands
+    EXPECT_TRUE(izmeniUpisan(40, "E"));
+    EXPECT_THROW(unesi(40, 2026, "F"), std::exception);
+    EXPECT_THROW(unesi(41, 2026, "E"), std::exception);
+
+    PravaSesije::Ponisti();
+    PonovljeniBrojevi::ObavestiJednom();
+    PravaSesije::Ponisti();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, tBrojeviKr1("Dokumenti sa istim brojem: KR1 B"));
+}
+
+}  // namespace
