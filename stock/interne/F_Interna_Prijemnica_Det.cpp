@@ -1,6 +1,7 @@
 #include "stock/interne/F_Interna_Prijemnica_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -85,6 +86,8 @@ void F_Interna_Prijemnica_Det::novo() {
         if (zlgId > 0) naziv = modLager::DajNazivLagera(zlgId);
     }
     predlozi(s("Zint_Pri"), s("Zip_Red_Br"), s("Zip_Br_Dok"), 7, izvan, poLageru);
+    // A proposal: the save takes it, or the next free one, under the numbering lock.
+    cls_.strPredlozeniBrdok = modFont::WinUUnicode(txtBrDok->text());
     if (zlgId > 0) lager_->postavi(zlgId, lager_->zaPrikaz(naziv));
     magacin_->dugme()->setVisible(modLager::ImaMagacine());
     lagerIzlaz_->obrisi();
@@ -94,6 +97,7 @@ void F_Interna_Prijemnica_Det::novo() {
 
 void F_Interna_Prijemnica_Det::Procitaj() {
     if (EditMod == 2 || id() == 0) return novo();
+    cls_.strPredlozeniBrdok.reset();
     cls_.rsZJedno = RecordSet();
     cls_.Vidi(id());
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
@@ -148,8 +152,27 @@ void F_Interna_Prijemnica_Det::Snimi() {
     z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
     z.napomena = modFont::WinUUnicode(txtNapomena->text());
     z.kepoRedBr = txtKepoRedBr->text().trimmed().toInt();
-    snimiZaglavlje(
-        kNaslovInterneDet, [&] { return cls_.Dodaj(z); }, [&] { return cls_.Izmeni(z); });
+    const auto dodaj = [&] {
+        const int novi = cls_.Dodaj(z);
+        if (novi <= 0) return novi;
+        // What another workstation took meanwhile was replaced by the next free one: said once.
+        if (cls_.strBrdok != z.brDok)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovInterneDet,
+                                    RedniBroj::PorukaZamenjenogBroja(z.brDok, cls_.strBrdok));
+        else if (cls_.lngRedBr != z.redBr)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovInterneDet,
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(z.redBr), QString::number(cls_.lngRedBr)));
+        txtRbr->setText(QString::number(cls_.lngRedBr));
+        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        return novi;
+    };
+    // A refused number was said by the class; the dialog stays open.
+    if (EditMod == 1 && !cls_.Izmeni(z)) {
+        if (!cls_.blnOdbijenBroj) modOpsti::PrikaziGresku(kNaslovInterneDet, s("Greska pri unosu"));
+        return;
+    }
+    snimiZaglavlje(kNaslovInterneDet, dodaj, [] { return true; });
 }
 
 }  // namespace zorel

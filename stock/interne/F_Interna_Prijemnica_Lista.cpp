@@ -102,8 +102,17 @@ RegistarDokumenta::Dokument opisRegistraInterne() {
     d.magIzvor = s("Mag_Id");
     d.oznakaLagera = s("Lager:");
     d.oznakaMagacina = s("Magacin:");
-    // A copy or a storno has no calculation number until it is posted.
-    d.kopijaCisti = {{s("Zip_Rbr_Kalk"), 0}};
+    // A copy or a storno has no calculation number until it is posted, and repeats no number.
+    d.kopijaCisti = {
+        {s("Zip_Rbr_Kalk"), 0}, {s("Zip_Red_Br_Ponovljen"), 0}, {s("Zip_Br_Dok_Ponovljen"), 0}};
+    d.brojeviKopije = [](int id, bool storno) {
+        RegistarDokumenta::Dokument::BrojeviKopije b;
+        QString broj;
+        if (!clsInternaPrijemnica().BrojeviKopije(id, storno, b.redBr, broj))
+            return std::optional<RegistarDokumenta::Dokument::BrojeviKopije>();
+        b.brDok = broj;
+        return std::optional(b);
+    };
     d.naslov = kNaslovInterneListe;
     d.naslovListe = s("Lista internih prijemnica");
     d.naslovIzvozaListe = s("Lista internih Prijemnica");

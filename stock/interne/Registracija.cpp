@@ -1,5 +1,6 @@
 // Internal receipt notes: the tables, the procedures, the receipt's entries in the stock
 // registries (code "INPRI"), its labels and its screens, kept together.
+#include "core/PonovljeniBrojevi.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -117,6 +118,9 @@ void registrujEtiketeInterne() {
 void Registruj() {
     Shema::registruj({s("stock.interne"), 49, s(":/stock/interne/schema.sql"), {}});
     registrujProcedure();
+    // The numbers an upgrade found repeated and kept.
+    PonovljeniBrojevi::registruj(s("INPRI"), s("Zint_Pri"), s("Zip_Br_Dok"),
+                                 s("Zip_Br_Dok_Ponovljen"));
     zorel::dokumenti::registruj(
         {.kod = s("INPRI"),
          .knjizenje = knjizenjeInternePrijemnice(),

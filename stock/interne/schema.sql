@@ -35,3 +35,14 @@ CREATE TABLE Sint_Pri (
     Sip_Prod_Cena_Izlaz DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Sint_Pri_Zip ON Sint_Pri (Zip_Id);
+-- @verzija 2
+-- A positive ordinal is unique within the firm, the year of the receipt's date and its receiving
+-- location, and so is a number outside reversal copies (a copy keeps its receipt's number); the
+-- numbering lock keeps them apart over the firm's receipts outside its own location. A receipt
+-- that already repeated one keeps it: it is marked with its own id, every other with 0.
+ALTER TABLE Zint_Pri ADD COLUMN Zip_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zint_Pri SET Zip_Red_Br_Ponovljen = Zip_Id WHERE Zip_Red_Br > 0 AND Zip_Id NOT IN (SELECT MIN(Zip_Id) FROM Zint_Pri WHERE Zip_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zip_Datum)@, Zlg_Id, Zip_Red_Br);
+CREATE UNIQUE INDEX UX_Zint_Pri_Red_Br ON Zint_Pri (Kom_Id, @GODINA(Zip_Datum)@, Zlg_Id, Zip_Red_Br, Zip_Red_Br_Ponovljen) WHERE Zip_Red_Br > 0;
+ALTER TABLE Zint_Pri ADD COLUMN Zip_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zint_Pri SET Zip_Br_Dok_Ponovljen = Zip_Id WHERE Zip_Storno = 0 AND Zip_Br_Dok IS NOT NULL AND Zip_Br_Dok <> '' AND Zip_Id NOT IN (SELECT MIN(Zip_Id) FROM Zint_Pri WHERE Zip_Storno = 0 AND Zip_Br_Dok IS NOT NULL AND Zip_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zip_Datum)@, Zlg_Id, Zip_Br_Dok);
+CREATE UNIQUE INDEX UX_Zint_Pri_Br_Dok ON Zint_Pri (Kom_Id, @GODINA(Zip_Datum)@, Zlg_Id, Zip_Br_Dok, Zip_Br_Dok_Ponovljen) WHERE Zip_Storno = 0 AND Zip_Br_Dok IS NOT NULL AND Zip_Br_Dok <> '';

@@ -1,6 +1,7 @@
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -75,6 +76,8 @@ int F_Interna_Otpremnica_Det::Prikazi(int editMod, int zioId, QWidget* parent) {
 // warehouses.
 void F_Interna_Otpremnica_Det::novo() {
     const int zlgId = predloziPoLageru(s("INOTP"), s("Zint_Otp"), s("Zio_Red_Br"), s("Zio_Br_Dok"));
+    // A proposal: the save takes it, or the next free one, under the numbering lock.
+    cls_.strPredlozeniBrdok = modFont::WinUUnicode(txtBrDok->text());
     if (zlgId > 0) {
         clsZLG zlg;
         magacin_->dugme()->setVisible(zlg.PostaviSvojstva(zlgId) && zlg.blnMagacini);
@@ -87,6 +90,7 @@ void F_Interna_Otpremnica_Det::novo() {
 
 void F_Interna_Otpremnica_Det::Procitaj() {
     if (EditMod == 2 || id() == 0) return novo();
+    cls_.strPredlozeniBrdok.reset();
     cls_.rsZJedno = RecordSet();
     cls_.Vidi(id());
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
@@ -142,8 +146,28 @@ void F_Interna_Otpremnica_Det::Snimi() {
     z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
     z.datumKnjizenja = QDateTime(dtpDatumKnjizenja->date(), QTime(0, 0));
     z.napomena = modFont::WinUUnicode(txtNapomena->text());
-    snimiZaglavlje(
-        kNaslovOtpremniceDet, [&] { return cls_.Dodaj(z); }, [&] { return cls_.Izmeni(z); });
+    const auto dodaj = [&] {
+        const int novi = cls_.Dodaj(z);
+        if (novi <= 0) return novi;
+        // What another workstation took meanwhile was replaced by the next free one: said once.
+        if (cls_.strBrdok != z.brDok)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovOtpremniceDet,
+                                    RedniBroj::PorukaZamenjenogBroja(z.brDok, cls_.strBrdok));
+        else if (cls_.lngRedBr != z.redBr)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovOtpremniceDet,
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(z.redBr), QString::number(cls_.lngRedBr)));
+        txtRbr->setText(QString::number(cls_.lngRedBr));
+        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        return novi;
+    };
+    // A refused number was said by the class; the dialog stays open.
+    if (EditMod == 1 && !cls_.Izmeni(z)) {
+        if (!cls_.blnOdbijenBroj)
+            modOpsti::PrikaziGresku(kNaslovOtpremniceDet, s("Greska pri unosu"));
+        return;
+    }
+    snimiZaglavlje(kNaslovOtpremniceDet, dodaj, [] { return true; });
 }
 
 }  // namespace zorel

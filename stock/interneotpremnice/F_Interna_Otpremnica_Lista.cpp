@@ -108,8 +108,19 @@ RegistarDokumenta::Dokument opisRegistraOtpremnice() {
     d.magIzvor = s("Mag_Id");
     d.oznakaLagera = s("Lager:");
     d.oznakaMagacina = s("Magacin:");
-    // A copy points at no internal receipt and has received nowhere.
-    d.kopijaCisti = {{s("Zip_Id"), QVariant()}, {s("Zio_Ulaz_Knjizen"), 0}};
+    // A copy points at no internal receipt and has received nowhere; it repeats no number.
+    d.kopijaCisti = {{s("Zip_Id"), QVariant()},
+                     {s("Zio_Ulaz_Knjizen"), 0},
+                     {s("Zio_Red_Br_Ponovljen"), 0},
+                     {s("Zio_Br_Dok_Ponovljen"), 0}};
+    d.brojeviKopije = [](int id, bool storno) {
+        RegistarDokumenta::Dokument::BrojeviKopije b;
+        QString broj;
+        if (!clsInternaOtpremnica().BrojeviKopije(id, storno, b.redBr, broj))
+            return std::optional<RegistarDokumenta::Dokument::BrojeviKopije>();
+        b.brDok = broj;
+        return std::optional(b);
+    };
     d.naslov = kNaslovOtpremnice;
     d.naslovListe = s("Lista internih otpremnica");
     d.sumeListe = s("Zio_Vrednost,Zio_Rabat,Zio_Prodajna_Vrednost");

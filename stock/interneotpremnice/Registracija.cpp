@@ -1,5 +1,6 @@
 // Internal dispatch notes: the tables, the procedures, the dispatch's entries in the stock
 // registries (code "INOTP") and its screens, kept together.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -85,6 +86,9 @@ void Registruj() {
     Shema::registruj(
         {s("stock.interneotpremnice"), 50, s(":/stock/interneotpremnice/schema.sql"), {}});
     registrujProcedure();
+    // The numbers an upgrade found repeated and kept.
+    PonovljeniBrojevi::registruj(s("INOTP"), s("Zint_Otp"), s("Zio_Br_Dok"),
+                                 s("Zio_Br_Dok_Ponovljen"));
     zorel::dokumenti::registruj(
         {.kod = s("INOTP"),
          .knjizenje = knjizenjeInterneOtpremnice(),

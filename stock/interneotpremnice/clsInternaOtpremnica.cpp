@@ -1,10 +1,12 @@
 #include "stock/interneotpremnice/clsInternaOtpremnica.h"
 
 #include "core/Parametri.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
@@ -70,13 +72,110 @@ int clsInternaOtpremnica::Dodaj(int zlgId, int magId, int zlgIdUlaz, int flId, i
                                      dtKnj, napomena));
 }
 
+// ---- Numbering
+
+namespace {
+
+// The dispatches the numbers of a dispatch of the location count: the firm's outside its own
+// location, or every one for a dispatch of that location.
+bool izvanNasegLagera(int zlgId) {
+    return sesija().lngZlgIdNasLager > 0 && zlgId != sesija().lngZlgIdNasLager;
+}
+
+int lagerBroja(int zlgId) { return modLager::BrDokPoLageru(s("INOTP")) ? zlgId : 0; }
+
+// What the numbering of a stored dispatch reads.
+RecordSet brojOtpremnice(int zioId) {
+    return Sql::upit(modBaza::cnBaza(),
+                     s("SELECT Zio_Red_Br, Zio_Br_Dok, Zio_Datum, Zlg_Id, Zio_Storno FROM "
+                       "Zint_Otp WHERE Zio_Id = :Id"),
+                     {{s("Id"), zioId}});
+}
+
+int godinaOtpremnice(const RecordSet& r) {
+    return modStandardneFunkcije::DajDatumPolja(r.value(s("Zio_Datum"))).date().year();
+}
+
+QString porukaDuplikataOtpremnice(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    return g && g->opis().contains(QLatin1String("Br_Dok"), Qt::CaseInsensitive)
+               ? RedniBroj::PorukaDuplikataBroja()
+               : RedniBroj::PorukaDuplikata();
+}
+
+}  // namespace
+
+RedniBroj::Opseg clsInternaOtpremnica::OpsegRednogBroja(int godina, int zlgId, int zioId) {
+    RedniBroj::Opseg o{.tabela = s("Zint_Otp"),
+                       .kolona = s("Zio_Red_Br"),
+                       .kolonaDatuma = s("Zio_Datum"),
+                       .godina = godina,
+                       .kljuc = s("Zio_Id"),
+                       .id = zioId};
+    if (izvanNasegLagera(zlgId))
+        o.uslov = s("Zlg_Id <> ") + QString::number(sesija().lngZlgIdNasLager);
+    return o;
+}
+
+RedniBroj::Opseg clsInternaOtpremnica::OpsegBroja(int godina, int zlgId, int zioId) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, zlgId, zioId);
+    o.kolona = s("Zio_Br_Dok");
+    if (const int lager = lagerBroja(zlgId); lager > 0) o.serija.push_back({s("Zlg_Id"), lager});
+    const QString broj = s("Zio_Storno = 0 AND Zio_Br_Dok IS NOT NULL AND Zio_Br_Dok <> ''");
+    o.uslov = o.uslov.isEmpty() ? broj : o.uslov + s(" AND ") + broj;
+    o.zakljucaj = [r = OpsegRednogBroja(godina, zlgId)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+// Over every year of this year's suffix, so that it is free in the scope of any date.
+QString clsInternaOtpremnica::SledeciBroj(int zlgId) {
+    std::vector<modStandardneFunkcije::Uslov> uslov;
+    if (izvanNasegLagera(zlgId))
+        uslov.push_back(
+            {.kolona = s("Zlg_Id"), .vrednost = sesija().lngZlgIdNasLager, .razlicito = true});
+    if (const int lager = lagerBroja(zlgId); lager > 0) uslov.push_back({s("Zlg_Id"), lager});
+    uslov.push_back({s("Zio_Storno"), 0});
+    return modStandardneFunkcije::DajSledecuSifru(s("Zint_Otp"), s("Zio_Br_Dok"), uslov, 7,
+                                                  QString(), modStandardneFunkcije::SufiksGodine(),
+                                                  s("0"), true);
+}
+
+// A taken number refused, after the transaction: said once, nothing written.
+bool clsInternaOtpremnica::odbij(const QString& poruka) {
+    blnOdbijenBroj = true;
+    modOpsti::PrikaziGresku(s("Interna otpremnica"), poruka);
+    return false;
+}
+
 int clsInternaOtpremnica::Dodaj(const InternaOtpremnica& z) {
+    blnOdbijenBroj = false;
     try {
+        Transakcija t;
+        InternaOtpremnica n = z;
+        const int godina = z.datum.date().year();
+        n.redBr = RedniBroj::Uzmi(OpsegRednogBroja(godina, z.zlgId), z.redBr);
+        const bool predlog = !strPredlozeniBrdok || z.brDok == *strPredlozeniBrdok;
+        const std::optional<QString> broj =
+            RedniBroj::UzmiBroj(OpsegBroja(godina, z.zlgId), z.brDok, predlog,
+                                [zlg = z.zlgId] { return SledeciBroj(zlg); });
+        if (!broj) {
+            t.Potvrdi();  // nothing written
+            odbij(RedniBroj::PorukaDuplikataBroja());
+            return 0;
+        }
+        n.brDok = *broj;
         const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zint_Otp_Dodaj"),
-                                               dokument::parametri(z, kInternaOtpremnica, true)
+                                               dokument::parametri(n, kInternaOtpremnica, true)
                                                    << parametri::firma());
+        t.Potvrdi();
+        lngRedBr = n.redBr;
+        strBrdok = n.brDok;
         return id > 0 ? id : -1;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbij(porukaDuplikataOtpremnice(e));
+            return 0;
+        }
         modOpsti::PrijaviGresku(e, kIzvorInterneOtpremnice, QStringLiteral("Dodaj"));
         return 0;
     }
@@ -90,16 +189,64 @@ bool clsInternaOtpremnica::Izmeni(int id, int zlgId, int magId, int zlgIdUlaz, i
 }
 
 bool clsInternaOtpremnica::Izmeni(const InternaOtpremnica& z) {
+    blnOdbijenBroj = false;
     try {
+        Transakcija t;
+        // An ordinal or number kept as it stands (a repeat an older database holds among them)
+        // stays; one changed, or moved into another year or location, must be free there.
+        const RecordSet bio = brojOtpremnice(z.id);
+        if (!bio.Eof()) {
+            const int godina = z.datum.date().year();
+            const bool premestena = godinaOtpremnice(bio) != godina ||
+                                    klasifikacija::ceoPolja(bio, "Zlg_Id") != z.zlgId;
+            if ((premestena || klasifikacija::ceoPolja(bio, "Zio_Red_Br") != z.redBr) &&
+                !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, z.zlgId, z.id), z.redBr, false)) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikata());
+            }
+            const bool storno =
+                modStandardneFunkcije::DajBrojPolja(bio.value(s("Zio_Storno"))) != 0;
+            if (!storno &&
+                (premestena ||
+                 modStandardneFunkcije::DajTekstPolja(bio.value(s("Zio_Br_Dok"))) != z.brDok) &&
+                !RedniBroj::UzmiBroj(OpsegBroja(godina, z.zlgId, z.id), z.brDok, false, {})) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikataBroja());
+            }
+        }
         // The rows changed: a dispatch that is gone is no success either.
-        return dba_.RunSPReturnInteger(
-                   QStringLiteral("s_Zint_Otp_Izmeni"),
-                   dokument::parametriIzmene(z, kInternaOtpremnica, ceo("@ZioId", z.id))
-                       << ceo("@LogId", sesija().lngLogId)) == 1;
+        const bool ok = dba_.RunSPReturnInteger(
+                            QStringLiteral("s_Zint_Otp_Izmeni"),
+                            dokument::parametriIzmene(z, kInternaOtpremnica, ceo("@ZioId", z.id))
+                                << ceo("@LogId", sesija().lngLogId)) == 1;
+        if (!ok) {
+            t.Odbaci();
+            return false;
+        }
+        t.Potvrdi();
+        return true;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbij(porukaDuplikataOtpremnice(e));
         modOpsti::PrijaviGresku(e, kIzvorInterneOtpremnice, QStringLiteral("Izmeni"));
         return false;
     }
+}
+
+bool clsInternaOtpremnica::BrojeviKopije(int id, bool storno, int& redBr, QString& brDok) {
+    const RecordSet bio = brojOtpremnice(id);
+    if (bio.Eof()) return false;
+    const int godina = godinaOtpremnice(bio);
+    const int zlgId = klasifikacija::ceoPolja(bio, "Zlg_Id");
+    const RedniBroj::Opseg redni = OpsegRednogBroja(godina, zlgId);
+    RedniBroj::Zakljucaj(redni);
+    redBr = RedniBroj::Sledeci(redni);
+    brDok = modStandardneFunkcije::DajTekstPolja(bio.value(s("Zio_Br_Dok")));
+    // A copy that is no reversal: the original's number is taken and gives way to the next.
+    if (!storno)
+        brDok = RedniBroj::UzmiBroj(OpsegBroja(godina, zlgId), brDok, true, [zlgId] {
+                    return SledeciBroj(zlgId);
+                }).value_or(QString());
+    return true;
 }
 
 bool clsInternaOtpremnica::Brisi(int id) {

@@ -4,6 +4,7 @@
 // its reversal, and the goods receipt made of a dispatch. Every member runs on cnBaza and joins
 // the caller's transaction.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 #include "stock/pozicije/UslovSLG.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -21,12 +23,22 @@ struct StavkaInterneOtpremnice;
 class clsInternaOtpremnica {
   public:
     // ---- Headers. Dodaj: the new Zio_Id; -1 when the procedure gave none; 0 after a reported
-    // error.
+    // error or a refused number. The ordinal and the number are taken at save under the lock of
+    // the firm's year of the dispatch's date, over the dispatches outside the firm's own
+    // location ("Nas lager"; a dispatch of that location is counted over every dispatch): a
+    // taken ordinal becomes the next free one; a taken number gives way to the next free one
+    // when it is a proposal, and is refused (PorukaDuplikataBroja) when typed over the dialog's
+    // proposal strPredlozeniBrdok. Without a proposal the given number is one. Under
+    // per-location numbering of "INOTP" the number counts the location's dispatches only. What
+    // Dodaj stored is left in lngRedBr and strBrdok.
     int Dodaj(int lngZlgId, int lngMagId, int lngZlgIdUlaz, int lngFlIdAkviziter, int lngZipId,
               int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
               const QDateTime& dtDatumKnjizenja, const QString& strNapomena);
     int Dodaj(const InternaOtpremnica& z);
-    // True when the header was written (a failed procedure is false).
+    // True when the header was written (a failed procedure is false). An ordinal or number
+    // changed, or moved into another year or location, that another dispatch of its scope holds
+    // is refused and said (blnOdbijenBroj); one kept as it stands stays, and a reversal copy
+    // keeps its dispatch's number.
     bool Izmeni(int lngZioId, int lngZlgId, int lngMagId, int lngZlgIdUlaz, int lngFlIdAkviziter,
                 int lngZipId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
                 const QDateTime& dtDatumKnjizenja, const QString& strNapomena);
@@ -40,6 +52,23 @@ class clsInternaOtpremnica {
     // The header of rsZJedno's current row.
     InternaOtpremnica Zaglavlje() const;
     int IzlistajZaPrenosNaServerZaPrenos(const QDateTime& dtOd, const QDateTime& dtDo);
+
+    // ---- Numbering
+    std::optional<QString> strPredlozeniBrdok;  // the dialog's proposal; none: no dialog
+    int lngRedBr = 0;                           // what the last Dodaj stored
+    QString strBrdok;
+    bool blnOdbijenBroj = false;  // the last Dodaj or Izmeni refused a taken number and said so
+    // The ordinal's scope: the firm's year of the date, outside "Nas lager" unless the dispatch
+    // is of it; the number's the same without reversal copies (a copy keeps its dispatch's
+    // number), within the location under per-location numbering, under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int zlgId, int zioId = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int zlgId, int zioId = 0);
+    // The next number ("0001/26") of the scope of a dispatch of the location.
+    static QString SledeciBroj(int zlgId);
+    // The ordinal and number of a copy of the dispatch (a reversal keeps the number), inside the
+    // copy's transaction, under the numbering lock. False when it is missing; a database failure
+    // raises Greska.
+    bool BrojeviKopije(int lngZioId, bool storno, int& lngRedBr, QString& strBrdok);
 
     // ---- Lines. A dispatch posted to stock takes no new line, loses none and changes none.
     bool BrisiStavku(int lngSioId);
@@ -76,6 +105,7 @@ class clsInternaOtpremnica {
     RecordSet rsSJedno;
 
   private:
+    bool odbij(const QString& poruka);
     bool knjiziStavke(const InternaOtpremnica& z);
     bool rasknjiziStavke(const InternaOtpremnica& z);
     // The header of a line, read with the line; 0 when the line is gone.

@@ -38,3 +38,14 @@ CREATE TABLE Sint_Otp (
     Sio_Prod_Cena_Ulaz DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Sint_Otp_Zio ON Sint_Otp (Zio_Id);
+-- @verzija 2
+-- A positive ordinal is unique within the firm, the year of the dispatch's date and its sending
+-- location, and so is a number outside reversal copies (a copy keeps its dispatch's number); the
+-- numbering lock keeps them apart over the firm's dispatches outside its own location. A
+-- dispatch that already repeated one keeps it: it is marked with its own id, every other with 0.
+ALTER TABLE Zint_Otp ADD COLUMN Zio_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zint_Otp SET Zio_Red_Br_Ponovljen = Zio_Id WHERE Zio_Red_Br > 0 AND Zio_Id NOT IN (SELECT MIN(Zio_Id) FROM Zint_Otp WHERE Zio_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zio_Datum)@, Zlg_Id, Zio_Red_Br);
+CREATE UNIQUE INDEX UX_Zint_Otp_Red_Br ON Zint_Otp (Kom_Id, @GODINA(Zio_Datum)@, Zlg_Id, Zio_Red_Br, Zio_Red_Br_Ponovljen) WHERE Zio_Red_Br > 0;
+ALTER TABLE Zint_Otp ADD COLUMN Zio_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zint_Otp SET Zio_Br_Dok_Ponovljen = Zio_Id WHERE Zio_Storno = 0 AND Zio_Br_Dok IS NOT NULL AND Zio_Br_Dok <> '' AND Zio_Id NOT IN (SELECT MIN(Zio_Id) FROM Zint_Otp WHERE Zio_Storno = 0 AND Zio_Br_Dok IS NOT NULL AND Zio_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zio_Datum)@, Zlg_Id, Zio_Br_Dok);
+CREATE UNIQUE INDEX UX_Zint_Otp_Br_Dok ON Zint_Otp (Kom_Id, @GODINA(Zio_Datum)@, Zlg_Id, Zio_Br_Dok, Zio_Br_Dok_Ponovljen) WHERE Zio_Storno = 0 AND Zio_Br_Dok IS NOT NULL AND Zio_Br_Dok <> '';

@@ -1,10 +1,12 @@
 #include "stock/korekcije/DokumentKorekcije.h"
 
 #include "core/Parametri.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
@@ -53,27 +55,158 @@ DokumentKorekcije::DokumentKorekcije(KodKorekcije kod)
 
 // ---- Headers
 
+// ---- Numbering
+
+RedniBroj::Opseg DokumentKorekcije::OpsegRednogBroja(int godina, int id) const {
+    return {.tabela = QLatin1String(vrsta_.zaglavlje),
+            .kolona = kolonaKorekcije(vrsta_, "_Red_Br"),
+            .kolonaDatuma = kolonaKorekcije(vrsta_, "_Datum"),
+            .godina = godina,
+            .kljuc = kolonaKorekcije(vrsta_, "_Id"),
+            .id = id};
+}
+
+RedniBroj::Opseg DokumentKorekcije::OpsegBroja(int godina, int id) const {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, id);
+    o.kolona = kolonaKorekcije(vrsta_, "_Br_Dok");
+    o.uslov = kolonaKorekcije(vrsta_, "_Storno") + s(" = 0 AND ") + o.kolona +
+              s(" IS NOT NULL AND ") + o.kolona + s(" <> ''");
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+// Over every year of this year's suffix, so that it is free in the scope of any date.
+QString DokumentKorekcije::SledeciBroj() const {
+    return modStandardneFunkcije::DajSledecuSifru(
+        QLatin1String(vrsta_.zaglavlje), kolonaKorekcije(vrsta_, "_Br_Dok"), {}, 6, QString(),
+        modStandardneFunkcije::SufiksGodine(), s("0"), true);
+}
+
+// A taken number refused, after the transaction: said once under the dialog's title, nothing
+// written.
+bool DokumentKorekcije::odbij(const QString& poruka) {
+    blnOdbijenBroj = true;
+    modOpsti::PrikaziGresku(kod_ == KodKorekcije::VIS ? s("Vi{ak") : QLatin1String(vrsta_.naziv),
+                            poruka);
+    return false;
+}
+
+RecordSet DokumentKorekcije::brojDokumenta(int id) const {
+    const auto k = [&](const char* o) { return kolonaKorekcije(vrsta_, o); };
+    return Sql::upit(modBaza::cnBaza(),
+                     s("SELECT ") + k("_Red_Br") + s(" AS Red_Br, ") + k("_Br_Dok") +
+                         s(" AS Br_Dok, ") + k("_Datum") + s(" AS Datum, ") + k("_Storno") +
+                         s(" AS Storno FROM ") + QLatin1String(vrsta_.zaglavlje) + s(" WHERE ") +
+                         k("_Id") + s(" = :Id"),
+                     {{s("Id"), id}});
+}
+
+namespace {
+
+QString porukaDuplikataKorekcije(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    return g && g->opis().contains(QLatin1String("Br_Dok"), Qt::CaseInsensitive)
+               ? RedniBroj::PorukaDuplikataBroja()
+               : RedniBroj::PorukaDuplikata();
+}
+
+int godinaKorekcije(const RecordSet& rs) {
+    return modStandardneFunkcije::DajDatumPolja(rs.value(s("Datum"))).date().year();
+}
+
+}  // namespace
+
 int DokumentKorekcije::Dodaj(const Korekcija& z) {
+    blnOdbijenBroj = false;
     try {
-        return dba_.RunSPReturnInteger(
+        Transakcija t;
+        Korekcija n = z;
+        const int godina = z.datum.date().year();
+        n.redBr = RedniBroj::Uzmi(OpsegRednogBroja(godina), z.redBr);
+        const bool predlog = !strPredlozeniBrdok || z.brDok == *strPredlozeniBrdok;
+        const std::optional<QString> broj = RedniBroj::UzmiBroj(
+            OpsegBroja(godina), z.brDok, predlog, [this] { return SledeciBroj(); });
+        if (!broj) {
+            t.Potvrdi();  // nothing written
+            odbij(RedniBroj::PorukaDuplikataBroja());
+            return 0;
+        }
+        n.brDok = *broj;
+        const int id = dba_.RunSPReturnInteger(
             procedura(false, "Dodaj"),
             modOpsti::ListaParametara{ceo(s("@LogId"), sesija().lngLogId)}
-                << dokument::parametri(z, poljaKorekcije(kod_), true) << parametri::firma());
+                << dokument::parametri(n, poljaKorekcije(kod_), true) << parametri::firma());
+        t.Potvrdi();
+        lngRedBr = n.redBr;
+        strBrdok = n.brDok;
+        return id;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbij(porukaDuplikataKorekcije(e));
+            return 0;
+        }
         modOpsti::PrijaviGresku(e, QLatin1String(vrsta_.izvor), s("Dodaj"));
         return 0;
     }
 }
 
 bool DokumentKorekcije::Izmeni(const Korekcija& z) {
+    blnOdbijenBroj = false;
     try {
-        return dba_.RunSP(procedura(false, "Izmeni"),
-                          dokument::parametriIzmene(z, poljaKorekcije(kod_), kljuc(false, z.id))
-                              << ceo(s("@LogId"), sesija().lngLogId));
+        Transakcija t;
+        // An ordinal or number kept as it stands (a repeat an older database holds among them)
+        // stays; one changed, or moved into another year, must be free there.
+        const RecordSet bio = brojDokumenta(z.id);
+        if (!bio.Eof()) {
+            const int godina = z.datum.date().year();
+            const bool drugaGodina = godinaKorekcije(bio) != godina;
+            if ((drugaGodina ||
+                 int(modStandardneFunkcije::DajBrojPolja(bio.value(s("Red_Br")))) != z.redBr) &&
+                !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, z.id), z.redBr, false)) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikata());
+            }
+            const bool storno = modStandardneFunkcije::DajBrojPolja(bio.value(s("Storno"))) != 0;
+            if (!storno &&
+                (drugaGodina ||
+                 modStandardneFunkcije::DajTekstPolja(bio.value(s("Br_Dok"))) != z.brDok) &&
+                !RedniBroj::UzmiBroj(OpsegBroja(godina, z.id), z.brDok, false, {})) {
+                t.Potvrdi();
+                return odbij(RedniBroj::PorukaDuplikataBroja());
+            }
+        }
+        const bool ok =
+            dba_.RunSP(procedura(false, "Izmeni"),
+                       dokument::parametriIzmene(z, poljaKorekcije(kod_), kljuc(false, z.id))
+                           << ceo(s("@LogId"), sesija().lngLogId));
+        // A failure the call reported itself leaves nothing written.
+        if (!ok) {
+            t.Odbaci();
+            return false;
+        }
+        t.Potvrdi();
+        return true;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbij(porukaDuplikataKorekcije(e));
         modOpsti::PrijaviGresku(e, QLatin1String(vrsta_.izvor), s("Izmeni"));
         return false;
     }
+}
+
+bool DokumentKorekcije::BrojeviKopije(int id, bool storno, int& redBr, QString& brDok) {
+    const RecordSet bio = brojDokumenta(id);
+    if (bio.Eof()) return false;
+    const int godina = godinaKorekcije(bio);
+    const RedniBroj::Opseg redni = OpsegRednogBroja(godina);
+    RedniBroj::Zakljucaj(redni);
+    redBr = RedniBroj::Sledeci(redni);
+    brDok = modStandardneFunkcije::DajTekstPolja(bio.value(s("Br_Dok")));
+    // A copy that is no storno: the original's number is taken and gives way to the next.
+    if (!storno)
+        brDok = RedniBroj::UzmiBroj(OpsegBroja(godina), brDok, true, [this] {
+                    return SledeciBroj();
+                }).value_or(QString());
+    return true;
 }
 
 bool DokumentKorekcije::Brisi(int id) {

@@ -4,12 +4,14 @@
 // kind classes (clsManjak, clsVisak, clsRashod) give it the positional signatures. Every member
 // runs on cnBaza and joins the caller's transaction.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "stock/dokumenti/DokumentVrste.h"
 #include "stock/korekcije/Korekcije.h"
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -23,9 +25,33 @@ class DokumentKorekcije : public DokumentVrste {
     RecordSet rsKIR;  // the output VAT book's list (shortages, write-offs)
 
     // ---- Headers. Dodaj: the new id, -1 when the procedure gives none, 0 after a reported
-    // error; the firm is the sign-in's. Izmeni: true when written, false after a reported error.
+    // error or a refused number; the firm is the sign-in's. Izmeni: true when written, false
+    // after a reported error or a refused number. The ordinal and the number are taken at save
+    // under the lock of the firm's year of the document's date: a taken ordinal becomes the next
+    // free one; a taken number gives way to the next free one when it is a proposal, and is
+    // refused (PorukaDuplikataBroja) when typed over the dialog's proposal strPredlozeniBrdok.
+    // Without a proposal (a document a stocktaking makes) the given number is one. What Dodaj
+    // stored is left in lngRedBr and strBrdok. A change that changes the ordinal or number, or
+    // moves it into another year, must find it free; one kept as it stands stays, and a storno
+    // copy keeps its document's number.
     int Dodaj(const Korekcija& z);
     bool Izmeni(const Korekcija& z);
+
+    // ---- Numbering
+    std::optional<QString> strPredlozeniBrdok;  // the dialog's proposal; none: no dialog
+    int lngRedBr = 0;
+    QString strBrdok;
+    bool blnOdbijenBroj = false;  // the last Dodaj or Izmeni refused a taken number and said so
+    // The ordinal's scope: the firm's year of the date; the number's the same without stornos
+    // (a storno keeps its document's number), under the ordinal's lock.
+    RedniBroj::Opseg OpsegRednogBroja(int godina, int id = 0) const;
+    RedniBroj::Opseg OpsegBroja(int godina, int id = 0) const;
+    // The firm's next number ("001/26").
+    QString SledeciBroj() const;
+    // The ordinal and number of a copy of the document (a storno keeps the number), inside the
+    // copy's transaction, under the numbering lock. False when it is missing; a database failure
+    // raises Greska.
+    bool BrojeviKopije(int id, bool storno, int& redBr, QString& brDok);
     // The header with its lines, their serial-number movements and (shortages, surpluses) its
     // journal rows, in one guard. False when posted, missing or on an error (no message).
     bool Brisi(int id);
@@ -58,6 +84,8 @@ class DokumentKorekcije : public DokumentVrste {
     bool Rasknjizi(int& id);
 
   private:
+    bool odbij(const QString& poruka);
+    RecordSet brojDokumenta(int id) const;
     bool knjiziStavke(int id);
     bool rasknjiziStavke(int id);
     bool nivelisi(const Korekcija& z, const std::vector<StavkaKorekcije>& stavke);

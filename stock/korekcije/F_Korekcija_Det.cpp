@@ -1,5 +1,6 @@
 #include "stock/korekcije/F_Korekcija_Det.h"
 
+#include "core/RedniBroj.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
@@ -68,7 +69,10 @@ void DetaljKorekcije::Procitaj() {
     const VrstaKorekcije& v = cls_.vrsta();
     predlozi(QLatin1String(v.zaglavlje), kolonaKorekcije(v, "_Red_Br"),
              kolonaKorekcije(v, "_Br_Dok"), 6);
+    // A proposal: the save takes it, or the next free one, under the numbering lock.
+    cls_.strPredlozeniBrdok = modFont::WinUUnicode(txtBrDok->text());
     if (EditMod == 2 || id() == 0) return;
+    cls_.strPredlozeniBrdok.reset();
     cls_.rsZJedno = RecordSet();
     cls_.Vidi(id());
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
@@ -128,8 +132,27 @@ void DetaljKorekcije::Snimi() {
     z.napomena = modFont::WinUUnicode(txtNapomena->text());
     z.saReversa = chkSaReversa && chkSaReversa->isChecked();
     z.saUpotrebe = chkSaUpotrebe && chkSaUpotrebe->isChecked();
-    snimiZaglavlje(
-        naslov, [&] { return cls_.Dodaj(z); }, [&] { return cls_.Izmeni(z); });
+    const auto dodaj = [&] {
+        const int novi = cls_.Dodaj(z);
+        if (novi <= 0) return novi;
+        // What another workstation took meanwhile was replaced by the next free one: said once.
+        if (cls_.strBrdok != z.brDok)
+            modOpsti::PrikaziPoruku(2, 2, naslov,
+                                    RedniBroj::PorukaZamenjenogBroja(z.brDok, cls_.strBrdok));
+        else if (cls_.lngRedBr != z.redBr)
+            modOpsti::PrikaziPoruku(2, 2, naslov,
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(z.redBr), QString::number(cls_.lngRedBr)));
+        txtRbr->setText(QString::number(cls_.lngRedBr));
+        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        return novi;
+    };
+    // A refused number was said by the class; the dialog stays open.
+    if (EditMod == 1 && !cls_.Izmeni(z)) {
+        if (!cls_.blnOdbijenBroj) modOpsti::PrikaziGresku(naslov, s("Greska pri unosu"));
+        return;
+    }
+    snimiZaglavlje(naslov, dodaj, [] { return true; });
 }
 
 }  // namespace zorel

@@ -293,6 +293,17 @@ RegistarDokumenta::Dokument opisDokumentaKorekcije(const RegistarVrsteKorekcije&
     d.meniSvih = "Proknjizi SVE u robno";
     d.poruke.vecProknjizen = QLatin1String(r.vecProknjizen);
     d.poruke.nijeProknjizen = QLatin1String(r.nijeProknjizen);
+    // A copy repeats no number.
+    d.kopijaCisti = {{kolonaKorekcije(v, "_Red_Br_Ponovljen"), 0},
+                     {kolonaKorekcije(v, "_Br_Dok_Ponovljen"), 0}};
+    d.brojeviKopije = [kod = r.kod](int id, bool storno) {
+        RegistarDokumenta::Dokument::BrojeviKopije b;
+        QString broj;
+        if (!DokumentKorekcije(kod).BrojeviKopije(id, storno, b.redBr, broj))
+            return std::optional<RegistarDokumenta::Dokument::BrojeviKopije>();
+        b.brDok = broj;
+        return std::optional(b);
+    };
     return d;
 }
 

@@ -2,6 +2,7 @@
 // descriptor per code (stock posting, booking values, stock-card source, lines, output tax).
 #include "stock/korekcije/Registracija.h"
 
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -117,6 +118,13 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.korekcije"), 1, QStringLiteral(":/stock/korekcije/schema.sql"), {}});
     registrujProcedure();
+    // The numbers an upgrade found repeated and kept, of each kind.
+    for (KodKorekcije k : kodoviKorekcija()) {
+        const VrstaKorekcije& v = vrstaKorekcije(k);
+        PonovljeniBrojevi::registruj(QLatin1String(v.kod), QLatin1String(v.zaglavlje),
+                                     kolonaKorekcije(v, "_Br_Dok"),
+                                     kolonaKorekcije(v, "_Br_Dok_Ponovljen"));
+    }
     for (KodKorekcije k : kodoviKorekcija()) {
         const VrstaKorekcije& v = vrstaKorekcije(k);
         std::optional<clsPorez::IzvorPDV> pdv;

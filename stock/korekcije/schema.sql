@@ -77,3 +77,25 @@ CREATE TABLE Stv_Rash (
     Srh_Prod_Cena DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Stv_Rash_Zrh ON Stv_Rash (Zrh_Id);
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the document's date, and so is
+-- a number outside stornos (a storno keeps its document's number). A document that already
+-- repeated one keeps it: it is marked with its own id, every other with 0.
+ALTER TABLE Zag_Manjak ADD COLUMN Zma_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Manjak SET Zma_Red_Br_Ponovljen = Zma_Id WHERE Zma_Red_Br > 0 AND Zma_Id NOT IN (SELECT MIN(Zma_Id) FROM Zag_Manjak WHERE Zma_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zma_Datum)@, Zma_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Manjak_Red_Br ON Zag_Manjak (Kom_Id, @GODINA(Zma_Datum)@, Zma_Red_Br, Zma_Red_Br_Ponovljen) WHERE Zma_Red_Br > 0;
+ALTER TABLE Zag_Manjak ADD COLUMN Zma_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Manjak SET Zma_Br_Dok_Ponovljen = Zma_Id WHERE Zma_Storno = 0 AND Zma_Br_Dok IS NOT NULL AND Zma_Br_Dok <> '' AND Zma_Id NOT IN (SELECT MIN(Zma_Id) FROM Zag_Manjak WHERE Zma_Storno = 0 AND Zma_Br_Dok IS NOT NULL AND Zma_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zma_Datum)@, Zma_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Manjak_Br_Dok ON Zag_Manjak (Kom_Id, @GODINA(Zma_Datum)@, Zma_Br_Dok, Zma_Br_Dok_Ponovljen) WHERE Zma_Storno = 0 AND Zma_Br_Dok IS NOT NULL AND Zma_Br_Dok <> '';
+ALTER TABLE Zag_Visak ADD COLUMN Zvi_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Visak SET Zvi_Red_Br_Ponovljen = Zvi_Id WHERE Zvi_Red_Br > 0 AND Zvi_Id NOT IN (SELECT MIN(Zvi_Id) FROM Zag_Visak WHERE Zvi_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zvi_Datum)@, Zvi_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Visak_Red_Br ON Zag_Visak (Kom_Id, @GODINA(Zvi_Datum)@, Zvi_Red_Br, Zvi_Red_Br_Ponovljen) WHERE Zvi_Red_Br > 0;
+ALTER TABLE Zag_Visak ADD COLUMN Zvi_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Visak SET Zvi_Br_Dok_Ponovljen = Zvi_Id WHERE Zvi_Storno = 0 AND Zvi_Br_Dok IS NOT NULL AND Zvi_Br_Dok <> '' AND Zvi_Id NOT IN (SELECT MIN(Zvi_Id) FROM Zag_Visak WHERE Zvi_Storno = 0 AND Zvi_Br_Dok IS NOT NULL AND Zvi_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zvi_Datum)@, Zvi_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Visak_Br_Dok ON Zag_Visak (Kom_Id, @GODINA(Zvi_Datum)@, Zvi_Br_Dok, Zvi_Br_Dok_Ponovljen) WHERE Zvi_Storno = 0 AND Zvi_Br_Dok IS NOT NULL AND Zvi_Br_Dok <> '';
+ALTER TABLE Zag_Rash ADD COLUMN Zrh_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Rash SET Zrh_Red_Br_Ponovljen = Zrh_Id WHERE Zrh_Red_Br > 0 AND Zrh_Id NOT IN (SELECT MIN(Zrh_Id) FROM Zag_Rash WHERE Zrh_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zrh_Datum)@, Zrh_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Rash_Red_Br ON Zag_Rash (Kom_Id, @GODINA(Zrh_Datum)@, Zrh_Red_Br, Zrh_Red_Br_Ponovljen) WHERE Zrh_Red_Br > 0;
+ALTER TABLE Zag_Rash ADD COLUMN Zrh_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Rash SET Zrh_Br_Dok_Ponovljen = Zrh_Id WHERE Zrh_Storno = 0 AND Zrh_Br_Dok IS NOT NULL AND Zrh_Br_Dok <> '' AND Zrh_Id NOT IN (SELECT MIN(Zrh_Id) FROM Zag_Rash WHERE Zrh_Storno = 0 AND Zrh_Br_Dok IS NOT NULL AND Zrh_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zrh_Datum)@, Zrh_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Rash_Br_Dok ON Zag_Rash (Kom_Id, @GODINA(Zrh_Datum)@, Zrh_Br_Dok, Zrh_Br_Dok_Ponovljen) WHERE Zrh_Storno = 0 AND Zrh_Br_Dok IS NOT NULL AND Zrh_Br_Dok <> '';

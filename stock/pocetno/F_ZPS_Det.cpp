@@ -1,5 +1,6 @@
 #include "stock/pocetno/F_ZPS_Det.h"
 
+#include "core/RedniBroj.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
@@ -63,6 +64,13 @@ void F_ZPS_Det::Snimi() {
         return;
     if (rezultat == -1) return greska("Greska pri unosu");
     if (rezultat < 1) return;
+    // An ordinal another workstation took meanwhile was replaced by the next free one: said once.
+    if (EditMod == 2 && cls_.lngRbr != rbr.toInt()) {
+        modOpsti::PrikaziPoruku(
+            2, 2, kNaslovZPSDet,
+            RedniBroj::PorukaZamenjenogBroja(rbr, QString::number(cls_.lngRbr)));
+        txtRbr->setText(QString::number(cls_.lngRbr));
+    }
     Zps_Id = rezultat;
     accept();
 }

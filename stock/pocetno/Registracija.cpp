@@ -1,5 +1,6 @@
 // The opening stock: its tables and procedures, the class the menu reaches by name and its
 // entries in the stock registries (code "PS"), kept together.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -73,6 +74,8 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.pocetno"), 49, QStringLiteral(":/stock/pocetno/schema.sql"), {}});
     registrujProcedure();
+    // The ordinals (the opening stocks' numbers) an upgrade found repeated and kept.
+    PonovljeniBrojevi::registruj(s("PS"), s("Zag_Ps"), s("Zps_Red_Br"), s("Zps_Red_Br_Ponovljen"));
     modMetod::registruj(s("clsZPS"),
                         {[]() -> QObject* { return new clsZPS; },
                          {s("NapraviSvaPocetnaStanja"), s("TrebaNapravitiPocetnoStanje")}});

@@ -4,11 +4,13 @@
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/DokumentLagera.h"
@@ -174,31 +176,66 @@ bool clsZPS::ProveriPodatke() {
     return true;
 }
 
+RedniBroj::Opseg clsZPS::OpsegRednogBroja(int zpsId) {
+    return {.tabela = QStringLiteral("Zag_Ps"),
+            .kolona = QStringLiteral("Zps_Red_Br"),
+            .kljuc = QStringLiteral("Zps_Id"),
+            .id = zpsId};
+}
+
 int clsZPS::Dodaj() {
     if (!ProveriPodatke()) return 0;
     try {
-        const int id = dba_.RunSPReturnInt(QStringLiteral("s_Zag_Ps_Dodaj"),
-                                           dokument::parametri(zapis(), kPocetnoStanje, true)
-                                               << parametri::firma());
+        Transakcija t;
+        PocetnoStanje z = zapis();
+        z.redBr = RedniBroj::Uzmi(OpsegRednogBroja(), lngRbr);
+        const int id =
+            dba_.RunSPReturnInt(QStringLiteral("s_Zag_Ps_Dodaj"),
+                                dokument::parametri(z, kPocetnoStanje, true) << parametri::firma());
         aktivnostZPS(1, id);
+        t.Potvrdi();
+        lngRbr = z.redBr;
         return id;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A repeat another way brought in meanwhile, refused by the unique index.
+        if (RedniBroj::JeDuplikat(e)) {
+            modOpsti::PrikaziGresku(kNaslovPS, RedniBroj::PorukaDuplikata());
+            return 0;
+        }
         return -1;
     }
 }
 
 int clsZPS::Izmeni(int id) {
     if (!ProveriPodatke()) return 0;
+    bool odbijen = false;
     try {
-        PocetnoStanje z = zapis();
-        z.id = id;
-        dba_.RunSPReturnInt(QStringLiteral("s_Zag_Ps_Izmeni"),
-                            dokument::parametriIzmene(z, kPocetnoStanje, ceo("@ZpsId", id)));
-        aktivnostZPS(2, id);
-        return id;
-    } catch (const std::exception&) {
-        return -1;
+        Transakcija t;
+        // An ordinal kept as it stands (a repeat an older database holds among them) stays; one
+        // changed must be free.
+        const QVariant bio = Sql::skalar(modBaza::cnBaza(),
+                                         QStringLiteral("SELECT Zps_Red_Br FROM Zag_Ps WHERE "
+                                                        "Zps_Id = :Id"),
+                                         {{QStringLiteral("Id"), id}});
+        if (bio.toInt() != lngRbr &&
+            !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(id), lngRbr, false)) {
+            t.Potvrdi();  // nothing written
+            odbijen = true;
+        } else {
+            PocetnoStanje z = zapis();
+            z.id = id;
+            dba_.RunSPReturnInt(QStringLiteral("s_Zag_Ps_Izmeni"),
+                                dokument::parametriIzmene(z, kPocetnoStanje, ceo("@ZpsId", id)));
+            aktivnostZPS(2, id);
+            t.Potvrdi();
+        }
+    } catch (const std::exception& e) {
+        if (!RedniBroj::JeDuplikat(e)) return -1;
+        odbijen = true;
     }
+    if (!odbijen) return id;
+    modOpsti::PrikaziGresku(kNaslovPS, RedniBroj::PorukaDuplikata());
+    return 0;
 }
 
 bool clsZPS::Brisi(int id) {

@@ -3,6 +3,7 @@
 // of that year. Every member runs on cnBaza and joins the caller's transaction. The menu
 // dispatcher reaches it by the name "clsZPS".
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -39,10 +40,15 @@ class clsZPS : public QObject {
     bool PostaviSvojstva(int lngZpsId, int lngTrId = 0, int lngGrpId = 0);
     // Every opening stock of the firm by ordinal; "Gre{ka pri osve`avanju." on a failure.
     void NapuniListu();
-    // The new Zps_Id; 0 refused by the check (message shown), -1 on a failure.
+    // The new Zps_Id; 0 refused by the check (message shown), -1 on a failure. The ordinal is
+    // the document's number, unique within the firm over every year: taken at save under the
+    // firm's numbering lock, a taken one becomes the next free one (left in lngRbr).
     int Dodaj();
-    // The row's Zps_Id; 0 refused, -1 on a failure.
+    // The row's Zps_Id; 0 refused (message shown: also an ordinal changed to one another
+    // opening stock of the firm holds; one kept as it stands stays), -1 on a failure.
     int Izmeni(int lngZpsId);
+    // The ordinal's scope: the firm's opening stocks of every year.
+    static RedniBroj::Opseg OpsegRednogBroja(int lngZpsId = 0);
     // The header with its lines, their serial-number movements and its journal rows, whole or
     // nothing.
     bool Brisi(int lngZpsId);

@@ -1,6 +1,7 @@
 // The procedures of the opening stock (Zag_Ps, Stv_Ps): the header and line writes and reads,
 // the making of a location's opening stock from the card of the year before, the card
 // reconstruction of that year and the control of the opening stocks against the card.
+#include "core/RedniBroj.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -77,6 +78,8 @@ void napraviPs(PozivProcedure& p) {
         p.postaviIzlaz(0);
         return;
     }
+    // The next ordinal of the firm, read under its numbering lock.
+    RedniBroj::Zakljucaj({.tabela = s("Zag_Ps"), .kolona = s("Zps_Red_Br")});
     const int redBr =
         Sql::skalar(db, s("SELECT COALESCE(MAX(Zps_Red_Br), 0) + 1 FROM Zag_Ps WHERE Kom_Id = :k"),
                     {{s("k"), kom}})

@@ -24,3 +24,10 @@ CREATE TABLE Stv_Ps (
 );
 CREATE INDEX IX_Stv_Ps_Zps ON Stv_Ps (Zps_Id);
 UPDATE Dokument SET Dok_Tabela = 'Zag_Ps' WHERE Dok_Oznaka = 'PS';
+-- @verzija 2
+-- A positive ordinal is the opening stock's number, unique within the firm over every year. An
+-- opening stock that already repeated one keeps it: it is marked with its own id, every other
+-- with 0.
+ALTER TABLE Zag_Ps ADD COLUMN Zps_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Ps SET Zps_Red_Br_Ponovljen = Zps_Id WHERE Zps_Red_Br > 0 AND Zps_Id NOT IN (SELECT MIN(Zps_Id) FROM Zag_Ps WHERE Zps_Red_Br > 0 GROUP BY Kom_Id, Zps_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Ps_Red_Br ON Zag_Ps (Kom_Id, Zps_Red_Br, Zps_Red_Br_Ponovljen) WHERE Zps_Red_Br > 0;

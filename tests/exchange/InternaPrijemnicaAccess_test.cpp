@@ -101,6 +101,9 @@ TEST_F(InternaPrijemnicaAccessDb, IzvozIUvoz) {
     EXPECT_EQ(clsIzvoz().Access_IzveziInternuPrijemnicu(zip), fajl);
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Pri"), 3);
 
+    // The exported receipt gives its number up to the one read back.
+    Sql::izvrsi(db(), s("UPDATE Zint_Pri SET Zip_Br_Dok = 'IZVEZENA' WHERE Zip_Id = :z"),
+                {{s("z"), zip}});
     const QString pre = stanje();
     const int novi = clsUvoz().Access_UveziInternuPrijemnicu(fajl);
     ASSERT_GT(novi, zip);
@@ -398,6 +401,8 @@ TEST_F(InternaPrijemnicaAccessDb, OtpremnicaTamoINazad) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
+        // Each case's receipt alone bears the dispatch's number.
+        Sql::izvrsi(db(), s("DELETE FROM Zint_Pri WHERE Zip_Br_Dok = '0012/26'"));
         const QString kopija = folder() + s("/Interna_Otpremnica_kopija.mdb");
         QFile::remove(kopija);
         ASSERT_TRUE(QFile::copy(fajl, kopija));

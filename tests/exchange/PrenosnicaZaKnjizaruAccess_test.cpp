@@ -141,6 +141,8 @@ TEST_F(PrenosnicaZaKnjizaruDb, FajlSaKnjigama) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
+        // Each case's receipt alone bears the file's number.
+        Sql::izvrsi(db(), s("DELETE FROM Zint_Pri WHERE Zip_Br_Dok = '0005/26'"));
         const QString k = kopija(c.fajl);
         const std::vector<int> pre = stanje();
         const int novi = clsUvoz().Access_UveziPrenosnicu_Za_Knjizaru(k);

@@ -53,11 +53,17 @@ class ProgramInterneOtpremniceDb : public test::ProgramDokumentiDb {
         sesija().strVrstaDelatnosti.clear();
         ProgramDokumentiDb::TearDown();
     }
+    // Each dispatch its own ordinal and number: 1 and "0001/19" first.
     int otpremnica(const char* datum = "2026-03-02 00:00:00") {
+        ++otpremnica_;
         return id(s("INSERT INTO Zint_Otp (Kom_Id, Zlg_Id, Zio_Red_Br, Zio_Br_Dok, Zio_Datum, "
-                    "Zio_Datum_Knjizenja) VALUES (1, :l, 1, '0001/19', :d, :d) RETURNING Zio_Id"),
-                  {{s("l"), lager}, {s("d"), QLatin1String(datum)}});
+                    "Zio_Datum_Knjizenja) VALUES (1, :l, :r, :b, :d, :d) RETURNING Zio_Id"),
+                  {{s("l"), lager},
+                   {s("r"), otpremnica_},
+                   {s("b"), QString::number(otpremnica_).rightJustified(4, u'0') + s("/19")},
+                   {s("d"), QLatin1String(datum)}});
     }
+    int otpremnica_ = 0;
     int stavka(int z, int rob, int redBr, double kolicina = 1.75, double cena = 49.99) {
         return id(
             s("INSERT INTO Sint_Otp (Zio_Id, Rob_Id, Por_Id, Sio_Red_Br, Sio_Kolicina, "

@@ -263,6 +263,8 @@ TEST_F(KalkulacijePrenosaDb, VeleprodajnaInternePrijemnice) {
         SCOPED_TRACE(c.opis);
         predato.clear();
         firmaUPDV(c.pdv);
+        // Each case's receipt alone bears its number.
+        Sql::izvrsi(db(), s("DELETE FROM Zint_Pri"));
         const int zip = prijemnica(c.prodajne ? lager : veleprodaja, c.datum, 3.333, 99.99, 139.99);
         kalkulacijaPrenosa::VeleprodajnaInternePrijemnice(zip);
         ASSERT_EQ(predato.size(), 1u);
