@@ -2,6 +2,7 @@
 // under "I", the registers with their dialogs by name and the statement made from an opening
 // balance.
 #include "core/Modalno.h"
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/DatumPolja.h"
 #include "data/Greska.h"
@@ -62,6 +63,10 @@ PrenosPocetnogStanja::Izvod izvodPocetnogStanja() {
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("finance.izvodi"), 73, QStringLiteral(":/finance/izvodi/schema.sql"), {}});
+    // The ordinals an upgrade found repeated and kept.
+    PonovljeniBrojevi::registruj(QStringLiteral("I"), QStringLiteral("Zag_Izv"),
+                                 QStringLiteral("Ziz_Red_Br"),
+                                 QStringLiteral("Ziz_Red_Br_Ponovljen"));
     KursneRazlike::postaviDatumIzvoda([](const QSqlDatabase& db, int zizId) {
         const QVariant d =
             Sql::skalar(db, QStringLiteral("SELECT Ziz_Datum FROM Zag_Izv WHERE Ziz_Id = :Id"),

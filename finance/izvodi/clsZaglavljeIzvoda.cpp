@@ -1,6 +1,7 @@
 #include "finance/izvodi/clsZaglavljeIzvoda.h"
 
 #include "core/Parametri.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -29,6 +30,26 @@ bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899
 QVariant datumIliNull(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }
 QVariant tekstIliNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 int logicki(bool b) { return b ? -1 : 0; }
+
+// The ordinal's scope: the firm's statements of one kind dated in the year; 0 (the opening
+// balance's statement) is outside the numbering.
+RedniBroj::Opseg opsegIzvoda(bool devizni, bool gradjevinski, const QDateTime& datum, int id = 0) {
+    return {.tabela = kTabelaZaglavljeIzvoda,
+            .kolona = s("Ziz_Red_Br"),
+            .serija = {{s("Ziz_Devizni"), logicki(devizni)},
+                       {s("Ziz_Gradjevinski"), logicki(gradjevinski)}},
+            .kolonaDatuma = s("Ziz_Datum"),
+            .godina = jeNulti(datum) ? 0 : datum.date().year(),
+            .kljuc = s("Ziz_Id"),
+            .id = id,
+            .uslov = s("Ziz_Red_Br > 0")};
+}
+
+// A repeated ordinal refused, after the transaction: said once under the dialog's title.
+int odbijIzvod() {
+    modOpsti::PrikaziGresku(s("Izvod"), RedniBroj::PorukaDuplikata());
+    return 0;
+}
 
 }  // namespace
 
@@ -120,6 +141,10 @@ bool clsZaglavljeIzvoda::ProveriRedniBroj() const {
 int clsZaglavljeIzvoda::Dodaj() {
     if (!ProveriRedniBroj()) return 0;
     try {
+        Transakcija t;
+        // Given under the lock of the kind's year: a taken ordinal becomes the next free one.
+        const int redBr =
+            RedniBroj::Uzmi(opsegIzvoda(blnDevizni, blnGradjevinski, datDatum), lngRedBr);
         // A new statement is always unposted: the posting command sets the flag.
         const int id =
             Sql::skalar(modBaza::cnBaza(),
@@ -130,7 +155,7 @@ int clsZaglavljeIzvoda::Dodaj() {
                         {{s("Kom"), sesija().lngKomId},
                          {s("Tr"), lngTrId},
                          {s("Val"), idIliNullZaglavljeIzvoda(lngValId)},
-                         {s("Rb"), lngRedBr},
+                         {s("Rb"), redBr},
                          {s("Br"), strBrdok},
                          {s("Dat"), datumIliNull(datDatum)},
                          {s("Nap"), tekstIliNull(strNapomena)},
@@ -139,8 +164,11 @@ int clsZaglavljeIzvoda::Dodaj() {
                          {s("Kurs"), dblKurs}})
                 .toInt();
         izvodi::aktivnost(kTabelaZaglavljeIzvoda, 1, id);
+        t.Potvrdi();
+        lngRedBr = redBr;
         return id;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijIzvod();
         return -1;
     }
 }
@@ -148,8 +176,29 @@ int clsZaglavljeIzvoda::Dodaj() {
 int clsZaglavljeIzvoda::Izmeni(int zizId) {
     if (!ProveriRedniBroj()) return 0;
     try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        Transakcija t(db);
+        // An ordinal kept as it stands (a repeat an older database holds among them) stays; one
+        // changed, or moved into another year, must be free in the kind's year.
+        const RecordSet bio = Sql::upit(db,
+                                        s("SELECT Ziz_Red_Br, Ziz_Datum, Ziz_Devizni, "
+                                          "Ziz_Gradjevinski FROM Zag_Izv WHERE Ziz_Id = :Id"),
+                                        {{s("Id"), zizId}});
+        if (!bio.Eof()) {
+            const QDateTime stariDatum = DajDatumPolja(bio.value(s("Ziz_Datum")));
+            const auto godina = [](const QDateTime& d) { return jeNulti(d) ? 0 : d.date().year(); };
+            if ((godina(stariDatum) != godina(datDatum) ||
+                 int(DajBrojPolja(bio.value(s("Ziz_Red_Br")))) != lngRedBr) &&
+                !RedniBroj::UzmiIliOdbij(
+                    opsegIzvoda(DajLogickoPolja(bio.value(s("Ziz_Devizni"))),
+                                DajLogickoPolja(bio.value(s("Ziz_Gradjevinski"))), datDatum, zizId),
+                    lngRedBr, false)) {
+                t.Potvrdi();  // nothing written
+                return odbijIzvod();
+            }
+        }
         // Firm and kind stay as added.
-        if (Sql::izvrsi(modBaza::cnBaza(),
+        if (Sql::izvrsi(db,
                         s("UPDATE Zag_Izv SET Tr_Id = :Tr, Val_Id = :Val, Ziz_Red_Br = :Rb, "
                           "Ziz_Br_Dok = :Br, Ziz_Datum = :Dat, Ziz_Napomena = :Nap, "
                           "Ziz_Proknjizeno = :Kn, Ziz_Kurs = :Kurs WHERE Ziz_Id = :Id"),
@@ -164,8 +213,10 @@ int clsZaglavljeIzvoda::Izmeni(int zizId) {
                          {s("Id"), zizId}}) != 1)
             return -1;
         izvodi::aktivnost(kTabelaZaglavljeIzvoda, 2, zizId);
+        t.Potvrdi();
         return zizId;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijIzvod();
         return -1;
     }
 }

@@ -38,13 +38,16 @@ class clsZaglavljeIzvoda {
     bool PostaviInicijalneVrednosti(bool blnDevizni, bool blnGradjevinski);
     bool PostaviSvojstva(int lngZizId);
     void NapuniListu(const UslovIzvoda& uslov = {});
-    // Ziz_Id; 0 when the ordinal is refused (after the message); -1 on an error.
+    // Ziz_Id; 0 when the ordinal is refused (after the message: a negative one, or one changed,
+    // or moved into another year, that another statement of the kind holds); -1 on an error.
     int Izmeni(int lngZizId);
     // The header with its lines and their payment links, in one transaction.
     bool Brisi(int lngZizId);
     // The new journal voucher's id; -1 when the call fails.
     int FormirajKnjizniNalog(int lngZizId);
-    // The new Ziz_Id (stored unposted); 0 when the ordinal is refused; -1 on an error.
+    // The new Ziz_Id (stored unposted); 0 when the ordinal is refused; -1 on an error. The
+    // ordinal is given at save under the lock of the firm's kind and year of datDatum: a taken
+    // one becomes the next free one, left in lngRedBr; 0 (the opening balance's) stays.
     int Dodaj();
     // The active firm's statement of exactly that day (and account, when not 0); 0 when none.
     int NadjiPoDatumu(const QDateTime& datum, int lngTrId);

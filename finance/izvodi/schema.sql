@@ -34,3 +34,10 @@ CREATE TABLE Stv_Izv (
 );
 CREATE INDEX IX_Stv_Izv_Zag ON Stv_Izv (Ziz_Id);
 CREATE INDEX IX_Stv_Izv_Pl ON Stv_Izv (Pl_Id);
+-- @verzija 2
+-- The ordinal is unique per firm, kind and year of the statement's date; 0 (the opening
+-- balance's statement) is outside the numbering. A statement that already repeated one keeps it:
+-- it is marked with its own id, every other with 0.
+ALTER TABLE Zag_Izv ADD COLUMN Ziz_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Izv SET Ziz_Red_Br_Ponovljen = Ziz_Id WHERE Ziz_Red_Br > 0 AND Ziz_Id NOT IN (SELECT MIN(Ziz_Id) FROM Zag_Izv WHERE Ziz_Red_Br > 0 GROUP BY Kom_Id, Ziz_Devizni, Ziz_Gradjevinski, @GODINA(Ziz_Datum)@, Ziz_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Izv_Red_Br ON Zag_Izv (Kom_Id, Ziz_Devizni, Ziz_Gradjevinski, @GODINA(Ziz_Datum)@, Ziz_Red_Br, Ziz_Red_Br_Ponovljen) WHERE Ziz_Red_Br > 0;

@@ -1,6 +1,7 @@
 #include "finance/kompenzacije/F_Zatvaranja_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -168,14 +169,23 @@ void F_Zatvaranja_Det::Snimi() {
                                   duguje, potrazuje, dob, kup, txtNapomena->text());
         if (id == -1) return modOpsti::PrikaziGresku(kNaslovZatvaranjaDet, s("Greska pri unosu"));
         if (id <= 0) return;
+        // An ordinal another workstation took meanwhile was replaced by the next free one.
+        if (cls_.lngRedBr != redBr) {
+            txtRbr->setText(QString::number(cls_.lngRedBr));
+            modOpsti::PrikaziPoruku(2, 2, kNaslovZatvaranjaDet,
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(redBr), QString::number(cls_.lngRedBr)));
+        }
         Zatv_Id = id;
         return accept();
     }
     if (EditMod != 1) return;
     if (!cls_.Izmeni(Zatv_Id, pl_->id(), ur_->id(), ir_->id(), redBr, txtBrDok->text(),
                      dtpDatum->vrednost(), dtpValuta->vrednost(), duguje, potrazuje, dob, kup,
-                     txtNapomena->text()))
+                     txtNapomena->text())) {
+        if (cls_.blnOdbijeno) return;  // the class has said why
         return modOpsti::PrikaziGresku(kNaslovZatvaranjaDet, s("Greska pri unosu"));
+    }
     accept();
 }
 

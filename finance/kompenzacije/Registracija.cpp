@@ -1,5 +1,5 @@
 // Set-offs, special closings and the exchange-difference calculation register, and the set-offs'
-// repeated numbers an upgrade kept.
+// and the special closings' repeated numbers an upgrade kept.
 #include "core/PonovljeniBrojevi.h"
 #include "data/Shema.h"
 #include "finance/kompenzacije/rptKompenzacija.h"
@@ -20,6 +20,9 @@ void Registruj() {
     PonovljeniBrojevi::registruj(QStringLiteral("KOMP"), QStringLiteral("Zag_Komp"),
                                  QStringLiteral("Zkp_Br_Dok"),
                                  QStringLiteral("Zkp_Br_Dok_Ponovljen"));
+    PonovljeniBrojevi::registruj(QStringLiteral("PZR"), QStringLiteral("Zatvaranja"),
+                                 QStringLiteral("Zatv_Red_Br"),
+                                 QStringLiteral("Zatv_Red_Br_Ponovljen"));
     registrujProcedure();
     registrujIzvore();
     registrujForme();

@@ -59,3 +59,9 @@ CREATE UNIQUE INDEX UX_Zag_Komp_Red_Br ON Zag_Komp (Kom_Id, @GODINA(Zkp_Datum)@,
 ALTER TABLE Zag_Komp ADD COLUMN Zkp_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zag_Komp SET Zkp_Br_Dok_Ponovljen = Zkp_Id WHERE Zkp_Br_Dok IS NOT NULL AND Zkp_Br_Dok <> '' AND Zkp_Datum IS NOT NULL AND Zkp_Id NOT IN (SELECT MIN(Zkp_Id) FROM Zag_Komp WHERE Zkp_Br_Dok IS NOT NULL AND Zkp_Br_Dok <> '' AND Zkp_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zkp_Datum)@, Zkp_Br_Dok);
 CREATE UNIQUE INDEX UX_Zag_Komp_Br_Dok ON Zag_Komp (Kom_Id, @GODINA(Zkp_Datum)@, Zkp_Br_Dok, Zkp_Br_Dok_Ponovljen) WHERE Zkp_Br_Dok IS NOT NULL AND Zkp_Br_Dok <> '' AND Zkp_Datum IS NOT NULL;
+-- @verzija 3
+-- A positive ordinal of a special closing is unique within the firm and the year of the date. A
+-- closing that already repeated one keeps it: it is marked with its own id, every other with 0.
+ALTER TABLE Zatvaranja ADD COLUMN Zatv_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zatvaranja SET Zatv_Red_Br_Ponovljen = Zatv_Id WHERE Zatv_Red_Br > 0 AND Zatv_Datum IS NOT NULL AND Zatv_Id NOT IN (SELECT MIN(Zatv_Id) FROM Zatvaranja WHERE Zatv_Red_Br > 0 AND Zatv_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zatv_Datum)@, Zatv_Red_Br);
+CREATE UNIQUE INDEX UX_Zatvaranja_Red_Br ON Zatvaranja (Kom_Id, @GODINA(Zatv_Datum)@, Zatv_Red_Br, Zatv_Red_Br_Ponovljen) WHERE Zatv_Red_Br > 0 AND Zatv_Datum IS NOT NULL;

@@ -1,6 +1,7 @@
 #include "purchasing/odjave/F_Zuk_Odjava_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Unos.h"
 #include "core/modOpsti.h"
 #include "data/Formatiranje.h"
@@ -149,12 +150,24 @@ void F_Zuk_Odjava_Det::Snimi() {
     cls_.strNapomena = modFont::ZaPrikaz(txtNapomena->toPlainText());
     cls_.blnRate = chkRate->isChecked();
     int rezultat = 0;
+    const int redBr = cls_.lngRedBr;
+    const QString broj = cls_.strBrdok;
     if (EditMod == 2)
         rezultat = cls_.Dodaj();
     else if (EditMod == 1)
         rezultat = cls_.Izmeni(Zuo_Id);
     if (rezultat == -1) return greska("Greska pri unosu");
-    if (rezultat < 1) return;
+    if (rezultat < 1) return;  // refused; the class has said why
+    // A proposal another workstation took meanwhile was replaced by the next free one.
+    if (cls_.strBrdok != broj || cls_.lngRedBr != redBr) {
+        modOpsti::PrikaziPoruku(2, 2, kNaslovOdjavaDet,
+                                cls_.strBrdok != broj
+                                    ? RedniBroj::PorukaZamenjenogBroja(broj, cls_.strBrdok)
+                                    : RedniBroj::PorukaZamenjenogBroja(
+                                          QString::number(redBr), QString::number(cls_.lngRedBr)));
+        txtRbr->setText(QString::number(cls_.lngRedBr));
+        txtBrDok->setText(cls_.strBrdok);
+    }
     Zuo_Id = rezultat;
     accept();
 }

@@ -1,5 +1,7 @@
 // Consignment sign-offs: the tables, the screens, the printouts, the side the sign-off chooser
-// adds items through and the quantities signed off that it no longer offers.
+// adds items through, the quantities signed off that it no longer offers, and the repeated
+// numbers an upgrade kept.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
@@ -46,6 +48,8 @@ class StranaOdjave : public DokumentiIzbora::Odjava {
 
 void Registruj() {
     Shema::registruj({s("purchasing.odjave"), 68, s(":/purchasing/odjave/schema.sql"), {}});
+    PonovljeniBrojevi::registruj(s("ODJ"), s("Zuk_Odjava"), s("Zuo_Br_Dok"),
+                                 s("Zuo_Br_Dok_Ponovljen"));
     DokumentiIzbora::registrujOdjavu(std::make_shared<StranaOdjave>());
     OdjavaKomisiona::registruj(
         {.vrsta = OdjavaKomisiona::Vrsta::Odjave,

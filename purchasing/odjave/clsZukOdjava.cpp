@@ -31,13 +31,12 @@ void aktivnostZuo(int vrsta, int id) {
 
 QVariant idIliNullZuo(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 
-// The firm's sign-offs dated in today's year: the join and the bindings of the scope.
+// The firm's sign-offs dated in a year: the join and the bindings of the scope.
 const char* const kOpsegGodine =
     " FROM Zuk_Odjava z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id WHERE l.Kom_Id = :Kom AND "
     "z.Zuo_Dat_Dok >= :Od AND z.Zuo_Dat_Dok < :Do";
 
-Sql::Vezivanja opsegGodine() {
-    const int g = Sat::danas().year();
+Sql::Vezivanja opsegGodine(int g) {
     return {{s("Kom"), sesija().lngKomId},
             {s("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
             {s("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))}};
@@ -66,22 +65,13 @@ Sql::Vezivanja poljaZaglavlja(const clsZukOdjava& z) {
 
 bool clsZukOdjava::PostaviInicijalneVrednosti() {
     try {
-        const QSqlDatabase db = modBaza::cnBaza();
-        const Sql::Vezivanja v = opsegGodine();
-        lngRedBr = Sql::skalar(db, s("SELECT MAX(z.Zuo_Red_Br)") + QLatin1String(kOpsegGodine), v)
+        const int godina = Sat::danas().year();
+        lngRedBr = Sql::skalar(modBaza::cnBaza(),
+                               s("SELECT MAX(z.Zuo_Red_Br)") + QLatin1String(kOpsegGodine),
+                               opsegGodine(godina))
                        .toInt() +
                    1;
-        // The number counts the same firm and year as the ordinal: the leading digits of the
-        // numbers ending in the year's suffix.
-        const QString sufiks = modStandardneFunkcije::SufiksGodine() + s("K");
-        qlonglong maks = 0;
-        RecordSet rs = Sql::upit(db, s("SELECT z.Zuo_Br_Dok") + QLatin1String(kOpsegGodine), v);
-        for (; rs.IsOpen() && !rs.Eof(); rs.MoveNext()) {
-            const QString b = DajTekstPolja(rs.value(s("Zuo_Br_Dok"))).trimmed();
-            if (b.size() > sufiks.size() && b.endsWith(sufiks, Qt::CaseInsensitive))
-                maks = std::max(maks, vodeciBrojZuo(b));
-        }
-        strBrdok = QString::number(maks + 1).rightJustified(4, QLatin1Char('0')) + sufiks;
+        strBrdok = strPredlozeniBrdok = SledeciBroj(godina);
         lngZlgId = lngPlId = lngFlId = -1;
         datDatum = QDateTime(Sat::danas(), QTime(0, 0));
         dblVrednost = dblRabat = dblProdVrednost = 0;
@@ -110,6 +100,7 @@ bool clsZukOdjava::PostaviSvojstva(int zuoId) {
         strLager = DajTekstPolja(v("Zlg_Naziv"));
         lngRedBr = v("Zuo_Red_Br").toInt();
         strBrdok = DajTekstPolja(v("Zuo_Br_Dok"));
+        strPredlozeniBrdok.clear();  // a stored number is no proposal
         strPL = DajTekstPolja(v("Pl_Naziv"));
         strFl = lngFlId > 0 ? DajTekstPolja(v("Fl_Naziv")) : QString();
         datDatum = v("Zuo_Dat_Dok").isNull() ? QDateTime() : v("Zuo_Dat_Dok").toDateTime();
@@ -154,10 +145,61 @@ bool clsZukOdjava::ProveriPodatke() const {
     return false;
 }
 
+QString clsZukOdjava::SledeciBroj(int godina) {
+    // The number counts the same firm and year as the ordinal: the leading digits of the
+    // numbers ending in today's suffix.
+    const QString sufiks = modStandardneFunkcije::SufiksGodine() + s("K");
+    qlonglong maks = 0;
+    RecordSet rs =
+        Sql::upit(modBaza::cnBaza(), s("SELECT z.Zuo_Br_Dok") + QLatin1String(kOpsegGodine),
+                  opsegGodine(godina));
+    for (; rs.IsOpen() && !rs.Eof(); rs.MoveNext()) {
+        const QString b = DajTekstPolja(rs.value(s("Zuo_Br_Dok"))).trimmed();
+        if (b.size() > sufiks.size() && b.endsWith(sufiks, Qt::CaseInsensitive))
+            maks = std::max(maks, vodeciBrojZuo(b));
+    }
+    return QString::number(maks + 1).rightJustified(4, QLatin1Char('0')) + sufiks;
+}
+
+RedniBroj::Opseg clsZukOdjava::OpsegRednogBroja(int godina, int zuoId) {
+    // The table has no firm column: the firm is its locations'.
+    return {.tabela = kTabelaZuo,
+            .kolona = s("Zuo_Red_Br"),
+            .kolonaDatuma = s("Zuo_Dat_Dok"),
+            .godina = godina,
+            .kljuc = s("Zuo_Id"),
+            .id = zuoId,
+            .uslov = s("Zlg_Id IN (SELECT Zlg_Id FROM Zag_Lag WHERE Kom_Id = ") +
+                     QString::number(sesija().lngKomId) + s(")")};
+}
+
+RedniBroj::Opseg clsZukOdjava::OpsegBroja(int godina, int zuoId) {
+    RedniBroj::Opseg o = OpsegRednogBroja(godina, zuoId);
+    o.kolona = s("Zuo_Br_Dok");
+    o.zakljucaj = [r = OpsegRednogBroja(godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
 int clsZukOdjava::Dodaj() {
     if (!ProveriPodatke()) return 0;
     try {
         Transakcija t;
+        // A sign-off without a date is outside the numbering (and the unique indexes).
+        if (datDatum.isValid()) {
+            const int godina = datDatum.date().year();
+            const int redBr = RedniBroj::Uzmi(OpsegRednogBroja(godina), lngRedBr);
+            const bool predlog = !strPredlozeniBrdok.isEmpty() && strBrdok == strPredlozeniBrdok;
+            const std::optional<QString> broj = RedniBroj::UzmiBroj(
+                OpsegBroja(godina), strBrdok, predlog, [godina] { return SledeciBroj(godina); });
+            if (!broj) {
+                t.Potvrdi();  // nothing written
+                modOpsti::PrikaziGresku(s("Odjava"), RedniBroj::PorukaDuplikataBroja());
+                return 0;
+            }
+            lngRedBr = redBr;
+            strBrdok = *broj;
+            if (predlog) strPredlozeniBrdok = strBrdok;  // a replaced proposal is still one
+        }
         const int id =
             Sql::skalar(modBaza::cnBaza(),
                         s("INSERT INTO Zuk_Odjava (Zlg_Id, Pl_Id, Fl_Id, Zuo_Red_Br, Zuo_Br_Dok, "
@@ -171,15 +213,43 @@ int clsZukOdjava::Dodaj() {
         t.Potvrdi();
         lngZuoID = id;
         return id;
-    } catch (const std::exception&) {
-        return -1;
+    } catch (const std::exception& e) {
+        if (!RedniBroj::JeDuplikat(e)) return -1;
+        modOpsti::PrikaziGresku(s("Odjava"), RedniBroj::PorukaDuplikata(e));
+        return 0;
     }
+}
+
+QString clsZukOdjava::proveriIzmenu(int zuoId, bool& pomerenRbr, bool& pomerenBroj) const {
+    pomerenRbr = pomerenBroj = false;
+    const RecordSet bio = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT Zuo_Red_Br, Zuo_Br_Dok, Zuo_Dat_Dok FROM Zuk_Odjava WHERE Zuo_Id = :Id"),
+        {{s("Id"), zuoId}});
+    if (bio.Eof() || !datDatum.isValid()) return {};  // no row, or outside the numbering
+    const QDateTime datum = modStandardneFunkcije::DajDatumPolja(bio.value(s("Zuo_Dat_Dok")));
+    const int godina = datDatum.date().year();
+    const bool drugaGodina = !datum.isValid() || datum.date().year() != godina;
+    pomerenRbr = drugaGodina || int(DajBrojPolja(bio.value(s("Zuo_Red_Br")))) != lngRedBr;
+    pomerenBroj = drugaGodina || DajTekstPolja(bio.value(s("Zuo_Br_Dok"))) != strBrdok;
+    if (pomerenRbr && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, zuoId), lngRedBr, false))
+        return RedniBroj::PorukaDuplikata();
+    if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBroja(godina, zuoId), strBrdok, false, {}))
+        return RedniBroj::PorukaDuplikataBroja();
+    return {};
 }
 
 int clsZukOdjava::Izmeni(int zuoId) {
     if (!ProveriPodatke()) return 0;
     try {
         Transakcija t;
+        bool pomerenRbr = false, pomerenBroj = false;
+        const QString odbijeno = proveriIzmenu(zuoId, pomerenRbr, pomerenBroj);
+        if (!odbijeno.isEmpty()) {
+            t.Potvrdi();  // nothing written
+            modOpsti::PrikaziGresku(s("Odjava"), odbijeno);
+            return 0;
+        }
         Sql::Vezivanja v = poljaZaglavlja(*this);
         v.push_back({s("Id"), zuoId});
         if (Sql::izvrsi(modBaza::cnBaza(),
@@ -189,11 +259,21 @@ int clsZukOdjava::Izmeni(int zuoId) {
                           "WHERE Zuo_Id = :Id"),
                         v) != 1)
             throw Greska(kTabelaZuo, s("Izmeni"));
+        // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+        for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zuo_Red_Br_Ponovljen"},
+                                              std::pair{pomerenBroj, "Zuo_Br_Dok_Ponovljen"}})
+            if (pomeren)
+                Sql::izvrsi(modBaza::cnBaza(),
+                            s("UPDATE Zuk_Odjava SET ") + QLatin1String(oznaka) +
+                                s(" = 0 WHERE Zuo_Id = :Id"),
+                            {{s("Id"), zuoId}});
         aktivnostZuo(2, zuoId);
         t.Potvrdi();
         return zuoId;
-    } catch (const std::exception&) {
-        return -1;
+    } catch (const std::exception& e) {
+        if (!RedniBroj::JeDuplikat(e)) return -1;
+        modOpsti::PrikaziGresku(s("Odjava"), RedniBroj::PorukaDuplikata(e));
+        return 0;
     }
 }
 

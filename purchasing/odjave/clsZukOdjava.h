@@ -3,6 +3,7 @@
 // a new sign-off, loads one with its derived sums, lists the firm's sign-offs and saves and
 // deletes one (its items with it). A sign-off posts nothing.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 
 #include <QDateTime>
@@ -19,6 +20,9 @@ class clsZukOdjava {
     QString strLager;  // loaded only
     int lngRedBr = 0;
     QString strBrdok;
+    // The number PostaviInicijalneVrednosti proposed (empty for a loaded sign-off): a number
+    // left as proposed that another sign-off took meanwhile gives way to the next free one.
+    QString strPredlozeniBrdok;
     QString strPL, strFl;  // loaded only
     QDateTime datDatum;    // invalid: none
     double dblVrednost = 0;
@@ -41,15 +45,31 @@ class clsZukOdjava {
     // The list's row of one sign-off (with Dobavljac: "PL:" or "FL:" and the name); empty
     // when it is missing or on an error.
     static RecordSet RedListe(int lngZuoID);
-    // The new Zuo_Id; 0 refused (no stock location, after its message); -1 on an error.
+    // The new Zuo_Id; 0 refused (no stock location, or a typed number the firm's sign-offs of
+    // the date's year have: after its message, nothing written); -1 on an error. The ordinal
+    // and number are taken under one lock of the firm and the year: a taken ordinal, and a
+    // proposed number another sign-off took meanwhile, become the next free ones (lngRedBr and
+    // strBrdok then hold what was stored).
     int Dodaj();
-    // The id; 0 refused; -1 on an error or a missing row.
+    // The id; 0 refused (also a changed ordinal or number, or one moved into another year, that
+    // is taken: told, nothing written; one kept as it stands stays); -1 on an error or a
+    // missing row.
     int Izmeni(int lngZuoID);
+
+    // The numbering scopes: the sign-offs of the active firm's locations dated in the year,
+    // lngZuoID left out; the number's under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int lngZuoID = 0);
+    static RedniBroj::Opseg OpsegBroja(int godina, int lngZuoID = 0);
+    // The next number with today's suffix among the firm's sign-offs dated in the year.
+    static QString SledeciBroj(int godina);
     // The sign-off with its items; false on an error.
     bool Brisi(int lngZuoID);
 
   private:
     bool ProveriPodatke() const;
+    // Under the lock, in the change's transaction: the refusal's message when the changed or
+    // moved ordinal or number is taken (empty: free); which of them moved.
+    QString proveriIzmenu(int zuoId, bool& pomerenRbr, bool& pomerenBroj) const;
 };
 
 }  // namespace zorel

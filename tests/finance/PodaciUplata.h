@@ -111,8 +111,11 @@ class UplateTest : public BazaTest {
     int izvod(const QDateTime& d, double kurs = 0, bool devizni = false, int kom = 1,
               int redBr = 1) {
         return id(
-            "INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Ziz_Red_Br, Ziz_Datum, Ziz_Kurs, "
-            "Ziz_Devizni) VALUES (:k, :t, :r, :d, :ku, :dv) RETURNING Ziz_Id",
+            "INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Ziz_Red_Br, Ziz_Red_Br_Ponovljen, Ziz_Datum, "
+            "Ziz_Kurs, "
+            "Ziz_Devizni) VALUES (:k, :t, :r, (SELECT COALESCE(MAX(Ziz_Id), 0) + 1 FROM Zag_Izv), "
+            ":d, :ku, :dv) "
+            "RETURNING Ziz_Id",
             {{QStringLiteral("k"), kom},
              {QStringLiteral("t"), racun_},
              {QStringLiteral("r"), redBr},

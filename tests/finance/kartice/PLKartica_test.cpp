@@ -108,8 +108,10 @@ class PLKarticaDb : public test::BazaTest {
     int izvod(int plId, const QDateTime& d, double duguje, double potrazuje,
               const QVariant& valId = {}, double kurs = 0) {
         const int z =
-            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, "
-               "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, :d, :k, :dv) RETURNING "
+            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Red_Br_Ponovljen, "
+               "Ziz_Datum, "
+               "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, (SELECT COALESCE(MAX(Ziz_Id), 0) + "
+               "1 FROM Zag_Izv), :d, :k, :dv) RETURNING "
                "Ziz_Id",
                {{s("t"), racun_},
                 {s("val"), valId},

@@ -127,8 +127,10 @@ class PLStanjeDb : public test::BazaTest {
     int izvod(int pl, const QDateTime& d, double dug, double pot, const QVariant& val = {},
               double kurs = 0) {
         const int z =
-            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, "
-               "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, :d, :k, :dv) RETURNING "
+            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Red_Br_Ponovljen, "
+               "Ziz_Datum, "
+               "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, (SELECT COALESCE(MAX(Ziz_Id), 0) + "
+               "1 FROM Zag_Izv), :d, :k, :dv) RETURNING "
                "Ziz_Id",
                {{s("t"), racun_},
                 {s("val"), val},

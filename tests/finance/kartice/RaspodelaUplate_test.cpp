@@ -87,8 +87,11 @@ class RaspodelaUplateDb : public test::BazaTest {
     int izvod(double duguje, double potrazuje, const QDateTime& d = danRaspodelaUplate(2026, 6, 9),
               bool devizni = false, double kurs = 0) {
         const int z =
-            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, Ziz_Kurs, "
-               "Ziz_Devizni) VALUES (1, :t, :val, 1, :d, :k, :dv) RETURNING Ziz_Id",
+            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Red_Br_Ponovljen, "
+               "Ziz_Datum, "
+               "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, (SELECT COALESCE(MAX(Ziz_Id), 0) + "
+               "1 FROM Zag_Izv), :d, :k, :dv) "
+               "RETURNING Ziz_Id",
                {{s("t"), racun_},
                 {s("val"), devizni ? QVariant(eur_) : QVariant()},
                 {s("d"), d},

@@ -93,9 +93,10 @@ class PredracuniDb : public BazaTest {
                 "RETURNING Upl_Id",
                 {{s("s"), st}, {s("z"), zupr}, {s("i"), iznos}});
         }
-        const int z =
-            id("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Br_Dok, Ziz_Datum) VALUES "
-               "(1, 1, 'I1', '2027-02-02') RETURNING Ziz_Id");
+        const int z = id(
+            "INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Red_Br_Ponovljen, Ziz_Br_Dok, Ziz_Datum) "
+            "VALUES (1, 1, (SELECT COALESCE(MAX(Ziz_Id), 0) + 1 FROM Zag_Izv), 'I1', '2027-02-02') "
+            "RETURNING Ziz_Id");
         const int st =
             id("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje) VALUES "
                "(:z, :p, 1, :i) RETURNING Siz_Id",

@@ -148,7 +148,9 @@ class KassaDb : public test::BazaTest {
             return;
         }
         const int z =
-            id("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Datum) VALUES (1, 1, :d) "
+            id("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Red_Br_Ponovljen, Ziz_Datum) VALUES "
+               "(1, 1, "
+               "(SELECT COALESCE(MAX(Ziz_Id), 0) + 1 FROM Zag_Izv), :d) "
                "RETURNING Ziz_Id",
                {{s("d"), u.datum}});
         const int siz =
