@@ -132,6 +132,22 @@ std::optional<QString> UzmiBroj(const Opseg& o, const QString& broj, bool predlo
     return novi;
 }
 
+void OcistiPonovljene(const QString& tabela, const QString& kljuc, int id,
+                      const std::vector<std::pair<bool, QString>>& oznake) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const QString t = Sql::proveriTabelu(db, tabela);
+    QStringList skup;
+    for (const auto& [pomeren, oznaka] : oznake)
+        if (pomeren)
+            skup << Dijalekt::navedi(Sql::proveriKolonu(db, t, oznaka)) + QStringLiteral(" = 0");
+    if (skup.isEmpty()) return;
+    Sql::izvrsi(db,
+                QStringLiteral("UPDATE ") + Dijalekt::navedi(t) + QStringLiteral(" SET ") +
+                    skup.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                    Dijalekt::navedi(Sql::proveriKolonu(db, t, kljuc)) + QStringLiteral(" = :Id"),
+                {{QStringLiteral("Id"), id}});
+}
+
 bool JeDuplikat(const std::exception& e) {
     const auto* g = dynamic_cast<const Greska*>(&e);
     if (!g) return false;

@@ -56,6 +56,12 @@ std::optional<int> UzmiIliOdbij(const Opseg& o, int redBr, bool predlog);
 std::optional<QString> UzmiBroj(const Opseg& o, const QString& broj, bool predlog,
                                 const std::function<QString()>& sledeci);
 
+// After a change gave a document an ordinal or number checked free under the lock: the marks
+// (`oznake`, each with whether its value moved) of a repeat an upgrade kept are cleared on the
+// row `kljuc` = id, so the scope's unique index guards it again.
+void OcistiPonovljene(const QString& tabela, const QString& kljuc, int id,
+                      const std::vector<std::pair<bool, QString>>& oznake);
+
 // The failure of a write that a unique index refused (both engines).
 bool JeDuplikat(const std::exception& e);
 // "Redni broj ve} postoji !": what the user is told when a unique index refused an ordinal.

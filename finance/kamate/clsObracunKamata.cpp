@@ -277,13 +277,10 @@ bool clsObracunKamata::Izmeni(int lngZokId, int lngPlId, int lngFlId, int lngZir
                                       strNapomena, blnInterni, intTipStope, dblFiksnaStopa)))
                 return false;  // reported
             // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
-            for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zok_Red_Br_Ponovljen"},
-                                                  std::pair{pomerenBroj, "Zok_Br_Dok_Ponovljen"}})
-                if (pomeren)
-                    Sql::izvrsi(modBaza::cnBaza(),
-                                s("UPDATE Zaglavlja_Obracuna_Kamata SET ") + QLatin1String(oznaka) +
-                                    s(" = 0 WHERE Zok_Id = :Id"),
-                                {{s("Id"), lngZokId}});
+            RedniBroj::OcistiPonovljene(QStringLiteral("Zaglavlja_Obracuna_Kamata"),
+                                        QStringLiteral("Zok_Id"), lngZokId,
+                                        {{pomerenRbr, QStringLiteral("Zok_Red_Br_Ponovljen")},
+                                         {pomerenBroj, QStringLiteral("Zok_Br_Dok_Ponovljen")}});
             t.Potvrdi();
             return true;
         } catch (const std::exception& e) {

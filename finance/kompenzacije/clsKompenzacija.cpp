@@ -132,13 +132,9 @@ bool clsKompenzacija::Izmeni(int zkpId, int dob, int kup, int redBr, const QStri
             l.prepend(ceo("@ZkpId", zkpId));
             if (!dba_.RunSP(s("s_Zag_Komp_Izmeni"), l)) return false;  // reported
             // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
-            for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zkp_Red_Br_Ponovljen"},
-                                                  std::pair{pomerenBroj, "Zkp_Br_Dok_Ponovljen"}})
-                if (pomeren)
-                    Sql::izvrsi(modBaza::cnBaza(),
-                                s("UPDATE Zag_Komp SET ") + QLatin1String(oznaka) +
-                                    s(" = 0 WHERE Zkp_Id = :Id"),
-                                {{s("Id"), zkpId}});
+            RedniBroj::OcistiPonovljene(QStringLiteral("Zag_Komp"), QStringLiteral("Zkp_Id"), zkpId,
+                                        {{pomerenRbr, QStringLiteral("Zkp_Red_Br_Ponovljen")},
+                                         {pomerenBroj, QStringLiteral("Zkp_Br_Dok_Ponovljen")}});
             t.Potvrdi();
             return true;
         } catch (const std::exception& e) {

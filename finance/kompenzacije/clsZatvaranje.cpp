@@ -114,11 +114,8 @@ bool clsZatvaranje::Izmeni(int zatvId, int plId, int zurId, int zirId, int redBr
             l.prepend(ceo("@ZatvId", zatvId));
             if (!dba_.RunSP(s("s_Zatvaranja_Izmeni"), l)) return false;
             // A repeat an upgrade kept, changed to a free ordinal, is one the index guards again.
-            if (pomeren)
-                Sql::izvrsi(
-                    modBaza::cnBaza(),
-                    s("UPDATE Zatvaranja SET Zatv_Red_Br_Ponovljen = 0 WHERE Zatv_Id = :Id"),
-                    {{s("Id"), zatvId}});
+            RedniBroj::OcistiPonovljene(s("Zatvaranja"), s("Zatv_Id"), zatvId,
+                                        {{pomeren, s("Zatv_Red_Br_Ponovljen")}});
             t.Potvrdi();
             return true;
         } catch (const std::exception& e) {

@@ -79,13 +79,9 @@ QString ZaIzmenu(int znlId, int godina, int redBr, const QString& brDok, bool& p
 }
 
 void OcistiOznake(int znlId, bool pomerenRbr, bool pomerenBroj) {
-    for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Znl_Red_Br_Ponovljen"},
-                                          std::pair{pomerenBroj, "Znl_Br_Dok_Ponovljen"}})
-        if (pomeren)
-            Sql::izvrsi(
-                modBaza::cnBaza(),
-                s("UPDATE Zag_Nal SET ") + QLatin1String(oznaka) + s(" = 0 WHERE Znl_Id = :Id"),
-                {{s("Id"), znlId}});
+    RedniBroj::OcistiPonovljene(QStringLiteral("Zag_Nal"), QStringLiteral("Znl_Id"), znlId,
+                                {{pomerenRbr, QStringLiteral("Znl_Red_Br_Ponovljen")},
+                                 {pomerenBroj, QStringLiteral("Znl_Br_Dok_Ponovljen")}});
 }
 
 }  // namespace zorel::production::nalozi::BrojeviNaloga

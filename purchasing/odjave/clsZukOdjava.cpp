@@ -260,13 +260,9 @@ int clsZukOdjava::Izmeni(int zuoId) {
                         v) != 1)
             throw Greska(kTabelaZuo, s("Izmeni"));
         // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
-        for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zuo_Red_Br_Ponovljen"},
-                                              std::pair{pomerenBroj, "Zuo_Br_Dok_Ponovljen"}})
-            if (pomeren)
-                Sql::izvrsi(modBaza::cnBaza(),
-                            s("UPDATE Zuk_Odjava SET ") + QLatin1String(oznaka) +
-                                s(" = 0 WHERE Zuo_Id = :Id"),
-                            {{s("Id"), zuoId}});
+        RedniBroj::OcistiPonovljene(QStringLiteral("Zuk_Odjava"), QStringLiteral("Zuo_Id"), zuoId,
+                                    {{pomerenRbr, QStringLiteral("Zuo_Red_Br_Ponovljen")},
+                                     {pomerenBroj, QStringLiteral("Zuo_Br_Dok_Ponovljen")}});
         aktivnostZuo(2, zuoId);
         t.Potvrdi();
         return zuoId;

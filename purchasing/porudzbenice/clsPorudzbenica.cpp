@@ -174,13 +174,9 @@ int clsPorudzbenica::Izmeni(const Porudzbenica& z) {
                             dokument::parametriIzmene(z, kPorudzbenica, ceo("@ZuporId", z.id))))
                 return 0;  // reported
             // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
-            for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zupor_Red_Br_Ponovljen"},
-                                                  std::pair{pomerenBroj, "Zupor_Br_Dok_Ponovljen"}})
-                if (pomeren)
-                    Sql::izvrsi(modBaza::cnBaza(),
-                                s("UPDATE Zu_Por SET ") + QLatin1String(oznaka) +
-                                    s(" = 0 WHERE Zupor_Id = :Id"),
-                                {{s("Id"), z.id}});
+            RedniBroj::OcistiPonovljene(QStringLiteral("Zu_Por"), QStringLiteral("Zupor_Id"), z.id,
+                                        {{pomerenRbr, QStringLiteral("Zupor_Red_Br_Ponovljen")},
+                                         {pomerenBroj, QStringLiteral("Zupor_Br_Dok_Ponovljen")}});
             t.Potvrdi();
             return 1;
         } catch (const std::exception& e) {

@@ -189,13 +189,9 @@ bool clsKomision::Izmeni(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, i
                                             dtDatum, lngKepoRedBr, strNapomena)))
             return false;  // reported
         // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
-        for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zkr_Red_Br_Ponovljen"},
-                                              std::pair{pomerenBroj, "Zkr_Br_Dok_Ponovljen"}})
-            if (pomeren)
-                Sql::izvrsi(
-                    modBaza::cnBaza(),
-                    s("UPDATE Zag_Kr1 SET ") + QLatin1String(oznaka) + s(" = 0 WHERE Zkr_Id = :Id"),
-                    {{s("Id"), lngZkrId}});
+        RedniBroj::OcistiPonovljene(QStringLiteral("Zag_Kr1"), QStringLiteral("Zkr_Id"), lngZkrId,
+                                    {{pomerenRbr, QStringLiteral("Zkr_Red_Br_Ponovljen")},
+                                     {pomerenBroj, QStringLiteral("Zkr_Br_Dok_Ponovljen")}});
         t.Potvrdi();
         return true;
     } catch (const std::exception& e) {

@@ -170,13 +170,9 @@ int clsPonuda::Izmeni(const Ponuda& z) {
             0)
             return 0;  // no such offer
         // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
-        for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zipn_Red_Br_Ponovljen"},
-                                              std::pair{pomerenBroj, "Zipn_Br_Dok_Ponovljen"}})
-            if (pomeren)
-                Sql::izvrsi(modBaza::cnBaza(),
-                            QStringLiteral("UPDATE Zi_Pon SET ") + QLatin1String(oznaka) +
-                                QStringLiteral(" = 0 WHERE Zipn_Id = :Id"),
-                            {{QStringLiteral("Id"), z.id}});
+        RedniBroj::OcistiPonovljene(QStringLiteral("Zi_Pon"), QStringLiteral("Zipn_Id"), z.id,
+                                    {{pomerenRbr, QStringLiteral("Zipn_Red_Br_Ponovljen")},
+                                     {pomerenBroj, QStringLiteral("Zipn_Br_Dok_Ponovljen")}});
         t.Potvrdi();
         return 1;
     } catch (const std::exception& e) {

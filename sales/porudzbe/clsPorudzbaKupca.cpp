@@ -403,12 +403,10 @@ bool clsPorudzbaKupca::Izmeni(int ziporId, const ZaglavljePorudzbe& z) {
                 s("s_Zi_Por_Izmeni"),
                 dokument::parametriIzmene(z, kZipor, parametri::ceo(s("@ZiporId"), ziporId))) > 0;
         // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
-        if (izmenjena && redBr)
-            Sql::izvrsi(db, s("UPDATE Zi_Por SET Zipor_Red_Br_Ponovljen = 0 WHERE Zipor_Id = :z"),
-                        id);
-        if (izmenjena && broj)
-            Sql::izvrsi(db, s("UPDATE Zi_Por SET Zipor_Br_Dok_Ponovljen = 0 WHERE Zipor_Id = :z"),
-                        id);
+        if (izmenjena)
+            RedniBroj::OcistiPonovljene(
+                s("Zi_Por"), s("Zipor_Id"), ziporId,
+                {{redBr, s("Zipor_Red_Br_Ponovljen")}, {broj, s("Zipor_Br_Dok_Ponovljen")}});
         t.Potvrdi();
         return izmenjena;
     } catch (const std::exception& e) {

@@ -204,13 +204,9 @@ int clsPovratnicaKupca::Izmeni(int lngZipId, const PovratnicaKupca& z) {
                         ListaParametara{ceo(s("@ZipId"), lngZipId)} << zaglavljePov(z)))
             return 0;
         // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
-        for (const auto& [pomeren, oznaka] : {std::pair{pomerenRbr, "Zip_Red_Br_Ponovljen"},
-                                              std::pair{pomerenBroj, "Zip_Br_Dok_Ponovljen"}})
-            if (pomeren)
-                Sql::izvrsi(
-                    modBaza::cnBaza(),
-                    s("UPDATE Zi_Pov SET ") + QLatin1String(oznaka) + s(" = 0 WHERE Zip_Id = :Id"),
-                    {{s("Id"), lngZipId}});
+        RedniBroj::OcistiPonovljene(QStringLiteral("Zi_Pov"), QStringLiteral("Zip_Id"), lngZipId,
+                                    {{pomerenRbr, QStringLiteral("Zip_Red_Br_Ponovljen")},
+                                     {pomerenBroj, QStringLiteral("Zip_Br_Dok_Ponovljen")}});
         t.Potvrdi();
         return -1;
     } catch (const std::exception& e) {

@@ -304,13 +304,9 @@ int clsIzlazniPredracun::Izmeni(int ziprId) {
         if (DBAccess().RunSPReturnInteger(s("s_Zi_Pred_Izmeni"), l) != 1)
             throw Greska(kIzvorZipr, s("Izmeni"));
         // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
-        for (const auto& [pomeren, oznaka] : {std::pair{iz.redBr, "Zipr_Red_Br_Ponovljen"},
-                                              std::pair{iz.broj, "Zipr_Br_Dok_Ponovljen"}})
-            if (pomeren)
-                Sql::izvrsi(modBaza::cnBaza(),
-                            s("UPDATE Zi_Pred SET ") + QLatin1String(oznaka) +
-                                s(" = 0 WHERE Zipr_Id = :Id"),
-                            {{s("Id"), ziprId}});
+        RedniBroj::OcistiPonovljene(QStringLiteral("Zi_Pred"), QStringLiteral("Zipr_Id"), ziprId,
+                                    {{iz.redBr, QStringLiteral("Zipr_Red_Br_Ponovljen")},
+                                     {iz.broj, QStringLiteral("Zipr_Br_Dok_Ponovljen")}});
         aktivnostZipr(2, ziprId);
         t.Potvrdi();
         dblVrednost = suma;

@@ -115,4 +115,25 @@ TEST_F(RedniBrojDb, PonovljeniBrojeviIzKolone) {
     EXPECT_EQ(poruke.poruke[0].tekst, tb("Dokumenti sa istim brojem: TRB C"));
 }
 
+TEST_F(RedniBrojDb, OznakePonovljenihPosleIzmene) {
+    Sql::izvrsi(db(), tb("UPDATE Test_Rb SET Trb_Ponovljen = Trb_Id WHERE Trb_Br_Dok = 'C'"));
+    const int id = Sql::skalar(db(), tb("SELECT Trb_Id FROM Test_Rb WHERE Kom_Id = 2")).toInt();
+    const auto oznaceni = [&] {
+        return Sql::skalar(db(), tb("SELECT COUNT(*) FROM Test_Rb WHERE Trb_Ponovljen <> 0"))
+            .toInt();
+    };
+    // A value that did not move keeps its mark; a moved one is cleared on its own row only.
+    RedniBroj::OcistiPonovljene(tb("Test_Rb"), tb("Trb_Id"), id, {{false, tb("Trb_Ponovljen")}});
+    EXPECT_EQ(oznaceni(), 3);
+    RedniBroj::OcistiPonovljene(tb("Test_Rb"), tb("Trb_Id"), id, {{true, tb("Trb_Ponovljen")}});
+    EXPECT_EQ(oznaceni(), 2);
+    EXPECT_EQ(Sql::skalar(db(), tb("SELECT Trb_Ponovljen FROM Test_Rb WHERE Kom_Id = 2")).toInt(),
+              0);
+    // The names are the schema's: an unknown column is refused, nothing written.
+    EXPECT_THROW(RedniBroj::OcistiPonovljene(tb("Test_Rb"), tb("Trb_Id"), id + 1,
+                                             {{true, tb("Trb_Ponovljen = 0, Kom_Id")}}),
+                 Greska);
+    EXPECT_EQ(oznaceni(), 2);
+}
+
 }  // namespace
