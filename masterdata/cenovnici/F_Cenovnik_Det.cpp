@@ -1,6 +1,7 @@
 #include "masterdata/cenovnici/F_Cenovnik_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -59,9 +60,9 @@ void F_Cenovnik_Det::Procitaj() {
     chkAktivan->setChecked(false);
     if (EditMod == 2) {
         try {
-            // The firm's next number, whatever the year.
-            txtRbr->setText(QString::number(DajSledeciBroj(QStringLiteral("Zag_Cenovnik"),
-                                                           QStringLiteral("Zc_Red_Br"), {}, true)));
+            // The firm's next number, whatever the year: a proposal, given again at save.
+            c_.lngPredlozeniRedBr = clsCenovnik::SledeciRedniBroj();
+            txtRbr->setText(QString::number(c_.lngPredlozeniRedBr));
         } catch (const std::exception& e) {
             modOpsti::PrijaviGresku(e, QStringLiteral("F_Cenovnik_Det"),
                                     QStringLiteral("Form_Load"));
@@ -106,9 +107,19 @@ void F_Cenovnik_Det::Snimi() {
                        chkAktivan->isChecked())
                  ? Zc_Id
                  : -1;
+    // A refused ordinal is said with its reason; the dialog stays open.
+    if (!c_.strOdbijeno.isEmpty())
+        return modOpsti::PrikaziGresku(kNaslovCenovnikDet, c_.strOdbijeno);
     if (id == -1)
         return modOpsti::PrikaziGresku(kNaslovCenovnikDet, QStringLiteral("Greska pri unosu"));
     if (id < 1) return;
+    if (EditMod == 2 && c_.lngRedBr != broj) {
+        // The proposal, taken meanwhile, was saved under the firm's next free one.
+        txtRbr->setText(QString::number(c_.lngRedBr));
+        modOpsti::PrikaziPoruku(
+            2, 2, kNaslovCenovnikDet,
+            RedniBroj::PorukaZamenjenogBroja(QString::number(broj), QString::number(c_.lngRedBr)));
+    }
     Zc_Id = id;
     accept();
 }

@@ -272,17 +272,12 @@ void F_Cenovnik_Lista::mnuKopiranje_Click() {
     const int zcId = tekuciZcId();
     if (zcId <= 0) return;
     try {
-        const int novi = modRs::KopirajDokument({.kljuc = S("Zc_Id"),
-                                                 .kljucStavke = S("Sc_Id"),
-                                                 .zaglavlje = S("Zag_Cenovnik"),
-                                                 .stavke = S("Stv_Cenovnik"),
-                                                 .rbrZaglavlja = S("Zc_Red_Br"),
-                                                 .rbrStavke = S("Sc_Red_Br"),
-                                                 .proknjizeno = S("Zc_Aktivan")},
-                                                zcId);
+        const int novi = c_.Kopiraj(zcId);
         if (novi > 0) {
             c_.Vidi(novi);
             if (c_.rsZJedno.IsOpen() && c_.rsZJedno.RecordCount() > 0) DodajRed(c_.rsZJedno);
+        } else if (!c_.strOdbijeno.isEmpty()) {
+            modOpsti::PrikaziGresku(kNaslovCenovnikLista, c_.strOdbijeno);
         }
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, S("F_Cenovnik_Lista"), S("mnuKopiranje_Click"));

@@ -2,9 +2,9 @@
 // frame with its lines below (frmStavke, S_Grid), whose prices are typed in the grid: a price
 // without VAT gives the price with VAT rounded to 2, a price with VAT the price without it, not
 // rounded. Lists are added, changed and viewed through F_Cenovnik_Det, copied (inactive, the
-// next number of the year, then the change dialog), filled with the articles of a type, and
-// printed or exported as the register or one list; the lines follow a selection of article
-// type and group.
+// next number of the year where the firm has it free, then the change dialog), filled with the
+// articles of a type, and printed or exported as the register or one list; the lines follow a
+// selection of article type and group.
 #pragma once
 #include "masterdata/cenovnici/clsCenovnik.h"
 #include "ui/forma/Registar.h"

@@ -1,4 +1,5 @@
 // Schema, procedures and forms of the price lists.
+#include "core/PonovljeniBrojevi.h"
 #include "data/Shema.h"
 #include "masterdata/cenovnici/rptCenovnik.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -14,6 +15,10 @@ void Registruj() {
                       39,
                       QStringLiteral(":/masterdata/cenovnici/schema.sql"),
                       {}});
+    // The ordinals an upgrade found repeated and kept.
+    PonovljeniBrojevi::registruj(QStringLiteral("Cenovnik"), QStringLiteral("Zag_Cenovnik"),
+                                 QStringLiteral("Zc_Red_Br"),
+                                 QStringLiteral("Zc_Red_Br_Ponovljen"));
     registrujProcedure();
     registrujForme();
 }

@@ -1,16 +1,22 @@
 #include "masterdata/cenovnici/clsCenovnik.h"
 
+#include "core/KopijaDokumenta.h"
 #include "core/Parametri.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "data/modFont.h"
 
 namespace zorel {
 namespace {
 
 const QString kIzvorCenovnik = QStringLiteral("BUS.Cenovnik");
+const QString kTabelaCenovnik = QStringLiteral("Zag_Cenovnik");
+const QString kRedBrCenovnik = QStringLiteral("Zc_Red_Br");
 
 using parametri::broj;
 using parametri::ceo;
@@ -60,14 +66,45 @@ bool clsCenovnik::Brisi(int zcId) {
     return dba_.RunSP(QStringLiteral("s_Zag_Cenovnik_Brisi"), {ceo("@ZcId", zcId)});
 }
 
+int clsCenovnik::SledeciRedniBroj() {
+    return modStandardneFunkcije::DajSledeciBroj(kTabelaCenovnik, kRedBrCenovnik, {}, true);
+}
+
+RedniBroj::Opseg clsCenovnik::OpsegRednogBroja(int zcId) {
+    return {.tabela = kTabelaCenovnik,
+            .kolona = kRedBrCenovnik,
+            .kljuc = QStringLiteral("Zc_Id"),
+            .id = zcId,
+            .uslov = QStringLiteral("Zc_Red_Br > 0")};
+}
+
 int clsCenovnik::Dodaj(int zlgId, int plId, int redBr, const QDateTime& datum, const QString& naziv,
                        bool aktivan) {
+    strOdbijeno.clear();
     try {
-        DBAccess::Lista l = zaglavlje(zlgId, plId, redBr, datum, naziv, aktivan);
+        Transakcija t;
+        // A taken proposal gives way to the firm's next free one (the dialog tells it); a taken
+        // typed ordinal is refused, nothing written.
+        const std::optional<int> uzet = RedniBroj::UzmiIliOdbij(
+            OpsegRednogBroja(), redBr, lngPredlozeniRedBr <= 0 || redBr == lngPredlozeniRedBr);
+        if (!uzet) {
+            t.Potvrdi();  // nothing written
+            strOdbijeno = RedniBroj::PorukaDuplikata();
+            return 0;
+        }
+        const int rb = *uzet;
+        DBAccess::Lista l = zaglavlje(zlgId, plId, rb, datum, naziv, aktivan);
         l.prepend(parametri::firma());
         const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Cenovnik_Dodaj"), l);
-        return id > 0 ? id : 0;
+        if (id <= 0) return 0;
+        t.Potvrdi();
+        lngRedBr = rb;
+        return id;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            strOdbijeno = RedniBroj::PorukaDuplikata();
+            return 0;
+        }
         modOpsti::PrijaviGresku(e, kIzvorCenovnik, QStringLiteral("Dodaj"));
         return 0;
     }
@@ -75,9 +112,69 @@ int clsCenovnik::Dodaj(int zlgId, int plId, int redBr, const QDateTime& datum, c
 
 bool clsCenovnik::Izmeni(int zcId, int zlgId, int plId, int redBr, const QDateTime& datum,
                          const QString& naziv, bool aktivan) {
-    DBAccess::Lista l = zaglavlje(zlgId, plId, redBr, datum, naziv, aktivan);
-    l.prepend(ceo("@ZcId", zcId));
-    return dba_.RunSP(QStringLiteral("s_Zag_Cenovnik_Izmeni"), l);
+    strOdbijeno.clear();
+    try {
+        Transakcija t;
+        // A changed ordinal must be free among the firm's lists; one kept as it stands (a repeat
+        // an older database holds among them) stays.
+        const QVariant bio =
+            Sql::skalar(modBaza::cnBaza(),
+                        QStringLiteral("SELECT Zc_Red_Br FROM Zag_Cenovnik WHERE Zc_Id = :Id"),
+                        {{QStringLiteral("Id"), zcId}});
+        const bool pomeren = bio.isNull() || bio.toInt() != redBr;
+        if (pomeren && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(zcId), redBr, false)) {
+            t.Potvrdi();  // nothing written
+            strOdbijeno = RedniBroj::PorukaDuplikata();
+            return false;
+        }
+        DBAccess::Lista l = zaglavlje(zlgId, plId, redBr, datum, naziv, aktivan);
+        l.prepend(ceo("@ZcId", zcId));
+        if (!dba_.RunSP(QStringLiteral("s_Zag_Cenovnik_Izmeni"), l)) return false;  // reported
+        // A kept repeat moved to a free ordinal is one the index guards again.
+        RedniBroj::OcistiPonovljene(kTabelaCenovnik, QStringLiteral("Zc_Id"), zcId,
+                                    {{pomeren, QStringLiteral("Zc_Red_Br_Ponovljen")}});
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            strOdbijeno = RedniBroj::PorukaDuplikata();
+            return false;
+        }
+        modOpsti::PrijaviGresku(e, kIzvorCenovnik, QStringLiteral("Izmeni"));
+        return false;
+    }
+}
+
+int clsCenovnik::Kopiraj(int zcId) {
+    strOdbijeno.clear();
+    try {
+        Transakcija t;
+        int rb = 0;
+        modRs::KopijaDokumenta k{.kljuc = QStringLiteral("Zc_Id"),
+                                 .kljucStavke = QStringLiteral("Sc_Id"),
+                                 .zaglavlje = kTabelaCenovnik,
+                                 .stavke = QStringLiteral("Stv_Cenovnik"),
+                                 .rbrZaglavlja = kRedBrCenovnik,
+                                 .rbrStavke = QStringLiteral("Sc_Red_Br"),
+                                 .proknjizeno = QStringLiteral("Zc_Aktivan")};
+        // The next of the current year, under the firm's lock: taken by a list of another year,
+        // it gives way to the firm's next free one.
+        k.sledeciRbr = [&rb] {
+            rb = RedniBroj::Uzmi(OpsegRednogBroja(), modStandardneFunkcije::DajSledeciBroj(
+                                                         kTabelaCenovnik, kRedBrCenovnik));
+            return rb;
+        };
+        // The copy is no repeat of the list it was made from.
+        k.ocisti = {{QStringLiteral("Zc_Red_Br_Ponovljen"), 0}};
+        const int novi = modRs::KopirajDokument(k, zcId);
+        t.Potvrdi();
+        lngRedBr = rb;
+        return novi;
+    } catch (const std::exception& e) {
+        if (!RedniBroj::JeDuplikat(e)) throw;
+        strOdbijeno = RedniBroj::PorukaDuplikata();
+        return 0;
+    }
 }
 
 int clsCenovnik::Izlistaj() {

@@ -25,3 +25,9 @@ CREATE TABLE Stv_Cenovnik (
 );
 CREATE INDEX IX_Stv_Cenovnik_Zc ON Stv_Cenovnik (Zc_Id, Sc_Red_Br);
 CREATE INDEX IX_Stv_Cenovnik_Rob ON Stv_Cenovnik (Rob_Id);
+-- @verzija 2
+-- A positive ordinal is unique within the firm, whatever the year of the list's date. A list
+-- that already repeated one keeps it: it is marked with its own id, every other with 0.
+ALTER TABLE Zag_Cenovnik ADD COLUMN Zc_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Cenovnik SET Zc_Red_Br_Ponovljen = Zc_Id WHERE Zc_Red_Br > 0 AND Zc_Id NOT IN (SELECT MIN(Zc_Id) FROM Zag_Cenovnik WHERE Zc_Red_Br > 0 GROUP BY Kom_Id, Zc_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Cenovnik_Red_Br ON Zag_Cenovnik (Kom_Id, Zc_Red_Br, Zc_Red_Br_Ponovljen) WHERE Zc_Red_Br > 0;
