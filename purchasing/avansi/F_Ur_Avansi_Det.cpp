@@ -1,5 +1,6 @@
 #include "purchasing/avansi/F_Ur_Avansi_Det.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -346,6 +347,7 @@ bool F_Ur_Avansi_Det::ProveriUnos() {
     if (EditMod == 1 && !imaRedove && lblTur->id() <= 0) return greska("Tip tro{ka niste uneli !");
     const int id = EditMod == 2 ? 0 : Zua_Id;
     int redBr = TekstUCeoBroj(txtRbr->text());
+    zua_.blnPonovljenRedniBroj = false;
     if (purchasing::avansi::RedniBrojAvansaZauzet(id, redBr, dtpDatum->vrednost().date().year())) {
         const int uneti = redBr;
         const bool snimi = unosKnjige::SnimitiSaZauzetimRednim(kNaslovAvansaDet, redBr, [id] {
@@ -353,6 +355,7 @@ bool F_Ur_Avansi_Det::ProveriUnos() {
         });
         if (redBr != uneti) txtRbr->setText(QString::number(redBr));
         if (!snimi) return false;
+        zua_.blnPonovljenRedniBroj = true;  // "Ne": saved with the repeated ordinal
     }
     return true;
 }
@@ -371,9 +374,17 @@ void F_Ur_Avansi_Det::Snimi() {
     zua_.blnPDV = chkPDV->isChecked();
     zua_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
     if (EditMod == 2) {
+        const int redBr = zua_.lngRedBr;
         const int id = zua_.Dodaj();
         if (id == -1) return modOpsti::PrikaziGresku(kNaslovAvansaDet, s("Greska pri unosu"));
         if (id <= 0) return;
+        // An ordinal another workstation took meanwhile was replaced by the next free one.
+        if (zua_.lngRedBr != redBr) {
+            txtRbr->setText(QString::number(zua_.lngRedBr));
+            modOpsti::PrikaziPoruku(2, 2, kNaslovAvansaDet,
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(redBr), QString::number(zua_.lngRedBr)));
+        }
         Zua_Id = id;
         if (zua_.lngTurId > 0) return accept();
         // Without a cost type the split is entered next, the dialog staying open.

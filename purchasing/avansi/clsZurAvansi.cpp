@@ -1,5 +1,6 @@
 #include "purchasing/avansi/clsZurAvansi.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
@@ -150,18 +151,63 @@ void clsZurAvansi::NapuniListu(int porId) {
     }
 }
 
+RedniBroj::Opseg clsZurAvansi::OpsegRednogBroja(int godina, int zuaId) {
+    return {.tabela = s("Zua_Rac"),
+            .kolona = s("Zua_Red_Br"),
+            .kolonaDatuma = s("Zua_Datum"),
+            .godina = godina,
+            .kljuc = s("Zua_Id"),
+            .id = zuaId};
+}
+
 int clsZurAvansi::Dodaj() {
     if (odbijen()) return 0;
-    const int id = purchasing::DodajRed(s("Zua_Rac"), s("Zua_Id"),
-                                        [this](RecordSet& rs) { upisiAvans(rs, *this); });
-    if (id > 0) lngZuaId = id;
-    return id;
+    try {
+        Transakcija t;
+        const int redBr = RedniBroj::Uzmi(OpsegRednogBroja(datDatum.date().year()), lngRedBr,
+                                          blnPonovljenRedniBroj);
+        const int id = purchasing::UpisiNoviRed(s("Zua_Rac"), s("Zua_Id"), [&](RecordSet& rs) {
+            upisiAvans(rs, *this);
+            rs.setValue(s("Zua_Red_Br"), redBr);
+        });
+        t.Potvrdi();
+        lngRedBr = redBr;
+        lngZuaId = id;
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 int clsZurAvansi::Izmeni(int id) {
     if (odbijen()) return 0;
-    return purchasing::IzmeniRed(s("Zua_Rac"), s("Zua_Id"), id,
-                                 [this](RecordSet& rs) { upisiAvans(rs, *this); });
+    try {
+        Transakcija t;
+        const int godina = datDatum.date().year();
+        const RecordSet bio = Sql::upit(
+            modBaza::cnBaza(), s("SELECT Zua_Red_Br, Zua_Datum FROM Zua_Rac WHERE Zua_Id = :Id"),
+            {{s("Id"), id}});
+        if (!bio.Eof()) {
+            const QDateTime stari = DajDatumPolja(bio.value(s("Zua_Datum")));
+            const bool pomeren = !stari.isValid() || stari.date().year() != godina ||
+                                 bio.value(s("Zua_Red_Br")).toInt() != lngRedBr;
+            const RedniBroj::Opseg opseg = OpsegRednogBroja(godina, id);
+            if (pomeren && blnPonovljenRedniBroj) {
+                RedniBroj::Uzmi(opseg, lngRedBr, true);
+            } else if (pomeren && !RedniBroj::UzmiIliOdbij(opseg, lngRedBr, false)) {
+                t.Potvrdi();  // nothing written
+                modOpsti::PrikaziGresku(kNaslovZurAvansi, RedniBroj::PorukaDuplikata());
+                return 0;
+            }
+        }
+        const int r = purchasing::UpisiIzmenjenRed(
+            s("Zua_Rac"), s("Zua_Id"), id, [this](RecordSet& rs) { upisiAvans(rs, *this); });
+        if (r < 0) return -1;
+        t.Potvrdi();
+        return r;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 bool clsZurAvansi::Brisi(int id) {

@@ -1,6 +1,7 @@
 // clsZurAvansi: an incoming advance invoice (Zua_Rac): numbering in the firm's year, the
 // checks, add, change and delete, the loader and the firm's list with what is paid and closed.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 
 #include <QDateTime>
@@ -17,6 +18,8 @@ class clsZurAvansi {
     double dblStopa = 0, dblVrednost = 0, dblPorez = 0, dblZurPlaceno = 0, dblZatvoreno = 0;
     int lngBrojTroskova = 0;
     QDateTime datDatum;
+    // The user chose to keep an ordinal another advance of the year has (the dialog's "Ne").
+    bool blnPonovljenRedniBroj = false;
     RecordSet rsLista;
 
     // The next ordinal of the firm's advances dated this year; no supplier, contract, number
@@ -30,13 +33,19 @@ class clsZurAvansi {
     // list (after "Gre{ka pri osve`avanju.").
     void NapuniListu(int lngPorId);
     // After the checks (their message, title "Ulazni avansni ra~un", and 0) the id; -1 on an
-    // error or a missing row. The posted flag is never written.
+    // error or a missing row. The posted flag is never written. An ordinal kept as it stands
+    // stays; one changed, or moved into another year, that another advance of that year holds
+    // is refused ("Redni broj ve} postoji !", 0, nothing written) unless blnPonovljenRedniBroj.
     int Izmeni(int lngZuaId);
     // The advance with its cost rows, in one transaction; false (nothing removed) while it is
     // posted, closing rows or payment links name it, or on an error.
     bool Brisi(int lngZuaId);
-    // A new advance of the active firm; after the checks the new id, -1 on an error.
+    // A new advance of the active firm; after the checks the new id, -1 on an error. The
+    // ordinal is given at save under the lock of the firm's year of datDatum: a taken one
+    // becomes the next free one, left in lngRedBr, unless blnPonovljenRedniBroj.
     int Dodaj();
+    // The ordinal's scope: the firm's advances dated in the year; zuaId left out.
+    static RedniBroj::Opseg OpsegRednogBroja(int godina, int zuaId = 0);
     bool DaLiRacunImaSlozeneTroskove(int lngZuaId);
 
     // ---- Closing by incoming invoices (Zur_Avansi)

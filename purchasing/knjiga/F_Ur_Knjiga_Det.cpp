@@ -1,6 +1,7 @@
 #include "purchasing/knjiga/F_Ur_Knjiga_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -569,12 +570,14 @@ bool F_Ur_Knjiga_Det::ProveriUnos() {
     const int godina = dtpDatum->vrednost().date().year();
     const int redBr = TekstUCeoBroj(txtRbr->text());
     const int id = EditMod == 2 ? 0 : Zur_Id;
+    zur_.blnPonovljenRedniBroj = false;
     if (unosKnjige::RedniBrojZauzet(id, redBr, ino, godina)) {
         int sledeci = redBr;
         const bool snimi = unosKnjige::SnimitiSaZauzetimRednim(
             kUlazniRacunKnjige, sledeci, [&] { return unosKnjige::SledeciRedniBroj(id, ino); });
         if (sledeci != redBr) txtRbr->setText(QString::number(sledeci));
         if (!snimi) return false;
+        zur_.blnPonovljenRedniBroj = true;  // "Ne": saved with the repeated ordinal
     }
     const auto pitaj = [](const char* upozorenje) {
         modOpsti::PrikaziPoruku(2, 2, kUlazniRacunKnjige, QLatin1String(upozorenje));
@@ -627,9 +630,15 @@ void F_Ur_Knjiga_Det::Snimi() {
     zur_.blnReeksport = chkReeksport->isChecked();
     if (EditMod == 2) {
         zur_.blnInostrani = blnInostrani;
+        const int redBr = zur_.lngRedBr;
         const int id = zur_.Dodaj();
         if (id == -1) return modOpsti::PrikaziGresku(kUlazniRacunKnjige, s("Greska pri unosu"));
         if (id <= 0) return;
+        // An ordinal another workstation took meanwhile was replaced by the next free one.
+        if (zur_.lngRedBr != redBr)
+            modOpsti::PrikaziPoruku(2, 2, kUlazniRacunKnjige,
+                                    RedniBroj::PorukaZamenjenogBroja(
+                                        QString::number(redBr), QString::number(zur_.lngRedBr)));
         if (zur_.lngZuprId > 0)
             purchasing::predracuni::PrebaciUplateSaPredracuna(zur_.lngZuprId, id);
         Zur_Id = id;

@@ -26,38 +26,30 @@ void AktivnostReda(const QString& tabela, int vrsta, int id) {
         clsKorisnik_BUS().DodajKorisnickuAktivnost(tabela, vrsta, sesija().lngKorId, id, QString());
 }
 
-int DodajRed(const QString& tabela, const QString& kljuc,
-             const std::function<void(RecordSet&)>& upisi) {
-    try {
-        Transakcija t;
-        RecordSet rs = otvoriRed(tabela, kljuc, 0);
-        rs.AddNew();
-        rs.setValue(s("Kom_Id"), sesija().lngKomId);
-        upisi(rs);
-        rs.Update();
-        const int id = rs.value(kljuc).toInt();
-        AktivnostReda(tabela, 1, id);
-        t.Potvrdi();
-        return id;
-    } catch (const std::exception&) {
-        return -1;
-    }
+int UpisiNoviRed(const QString& tabela, const QString& kljuc,
+                 const std::function<void(RecordSet&)>& upisi) {
+    Transakcija t;
+    RecordSet rs = otvoriRed(tabela, kljuc, 0);
+    rs.AddNew();
+    rs.setValue(s("Kom_Id"), sesija().lngKomId);
+    upisi(rs);
+    rs.Update();
+    const int id = rs.value(kljuc).toInt();
+    AktivnostReda(tabela, 1, id);
+    t.Potvrdi();
+    return id;
 }
 
-int IzmeniRed(const QString& tabela, const QString& kljuc, int id,
-              const std::function<void(RecordSet&)>& upisi) {
-    try {
-        Transakcija t;
-        RecordSet rs = otvoriRed(tabela, kljuc, id);
-        if (rs.Eof()) return -1;
-        upisi(rs);
-        rs.Update();
-        AktivnostReda(tabela, 2, id);
-        t.Potvrdi();
-        return id;
-    } catch (const std::exception&) {
-        return -1;
-    }
+int UpisiIzmenjenRed(const QString& tabela, const QString& kljuc, int id,
+                     const std::function<void(RecordSet&)>& upisi) {
+    Transakcija t;
+    RecordSet rs = otvoriRed(tabela, kljuc, id);
+    if (rs.Eof()) return -1;
+    upisi(rs);
+    rs.Update();
+    AktivnostReda(tabela, 2, id);
+    t.Potvrdi();
+    return id;
 }
 
 bool BrisiRed(const QString& tabela, const QString& kljuc, int id, const QStringList& odbijaju,

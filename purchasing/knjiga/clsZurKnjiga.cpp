@@ -3,6 +3,7 @@
 #include "purchasing/knjiga/clsZurKnjiga.h"
 
 #include "core/Parametri.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
@@ -118,19 +119,34 @@ int idIliNema(const QVariant& v) { return v.isNull() ? -1 : v.toInt(); }
 
 }  // namespace
 
+RedniBroj::Opseg clsZurKnjiga::OpsegRednogBroja(bool inostrani, int godina, int zurId) {
+    return {.tabela = s("Zu_Rac"),
+            .kolona = s("Zur_Red_Br"),
+            .serija = {{s("Zur_Ino"), inostrani ? -1 : 0}},
+            .kolonaDatuma = s("Zur_Datum_Knjizenja"),
+            .godina = godina,
+            .kljuc = s("Zur_Id"),
+            .id = zurId};
+}
+
 int clsZurKnjiga::Dodaj() {
     if (odbijenZaUnos()) return 0;
     try {
         Transakcija t;
+        // The year of the invoice date, as the incoming invoices and both dialogs check it.
+        const int redBr = RedniBroj::Uzmi(OpsegRednogBroja(blnInostrani, datDatum.date().year()),
+                                          lngRedBr, blnPonovljenRedniBroj);
         RecordSet rs = otvori(0);
         rs.AddNew();
         upisi(rs, *this, true);
+        rs.setValue(s("Zur_Red_Br"), redBr);
         rs.Update();
         const int id = rs.value(s("Zur_Id")).toInt();
         if (id > 0)
             clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Rac"), 1, sesija().lngKorId, id,
                                                        QString());
         t.Potvrdi();
+        lngRedBr = redBr;
         lngZurId = id;
         return id;
     } catch (const std::exception&) {
@@ -269,6 +285,22 @@ int clsZurKnjiga::Izmeni(int zurId) {
         Transakcija t;
         RecordSet rs = otvori(zurId);
         if (rs.Eof()) return -1;
+        const int godina = datDatum.date().year();
+        const QDateTime stari = modStandardneFunkcije::DajDatumPolja(rs.value(s("Zur_Datum")));
+        const bool pomeren =
+            !stari.isValid() || stari.date().year() != godina ||
+            modStandardneFunkcije::DajLogickoPolja(rs.value(s("Zur_Ino"))) != blnInostrani ||
+            rs.value(s("Zur_Red_Br")).toInt() != lngRedBr;
+        if (pomeren) {
+            const RedniBroj::Opseg opseg = OpsegRednogBroja(blnInostrani, godina, zurId);
+            if (blnPonovljenRedniBroj) {
+                RedniBroj::Uzmi(opseg, lngRedBr, true);
+            } else if (!RedniBroj::UzmiIliOdbij(opseg, lngRedBr, false)) {
+                t.Potvrdi();  // nothing written
+                Poruke::PrikaziPoruku(4, 4, s("Ulazni ra~un"), RedniBroj::PorukaDuplikata());
+                return 0;
+            }
+        }
         const double stariKurs = modStandardneFunkcije::DajBrojPolja(rs.value(s("Zur_Kurs")));
         upisi(rs, *this, false);
         rs.Update();

@@ -2,6 +2,7 @@
 // numbering, checks, add, change and delete, the loaders, the book's lists, the cost split
 // total that the goods invoices use and the copy of an entry into another database.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -40,6 +41,9 @@ class clsZurKnjiga {
     // closed by advances, the number of cost rows.
     double dblZurPlaceno = 0, dblZurPlacenoDev = 0, dblOdobreno = 0, dblZatvoreno = 0;
     int lngBrojTroskova = 0;
+    // The user chose to keep an ordinal another entry of the series and year has (the entry
+    // dialog's "Ne").
+    bool blnPonovljenRedniBroj = false;
 
     // The defaults of a new entry of the series (foreign or domestic): the next ordinal among
     // the firm's entries of the series posted in today's year, every date today, payment by
@@ -56,7 +60,13 @@ class clsZurKnjiga {
     // An entry of the active firm from the variables, logged (kind 1); payment by transfer
     // when none is given. After the supplier, date and number checks
     // (their message, title "Ulazni ra~un", and 0) the new Zur_Id; -1 on a database error.
+    // The ordinal is given at save under the lock the incoming invoices take (OpsegRednogBroja
+    // of the series and the invoice date's year): a taken one becomes the next free one, left
+    // in lngRedBr, unless blnPonovljenRedniBroj; 0 (an opening balance's) stays.
     int Dodaj();
+    // The ordinal's scope, the one the incoming invoices number in: the firm's entries of the
+    // series posted in the year; zurId left out.
+    static RedniBroj::Opseg OpsegRednogBroja(bool inostrani, int godina, int zurId = 0);
     // The invoice into the variables with the names of what it names and what is paid,
     // approved, closed and split; a missing id reads as none (-1). False when it is missing or
     // on an error.
@@ -66,7 +76,9 @@ class clsZurKnjiga {
     // The variables back to the invoice (its firm, own unit and stock location kept; no
     // payment method is Null), after the supplier, date and number checks (their message and
     // 0); a changed rate rescales the items and cost rows with the save, or neither is kept.
-    // The id, -1 on a database error.
+    // The id, -1 on a database error. An ordinal kept as it stands stays; one changed, or moved
+    // into another series or year, that another entry there holds is refused ("Redni broj ve}
+    // postoji !", 0, nothing written) unless blnPonovljenRedniBroj.
     int Izmeni(int lngZurId);
     // The invoice and its journal rows, in one transaction; false (nothing removed) while it
     // is posted, has payment links, advance closings or book-letter lines, and on an error.

@@ -71,3 +71,14 @@ CREATE TABLE Zur_Avansi (
 );
 CREATE INDEX IX_Zur_Avansi_Zua ON Zur_Avansi (Zua_Id);
 CREATE INDEX IX_Zur_Avansi_Zur ON Zur_Avansi (Zur_Id);
+-- @verzija 5
+-- A pre-invoice keeps the series it was numbered in (-1 foreign: the supplier's country is not
+-- the home one; 0 domestic, also without a place or country). Its ordinal is unique per firm,
+-- series and year of the pre-invoice's date; rows without an ordinal are outside the numbering.
+-- A pre-invoice that already repeated one keeps it: it is marked with its own id, every other
+-- with 0.
+ALTER TABLE Zu_Pred ADD COLUMN Zupr_Ino LOGICKI DEFAULT 0 NOT NULL;
+UPDATE Zu_Pred SET Zupr_Ino = -1 WHERE Pl_Id IN (SELECT pl.Pl_Id FROM Pravna_Lica pl JOIN Mesta m ON m.Mes_Id = pl.Mes_Id JOIN Drzave d ON d.Drz_Id = m.Drz_Id WHERE d.Drz_Maticna = 0);
+ALTER TABLE Zu_Pred ADD COLUMN Zupr_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zu_Pred SET Zupr_Red_Br_Ponovljen = Zupr_Id WHERE Zupr_Red_Br > 0 AND Zupr_Id NOT IN (SELECT MIN(Zupr_Id) FROM Zu_Pred WHERE Zupr_Red_Br > 0 GROUP BY Kom_Id, Zupr_Ino, @GODINA(Zupr_Datum)@, Zupr_Red_Br);
+CREATE UNIQUE INDEX UX_Zu_Pred_Red_Br ON Zu_Pred (Kom_Id, Zupr_Ino, @GODINA(Zupr_Datum)@, Zupr_Red_Br, Zupr_Red_Br_Ponovljen) WHERE Zupr_Red_Br > 0;

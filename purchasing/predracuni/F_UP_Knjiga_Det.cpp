@@ -1,6 +1,7 @@
 #include "purchasing/predracuni/F_UP_Knjiga_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Formatiranje.h"
@@ -116,9 +117,17 @@ void F_UP_Knjiga_Det::Snimi() {
     cls_.dblVrednost = vrednost.isEmpty() ? 0 : TekstUBroj(vrednost);
     cls_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
     cls_.blnStorno = chkStorno->isChecked();
+    const int redBr = cls_.lngRedBr;
     const int id = EditMod == 2 ? cls_.Dodaj() : cls_.Izmeni(Zupr_Id);
     if (id == -1) return greska("Greska pri unosu");
     if (id < 1) return;
+    // An ordinal another workstation took meanwhile was replaced by the next free one.
+    if (cls_.lngRedBr != redBr) {
+        txtRbr->setText(QString::number(cls_.lngRedBr));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovPredracuna,
+                                RedniBroj::PorukaZamenjenogBroja(QString::number(redBr),
+                                                                 QString::number(cls_.lngRedBr)));
+    }
     Zupr_Id = id;
     accept();
 }

@@ -1,5 +1,6 @@
 #include "purchasing/predracuni/clsUlazniPredracun.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
@@ -42,8 +43,9 @@ const char* const kDrzavaDobavljaca =
 
 QVariant datumPredracuna(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
-void upisiPredracun(RecordSet& rs, const clsUlazniPredracun& p) {
+void upisiPredracun(RecordSet& rs, const clsUlazniPredracun& p, bool inostrani) {
     rs.setValue(s("Pl_Id"), p.lngPlId > 0 ? QVariant(p.lngPlId) : QVariant());
+    rs.setValue(s("Zupr_Ino"), inostrani ? -1 : 0);
     rs.setValue(s("Zupr_Red_Br"), p.lngRedBr);
     rs.setValue(s("Zupr_Br_Dok"), p.strBrdok);
     rs.setValue(s("Zupr_Datum"), datumPredracuna(p.datDatum));
@@ -54,7 +56,34 @@ void upisiPredracun(RecordSet& rs, const clsUlazniPredracun& p) {
     rs.setValue(s("Zupr_Storno"), p.blnStorno ? -1 : 0);
 }
 
+const QString kNaslovUlaznogPredracuna = QStringLiteral("Ulazni predra~un");
+
+// A repeated ordinal refused, after the transaction: said once under the dialog's title.
+int odbijenRedniBrojPredracuna() {
+    modOpsti::PrikaziGresku(kNaslovUlaznogPredracuna, RedniBroj::PorukaDuplikata());
+    return 0;
+}
+
 }  // namespace
+
+RedniBroj::Opseg clsUlazniPredracun::OpsegRednogBroja(bool inostrani, int godina, int zuprId) {
+    return {.tabela = s("Zu_Pred"),
+            .kolona = s("Zupr_Red_Br"),
+            .serija = {{s("Zupr_Ino"), inostrani ? -1 : 0}},
+            .kolonaDatuma = s("Zupr_Datum"),
+            .godina = godina,
+            .kljuc = s("Zupr_Id"),
+            .id = zuprId,
+            .uslov = s("Zupr_Red_Br > 0")};
+}
+
+bool clsUlazniPredracun::InostraniDobavljac(int plId) {
+    return Sql::skalar(modBaza::cnBaza(),
+                       s("SELECT COUNT(*) FROM Pravna_Lica pl") + QLatin1String(kDrzavaDobavljaca) +
+                           s(" WHERE pl.Pl_Id = :Pl AND d.Drz_Maticna = 0"),
+                       {{s("Pl"), plId}})
+               .toInt() > 0;
+}
 
 bool clsUlazniPredracun::odbijen() const {
     const char* tekst = nullptr;
@@ -164,16 +193,63 @@ void clsUlazniPredracun::NapuniListu(const UslovPredracuna& uslov) {
 
 int clsUlazniPredracun::Dodaj() {
     if (odbijen()) return 0;
-    const int id = purchasing::DodajRed(s("Zu_Pred"), s("Zupr_Id"),
-                                        [this](RecordSet& rs) { upisiPredracun(rs, *this); });
-    if (id > 0) lngZuprId = id;
-    return id;
+    try {
+        Transakcija t;
+        // The series of the supplier, whichever the dialog proposed in.
+        const bool inostrani = InostraniDobavljac(lngPlId);
+        const int redBr =
+            RedniBroj::Uzmi(OpsegRednogBroja(inostrani, datDatum.date().year()), lngRedBr);
+        const int id = purchasing::UpisiNoviRed(s("Zu_Pred"), s("Zupr_Id"), [&](RecordSet& rs) {
+            upisiPredracun(rs, *this, inostrani);
+            rs.setValue(s("Zupr_Red_Br"), redBr);
+        });
+        t.Potvrdi();
+        lngRedBr = redBr;
+        lngZuprId = id;
+        return id;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBrojPredracuna();
+        return -1;
+    }
 }
 
 int clsUlazniPredracun::Izmeni(int id) {
     if (odbijen()) return 0;
-    return purchasing::IzmeniRed(s("Zu_Pred"), s("Zupr_Id"), id,
-                                 [this](RecordSet& rs) { upisiPredracun(rs, *this); });
+    try {
+        Transakcija t;
+        const bool inostrani = InostraniDobavljac(lngPlId);
+        const int godina = datDatum.date().year();
+        const RecordSet bio = Sql::upit(modBaza::cnBaza(),
+                                        s("SELECT Zupr_Red_Br, Zupr_Datum, Zupr_Ino FROM Zu_Pred "
+                                          "WHERE Zupr_Id = :Id"),
+                                        {{s("Id"), id}});
+        bool pomeren = false;
+        if (!bio.Eof()) {
+            const QDateTime stari =
+                modStandardneFunkcije::DajDatumPolja(bio.value(s("Zupr_Datum")));
+            pomeren =
+                !stari.isValid() || stari.date().year() != godina ||
+                modStandardneFunkcije::DajLogickoPolja(bio.value(s("Zupr_Ino"))) != inostrani ||
+                bio.value(s("Zupr_Red_Br")).toInt() != lngRedBr;
+            if (pomeren && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(inostrani, godina, id),
+                                                    lngRedBr, false)) {
+                t.Potvrdi();  // nothing written
+                return odbijenRedniBrojPredracuna();
+            }
+        }
+        const int r = purchasing::UpisiIzmenjenRed(
+            s("Zu_Pred"), s("Zupr_Id"), id,
+            [&](RecordSet& rs) { upisiPredracun(rs, *this, inostrani); });
+        if (r < 0) return -1;
+        // A repeat an upgrade kept, moved to a free ordinal, is one the index guards again.
+        RedniBroj::OcistiPonovljene(s("Zu_Pred"), s("Zupr_Id"), id,
+                                    {{pomeren, s("Zupr_Red_Br_Ponovljen")}});
+        t.Potvrdi();
+        return r;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBrojPredracuna();
+        return -1;
+    }
 }
 
 bool clsUlazniPredracun::Brisi(int id) {

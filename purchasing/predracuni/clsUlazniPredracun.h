@@ -2,6 +2,7 @@
 // payment links pay and book entries cover: numbering by series, the checks, add, change,
 // delete, the loader and the firm's list with what is paid and covered.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 
 #include <QDateTime>
@@ -42,14 +43,26 @@ class clsUlazniPredracun {
     // (after "Gre{ka pri osve`avanju.").
     void NapuniListu(const UslovPredracuna& uslov = {});
     // The variables into the row; after the checks (their message, title "Izlazni ra~un", and
-    // 0) its id; -1 on a database error or when there is no such row.
+    // 0) its id; -1 on a database error or when there is no such row. An ordinal kept as it
+    // stands stays (a repeat an older database holds among them); one changed, or moved into
+    // another series (the supplier's) or year, that another pre-invoice there holds is refused
+    // ("Redni broj ve} postoji !", 0, nothing written).
     int Izmeni(int lngZuprId);
     // The row, with a logged activity; false (nothing removed) while payment links or book
     // entries name it, and on an error.
     bool Brisi(int lngZuprId);
     // A new row of the active firm from the variables, logged; after the checks (their message
-    // and 0) the new Zupr_Id; -1 on a database error.
+    // and 0) the new Zupr_Id; -1 on a database error. The ordinal is given at save under the
+    // lock of the supplier's series and the year of datDatum: a taken one becomes the next free
+    // one, left in lngRedBr.
     int Dodaj();
+
+    // The ordinal's scope: the firm's pre-invoices of the series dated in the year (a row
+    // without an ordinal is outside it); zuprId left out.
+    static RedniBroj::Opseg OpsegRednogBroja(bool inostrani, int godina, int zuprId = 0);
+    // The supplier's place lies in a country that is not the home one (no place or country:
+    // domestic).
+    static bool InostraniDobavljac(int plId);
 
   private:
     bool odbijen() const;

@@ -37,12 +37,13 @@ class KnjigaPredracunaDb : public test::PredracuniDb {
             r << rs.value(s("Zupr_Br_Dok")).toString();
         return r;
     }
+    // Each with an ordinal of its own.
     int predracunBr(int pl, const char* brDok, const QDateTime& datum, double vrednost,
                     bool storno = false) {
         return id(
             "INSERT INTO Zu_Pred (Kom_Id, Pl_Id, Zupr_Red_Br, Zupr_Br_Dok, Zupr_Datum, "
-            "Zupr_Vrednost, Zupr_Storno) VALUES (1, :p, 1, :b, :d, :v, :s) RETURNING "
-            "Zupr_Id",
+            "Zupr_Vrednost, Zupr_Storno) VALUES (1, :p, (SELECT COALESCE(MAX(Zupr_Red_Br), 0) + "
+            "1 FROM Zu_Pred), :b, :d, :v, :s) RETURNING Zupr_Id",
             {{s("p"), pl},
              {s("b"), QString::fromUtf8(brDok)},
              {s("d"), datum},

@@ -63,10 +63,14 @@ class PredracuniDb : public BazaTest {
             "RETURNING Tur_Id",
             {{s("n"), QString::fromUtf8(naziv)}, {s("o"), QString::fromUtf8(oznaka)}});
     }
+    // A pre-invoice in the series of its supplier's country, as the class stores it.
     int predracun(int pl, int redBr, const QDateTime& datum, double vrednost = 0) {
         return id(
             "INSERT INTO Zu_Pred (Kom_Id, Pl_Id, Zupr_Red_Br, Zupr_Br_Dok, Zupr_Datum, "
-            "Zupr_Vrednost) VALUES (1, :p, :r, 'P', :d, :v) RETURNING Zupr_Id",
+            "Zupr_Vrednost, Zupr_Ino) VALUES (1, :p, :r, 'P', :d, :v, (SELECT CASE WHEN "
+            "COUNT(*) > 0 THEN -1 ELSE 0 END FROM Pravna_Lica pl JOIN Mesta m ON m.Mes_Id = "
+            "pl.Mes_Id JOIN Drzave d ON d.Drz_Id = m.Drz_Id WHERE pl.Pl_Id = :p AND "
+            "d.Drz_Maticna = 0)) RETURNING Zupr_Id",
             {{s("p"), pl}, {s("r"), redBr}, {s("d"), datum}, {s("v"), vrednost}});
     }
     int racun(double vrednost, int zupr = 0) {
