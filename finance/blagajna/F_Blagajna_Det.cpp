@@ -1,5 +1,6 @@
 #include "finance/blagajna/F_Blagajna_Det.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -147,14 +148,23 @@ void F_Blagajna_Det::Snimi() {
     if (EditMod == 2) {
         const int id = cls_.Dodaj(pl_->id(), fl_->id(), redBr, txtBrDok->text(), datum, vreme, opis,
                                   blnBlagajnaBonova);
+        if (!cls_.strOdbijeno.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, cls_.strOdbijeno);
         if (id == -1) return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
         if (id <= 0) return;
         Zblg_Id = id;
+        // An ordinal another document of the cash desk holds gave way to the next free one.
+        if (cls_.lngRedBr != redBr) {
+            txtRbr->setText(QString::number(cls_.lngRedBr));
+            modOpsti::PrikaziPoruku(
+                2, 2, kNaslov,
+                RedniBroj::PorukaZamenjenogBroja(rbr, QString::number(cls_.lngRedBr)));
+        }
         return accept();
     }
     if (EditMod != 1) return;
     if (!cls_.Izmeni(Zblg_Id, pl_->id(), fl_->id(), redBr, txtBrDok->text(), datum, vreme, opis))
-        return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+        return modOpsti::PrikaziGresku(
+            kNaslov, cls_.strOdbijeno.isEmpty() ? s("Greska pri unosu") : cls_.strOdbijeno);
     accept();
 }
 

@@ -1,8 +1,10 @@
 // F_Blagajna_Det: the header of a cash-desk document (" Blagajna"). The caller sets EditMod,
 // Zblg_Id and, when adding, blnBlagajnaBonova, shows it modally and reads Zblg_Id back (the
 // new document's id after an add; otherwise as set). A new document proposes the next ordinal
-// of its cash desk in today's year, today's date and the time now. A header holds a legal or a
-// natural person, never both: choosing one clears the other, a second click clears the choice.
+// of its cash desk in today's year, today's date and the time now; the save takes the ordinal
+// under the numbering lock, and says so when a taken one gave way to the next free one. A header
+// holds a legal or a natural person, never both: choosing one clears the other, a second click
+// clears the choice.
 #pragma once
 #include "finance/blagajna/clsBlagajna.h"
 #include "ui/forma/Detalj.h"

@@ -382,20 +382,14 @@ void F_Blagajna_Lista::Brisi() {
     ucitajStavke();
 }
 
-// Copies number over both cash desks of the firm's year; links are not copied; the change
-// dialog opens on the copy.
+// Copies number over both cash desks of the firm's year, at save; links are not copied; the
+// change dialog opens on the copy.
 void F_Blagajna_Lista::Kopiraj() {
     const int id = tekuciId();
     if (id <= 0) return;
     int novi = 0;
     try {
-        novi = modRs::KopirajDokument({.kljuc = s("Zblg_Id"),
-                                       .kljucStavke = s("Sblg_Id"),
-                                       .zaglavlje = s("Zag_Blag"),
-                                       .stavke = s("Stv_Blag"),
-                                       .rbrZaglavlja = s("Zblg_Red_Br"),
-                                       .rbrStavke = s("Sblg_Red_Br")},
-                                      id);
+        novi = cls_.Kopiraj(id);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, opis().ime, s("Kopiranje"));
         return;

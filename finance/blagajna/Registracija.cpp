@@ -1,5 +1,6 @@
 // The cash desk: movement kinds with their forms and the look-up the posting-scheme copy
 // calls, documents and lines with their register, dialogs and booking values.
+#include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "finance/blagajna/F_Blagajna_Lista.h"
@@ -22,6 +23,10 @@ void Registruj() {
                       75,
                       QStringLiteral(":/finance/blagajna/schema.sql"),
                       {}});
+    // The ordinals an upgrade found repeated and kept.
+    PonovljeniBrojevi::registruj(QStringLiteral("B"), QStringLiteral("Zag_Blag"),
+                                 QStringLiteral("Zblg_Red_Br"),
+                                 QStringLiteral("Zblg_Red_Br_Ponovljen"));
     registrujProcedure();
     registrujProcedureBlagajne();
     registrujKnjizenje();

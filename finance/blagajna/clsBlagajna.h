@@ -2,6 +2,7 @@
 // for either of its two cash desks (blnBonova: the voucher cash desk), with the daily journal
 // and the balance up to a day. Every call is one procedure with its parameters in order.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -27,11 +28,15 @@ class clsBlagajna {
     bool Brisi(int lngZblgId);
     bool Izlistaj(bool blnBonova);
     bool Vidi(int lngZblgId);
-    // The new Zblg_Id (unposted); -1 when none came back; 0 after a reported error.
+    // The new Zblg_Id (unposted); -1 when none came back; 0 after a reported error or a refusal
+    // (strOdbijeno). The ordinal is given under the lock of the firm's cash desk and the year of
+    // datDatum: a taken one becomes the next free one, left in lngRedBr for the dialog to tell.
     int Dodaj(int lngPlId, int lngFlId, int lngRedBr, const QString& strBrDok,
               const QDateTime& datDatum, const QDateTime& datVreme, const QString& strOpis,
               bool blnBonova);
-    // False when the change failed.
+    // False when the change failed or was refused (strOdbijeno): an ordinal changed, or moved
+    // into another year, that another document of the cash desk holds there. An ordinal kept as
+    // it stands stays, a repeat an older database holds among them.
     bool Izmeni(int lngZblgId, int lngPlId, int lngFlId, int lngRedBr, const QString& strBrDok,
                 const QDateTime& datDatum, const QDateTime& datVreme, const QString& strOpis);
     // The line with its payment links.
@@ -47,8 +52,20 @@ class clsBlagajna {
     // Stanje (up to and including the day), Uplata and Isplata (of the day) into rsSJedno.
     bool Stanje(const QDateTime& datDatum, bool blnBonova);
 
+    // The copy of a document with its lines, unposted, its links left behind; the new Zblg_Id.
+    // Its ordinal, taken under the lock, follows the highest of both cash desks of the firm in
+    // the year of its date (lngRedBr). A failure rolls it back and raises.
+    int Kopiraj(int lngZblgId);
+
     // The proposed ordinal of a new document of the cash desk: today's year, per firm.
     static int SledeciRedniBroj(bool blnBonova);
+    // The ordinal's scope: the firm's cash desk in the year (lngZblgId: the document left out).
+    static RedniBroj::Opseg OpsegRednogBroja(bool blnBonova, int godina, int lngZblgId = 0);
+
+    // The ordinal the last Dodaj or Kopiraj stored.
+    int lngRedBr = 0;
+    // Why the last Dodaj or Izmeni was refused, for the dialog to say; empty: not refused.
+    QString strOdbijeno;
 
   private:
     bool Lista(RecordSet& cilj, const char* ime, const DBAccess::Lista& l);

@@ -45,3 +45,10 @@ INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis)
 SELECT Dok_Id, 'BLAGAJNA - UPLATE', 'Uplate u blagajnu' FROM Dokument WHERE Dok_Oznaka = 'B';
 INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis)
 SELECT Dok_Id, 'BLAGAJNA - ISPLATE', 'Isplate iz blagajne' FROM Dokument WHERE Dok_Oznaka = 'B';
+-- @verzija 4
+-- The ordinal is unique per firm, cash desk and year of the document's date; a document without
+-- a date, or without an ordinal above 0, is outside the numbering. A document that already
+-- repeated one keeps it: it is marked with its own id, every other with 0.
+ALTER TABLE Zag_Blag ADD COLUMN Zblg_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Blag SET Zblg_Red_Br_Ponovljen = Zblg_Id WHERE Zblg_Red_Br > 0 AND Zblg_Datum IS NOT NULL AND Zblg_Id NOT IN (SELECT MIN(Zblg_Id) FROM Zag_Blag WHERE Zblg_Red_Br > 0 AND Zblg_Datum IS NOT NULL GROUP BY Kom_Id, Zblg_Blagajna_Bonova, @GODINA(Zblg_Datum)@, Zblg_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Blag_Red_Br ON Zag_Blag (Kom_Id, Zblg_Blagajna_Bonova, @GODINA(Zblg_Datum)@, Zblg_Red_Br, Zblg_Red_Br_Ponovljen) WHERE Zblg_Red_Br > 0 AND Zblg_Datum IS NOT NULL;

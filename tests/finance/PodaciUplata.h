@@ -137,8 +137,9 @@ class UplateTest : public BazaTest {
     }
     int blagajna(const QDateTime& d, bool bonova = false, int kom = 1) {
         return id(
-            "INSERT INTO Zag_Blag (Kom_Id, Zblg_Blagajna_Bonova, Zblg_Red_Br, Zblg_Datum) "
-            "VALUES (:k, :b, 1, :d) RETURNING Zblg_Id",
+            "INSERT INTO Zag_Blag (Kom_Id, Zblg_Blagajna_Bonova, Zblg_Red_Br, "
+            "Zblg_Red_Br_Ponovljen, Zblg_Datum) VALUES (:k, :b, 1, (SELECT "
+            "COALESCE(MAX(Zblg_Id), 0) + 1 FROM Zag_Blag), :d) RETURNING Zblg_Id",
             {{QStringLiteral("k"), kom},
              {QStringLiteral("b"), bonova ? -1 : 0},
              {QStringLiteral("d"), d}});

@@ -48,8 +48,9 @@ class ProgramRegistriDb : public test::ProgramDokumentiDb {
     // A cash-desk receipt from the partner.
     void uplata(double iznos) {
         const int z =
-            id("INSERT INTO Zag_Blag (Kom_Id, Zblg_Red_Br, Zblg_Br_Dok, Zblg_Datum) "
-               "VALUES (1, 1, '1', '2026-03-05 00:00:00') RETURNING Zblg_Id");
+            id("INSERT INTO Zag_Blag (Kom_Id, Zblg_Red_Br, Zblg_Red_Br_Ponovljen, Zblg_Br_Dok, "
+               "Zblg_Datum) VALUES (1, 1, (SELECT COALESCE(MAX(Zblg_Id), 0) + 1 FROM Zag_Blag), "
+               "'1', '2026-03-05 00:00:00') RETURNING Zblg_Id");
         Sql::izvrsi(db(),
                     s("INSERT INTO Stv_Blag (Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Uplata) VALUES "
                       "(:z, :p, 1, :i)"),

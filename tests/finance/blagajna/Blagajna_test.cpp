@@ -13,7 +13,19 @@ using test::dan;
 
 namespace {
 
-class BlagajnaDb : public test::UplateTest {};
+class BlagajnaDb : public test::UplateTest {
+  protected:
+    // A header of its own ordinal, the next of the table, as the cash desk's index wants it.
+    int blagajna(const QDateTime& d, bool bonova = false, int kom = 1) {
+        return id(
+            "INSERT INTO Zag_Blag (Kom_Id, Zblg_Blagajna_Bonova, Zblg_Red_Br, Zblg_Datum) "
+            "VALUES (:k, :b, (SELECT COALESCE(MAX(Zblg_Red_Br), 0) + 1 FROM Zag_Blag), :d) "
+            "RETURNING Zblg_Id",
+            {{QStringLiteral("k"), kom},
+             {QStringLiteral("b"), bonova ? -1 : 0},
+             {QStringLiteral("d"), d}});
+    }
+};
 
 // Each cash desk of a firm is numbered on its own by today's year, whatever the document's
 // date; documents list with their line totals.

@@ -125,8 +125,9 @@ class PLKarticaDb : public test::BazaTest {
     }
     int blagajna(int plId, const QDateTime& d, double uplata, double isplata) {
         const int z =
-            id("INSERT INTO Zag_Blag (Kom_Id, Zblg_Red_Br, Zblg_Datum) VALUES (1, 1, "
-               ":d) RETURNING Zblg_Id",
+            id("INSERT INTO Zag_Blag (Kom_Id, Zblg_Red_Br, Zblg_Red_Br_Ponovljen, Zblg_Datum) "
+               "VALUES (1, 1, (SELECT COALESCE(MAX(Zblg_Id), 0) + 1 FROM Zag_Blag), :d) "
+               "RETURNING Zblg_Id",
                {{s("d"), d}});
         return id(
             "INSERT INTO Stv_Blag (Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Uplata, "
