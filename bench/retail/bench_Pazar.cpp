@@ -147,8 +147,6 @@ double sirovoPazar(const QSqlDatabase& db, const std::vector<QDate>& dani) {
     const auto dan = [m = Dijalekt::motor(db)](const QDate& d) {
         return Dijalekt::zaVezivanje(m, ponocPazara(d));
     };
-    const QVariant godOd = dan(QDate(QDate::currentDate().year(), 1, 1)),
-                   godDo = dan(QDate(QDate::currentDate().year() + 1, 1, 1));
     for (const QDate& d : dani) {
         const QVariant od = dan(d), do_ = dan(d.addDays(1));
         izvrsiPripremljen(proknjizen, {od, do_});
@@ -175,7 +173,8 @@ double sirovoPazar(const QSqlDatabase& db, const std::vector<QDate>& dani) {
                 izvrsiPripremljen(izmeni, {a.nabavni, a.iznos, p->second});
                 continue;
             }
-            izvrsiPripremljen(maks, {godOd, godDo});
+            // The highest ordinal of the day's own year: the numbering's scope.
+            izvrsiPripremljen(maks, {dan(QDate(d.year(), 1, 1)), dan(QDate(d.year() + 1, 1, 1))});
             const int rb = maks.next() ? maks.value(0).toInt() + 1 : 1;
             maks.finish();
             const int tr = a.kljuc[0], zlg = a.kljuc[1], por = a.kljuc[2], smr = a.kljuc[3],

@@ -2,6 +2,7 @@
 
 #include "core/Izbori.h"
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -189,10 +190,16 @@ void F_Pazar_Det::Snimi() {
     const QString napomena = txtNapomena->text();
     const int r = EditMod == 2 ? paz_.Dodaj(napomena) : paz_.Izmeni(Paz_Id, napomena);
     if (r == -1) return greska("Greska pri unosu");
-    if (r >= 1) {
-        Paz_Id = r;
-        accept();
+    if (r < 1) return;
+    // A proposal another workstation took meanwhile was replaced by the next free ordinal.
+    if (EditMod == 2 && paz_.lngRbr != lngRbr) {
+        txtRbr->setText(QString::number(paz_.lngRbr));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovPazDet,
+                                RedniBroj::PorukaZamenjenogBroja(QString::number(lngRbr),
+                                                                 QString::number(paz_.lngRbr)));
     }
+    Paz_Id = r;
+    accept();
 }
 
 void F_Pazar_Det::cmdZlg_Click() {

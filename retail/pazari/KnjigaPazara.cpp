@@ -1,5 +1,6 @@
 #include "retail/pazari/KnjigaPazara.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
@@ -20,7 +21,10 @@
 #include "ui/report/modStampa.h"
 
 #include <QHash>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace zorel::knjigaPazara {
 namespace {
@@ -233,35 +237,66 @@ RecordSet Labele(const Selekcija& sel) {
 bool Slozi(const std::vector<int>& ids) {
     try {
         Transakcija t;
+        const QSqlDatabase db = modBaza::cnBaza();
         // The rows' posted flags and days, read once.
         QHash<int, std::pair<bool, QDate>> redovi;
-        for (RecordSet r = Sql::upit(modBaza::cnBaza(),
+        for (RecordSet r = Sql::upit(db,
                                      s("SELECT Paz_Id, Paz_Proknjizeno_Fin, Paz_Datum FROM Pazar "
                                        "WHERE Kom_Id = :KomId AND Paz_Za_Uplatu = 0"),
                                      {{s("KomId"), sesija().lngKomId}});
              !r.Eof(); r.MoveNext())
             redovi.insert(r.value(0).toInt(),
                           {DajLogickoPolja(r.value(1)), DajDatumPolja(r.value(2)).date()});
+        // The rows written, and the years whose numbering locks they take (in order, so that two
+        // renumberings never wait for each other).
+        std::vector<std::pair<int, int>> upisi;  // id, ordinal
+        std::set<int> godine;
         int rbr = 0;
         for (const int id : ids) {
             ++rbr;
             const auto red = redovi.constFind(id);
             if (red == redovi.constEnd()) throw Greska(s("BUS.Pazar"), s("Slozi"));
             if (red->first && sesija().blnPotpunoZakljucavanje) continue;
+            upisi.emplace_back(id, rbr);
+            if (red->second.isValid()) godine.insert(red->second.year());
+        }
+        for (const int g : godine) RedniBroj::Zakljucaj(Pazari::opsegRednogBroja(g));
+        // First every written row without its ordinal (outside the unique index), so that a
+        // row may take the ordinal another listed one still holds; a batch of ids at a time.
+        constexpr size_t kSerijaSlaganja = 500;
+        for (size_t od = 0; od < upisi.size(); od += kSerijaSlaganja) {
+            QStringList mesta;
+            Sql::Vezivanja v;
+            for (size_t i = od; i < std::min(upisi.size(), od + kSerijaSlaganja); ++i) {
+                mesta << s(":I%1").arg(i - od);
+                v.push_back({s("I%1").arg(i - od), upisi[i].first});
+            }
+            Sql::izvrsi(db,
+                        s("UPDATE Pazar SET Paz_Red_Br = 0 WHERE Paz_Id IN (") +
+                            mesta.join(QLatin1Char(',')) + s(")"),
+                        v);
+        }
+        // Rows outside the list keep theirs: one of them holding an ordinal given here refuses
+        // the whole renumbering.
+        for (const auto& [id, novi] : upisi) {
+            const QDate dan = redovi.value(id).second;
             // A row without its day is refused as its change would be.
-            if (!red->second.isValid() || red->second <= NultiDan()) {
+            if (!dan.isValid() || dan <= NultiDan()) {
                 clsPazar p;
                 if (!p.PostaviSvojstva(id)) throw Greska(s("BUS.Pazar"), s("Slozi"));
-                p.lngRbr = rbr;
+                p.lngRbr = novi;
                 if (p.Izmeni(id) <= 0) throw Greska(s("BUS.Pazar"), s("Slozi"));
                 continue;
             }
-            clsPazar().IzmeniRedniBroj(id, rbr);
+            clsPazar().IzmeniRedniBroj(id, novi);
         }
         t.Potvrdi();
         return true;
     } catch (const std::exception& e) {
-        modOpsti::PrikaziOpisGreske(e);
+        if (RedniBroj::JeDuplikat(e))
+            modOpsti::PrikaziGresku(s("Dnevni pazar"), RedniBroj::PorukaDuplikata());
+        else
+            modOpsti::PrikaziOpisGreske(e);
         return false;
     }
 }

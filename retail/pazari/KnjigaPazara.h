@@ -32,9 +32,11 @@ RecordSet Red(int pazId);
 RecordSet Rekapitulacija(int zlgId, const QDate& dan);
 // Description lines of the list print (Rbr, Labela, Tekst).
 RecordSet Labele(const Selekcija& sel);
-// The rows (ids in the order given) get the ordinals 1, 2, 3 ... in one transaction: on a
-// failure (reported) every row keeps its old ordinal. Under full locking a row posted to the
-// ledger keeps its ordinal (its place still counts). False on a failure.
+// The rows (ids in the order given) get the ordinals 1, 2, 3 ... in one transaction, under the
+// numbering locks of their years: on a failure (reported) every row keeps its old ordinal. Under
+// full locking a row posted to the ledger keeps its ordinal (its place still counts). Rows
+// outside the list keep theirs; where one of them holds an ordinal of its year given here, the
+// unique ordinals refuse the renumbering ("Redni broj ve} postoji !"). False on a failure.
 bool Slozi(const std::vector<int>& ids);
 
 struct KIR {

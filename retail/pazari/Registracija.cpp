@@ -1,7 +1,8 @@
 // The daily takings at start-up: the schema, the register and its dialogs, the rebuild the retail
 // posting calls, the ledger's booking values of "PAZ", the payment links' target "Paz" (bank
 // payments of takings go to the collecting rows), the trade book's takings sources and the
-// flat-rate turnover book's source.
+// flat-rate turnover book's source, and the repeated ordinals an upgrade kept.
+#include "core/PonovljeniBrojevi.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
@@ -167,6 +168,8 @@ void Registruj() {
          .upit = s("SELECT p.Zlg_Id, zi.Ziz_Datum AS Datum, u.Upl_Duguje AS Iznos FROM Uplate u "
                    "JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id JOIN Zag_Izv zi ON zi.Ziz_Id = "
                    "si.Ziz_Id JOIN Pazar p ON p.Paz_Id = u.Paz_Id")});
+    // The ordinals an upgrade found repeated in a firm's year.
+    PonovljeniBrojevi::registruj(s("PAZ"), s("Pazar"), s("Paz_Red_Br"), s("Paz_Red_Br_Ponovljen"));
     dokumenti::registruj(
         {.kod = s("PAZ"), .knjizneVrednosti = knjizneVrednostiPaz, .ciljUplate = ciljPazara()});
     IzvoriTK::registruj(11, izvorPazara);

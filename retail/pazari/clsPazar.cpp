@@ -1,6 +1,7 @@
 #include "retail/pazari/clsPazar.h"
 
 #include "core/PoziviClana.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
@@ -56,9 +57,25 @@ QString kontrolniBroj(const QString& k) { return k.isNull() ? s("") : k.left(50)
 
 RecordSet praznaListaPazara() { return RecordSet::napravi({}); }
 
+// A repeated ordinal refused, after the transaction: said once under the record's title.
+int odbijenRedniBrojPaz() {
+    modOpsti::PrikaziGresku(kNaslovPaz, RedniBroj::PorukaDuplikata());
+    return 0;
+}
+
 }  // namespace
 
 namespace Pazari {
+
+RedniBroj::Opseg opsegRednogBroja(int godina, int pazId) {
+    return {.tabela = s("Pazar"),
+            .kolona = s("Paz_Red_Br"),
+            .kolonaDatuma = s("Paz_Datum"),
+            .godina = godina,
+            .kljuc = s("Paz_Id"),
+            .id = pazId,
+            .uslov = s("Paz_Red_Br > 0")};
+}
 
 RecordSet lista(int zlgId, const UslovPazara& u) {
     QString sql = QLatin1String(kKolonePazara) + s("NULL AS Siz_Potrazuje, NULL AS Ziz_Datum,") +
@@ -94,7 +111,8 @@ clsPazar::~clsPazar() { modStandardneFunkcije::ZatvoriRs(rsLista); }
 
 bool clsPazar::PostaviInicijalneVrednosti(int /*lngZlgId*/) {
     return modOpsti::Tiho(kIzvorPaz, "PostaviInicijalneVrednosti", false, [&] {
-        lngRbr = modStandardneFunkcije::DajSledeciBroj(s("Pazar"), s("Paz_Red_Br"));
+        lngRbr = lngPredlozeniRedBr =
+            modStandardneFunkcije::DajSledeciBroj(s("Pazar"), s("Paz_Red_Br"));
         datDatum = ponoc(Sat::danas());
         return true;
     });
@@ -198,7 +216,9 @@ bool clsPazar::proveri() const {
     return true;
 }
 
-int clsPazar::dodaj() {
+// In the caller's transaction, with the ordinal given under the lock of the row's year: the
+// collecting row of the same year is looked for and made under that lock too.
+int clsPazar::dodaj(int redBr) {
     const QSqlDatabase db = modBaza::cnBaza();
     const int komId = sesija().lngKomId;
     const QString kontrolni = kontrolniBroj(strKontrolniBroj);
@@ -217,7 +237,7 @@ int clsPazar::dodaj() {
                      {s("VpkId"), idIliNull(lngVpkId)},
                      {s("PorId"), lngPorId},
                      {s("SmrId"), lngSmrId > 0 ? lngSmrId : 1},
-                     {s("RedBr"), lngRbr},
+                     {s("RedBr"), redBr},
                      {s("Datum"), datDatum},
                      {s("Nabavna"), ZaokruziNaParno(dblNabavnaVrednost, 2)},
                      {s("Vrednost"), ZaokruziNaParno(dblVrednost, 2)},
@@ -271,15 +291,45 @@ int clsPazar::Dodaj(const std::optional<QString>& napomena) {
     if (!proveri()) return 0;
     try {
         Transakcija t;
-        const int id = dodaj();
+        // Under the lock of the firm's year: a proposal another workstation took meanwhile
+        // gives way to the next free ordinal, a typed one that is taken is refused.
+        const bool predlog = lngPredlozeniRedBr <= 0 || lngRbr == lngPredlozeniRedBr;
+        const std::optional<int> redBr = RedniBroj::UzmiIliOdbij(
+            Pazari::opsegRednogBroja(datDatum.date().year()), lngRbr, predlog);
+        if (!redBr) {
+            t.Potvrdi();  // nothing written
+            return odbijenRedniBrojPaz();
+        }
+        const int id = dodaj(*redBr);
         upisiNapomenu(id, napomena);
         t.Potvrdi();
+        lngRbr = *redBr;
         lngPazId = id;
         return id;
     } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBrojPaz();
         modOpsti::PrikaziOpisGreske(e);
         return -1;
     }
+}
+
+// An ordinal kept as it stands (a repeat an older database holds among them) stays: false. One
+// changed, or moved into another year, must be free in the firm's year: true, or no value when
+// another row holds it.
+std::optional<bool> clsPazar::pomerenRedniBroj(int pazId) const {
+    const RecordSet bio = Sql::upit(modBaza::cnBaza(),
+                                    s("SELECT Paz_Red_Br, Paz_Datum FROM Pazar WHERE Paz_Id = :Id"),
+                                    {{s("Id"), pazId}});
+    if (bio.Eof()) return false;  // the write finds no row and says so
+    using namespace modStandardneFunkcije;
+    const QDateTime bioDatum = DajDatumPolja(bio.value(s("Paz_Datum")));
+    const int godina = datDatum.date().year();
+    if (int(DajBrojPolja(bio.value(s("Paz_Red_Br")))) == lngRbr && bioDatum.isValid() &&
+        bioDatum.date().year() == godina)
+        return false;
+    if (!RedniBroj::UzmiIliOdbij(Pazari::opsegRednogBroja(godina, pazId), lngRbr, false))
+        return std::nullopt;
+    return true;
 }
 
 int clsPazar::izmeni(int pazId, bool izRacuna) {
@@ -310,19 +360,39 @@ int clsPazar::izmeni(int pazId, bool izRacuna) {
 
 int clsPazar::Izmeni(int pazId, const std::optional<QString>& napomena) {
     if (!proveri()) return 0;
-    return modOpsti::Tiho(kIzvorPaz, "Izmeni", -1, [&] {
-        Transakcija t;
-        const int id = izmeni(pazId, false);
-        upisiNapomenu(id, napomena);
-        t.Potvrdi();
-        return id;
+    bool odbijen = false;
+    const int id = modOpsti::Tiho(kIzvorPaz, "Izmeni", -1, [&] {
+        try {
+            Transakcija t;
+            const std::optional<bool> pomeren = pomerenRedniBroj(pazId);
+            if (!pomeren) {
+                t.Potvrdi();  // nothing written
+                odbijen = true;
+                return 0;
+            }
+            const int r = izmeni(pazId, false);
+            // A repeat an upgrade kept, moved to a free ordinal, is one the index guards again.
+            RedniBroj::OcistiPonovljene(s("Pazar"), s("Paz_Id"), r,
+                                        {{*pomeren, s("Paz_Red_Br_Ponovljen")}});
+            upisiNapomenu(r, napomena);
+            t.Potvrdi();
+            return r;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            odbijen = true;
+            return 0;
+        }
     });
+    return odbijen ? odbijenRedniBrojPaz() : id;
 }
 
 void clsPazar::IzmeniRedniBroj(int pazId, int rbr) {
-    const int n =
-        Sql::izvrsi(modBaza::cnBaza(), s("UPDATE Pazar SET Paz_Red_Br = :RedBr WHERE Paz_Id = :Id"),
-                    {{s("RedBr"), rbr}, {s("Id"), pazId}});
+    // The mark of a kept repeat goes with the same write (one statement a row: a renumbering
+    // writes thousands), so that the index guards the new ordinal.
+    const int n = Sql::izvrsi(modBaza::cnBaza(),
+                              s("UPDATE Pazar SET Paz_Red_Br = :RedBr, Paz_Red_Br_Ponovljen = 0 "
+                                "WHERE Paz_Id = :Id"),
+                              {{s("RedBr"), rbr}, {s("Id"), pazId}});
     if (n != 1) throw Greska(kIzvorPaz, s("IzmeniRedniBroj"));
     aktivnostPaz(2, pazId);
 }

@@ -40,6 +40,9 @@ class clsPazar {
     double dblStopa = 0;
     QString strPorPozicija;
     int lngRbr = 0;
+    // The ordinal PostaviInicijalneVrednosti proposed: Dodaj keeps lngRbr left as proposed or
+    // replaces it by the next free one when taken; one typed instead must be free.
+    int lngPredlozeniRedBr = 0;
     QDateTime datDatum;
     double dblNabavnaVrednost = 0, dblVrednost = 0;
     QDateTime datDatumUplate;
@@ -55,8 +58,8 @@ class clsPazar {
 
     RecordSet rsLista;
 
-    // lngRbr := the next ordinal of the firm in today's year, datDatum := today; the location
-    // changes nothing. False when the numbering fails.
+    // lngRbr and lngPredlozeniRedBr := the next ordinal of the firm in today's year, datDatum :=
+    // today; the location changes nothing. False when the numbering fails.
     bool PostaviInicijalneVrednosti(int lngZlgId = 0);
     // Loads the row with the names it points to and the sum and latest statement date of its
     // payment links; false (no message) on an error or without such a row.
@@ -68,17 +71,22 @@ class clsPazar {
     // Iznos, Virman, Cek, Kartica, Gotovina, Reprezentacija, Povrat, Fiskalni_Racun, Storno,
     // Porez_18, Porez_8.
     void NapuniListuZaRekapitulaciju(int lngZlgId, const QDate& dtOd, const QDate& dtDo);
-    // The row's id, 0 when the check refused, -1 on a database error (no message).
-    // `napomena` set: the note written too (otherwise it stays as it is).
+    // The row's id, 0 when the check refused (after its message: also an ordinal changed, or
+    // moved into another year, that another row of the firm's year holds), -1 on a database
+    // error (no message). `napomena` set: the note written too (otherwise it stays as it is).
     int Izmeni(int lngPazId, const std::optional<QString>& napomena = std::nullopt);
     // Renumbering: only the row's ordinal written (as Izmeni would write it with the loaded
-    // row), logged as a change; a database error reaches the caller.
+    // row), its mark of a kept repeat cleared, logged as a change; a database error (a repeat
+    // the unique index refuses among them) reaches the caller. The caller holds the lock of the
+    // row's year and has cleared the ordinals it gives anew.
     void IzmeniRedniBroj(int lngPazId, int lngRbr);
     // False on a database error (no message); any row, posted or not.
     bool Brisi(int lngPazId);
     // The new id with the collecting row of its key and year made when missing (none for an
     // advance row, status 6), both or neither; 0 when the check refused, -1 after the error's
-    // message.
+    // message. The ordinal is given under the lock of the firm's year of datDatum: left as
+    // proposed (or with no proposal) a taken one becomes the next free one, left in lngRbr; a
+    // typed one that is taken is refused with "Redni broj ve} postoji !". 0 or less stays.
     int Dodaj(const std::optional<QString>& napomena = std::nullopt);
 
     // Rebuilds the day's takings from the posted retail invoices of the active firm, in one
@@ -88,7 +96,8 @@ class clsPazar {
 
   private:
     bool proveri() const;
-    int dodaj();
+    int dodaj(int redBr);
+    std::optional<bool> pomerenRedniBroj(int pazId) const;
     int izmeni(int pazId, bool izRacuna);
     void brisi(int pazId);
     static void upisiNapomenu(int pazId, const std::optional<QString>& napomena);

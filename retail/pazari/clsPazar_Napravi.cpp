@@ -1,4 +1,5 @@
 // The builder of a day's takings from the posted retail invoices (clsPazar::NapraviPazar).
+#include "core/RedniBroj.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -84,9 +85,19 @@ bool clsPazar::NapraviPazar(const QDate& dan) {
     return true;
 }
 
-// False when a row of the day is posted to the ledger (nothing written).
+// False when a row of the day is posted to the ledger (nothing written). The whole rebuild runs
+// under the numbering lock of the day's year, so that two rebuilds of one day, or an add beside
+// it, never read the same rows and ordinals.
 bool clsPazar::napravi(const QDate& dan) {
     const QSqlDatabase db = modBaza::cnBaza();
+    const RedniBroj::Opseg opseg = Pazari::opsegRednogBroja(dan.year());
+    RedniBroj::Zakljucaj(opseg);
+    // A new row's ordinal: the proposal of today's year, or the next free one of the day's year
+    // when another row of that year holds it.
+    const auto redniBroj = [&] {
+        return RedniBroj::Uzmi(opseg,
+                               modStandardneFunkcije::DajSledeciBroj(s("Pazar"), s("Paz_Red_Br")));
+    };
     const Sql::Vezivanja vDana{{s("KomId"), sesija().lngKomId},
                                {s("Od"), QDateTime(dan, QTime(0, 0))},
                                {s("Do"), QDateTime(dan.addDays(1), QTime(0, 0))}};
@@ -160,7 +171,7 @@ bool clsPazar::napravi(const QDate& dan) {
             if (nadjen > 0) {
                 if (!PostaviSvojstva(nadjen)) throw Greska(s("BUS.Pazar"), s("PostaviSvojstva"));
             } else {
-                lngRbr = modStandardneFunkcije::DajSledeciBroj(s("Pazar"), s("Paz_Red_Br"));
+                lngRbr = redniBroj();
                 datDatum = QDateTime(dan, QTime(0, 0));
                 lngTrId = g[0];
                 lngZlgId = g[1];
@@ -171,7 +182,7 @@ bool clsPazar::napravi(const QDate& dan) {
                 lngNplId = npl;
                 strKontrolniBroj = s("");
                 dblNabavnaVrednost = dblVrednost = 0;
-                nadjen = dodaj();
+                nadjen = dodaj(lngRbr);
                 lngPazId = nadjen;
             }
             dblNabavnaVrednost = ZaokruziNaParno(a.nabavni, 2);
@@ -201,7 +212,7 @@ bool clsPazar::napravi(const QDate& dan) {
                "z.Zim_Red_Br, a.Por_Id ORDER BY z.Zim_Id, a.Por_Id"),
              vDana);
          !rs.Eof(); rs.MoveNext()) {
-        lngRbr = modStandardneFunkcije::DajSledeciBroj(s("Pazar"), s("Paz_Red_Br"));
+        lngRbr = redniBroj();
         datDatum = QDateTime(dan, QTime(0, 0));
         lngZlgId = lngPjId = lngTrId = lngNplId = lngVpkId = 0;
         lngPorId = ceoBroj(rs, "Por_Id");
@@ -209,7 +220,7 @@ bool clsPazar::napravi(const QDate& dan) {
         dblVrednost = modStandardneFunkcije::DajBrojPolja(rs.value(s("Vrednost")));
         dblNabavnaVrednost = 0;
         strKontrolniBroj = QString::number(ceoBroj(rs, "Zim_Red_Br"));
-        lngPazId = dodaj();
+        lngPazId = dodaj(lngRbr);
     }
     return true;
 }

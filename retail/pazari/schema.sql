@@ -29,3 +29,10 @@ CREATE INDEX IX_Pazar_Godina_Red_Br ON Pazar (Kom_Id, @GODINA(Paz_Datum)@, Paz_R
 CREATE UNIQUE INDEX UX_Pazar_Za_Uplatu ON Pazar (Kom_Id, COALESCE(Zlg_Id, 0), COALESCE(Pj_Id, 0), COALESCE(Npl_Id, 0), COALESCE(Tr_Id, 0), Por_Id, @GODINA(Paz_Datum)@) WHERE Paz_Za_Uplatu <> 0;
 -- Status 6 marks the advances the day's retail invoices deducted (the ids 1 to 5 come before).
 INSERT INTO Statusi_MLP_Racuna (Smr_Oznaka, Smr_Naziv) VALUES ('A', 'Avansi');
+-- @verzija 2
+-- The ordinal is unique per firm and year of the row's day; 0 (collecting rows) and none are
+-- outside the numbering. A row that already repeated one keeps it: it is marked with its own
+-- id, every other with 0.
+ALTER TABLE Pazar ADD COLUMN Paz_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Pazar SET Paz_Red_Br_Ponovljen = Paz_Id WHERE Paz_Red_Br > 0 AND Paz_Datum IS NOT NULL AND Paz_Id NOT IN (SELECT MIN(Paz_Id) FROM Pazar WHERE Paz_Red_Br > 0 AND Paz_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Paz_Datum)@, Paz_Red_Br);
+CREATE UNIQUE INDEX UX_Pazar_Red_Br ON Pazar (Kom_Id, @GODINA(Paz_Datum)@, Paz_Red_Br, Paz_Red_Br_Ponovljen) WHERE Paz_Red_Br > 0 AND Paz_Datum IS NOT NULL;

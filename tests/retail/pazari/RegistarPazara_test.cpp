@@ -333,7 +333,8 @@ TEST_F(RegistarPazaraDb, Napomena) {
 }
 
 // Renumbering: the rows given by date get 1, 2, 3 ...; under full locking a posted row keeps
-// its ordinal; a failure at any point leaves every old ordinal.
+// its ordinal; a failure at any point leaves every old ordinal, so does a row outside the list
+// that holds an ordinal given.
 TEST_F(RegistarPazaraDb, SloziPoDatumu) {
     const int a = dodaj({.zlgId = lager, .rbr = 5, .vrednost = 1, .dan = QDate(2026, 6, 3)});
     const int b = dodaj({.zlgId = lager, .rbr = 9, .vrednost = 1, .dan = QDate(2026, 6, 1)});
@@ -351,10 +352,17 @@ TEST_F(RegistarPazaraDb, SloziPoDatumu) {
     EXPECT_EQ(rbr(a), 3);
     sesija().blnPotpunoZakljucavanje = false;
     Sql::izvrsi(db(), t("UPDATE Pazar SET Paz_Red_Br = 8 WHERE Paz_Id = :i"), {{t("i"), c}});
-    EXPECT_TRUE(knjigaPazara::Slozi({c, a}));
-    EXPECT_EQ(rbr(c), 1);
-    EXPECT_EQ(rbr(a), 2);
-    EXPECT_EQ(rbr(b), 1);  // outside the list: two rows of the year share 1
+    // Outside the list b holds 1 of the year: the unique ordinals refuse the renumbering.
+    poruke.poruke.clear();
+    EXPECT_FALSE(knjigaPazara::Slozi({c, a}));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Redni broj ve} postoji !"));
+    EXPECT_EQ(rbr(c), 8);
+    EXPECT_EQ(rbr(a), 3);
+    EXPECT_EQ(rbr(b), 1);
+    EXPECT_TRUE(knjigaPazara::Slozi({b, c, a}));
+    EXPECT_EQ(rbr(c), 2);
+    EXPECT_EQ(rbr(a), 3);
 }
 
 // The detail dialog's checks in order, each stopping at its message.
