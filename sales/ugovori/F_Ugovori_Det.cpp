@@ -1,6 +1,7 @@
 #include "sales/ugovori/F_Ugovori_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zorel {
 namespace {
@@ -290,10 +292,9 @@ void F_Ugovori_Det::Procitaj() {
 
 void F_Ugovori_Det::novi() {
     // Contracts outside public procurement are numbered apart from those of a procurement.
-    const std::vector<Uslov> bezNabavke{{.kolona = S("Jn_Id"), .vrednost = QVariant()}};
-    txtRedBr->setText(QString::number(DajSledeciBroj(S("Ugovori"), S("Ugo_Red_Br"), bezNabavke)));
-    txtBrDok->setText(
-        DajSledecuSifru(S("Ugovori"), S("Ugo_Br_Dok"), bezNabavke, 6, QString(), SufiksGodine()));
+    txtRedBr->setText(QString::number(clsUgovori::PredlogRednogBroja()));
+    txtBrDok->setText(clsUgovori::PredlogBroja());
+    predlogBrDok_ = txtBrDok->text();
     const QDateTime danas(Sat::danas(), QTime(0, 0));
     dtpDatum->postavi(danas);
     dtpVaziDo->postavi(danas);
@@ -311,6 +312,7 @@ void F_Ugovori_Det::novi() {
 }
 
 void F_Ugovori_Det::procitaj() {
+    predlogBrDok_.clear();  // a stored number is no proposal
     cls_.Vidi(Ugo_Id);
     RecordSet& rs = cls_.rsJedno;
     if (!ImaTekuciSlog(rs)) return;
@@ -403,18 +405,30 @@ void F_Ugovori_Det::Snimi() {
     u.bytFakturisanje = fakturisanje_;
 
     if (EditMod == 2) {
+        u.strPredlozeniBrDok = predlogBrDok_;
+        const int redBr = u.lngRedBr;
+        const QString broj = u.strBrDok;
         const int id = cls_.Dodaj(u);
         if (id == -1)
             return modOpsti::PrikaziPoruku(4, 4, S("Ugovor"), S("Greska pri unosu")), void();
         // Only a saved contract goes on: a refusal was reported by the class.
         if (id <= 0) return;
+        // A proposal another workstation took meanwhile was replaced by the next free one.
+        if (u.strBrDok != broj || u.lngRedBr != redBr)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovUgovoriDet,
+                                    u.strBrDok != broj
+                                        ? RedniBroj::PorukaZamenjenogBroja(broj, u.strBrDok)
+                                        : RedniBroj::PorukaZamenjenogBroja(
+                                              QString::number(redBr), QString::number(u.lngRedBr)));
         EditMod = 1;
         Ugo_Id = id;
         procitaj();
         SSTab->setCurrentIndex(kTabStavke);
     } else if (EditMod == 1) {
-        if (!cls_.Izmeni(Ugo_Id, u))
+        if (!cls_.Izmeni(Ugo_Id, u)) {
+            if (cls_.blnOdbijeno) return;  // the class has said why
             return modOpsti::PrikaziPoruku(4, 4, S("Ugovor"), S("Greska pri unosu")), void();
+        }
         accept();
     }
 }
@@ -464,10 +478,10 @@ void F_Ugovori_Det::cmdDodajAneks_Click() {
     if (Ugo_Id <= 0) return;
     // Annexes and lines are written at once, also from a contract opened for viewing.
     if (!modOpsti::ProveriPravo(PravoKomande::Izmeni)) return;
-    const std::vector<Uslov> ugovor{{.kolona = S("Ugo_Id"), .vrednost = Ugo_Id}};
-    const int redBr = DajSledeciBroj(S("Aneksi_Ugovora"), S("Augo_Red_Br"), ugovor);
-    const QString brDok = DajSledecuSifru(S("Aneksi_Ugovora"), S("Augo_Br_Dok"), ugovor, 7,
-                                          QString(), SufiksGodine());
+    // The proposals are taken again at the add, under the lock; the grid shows what was stored.
+    const int redBr = clsUgovori::PredlogRednogBrojaAneksa(Ugo_Id);
+    const QString brDok = clsUgovori::PredlogBrojaAneksa(Ugo_Id);
+    cls_.strPredlozeniBrDokAneksa = brDok;
     const int id = cls_.DodajAneksUgovora(Ugo_Id, redBr, brDok,
                                           QDateTime(Sat::danas(), QTime(0, 0)), QString());
     UcitajAnekse();
@@ -490,10 +504,14 @@ void F_Ugovori_Det::cmdBrisiAneks_Click() {
 void F_Ugovori_Det::aneksIzmenjen(int red) {
     RecordSet a = rsAneksi_;
     a.setBookmark(modelAneksa_->bookmark(red));
-    cls_.IzmeniAneksUgovora(ceoPoljaUgovoriDet(a, "Augo_Id"), ceoPoljaUgovoriDet(a, "Augo_Red_Br"),
-                            DajTekstPolja(a.value(S("Augo_Br_Dok"))),
-                            a.value(S("Augo_Datum")).toDateTime(),
-                            DajTekstPolja(a.value(S("Augo_Opis"))));
+    if (cls_.IzmeniAneksUgovora(
+            ceoPoljaUgovoriDet(a, "Augo_Id"), ceoPoljaUgovoriDet(a, "Augo_Red_Br"),
+            DajTekstPolja(a.value(S("Augo_Br_Dok"))), a.value(S("Augo_Datum")).toDateTime(),
+            DajTekstPolja(a.value(S("Augo_Opis")))))
+        return;
+    // Refused or failed (told): the grid shows the stored annexes again.
+    UcitajAnekse();
+    PostaviAneks(std::min(red, modelAneksa_->rowCount() - 1));
 }
 
 // ---- Lines

@@ -74,6 +74,7 @@ class F_Ugovori_Det : public Detalj {
     RecordSet rsAneksi_, rsStavke_;
     RecordSetModel *modelAneksa_, *modelStavki_;
     int fakturisanje_ = 0;
+    QString predlogBrDok_;  // the number proposed to a new contract (empty: none)
 };
 
 }  // namespace zorel

@@ -1,8 +1,13 @@
 #include "sales/ugovori/clsUgovori.h"
 
 #include "core/Parametri.h"
+#include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+
+#include <algorithm>
 
 namespace zorel {
 
@@ -11,6 +16,28 @@ namespace sf = modStandardneFunkcije;
 
 namespace {
 const QString kIzvorUgovori = QStringLiteral("BUS.Ugovori");
+const QString kNaslovUgovori = QStringLiteral("Ugovori");
+const QString kNaslovAneksa = QStringLiteral("Aneks");
+
+// The numbers' widths: three digits for a contract, four for an annex, then "/" and the year.
+constexpr int kDuzinaBrojaUgovora = 6;
+constexpr int kDuzinaBrojaAneksa = 7;
+
+// A refusal of the numbering, told once the transaction has ended.
+void odbijenUgovor(const QString& naslov, const QString& poruka) {
+    modOpsti::PrikaziGresku(naslov, poruka);
+}
+
+// The contracts of the procurement, or (0) those outside every procurement.
+std::vector<sf::Uslov> nabavkaUgovora(int jnId) {
+    return {
+        {.kolona = QStringLiteral("Jn_Id"), .vrednost = jnId > 0 ? QVariant(jnId) : QVariant()}};
+}
+std::vector<sf::Uslov> aneksiUgovora(int ugoId) {
+    return {{.kolona = QStringLiteral("Ugo_Id"), .vrednost = ugoId}};
+}
+
+int godinaUgovora(const QDateTime& d) { return d.isValid() ? d.date().year() : 0; }
 
 using parametri::firma;
 
@@ -115,16 +142,160 @@ bool clsUgovori::Vidi(int lngUgoId) {
     return citaj(rsJedno, "s_Ugovori_Vidi", {ceo("@UgoId", lngUgoId)});
 }
 
+RedniBroj::Opseg clsUgovori::OpsegRednogBroja(int jnId, int godina, int ugoId) {
+    RedniBroj::Opseg o{.tabela = QStringLiteral("Ugovori"),
+                       .kolona = QStringLiteral("Ugo_Red_Br"),
+                       .kolonaDatuma = QStringLiteral("Ugo_Datum"),
+                       .godina = godina,
+                       .kljuc = QStringLiteral("Ugo_Id"),
+                       .id = ugoId};
+    if (jnId > 0)
+        o.serija.push_back({QStringLiteral("Jn_Id"), jnId});
+    else
+        o.uslov = QStringLiteral("COALESCE(Jn_Id, 0) = 0");
+    return o;
+}
+
+RedniBroj::Opseg clsUgovori::OpsegBroja(int jnId, int godina, int ugoId, bool sveGodine) {
+    RedniBroj::Opseg o = OpsegRednogBroja(jnId, godina, ugoId);
+    o.kolona = QStringLiteral("Ugo_Br_Dok");
+    if (sveGodine) o.kolonaDatuma.clear();
+    o.zakljucaj = [r = OpsegRednogBroja(jnId, godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+int clsUgovori::PredlogRednogBroja(int jnId) {
+    return sf::DajSledeciBroj(QStringLiteral("Ugovori"), QStringLiteral("Ugo_Red_Br"),
+                              nabavkaUgovora(jnId));
+}
+
+QString clsUgovori::PredlogBroja(int jnId) {
+    return sf::DajSledecuSifru(QStringLiteral("Ugovori"), QStringLiteral("Ugo_Br_Dok"),
+                               nabavkaUgovora(jnId), kDuzinaBrojaUgovora, QString(),
+                               sf::SufiksGodine());
+}
+
+QString clsUgovori::SledeciBroj(int jnId) {
+    return sf::DajSledecuSifru(QStringLiteral("Ugovori"), QStringLiteral("Ugo_Br_Dok"),
+                               nabavkaUgovora(jnId), kDuzinaBrojaUgovora, QString(),
+                               sf::SufiksGodine(), QStringLiteral("0"), true);
+}
+
 int clsUgovori::Dodaj(const PodaciUgovora& u, bool blnZaPrenos) {
+    PodaciUgovora kopija = u;
+    return Dodaj(kopija, blnZaPrenos);
+}
+
+int clsUgovori::dodajNaPrenosu(const PodaciUgovora& u) {
     DBAccess::Lista l = zaglavljeUgovori(u);
     l.prepend(firma());
-    return dodaj("s_Ugovori_Dodaj", l, "Dodaj", blnZaPrenos);
+    try {
+        return dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_Ugovori_Dodaj"), l);
+    } catch (const std::exception& e) {
+        // The unit's indexes refused a number its contracts have.
+        if (RedniBroj::JeDuplikat(e)) {
+            odbijenUgovor(kNaslovUgovori, RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
+        modOpsti::PrijaviGresku(e, kIzvorUgovori, QStringLiteral("Dodaj"));
+        return 0;
+    }
+}
+
+int clsUgovori::Dodaj(PodaciUgovora& u, bool blnZaPrenos) {
+    if (blnZaPrenos) return dodajNaPrenosu(u);
+    try {
+        Transakcija t;
+        PodaciUgovora upis = u;
+        bool predlog = false;
+        if (u.datDatum.isValid()) {
+            const int godina = u.datDatum.date().year();
+            // A taken ordinal gives way to the next free one (the dialog tells it).
+            upis.lngRedBr = RedniBroj::Uzmi(OpsegRednogBroja(u.lngJnId, godina), u.lngRedBr);
+            predlog = !u.strPredlozeniBrDok.isEmpty() && u.strBrDok == u.strPredlozeniBrDok;
+            const std::optional<QString> broj =
+                RedniBroj::UzmiBroj(OpsegBroja(u.lngJnId, godina, 0, predlog), u.strBrDok, predlog,
+                                    [&] { return SledeciBroj(u.lngJnId); });
+            if (!broj) {
+                t.Potvrdi();  // nothing written
+                odbijenUgovor(kNaslovUgovori, RedniBroj::PorukaDuplikataBroja());
+                return 0;
+            }
+            upis.strBrDok = *broj;
+        }
+        DBAccess::Lista l = zaglavljeUgovori(upis);
+        l.prepend(firma());
+        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Ugovori_Dodaj"), l);
+        if (id <= 0) return id;
+        t.Potvrdi();
+        u.lngRedBr = upis.lngRedBr;
+        u.strBrDok = upis.strBrDok;
+        if (predlog) u.strPredlozeniBrDok = u.strBrDok;  // a replaced proposal is still one
+        return id;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbijenUgovor(kNaslovUgovori, RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
+        modOpsti::PrijaviGresku(e, kIzvorUgovori, QStringLiteral("Dodaj"));
+        return 0;
+    }
 }
 
 bool clsUgovori::Izmeni(int lngUgoId, const PodaciUgovora& u) {
-    DBAccess::Lista l = zaglavljeUgovori(u);
-    l.prepend(ceo("@UgoId", lngUgoId));
-    return dba_.RunSP(QStringLiteral("s_Ugovori_Izmeni"), l);
+    using namespace sf;
+    blnOdbijeno = false;
+    try {
+        Transakcija t;
+        // A changed ordinal or number, or one moved into another year or procurement, must be
+        // free there.
+        const RecordSet bio = Sql::upit(modBaza::cnBaza(),
+                                        QStringLiteral("SELECT Ugo_Red_Br, Ugo_Br_Dok, Ugo_Datum, "
+                                                       "Jn_Id FROM Ugovori WHERE Ugo_Id = :Id"),
+                                        {{QStringLiteral("Id"), lngUgoId}});
+        bool pomerenRbr = false, pomerenBroj = false;
+        if (!bio.Eof() && u.datDatum.isValid()) {
+            const int godina = u.datDatum.date().year();
+            const bool premesten =
+                godinaUgovora(DajDatumPolja(bio.value(QStringLiteral("Ugo_Datum")))) != godina ||
+                std::max(0, int(DajBrojPolja(bio.value(QStringLiteral("Jn_Id"))))) !=
+                    std::max(0, u.lngJnId);
+            pomerenRbr = premesten ||
+                         int(DajBrojPolja(bio.value(QStringLiteral("Ugo_Red_Br")))) != u.lngRedBr;
+            pomerenBroj =
+                premesten || DajTekstPolja(bio.value(QStringLiteral("Ugo_Br_Dok"))) != u.strBrDok;
+            QString odbijeno;
+            if (pomerenRbr && !RedniBroj::UzmiIliOdbij(
+                                  OpsegRednogBroja(u.lngJnId, godina, lngUgoId), u.lngRedBr, false))
+                odbijeno = RedniBroj::PorukaDuplikata();
+            else if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBroja(u.lngJnId, godina, lngUgoId),
+                                                         u.strBrDok, false, {}))
+                odbijeno = RedniBroj::PorukaDuplikataBroja();
+            if (!odbijeno.isEmpty()) {
+                t.Potvrdi();  // nothing written
+                blnOdbijeno = true;
+                odbijenUgovor(kNaslovUgovori, odbijeno);
+                return false;
+            }
+        }
+        DBAccess::Lista l = zaglavljeUgovori(u);
+        l.prepend(ceo("@UgoId", lngUgoId));
+        if (!dba_.RunSP(QStringLiteral("s_Ugovori_Izmeni"), l)) return false;  // reported
+        // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
+        RedniBroj::OcistiPonovljene(QStringLiteral("Ugovori"), QStringLiteral("Ugo_Id"), lngUgoId,
+                                    {{pomerenRbr, QStringLiteral("Ugo_Red_Br_Ponovljen")},
+                                     {pomerenBroj, QStringLiteral("Ugo_Br_Dok_Ponovljen")}});
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            blnOdbijeno = true;
+            odbijenUgovor(kNaslovUgovori, RedniBroj::PorukaDuplikata(e));
+            return false;
+        }
+        modOpsti::PrijaviGresku(e, kIzvorUgovori, QStringLiteral("Izmeni"));
+        return false;
+    }
 }
 
 bool clsUgovori::Brisi(int lngUgoId) {
@@ -213,18 +384,137 @@ bool clsUgovori::IzlistajAnekseUgovora(int lngUgoId) {
 bool clsUgovori::VidiAneksUgovora(int lngAugoId) {
     return citaj(rsAneks, "s_Aneksi_Ugovora_Vidi", {ceo("@AugoId", lngAugoId)});
 }
+RedniBroj::Opseg clsUgovori::OpsegRednogBrojaAneksa(int ugoId, int godina, int augoId) {
+    return {.tabela = QStringLiteral("Aneksi_Ugovora"),
+            .kolona = QStringLiteral("Augo_Red_Br"),
+            .serija = {{QStringLiteral("Ugo_Id"), ugoId}},
+            .kolonaDatuma = QStringLiteral("Augo_Datum"),
+            .godina = godina,
+            .kljuc = QStringLiteral("Augo_Id"),
+            .id = augoId};
+}
+
+RedniBroj::Opseg clsUgovori::OpsegBrojaAneksa(int ugoId, int godina, int augoId, bool sveGodine) {
+    RedniBroj::Opseg o = OpsegRednogBrojaAneksa(ugoId, godina, augoId);
+    o.kolona = QStringLiteral("Augo_Br_Dok");
+    if (sveGodine) o.kolonaDatuma.clear();
+    o.zakljucaj = [r = OpsegRednogBrojaAneksa(ugoId, godina)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+int clsUgovori::PredlogRednogBrojaAneksa(int ugoId) {
+    return sf::DajSledeciBroj(QStringLiteral("Aneksi_Ugovora"), QStringLiteral("Augo_Red_Br"),
+                              aneksiUgovora(ugoId));
+}
+
+QString clsUgovori::PredlogBrojaAneksa(int ugoId) {
+    return sf::DajSledecuSifru(QStringLiteral("Aneksi_Ugovora"), QStringLiteral("Augo_Br_Dok"),
+                               aneksiUgovora(ugoId), kDuzinaBrojaAneksa, QString(),
+                               sf::SufiksGodine());
+}
+
+QString clsUgovori::SledeciBrojAneksa(int ugoId) {
+    return sf::DajSledecuSifru(QStringLiteral("Aneksi_Ugovora"), QStringLiteral("Augo_Br_Dok"),
+                               aneksiUgovora(ugoId), kDuzinaBrojaAneksa, QString(),
+                               sf::SufiksGodine(), QStringLiteral("0"), true);
+}
+
 int clsUgovori::DodajAneksUgovora(int lngUgoId, int lngRedBr, const QString& strBrDok,
                                   const QDateTime& datDatum, const QString& strOpis) {
-    DBAccess::Lista l = aneks(lngRedBr, strBrDok, datDatum, strOpis);
-    l.prepend(ceo("@UgoId", lngUgoId));
-    return dodaj("s_Aneksi_Ugovora_Dodaj", l, "DodajAneksUgovora");
+    try {
+        Transakcija t;
+        int redBr = lngRedBr;
+        QString brDok = strBrDok;
+        bool predlog = false;
+        if (datDatum.isValid()) {
+            const int godina = datDatum.date().year();
+            redBr = RedniBroj::Uzmi(OpsegRednogBrojaAneksa(lngUgoId, godina), lngRedBr);
+            predlog = !strPredlozeniBrDokAneksa.isEmpty() && strBrDok == strPredlozeniBrDokAneksa;
+            const std::optional<QString> broj =
+                RedniBroj::UzmiBroj(OpsegBrojaAneksa(lngUgoId, godina, 0, predlog), strBrDok,
+                                    predlog, [&] { return SledeciBrojAneksa(lngUgoId); });
+            if (!broj) {
+                t.Potvrdi();  // nothing written
+                odbijenUgovor(kNaslovAneksa, RedniBroj::PorukaDuplikataBroja());
+                return 0;
+            }
+            brDok = *broj;
+        }
+        DBAccess::Lista l = aneks(redBr, brDok, datDatum, strOpis);
+        l.prepend(ceo("@UgoId", lngUgoId));
+        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Aneksi_Ugovora_Dodaj"), l);
+        if (id <= 0) return id;
+        t.Potvrdi();
+        lngRedBrAneksa = redBr;
+        strBrDokAneksa = brDok;
+        if (predlog) strPredlozeniBrDokAneksa = brDok;  // a replaced proposal is still one
+        return id;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            odbijenUgovor(kNaslovAneksa, RedniBroj::PorukaDuplikata(e));
+            return 0;
+        }
+        modOpsti::PrijaviGresku(e, kIzvorUgovori, QStringLiteral("DodajAneksUgovora"));
+        return 0;
+    }
 }
+
 bool clsUgovori::IzmeniAneksUgovora(int lngAugoId, int lngRedBr, const QString& strBrDok,
                                     const QDateTime& datDatum, const QString& strOpis) {
-    DBAccess::Lista l = aneks(lngRedBr, strBrDok, datDatum, strOpis);
-    l.prepend(ceo("@AugoId", lngAugoId));
-    return dba_.RunSP(QStringLiteral("s_Aneksi_Ugovora_Izmeni"), l);
+    using namespace sf;
+    blnOdbijeno = false;
+    try {
+        Transakcija t;
+        const RecordSet bio =
+            Sql::upit(modBaza::cnBaza(),
+                      QStringLiteral("SELECT Ugo_Id, Augo_Red_Br, Augo_Br_Dok, Augo_Datum FROM "
+                                     "Aneksi_Ugovora WHERE Augo_Id = :Id"),
+                      {{QStringLiteral("Id"), lngAugoId}});
+        bool pomerenRbr = false, pomerenBroj = false;
+        if (!bio.Eof() && datDatum.isValid()) {
+            const int ugoId = int(DajBrojPolja(bio.value(QStringLiteral("Ugo_Id"))));
+            const int godina = datDatum.date().year();
+            const bool premesten =
+                godinaUgovora(DajDatumPolja(bio.value(QStringLiteral("Augo_Datum")))) != godina;
+            pomerenRbr = premesten ||
+                         int(DajBrojPolja(bio.value(QStringLiteral("Augo_Red_Br")))) != lngRedBr;
+            pomerenBroj =
+                premesten || DajTekstPolja(bio.value(QStringLiteral("Augo_Br_Dok"))) != strBrDok;
+            QString odbijeno;
+            if (pomerenRbr &&
+                !RedniBroj::UzmiIliOdbij(OpsegRednogBrojaAneksa(ugoId, godina, lngAugoId), lngRedBr,
+                                         false))
+                odbijeno = RedniBroj::PorukaDuplikata();
+            else if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBrojaAneksa(ugoId, godina, lngAugoId),
+                                                         strBrDok, false, {}))
+                odbijeno = RedniBroj::PorukaDuplikataBroja();
+            if (!odbijeno.isEmpty()) {
+                t.Potvrdi();  // nothing written
+                blnOdbijeno = true;
+                odbijenUgovor(kNaslovAneksa, odbijeno);
+                return false;
+            }
+        }
+        DBAccess::Lista l = aneks(lngRedBr, strBrDok, datDatum, strOpis);
+        l.prepend(ceo("@AugoId", lngAugoId));
+        if (!dba_.RunSP(QStringLiteral("s_Aneksi_Ugovora_Izmeni"), l)) return false;  // reported
+        RedniBroj::OcistiPonovljene(QStringLiteral("Aneksi_Ugovora"), QStringLiteral("Augo_Id"),
+                                    lngAugoId,
+                                    {{pomerenRbr, QStringLiteral("Augo_Red_Br_Ponovljen")},
+                                     {pomerenBroj, QStringLiteral("Augo_Br_Dok_Ponovljen")}});
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) {
+            blnOdbijeno = true;
+            odbijenUgovor(kNaslovAneksa, RedniBroj::PorukaDuplikata(e));
+            return false;
+        }
+        modOpsti::PrijaviGresku(e, kIzvorUgovori, QStringLiteral("IzmeniAneksUgovora"));
+        return false;
+    }
 }
+
 bool clsUgovori::BrisiAneksUgovora(int lngAugoId) {
     return dba_.RunSP(QStringLiteral("s_Aneksi_Ugovora_Brisi"), {ceo("@AugoId", lngAugoId)});
 }

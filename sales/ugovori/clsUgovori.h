@@ -8,6 +8,7 @@
 // failure is reported by the data layer). Members with a `blnZaPrenos` argument run on the
 // transfer database when it is true.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -44,6 +45,9 @@ struct PodaciUgovora {
     bool blnAktivan = true;
     double dblKreditniLimit = 0;
     int bytFakturisanje = 0;
+    // The number the dialog proposed (empty: none): a number still equal to it at the add is a
+    // proposal, taken again under the lock.
+    QString strPredlozeniBrDok;
 };
 
 class clsUgovori {
@@ -75,8 +79,20 @@ class clsUgovori {
     bool IzlistajZaIzbor();
     bool IzlistajZaIzvestaj();
     bool Vidi(int lngUgoId);
+    // The ordinal and the number are taken under one lock of the firm, the procurement (none:
+    // the contracts outside every procurement) and the year of the date: a taken ordinal, and a
+    // proposed number another contract took meanwhile, become the next free ones (u then holds
+    // what was stored); a taken number typed or set by the caller is refused with "Broj
+    // dokumenta ve} postoji !", nothing written, 0. A contract without a date is outside the
+    // numbering. On the transfer database the values are stored as given, the unit's indexes
+    // guarding them (a refusal told, 0).
+    int Dodaj(PodaciUgovora& u, bool blnZaPrenos = false);
     int Dodaj(const PodaciUgovora& u, bool blnZaPrenos = false);
+    // False also with blnOdbijeno when a changed ordinal or number (or one moved into another
+    // year or procurement) is taken in its scope (told, nothing written); a number kept as it
+    // stands stays.
     bool Izmeni(int lngUgoId, const PodaciUgovora& u);
+    bool blnOdbijeno = false;
     bool Brisi(int lngUgoId);
     bool IzlistajDokumentePoUgovoru(int lngUgoId);
     bool IzlistajStavkePoDokumentu(int lngZurId, int lngZirId);
@@ -90,11 +106,25 @@ class clsUgovori {
     // Copies the contract with its base lines into a business unit's database (the computer
     // chosen when lngPjId is 0 or less, else the one registered for that unit), mapping the
     // partner, the type and the articles; a second run adds only the lines that are new there.
+    // The number is the contract's; its ordinal too, unless a unit's contract of that year has
+    // it: then the unit's next one.
     // Tells the outcome in a message. The transfer connection string is restored afterwards.
     void PrenosUgovoraNaPoslovnuJedinicu(int lngUgoId, int lngPjId);
     // The unit contract's line with that article code (transfer database): its Sugo_Id, -1
     // when none, 0 after a reported error.
     int NadjiStavkuUPoslovnojJedinici(int lngUgoId, const QString& strSifra);
+
+    // The numbering scopes of contracts: the firm, the procurement (0: none) and the year of
+    // the date, the contract lngUgoId left out; the number's (every year with sveGodine: a
+    // proposal carries the current year's suffix whatever the date) under the ordinal's lock.
+    static RedniBroj::Opseg OpsegRednogBroja(int lngJnId, int godina, int lngUgoId = 0);
+    static RedniBroj::Opseg OpsegBroja(int lngJnId, int godina, int lngUgoId = 0,
+                                       bool sveGodine = false);
+    // A new contract's proposals in the current year ("001/26"), and the next number with the
+    // current year's suffix that no contract of the procurement (0: none) of any date has.
+    static int PredlogRednogBroja(int lngJnId = 0);
+    static QString PredlogBroja(int lngJnId = 0);
+    static QString SledeciBroj(int lngJnId);
 
     // Contract types (one list for the database)
     bool IzlistajTipoveUgovora(bool blnZaPrenos);
@@ -116,13 +146,30 @@ class clsUgovori {
                              double dblCenaEUR);
     bool BrisiStavkuUgovora(int lngSugoId);
 
-    // Annexes
+    // Annexes, numbered per contract and year of their date
     bool IzlistajAnekseUgovora(int lngUgoId);
     bool VidiAneksUgovora(int lngAugoId);
+    // As Dodaj of a contract: the ordinal and number under one lock of the contract and the
+    // year; a taken ordinal and a taken proposal (strPredlozeniBrDokAneksa) give way to the next
+    // free ones (then in lngRedBrAneksa and strBrDokAneksa), a taken typed number is refused
+    // (told, 0).
     int DodajAneksUgovora(int lngUgoId, int lngRedBr, const QString& strBrDok,
                           const QDateTime& datDatum, const QString& strOpis);
+    // False also with blnOdbijeno when a changed ordinal or number (or one moved into another
+    // year) is taken among the contract's annexes (told, nothing written).
     bool IzmeniAneksUgovora(int lngAugoId, int lngRedBr, const QString& strBrDok,
                             const QDateTime& datDatum, const QString& strOpis);
+    QString strPredlozeniBrDokAneksa;
+    int lngRedBrAneksa = 0;
+    QString strBrDokAneksa;
+    static RedniBroj::Opseg OpsegRednogBrojaAneksa(int lngUgoId, int godina, int lngAugoId = 0);
+    static RedniBroj::Opseg OpsegBrojaAneksa(int lngUgoId, int godina, int lngAugoId = 0,
+                                             bool sveGodine = false);
+    // The next annex's proposals ("0001/26"), and the next number with the current year's
+    // suffix that no annex of the contract of any date has.
+    static int PredlogRednogBrojaAneksa(int lngUgoId);
+    static QString PredlogBrojaAneksa(int lngUgoId);
+    static QString SledeciBrojAneksa(int lngUgoId);
     bool BrisiAneksUgovora(int lngAugoId);
 
     // Allocation of a line's quantity to organisational units
@@ -194,6 +241,7 @@ class clsUgovori {
     int dodaj(const char* procedura, const DBAccess::Lista& l, const char* clan,
               bool blnZaPrenos = false);
     bool prenesi(int lngUgoId, int lngPjId, bool& blnSveStavke);
+    int dodajNaPrenosu(const PodaciUgovora& u);
 
     DBAccess dba_;
 };

@@ -7,6 +7,7 @@
 #include "core/racunari/clsRacunari.h"
 #include "data/Formatiranje.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/ugovori/RobaUJedinici.h"
@@ -53,6 +54,26 @@ Odrediste odrediste(int pjId) {
     for (RecordSet& rs = r.rsLista; rs.IsOpen() && !rs.Eof(); rs.MoveNext())
         if (ceoPolja(rs, "Pj_Id") == pjId) return {ceoPolja(rs, "Rac_Id"), pjId};
     return {};
+}
+
+// The contract's ordinal in the unit: as it is, or the unit's next one among its contracts of
+// the firm outside every procurement dated in the year when one of them has it already (the
+// unit's index takes an ordinal once; its number was looked up there before).
+int redniBrojUJedinici(const PodaciUgovora& p) {
+    if (p.lngRedBr <= 0 || !p.datDatum.isValid()) return p.lngRedBr;
+    const int godina = p.datDatum.date().year();
+    const Sql::Vezivanja v{{s("Kom"), sesija().lngKomId},
+                           {s("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
+                           {s("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))}};
+    const QString opseg =
+        s(" FROM Ugovori WHERE Kom_Id = :Kom AND COALESCE(Jn_Id, 0) = 0 AND Ugo_Datum >= :Od AND "
+          "Ugo_Datum < :Do");
+    const QSqlDatabase db = modBaza::cnPrenos();
+    if (Sql::skalar(db, s("SELECT COUNT(*)") + opseg + s(" AND Ugo_Red_Br = :Rb"),
+                    Sql::Vezivanja(v) << Sql::Vez{s("Rb"), p.lngRedBr})
+            .toInt() == 0)
+        return p.lngRedBr;
+    return Sql::skalar(db, s("SELECT MAX(Ugo_Red_Br)") + opseg, v).toInt() + 1;
 }
 
 // cnPrenos opened on the unit for the guard's lifetime; the connection it replaces (if any)
@@ -177,6 +198,7 @@ bool clsUgovori::prenesi(int lngUgoId, int lngPjId, bool& blnSveStavke) {
         p.blnAktivan = sf::DajLogickoPolja(u.value(s("Ugo_Aktivan")));
         p.dblKreditniLimit = brojPolja(u, "Ugo_Kreditni_Limit");
         p.bytFakturisanje = ceoPolja(u, "Ugo_Fakturisanje");
+        p.lngRedBr = redniBrojUJedinici(p);
         ugoIdJedinice = Dodaj(p, true);
     }
     if (ugoIdJedinice <= 0) return false;

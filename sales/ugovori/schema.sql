@@ -110,3 +110,20 @@ CREATE TABLE Stv_Stanarine (
     Sst_Cena DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Stv_Stanarine_Zst ON Stv_Stanarine (Zst_Id);
+-- @verzija 3
+-- A positive ordinal and a number are unique among the firm's contracts of one procurement (0:
+-- outside every procurement) dated in a year, an annex's among its contract's annexes dated in
+-- a year. A contract or annex that already repeated one keeps it: it is marked with its own id,
+-- every other with 0.
+ALTER TABLE Ugovori ADD COLUMN Ugo_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Ugovori SET Ugo_Red_Br_Ponovljen = Ugo_Id WHERE Ugo_Red_Br > 0 AND Ugo_Datum IS NOT NULL AND Ugo_Id NOT IN (SELECT MIN(Ugo_Id) FROM Ugovori WHERE Ugo_Red_Br > 0 AND Ugo_Datum IS NOT NULL GROUP BY Kom_Id, COALESCE(Jn_Id, 0), @GODINA(Ugo_Datum)@, Ugo_Red_Br);
+CREATE UNIQUE INDEX UX_Ugovori_Red_Br ON Ugovori (Kom_Id, (COALESCE(Jn_Id, 0)), @GODINA(Ugo_Datum)@, Ugo_Red_Br, Ugo_Red_Br_Ponovljen) WHERE Ugo_Red_Br > 0 AND Ugo_Datum IS NOT NULL;
+ALTER TABLE Ugovori ADD COLUMN Ugo_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Ugovori SET Ugo_Br_Dok_Ponovljen = Ugo_Id WHERE Ugo_Br_Dok IS NOT NULL AND Ugo_Br_Dok <> '' AND Ugo_Datum IS NOT NULL AND Ugo_Id NOT IN (SELECT MIN(Ugo_Id) FROM Ugovori WHERE Ugo_Br_Dok IS NOT NULL AND Ugo_Br_Dok <> '' AND Ugo_Datum IS NOT NULL GROUP BY Kom_Id, COALESCE(Jn_Id, 0), @GODINA(Ugo_Datum)@, Ugo_Br_Dok);
+CREATE UNIQUE INDEX UX_Ugovori_Br_Dok ON Ugovori (Kom_Id, (COALESCE(Jn_Id, 0)), @GODINA(Ugo_Datum)@, Ugo_Br_Dok, Ugo_Br_Dok_Ponovljen) WHERE Ugo_Br_Dok IS NOT NULL AND Ugo_Br_Dok <> '' AND Ugo_Datum IS NOT NULL;
+ALTER TABLE Aneksi_Ugovora ADD COLUMN Augo_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Aneksi_Ugovora SET Augo_Red_Br_Ponovljen = Augo_Id WHERE Augo_Red_Br > 0 AND Augo_Datum IS NOT NULL AND Augo_Id NOT IN (SELECT MIN(Augo_Id) FROM Aneksi_Ugovora WHERE Augo_Red_Br > 0 AND Augo_Datum IS NOT NULL GROUP BY Ugo_Id, @GODINA(Augo_Datum)@, Augo_Red_Br);
+CREATE UNIQUE INDEX UX_Aneksi_Ugovora_Red_Br ON Aneksi_Ugovora (Ugo_Id, @GODINA(Augo_Datum)@, Augo_Red_Br, Augo_Red_Br_Ponovljen) WHERE Augo_Red_Br > 0 AND Augo_Datum IS NOT NULL;
+ALTER TABLE Aneksi_Ugovora ADD COLUMN Augo_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Aneksi_Ugovora SET Augo_Br_Dok_Ponovljen = Augo_Id WHERE Augo_Br_Dok IS NOT NULL AND Augo_Br_Dok <> '' AND Augo_Datum IS NOT NULL AND Augo_Id NOT IN (SELECT MIN(Augo_Id) FROM Aneksi_Ugovora WHERE Augo_Br_Dok IS NOT NULL AND Augo_Br_Dok <> '' AND Augo_Datum IS NOT NULL GROUP BY Ugo_Id, @GODINA(Augo_Datum)@, Augo_Br_Dok);
+CREATE UNIQUE INDEX UX_Aneksi_Ugovora_Br_Dok ON Aneksi_Ugovora (Ugo_Id, @GODINA(Augo_Datum)@, Augo_Br_Dok, Augo_Br_Dok_Ponovljen) WHERE Augo_Br_Dok IS NOT NULL AND Augo_Br_Dok <> '' AND Augo_Datum IS NOT NULL;
