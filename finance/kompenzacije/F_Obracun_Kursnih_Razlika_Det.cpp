@@ -1,5 +1,6 @@
 #include "finance/kompenzacije/F_Obracun_Kursnih_Razlika_Det.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -73,9 +74,11 @@ void F_Obracun_Kursnih_Razlika_Det::Procitaj() {
         }
     }
     valuta_->obrisi();
-    const int rbr = DajSledeciBroj(s("Zag_Obracuni_Kursnih_Razlika"), s("Zokr_Red_Br"));
+    // A proposal: the save gives the numbers.
+    const int rbr = clsObracunKursnihRazlika::PredlogRednogBroja();
+    brojevi_.strPredlozeniBrDok = clsObracunKursnihRazlika::BrojOd(rbr);
     txtRbr->setText(QString::number(rbr));
-    txtBrDok->setText(QString::number(rbr) + SufiksGodine());
+    txtBrDok->setText(brojevi_.strPredlozeniBrDok);
     dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
     txtNapomena->clear();
     txtKurs->setText(tekstKursa(1));
@@ -87,10 +90,11 @@ void F_Obracun_Kursnih_Razlika_Det::Snimi() {
     if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaDet, greska);
     const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
     const double k = unos::Broj(txtKurs->text()).value_or(0);
+    const QString broj = txtBrDok->text();
     int id = -1;
     if (EditMod == 2) {
-        id = cls_.DodajZaglavljeKursneRazlike(valuta_->id(), redBr, txtBrDok->text(),
-                                              dtpDatum->vrednost(), k, txtNapomena->text());
+        id = brojevi_.Dodaj(valuta_->id(), redBr, broj, dtpDatum->vrednost(), k,
+                            txtNapomena->text());
     } else if (EditMod == 1) {
         // A calculation posted to the ledger keeps its header.
         cls_.VidiZaglavljeKursneRazlike(Zokr_Id);
@@ -98,16 +102,30 @@ void F_Obracun_Kursnih_Razlika_Det::Snimi() {
         if (r.IsOpen() && !r.Eof() && r.value(s("Zokr_Proknjizeno_Fin")).toInt() != 0)
             return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaDet,
                                            s("Dokument je proknji`en"));
-        id = cls_.IzmeniZaglavljeKursneRazlike(Zokr_Id, valuta_->id(), redBr, txtBrDok->text(),
-                                               dtpDatum->vrednost(), k, txtNapomena->text())
+        id = brojevi_.Izmeni(Zokr_Id, valuta_->id(), redBr, broj, dtpDatum->vrednost(), k,
+                             txtNapomena->text())
                  ? Zokr_Id
                  : -1;
     } else {
         return;
     }
+    // A taken number refused, nothing written.
+    if (!brojevi_.strOdbijeno.isEmpty())
+        return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaDet, brojevi_.strOdbijeno);
     if (id == -1)
         return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaDet, s("Greska pri unosu"));
     if (id <= 0) return;
+    // A proposal another workstation took meanwhile was replaced by the next free one.
+    if (EditMod == 2 && (brojevi_.strBrDok != broj || brojevi_.lngRedBr != redBr)) {
+        txtRbr->setText(QString::number(brojevi_.lngRedBr));
+        txtBrDok->setText(brojevi_.strBrDok);
+        modOpsti::PrikaziPoruku(
+            2, 2, kNaslovObracunKursnihRazlikaDet,
+            brojevi_.strBrDok != broj
+                ? RedniBroj::PorukaZamenjenogBroja(broj, brojevi_.strBrDok)
+                : RedniBroj::PorukaZamenjenogBroja(QString::number(redBr),
+                                                   QString::number(brojevi_.lngRedBr)));
+    }
     Zokr_Id = id;
     accept();
 }

@@ -1,7 +1,9 @@
 // F_Obracun_Kursnih_Razlika_Det: the header of an exchange-difference calculation (" Obracun
 // kursnih razlika"). The caller sets EditMod and Zokr_Id, shows it modally and reads Zokr_Id back.
-// A new calculation proposes this year's next ordinal, the number "ordinal/yy", today and rate 1.
+// A new calculation proposes this year's next ordinal, the number "ordinal/yy", today and rate 1;
+// the save gives the numbers and tells a proposal it replaced.
 #pragma once
+#include "finance/kompenzacije/clsObracunKursnihRazlika.h"
 #include "masterdata/valute/clsKurs.h"
 #include "ui/forma/Detalj.h"
 
@@ -32,6 +34,7 @@ class F_Obracun_Kursnih_Razlika_Det : public Detalj {
 
   private:
     clsKurs cls_;
+    clsObracunKursnihRazlika brojevi_;
     QLineEdit* txtRbr;
     QLineEdit* txtBrDok;
     DatumPolje* dtpDatum;

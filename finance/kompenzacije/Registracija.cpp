@@ -1,5 +1,6 @@
-// Set-offs, special closings and the exchange-difference calculation register, and the set-offs'
-// and the special closings' repeated numbers an upgrade kept.
+// Set-offs, special closings and the exchange-difference calculation register, and the set-offs',
+// the special closings' and the exchange-difference calculations' repeated numbers an upgrade
+// kept.
 #include "core/PonovljeniBrojevi.h"
 #include "data/Shema.h"
 #include "finance/kompenzacije/rptKompenzacija.h"
@@ -23,6 +24,9 @@ void Registruj() {
     PonovljeniBrojevi::registruj(QStringLiteral("PZR"), QStringLiteral("Zatvaranja"),
                                  QStringLiteral("Zatv_Red_Br"),
                                  QStringLiteral("Zatv_Red_Br_Ponovljen"));
+    PonovljeniBrojevi::registruj(
+        QStringLiteral("OKR"), QStringLiteral("Zag_Obracuni_Kursnih_Razlika"),
+        QStringLiteral("Zokr_Br_Dok"), QStringLiteral("Zokr_Br_Dok_Ponovljen"));
     registrujProcedure();
     registrujIzvore();
     registrujForme();

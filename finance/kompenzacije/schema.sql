@@ -65,3 +65,13 @@ CREATE UNIQUE INDEX UX_Zag_Komp_Br_Dok ON Zag_Komp (Kom_Id, @GODINA(Zkp_Datum)@,
 ALTER TABLE Zatvaranja ADD COLUMN Zatv_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zatvaranja SET Zatv_Red_Br_Ponovljen = Zatv_Id WHERE Zatv_Red_Br > 0 AND Zatv_Datum IS NOT NULL AND Zatv_Id NOT IN (SELECT MIN(Zatv_Id) FROM Zatvaranja WHERE Zatv_Red_Br > 0 AND Zatv_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zatv_Datum)@, Zatv_Red_Br);
 CREATE UNIQUE INDEX UX_Zatvaranja_Red_Br ON Zatvaranja (Kom_Id, @GODINA(Zatv_Datum)@, Zatv_Red_Br, Zatv_Red_Br_Ponovljen) WHERE Zatv_Red_Br > 0 AND Zatv_Datum IS NOT NULL;
+-- @verzija 4
+-- A positive ordinal of an exchange-difference calculation is unique within the firm and the
+-- year of the date, and so is a number. A calculation that already repeated one keeps it: it is
+-- marked with its own id, every other with 0.
+ALTER TABLE Zag_Obracuni_Kursnih_Razlika ADD COLUMN Zokr_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Obracuni_Kursnih_Razlika SET Zokr_Red_Br_Ponovljen = Zokr_Id WHERE Zokr_Red_Br > 0 AND Zokr_Datum IS NOT NULL AND Zokr_Id NOT IN (SELECT MIN(Zokr_Id) FROM Zag_Obracuni_Kursnih_Razlika WHERE Zokr_Red_Br > 0 AND Zokr_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zokr_Datum)@, Zokr_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Obracuni_Kursnih_Razlika_Red_Br ON Zag_Obracuni_Kursnih_Razlika (Kom_Id, @GODINA(Zokr_Datum)@, Zokr_Red_Br, Zokr_Red_Br_Ponovljen) WHERE Zokr_Red_Br > 0 AND Zokr_Datum IS NOT NULL;
+ALTER TABLE Zag_Obracuni_Kursnih_Razlika ADD COLUMN Zokr_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Obracuni_Kursnih_Razlika SET Zokr_Br_Dok_Ponovljen = Zokr_Id WHERE Zokr_Br_Dok IS NOT NULL AND Zokr_Br_Dok <> '' AND Zokr_Datum IS NOT NULL AND Zokr_Id NOT IN (SELECT MIN(Zokr_Id) FROM Zag_Obracuni_Kursnih_Razlika WHERE Zokr_Br_Dok IS NOT NULL AND Zokr_Br_Dok <> '' AND Zokr_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zokr_Datum)@, Zokr_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Obracuni_Kursnih_Razlika_Br_Dok ON Zag_Obracuni_Kursnih_Razlika (Kom_Id, @GODINA(Zokr_Datum)@, Zokr_Br_Dok, Zokr_Br_Dok_Ponovljen) WHERE Zokr_Br_Dok IS NOT NULL AND Zokr_Br_Dok <> '' AND Zokr_Datum IS NOT NULL;

@@ -1,5 +1,6 @@
 #include "ledger/pdv/F_Obracun_PDV_Det.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace modStandardneFunkcije;
 const QString kNaslovObracunPDVDet = QStringLiteral("Obracun_PDV");
-const QString kTabela = QStringLiteral("Zag_Obr_PDV");
 
 QDateEdit* datumObracunPDVDet(const char* ime) {
     auto* d = new QDateEdit;
@@ -48,15 +48,14 @@ F_Obracun_PDV_Det::F_Obracun_PDV_Det(QWidget* parent)
     postaviTelo(frmOsn);
 }
 
-// The next ordinal of the firm's calculations dated this year, the next number "nnnn/yy".
+// The next ordinal of the firm's calculations dated this year, the next number "nnnn/yy": a
+// proposal, the save gives the numbers.
 void F_Obracun_PDV_Det::predlozi() {
     const QDate danas = Sat::danas();
     try {
-        txtRbr->setText(QString::number(
-            DajSledeciBroj(kTabela, QStringLiteral("Zop_Red_Br"),
-                           {{QStringLiteral("Zop_Datum_Obracuna"), danas.year(), true}})));
-        txtBrDok->setText(DajSledecuSifru(kTabela, QStringLiteral("Zop_Br_Dok"), {}, 7, QString(),
-                                          QLatin1Char('/') + danas.toString(QStringLiteral("yy"))));
+        txtRbr->setText(QString::number(clsObracunPDV::PredlogRednogBroja()));
+        cls_.strPredlozeniBrDok = clsObracunPDV::PredlogBroja();
+        txtBrDok->setText(cls_.strPredlozeniBrDok);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("F_Obracun_PDV_Det"),
                                 QStringLiteral("Form_Load"));
@@ -93,20 +92,34 @@ void F_Obracun_PDV_Det::Snimi() {
         return modOpsti::PrikaziGresku(kNaslovObracunPDVDet,
                                        QStringLiteral("Broj dokumenta je obavezan za unos!"));
     const QString napomena = modFont::WinUUnicode(txtNapomena->text());
+    const QString broj = txtBrDok->text();
     int rez = 0;
     if (EditMod == 2)
-        rez = cls_.Dodaj(redBr, txtBrDok->text(), danObracunPDVDet(dtpDatumOd->date()),
+        rez = cls_.Dodaj(redBr, broj, danObracunPDVDet(dtpDatumOd->date()),
                          danObracunPDVDet(dtpDatumDo->date()),
                          danObracunPDVDet(dtpDatumObracuna->date()), napomena);
     else if (EditMod == 1)
-        rez = cls_.Izmeni(Zop_Id, redBr, txtBrDok->text(), danObracunPDVDet(dtpDatumOd->date()),
+        rez = cls_.Izmeni(Zop_Id, redBr, broj, danObracunPDVDet(dtpDatumOd->date()),
                           danObracunPDVDet(dtpDatumDo->date()),
                           danObracunPDVDet(dtpDatumObracuna->date()), napomena)
                   ? Zop_Id
                   : -1;
+    // A taken number refused, nothing written.
+    if (!cls_.strOdbijeno.isEmpty())
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVDet, cls_.strOdbijeno);
     if (rez == -1)
         return modOpsti::PrikaziGresku(kNaslovObracunPDVDet, QStringLiteral("Greska pri unosu"));
     if (rez <= 0) return;
+    // A proposal another workstation took meanwhile was replaced by the next free one.
+    if (EditMod == 2 && (cls_.strBrDok != broj || cls_.lngRedBr != redBr)) {
+        txtRbr->setText(QString::number(cls_.lngRedBr));
+        txtBrDok->setText(cls_.strBrDok);
+        modOpsti::PrikaziPoruku(
+            2, 2, kNaslovObracunPDVDet,
+            cls_.strBrDok != broj
+                ? RedniBroj::PorukaZamenjenogBroja(broj, cls_.strBrDok)
+                : RedniBroj::PorukaZamenjenogBroja(rbr, QString::number(cls_.lngRedBr)));
+    }
     Zop_Id = rez;
     accept();
 }

@@ -1,9 +1,13 @@
 #include "ledger/pdv/clsObracunPDV.h"
 
 #include "core/Parametri.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 #include <utility>
@@ -12,6 +16,11 @@ namespace zorel {
 namespace {
 
 const QString kIzvorObracunPDV = QStringLiteral("BUS.ObracunPDV");
+const QString kTabelaObracunPDV = QStringLiteral("Zag_Obr_PDV");
+// The number's width: four digits, "/" and the year.
+constexpr int kDuzinaBrojaObracunPDV = 7;
+// The widest number the column holds: a longer one is stored cut, and checked as stored.
+constexpr int kSirinaBrojaObracunPDV = 20;
 
 using klasifikacija::broj;
 using klasifikacija::ceo;
@@ -53,23 +62,116 @@ bool clsObracunPDV::Brisi(int lngZopId) {
     });
 }
 
-int clsObracunPDV::Dodaj(int lngRedBr, const QString& strBrDok, const QDateTime& datOd,
+RedniBroj::Opseg clsObracunPDV::OpsegRednogBroja(int godina, int lngZopId) {
+    return {.tabela = kTabelaObracunPDV,
+            .kolona = QStringLiteral("Zop_Red_Br"),
+            .kolonaDatuma = QStringLiteral("Zop_Datum_Obracuna"),
+            .godina = godina,
+            .kljuc = QStringLiteral("Zop_Id"),
+            .id = lngZopId,
+            .zakljucaj = [] { RedniBroj::Zakljucaj(OpsegBroja()); }};
+}
+
+RedniBroj::Opseg clsObracunPDV::OpsegBroja(int lngZopId) {
+    return {.tabela = kTabelaObracunPDV,
+            .kolona = QStringLiteral("Zop_Br_Dok"),
+            .kljuc = QStringLiteral("Zop_Id"),
+            .id = lngZopId};
+}
+
+int clsObracunPDV::PredlogRednogBroja() {
+    return modStandardneFunkcije::DajSledeciBroj(
+        kTabelaObracunPDV, QStringLiteral("Zop_Red_Br"),
+        {{QStringLiteral("Zop_Datum_Obracuna"), Sat::danas().year(), true}});
+}
+
+QString clsObracunPDV::PredlogBroja() {
+    return modStandardneFunkcije::DajSledecuSifru(kTabelaObracunPDV, QStringLiteral("Zop_Br_Dok"),
+                                                  {}, kDuzinaBrojaObracunPDV, QString(),
+                                                  modStandardneFunkcije::SufiksGodine());
+}
+
+int clsObracunPDV::Dodaj(int redBr, const QString& strUnet, const QDateTime& datOd,
                          const QDateTime& datDo, const QDateTime& datObracuna,
                          const QString& strNapomena) {
+    const QString brDok = strUnet.left(kSirinaBrojaObracunPDV);
+    strOdbijeno.clear();
     return prijavi("Dodaj", 0, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Obr_PDV_Dodaj"),
-                                       zaglavlje({parametri::firma()}, lngRedBr, strBrDok, datOd,
-                                                 datDo, datObracuna, strNapomena));
+        try {
+            Transakcija t;
+            const int rb = RedniBroj::Uzmi(OpsegRednogBroja(datObracuna.date().year()), redBr);
+            const bool predlog = !strPredlozeniBrDok.isEmpty() && strUnet == strPredlozeniBrDok;
+            const std::optional<QString> broj =
+                RedniBroj::UzmiBroj(OpsegBroja(), brDok, predlog, &PredlogBroja);
+            if (!broj) {
+                t.Potvrdi();  // nothing written
+                strOdbijeno = RedniBroj::PorukaDuplikataBroja();
+                return 0;
+            }
+            const int id = dba_.RunSPReturnInteger(
+                QStringLiteral("s_Zag_Obr_PDV_Dodaj"),
+                zaglavlje({parametri::firma()}, rb, *broj, datOd, datDo, datObracuna, strNapomena));
+            if (id <= 0) return id;
+            t.Potvrdi();
+            lngRedBr = rb;
+            strBrDok = *broj;
+            if (predlog) strPredlozeniBrDok = strBrDok;  // a replaced proposal is still one
+            return id;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            strOdbijeno = RedniBroj::PorukaDuplikata(e);
+            return 0;
+        }
     });
 }
 
-bool clsObracunPDV::Izmeni(int lngZopId, int lngRedBr, const QString& strBrDok,
-                           const QDateTime& datOd, const QDateTime& datDo,
-                           const QDateTime& datObracuna, const QString& strNapomena) {
+bool clsObracunPDV::Izmeni(int lngZopId, int redBr, const QString& strUnet, const QDateTime& datOd,
+                           const QDateTime& datDo, const QDateTime& datObracuna,
+                           const QString& strNapomena) {
+    using namespace modStandardneFunkcije;
+    const QString brDok = strUnet.left(kSirinaBrojaObracunPDV);
+    strOdbijeno.clear();
     return prijavi("Izmeni", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Zag_Obr_PDV_Izmeni"),
-                          zaglavlje({ceo("@ZopId", lngZopId)}, lngRedBr, strBrDok, datOd, datDo,
-                                    datObracuna, strNapomena));
+        try {
+            Transakcija t;
+            const RecordSet bio =
+                Sql::upit(modBaza::cnBaza(),
+                          QStringLiteral("SELECT Zop_Red_Br, Zop_Br_Dok, Zop_Datum_Obracuna FROM "
+                                         "Zag_Obr_PDV WHERE Zop_Id = :Id"),
+                          {{QStringLiteral("Id"), lngZopId}});
+            bool pomerenRbr = false, pomerenBroj = false;
+            if (!bio.Eof()) {
+                const QVariant bioDatum = bio.value(QStringLiteral("Zop_Datum_Obracuna"));
+                const int godina = datObracuna.date().year();
+                pomerenRbr = bioDatum.isNull() || DajDatumPolja(bioDatum).date().year() != godina ||
+                             int(DajBrojPolja(bio.value(QStringLiteral("Zop_Red_Br")))) != redBr;
+                pomerenBroj = DajTekstPolja(bio.value(QStringLiteral("Zop_Br_Dok"))) != brDok;
+                if (pomerenRbr &&
+                    !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, lngZopId), redBr, false))
+                    strOdbijeno = RedniBroj::PorukaDuplikata();
+                else if (pomerenBroj &&
+                         !RedniBroj::UzmiBroj(OpsegBroja(lngZopId), brDok, false, {}))
+                    strOdbijeno = RedniBroj::PorukaDuplikataBroja();
+                if (!strOdbijeno.isEmpty()) {
+                    t.Potvrdi();  // nothing written
+                    return false;
+                }
+            }
+            if (!dba_.RunSP(QStringLiteral("s_Zag_Obr_PDV_Izmeni"),
+                            zaglavlje({ceo("@ZopId", lngZopId)}, redBr, brDok, datOd, datDo,
+                                      datObracuna, strNapomena)))
+                return false;  // reported
+            // A repeat an upgrade kept, changed to a free value, is guarded by the index again.
+            RedniBroj::OcistiPonovljene(kTabelaObracunPDV, QStringLiteral("Zop_Id"), lngZopId,
+                                        {{pomerenRbr, QStringLiteral("Zop_Red_Br_Ponovljen")},
+                                         {pomerenBroj, QStringLiteral("Zop_Br_Dok_Ponovljen")}});
+            t.Potvrdi();
+            return true;
+        } catch (const std::exception& e) {
+            if (!RedniBroj::JeDuplikat(e)) throw;
+            strOdbijeno = RedniBroj::PorukaDuplikata(e);
+            return false;
+        }
     });
 }
 

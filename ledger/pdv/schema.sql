@@ -27,3 +27,13 @@ CREATE TABLE Stv_Obr_PDV (
     Sop_Vrsta INTEGER DEFAULT 1 NOT NULL
 );
 CREATE INDEX IX_Stv_Obr_PDV_Zop ON Stv_Obr_PDV (Zop_Id, Sop_Red_Br);
+-- @verzija 2
+-- A positive ordinal is unique within the firm and the year of the calculation date; a number
+-- (which carries its year) within the firm. A calculation that already repeated one keeps it:
+-- it is marked with its own id, every other calculation with 0.
+ALTER TABLE Zag_Obr_PDV ADD COLUMN Zop_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Obr_PDV SET Zop_Red_Br_Ponovljen = Zop_Id WHERE Zop_Red_Br > 0 AND Zop_Datum_Obracuna IS NOT NULL AND Zop_Id NOT IN (SELECT MIN(Zop_Id) FROM Zag_Obr_PDV WHERE Zop_Red_Br > 0 AND Zop_Datum_Obracuna IS NOT NULL GROUP BY Kom_Id, @GODINA(Zop_Datum_Obracuna)@, Zop_Red_Br);
+CREATE UNIQUE INDEX UX_Zag_Obr_PDV_Red_Br ON Zag_Obr_PDV (Kom_Id, @GODINA(Zop_Datum_Obracuna)@, Zop_Red_Br, Zop_Red_Br_Ponovljen) WHERE Zop_Red_Br > 0 AND Zop_Datum_Obracuna IS NOT NULL;
+ALTER TABLE Zag_Obr_PDV ADD COLUMN Zop_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zag_Obr_PDV SET Zop_Br_Dok_Ponovljen = Zop_Id WHERE Zop_Br_Dok IS NOT NULL AND Zop_Br_Dok <> '' AND Zop_Id NOT IN (SELECT MIN(Zop_Id) FROM Zag_Obr_PDV WHERE Zop_Br_Dok IS NOT NULL AND Zop_Br_Dok <> '' GROUP BY Kom_Id, Zop_Br_Dok);
+CREATE UNIQUE INDEX UX_Zag_Obr_PDV_Br_Dok ON Zag_Obr_PDV (Kom_Id, Zop_Br_Dok, Zop_Br_Dok_Ponovljen) WHERE Zop_Br_Dok IS NOT NULL AND Zop_Br_Dok <> '';

@@ -229,6 +229,12 @@ TEST_F(BrojeviZatvaranjaDb, DijalogPriSnimanju) {
 TEST_F(BrojeviZatvaranjaDb, NadogradnjaSaPonovljenim) {
     for (const char* sql : {"DROP INDEX UX_Zatvaranja_Red_Br",
                             "ALTER TABLE Zatvaranja DROP COLUMN Zatv_Red_Br_Ponovljen",
+                            "DROP INDEX UX_Zag_Obracuni_Kursnih_Razlika_Br_Dok",
+                            "DROP INDEX UX_Zag_Obracuni_Kursnih_Razlika_Red_Br",
+                            "ALTER TABLE Zag_Obracuni_Kursnih_Razlika DROP COLUMN "
+                            "Zokr_Br_Dok_Ponovljen",
+                            "ALTER TABLE Zag_Obracuni_Kursnih_Razlika DROP COLUMN "
+                            "Zokr_Red_Br_Ponovljen",
                             "UPDATE Sema_Verzija SET Sv_Verzija = 2 WHERE Sv_Modul = "
                             "'finance.kompenzacije'"})
         Sql::izvrsi(db(), tBrojeviZatv(sql));
