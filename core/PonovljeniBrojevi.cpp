@@ -20,6 +20,11 @@ std::vector<std::pair<QString, Citanje>>& registar() {
     return r;
 }
 
+QStringList& tabeleCitanja() {
+    static QStringList t;
+    return t;
+}
+
 }  // namespace
 
 void registruj(const QString& vrsta, Citanje citanje) {
@@ -33,6 +38,7 @@ void registruj(const QString& vrsta, Citanje citanje) {
 
 void registruj(const QString& vrsta, const QString& tabela, const QString& kolona,
                const QString& oznaka) {
+    if (!tabeleCitanja().contains(tabela, Qt::CaseInsensitive)) tabeleCitanja() << tabela;
     registruj(vrsta, [=] {
         const QSqlDatabase db = modBaza::cnBaza();
         const QString t = Sql::proveriTabelu(db, tabela);
@@ -49,10 +55,18 @@ void registruj(const QString& vrsta, const QString& tabela, const QString& kolon
     });
 }
 
+QStringList tabele() { return tabeleCitanja(); }
+
 QStringList vrste() {
     QStringList l;
     for (const auto& [v, c] : registar()) l << v;
     return l;
+}
+
+QStringList procitaj(const QString& vrsta) {
+    for (const auto& [v, c] : registar())
+        if (v == vrsta) return c();
+    return {};
 }
 
 QString Poruka(const QStringList& brojevi) {

@@ -12,11 +12,15 @@ namespace zorel::PonovljeniBrojevi {
 using Citanje = std::function<QStringList()>;
 void registruj(const QString& vrsta, Citanje citanje);
 QStringList vrste();
+// The kind's repeats as its reader names them; a failing read raises Greska.
+QStringList procitaj(const QString& vrsta);
 // The common reader: the distinct values of `kolona` in the rows of `tabela` whose `oznaka`
 // (the column the upgrade set on each repeat) is not 0, each as "<vrsta> <number>". The names
 // are the code's, checked against the schema.
 void registruj(const QString& vrsta, const QString& tabela, const QString& kolona,
                const QString& oznaka);
+// The tables the common reader's registrations read.
+QStringList tabele();
 
 // "Dokumenti sa istim brojem: " and the numbers.
 QString Poruka(const QStringList& brojevi);
