@@ -40,6 +40,10 @@ int pripremiOtpad(const QSqlDatabase& db, int godina) {
         Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PRI'")).toInt();
     const int odRbr =
         Sql::skalar(db, s("SELECT COALESCE(MAX(Dnev_Red_Br), 0) FROM Dnevnik")).toInt();
+    // The receipts' ordinals above the firm's other receipts: each unique in its year.
+    const int odPri =
+        Sql::skalar(db, s("SELECT COALESCE(MAX(Zup_Red_Br), 0) FROM Zu_Pri WHERE Kom_Id = 1"))
+            .toInt();
     Transakcija t(db);
     QSqlQuery z(db), st(db), dn(db);
     z.prepare(
@@ -55,7 +59,7 @@ int pripremiOtpad(const QSqlDatabase& db, int godina) {
           "'PRI', -1, 0)"));
     for (int i = 0; i < 500; ++i) {
         const QDateTime d = QDate(godina, 1, 1).addDays(i * 364 / 500).startOfDay();
-        veziOtpad(z, {zlg, 10000 + i, d, d});
+        veziOtpad(z, {zlg, odPri + i + 1, d, d});
         z.next();
         const int zup = z.value(0).toInt();
         z.finish();

@@ -39,7 +39,7 @@ PodaciPovratnica generisiPovratnice(const QSqlDatabase& db, int godina) {
         p.lica.push_back(Sql::skalar(db,
                                      s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
                                        "(:s, :s) RETURNING Pl_Id"),
-                                     {{s("s"), s("KOM%1").arg(i)}})
+                                     {{s("s"), s("KM%1").arg(i)}})
                              .toInt());
     {
         VisestrukiUpis pri(db, s("Zu_Pri"),
@@ -193,8 +193,11 @@ bool MeriPovratnice(const QSqlDatabase& db) {
         if (knjizene.size() >= kKnjizenih) break;
         clsPovratnicaDobavljacu druga;
         druga.Vidi(zup);
-        const int nova = druga.Dodaj(druga.Zaglavlje().lngPlId, 0, p.zlg, 0, 0, 0, s("x"),
-                                     QDate(godina, 12, 31).startOfDay(), QString(), false);
+        // Each copy under its own short number: the year's numbers are unique.
+        const int nova =
+            druga.Dodaj(druga.Zaglavlje().lngPlId, 0, p.zlg, 0, 0, 0, s("x%1").arg(knjizene.size()),
+                        QDate(godina, 12, 31).startOfDay(), QString(), false);
+        if (nova <= 0) throw Greska(s("Bench"), s("povratnica nije dodata"));
         Sql::izvrsi(db,
                     s("INSERT INTO Su_Pov (Zup_Id, Rob_Id, Sup_Red_Br, Sup_Kolicina, "
                       "Sup_Cena, Sup_Prod_Cena) SELECT :n, Rob_Id, Sup_Red_Br, 1.5, Sup_Cena, "

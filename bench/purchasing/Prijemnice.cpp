@@ -335,6 +335,10 @@ bool meriListuPri(const QSqlDatabase& db) {
                                 "Zlg_Aktivan) VALUES (1, 8, 'Lista', -1) RETURNING Zlg_Id"))
                   .toInt();
         const int rob = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba")).toInt();
+        // The ordinals above the firm's other receipts: each unique in its year.
+        const int odRbr =
+            Sql::skalar(db, s("SELECT COALESCE(MAX(Zup_Red_Br), 0) FROM Zu_Pri WHERE Kom_Id = 1"))
+                .toInt();
         QSqlQuery z(db), st(db);
         z.prepare(
             s("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
@@ -346,7 +350,7 @@ bool meriListuPri(const QSqlDatabase& db) {
               "?, 3.333, 99.99, 99.99, 333.27, 120)"));
         for (int i = 0; i < 5000; ++i) {
             const QDateTime d = QDate(QDate::currentDate().year(), 1 + i % 12, 1).startOfDay();
-            izvrsiPri(z, {zlg, i + 1000, d, d});
+            izvrsiPri(z, {zlg, odRbr + i + 1, d, d});
             z.next();
             const int zup = z.value(0).toInt();
             z.finish();
@@ -419,6 +423,12 @@ bool meriSvePri(const QSqlDatabase& db) {
             r.finish();
             izvrsiPri(p, {zlg, robe.back()});
         }
+        // The firm's earlier receipts moved above the ordinals 1 .. n that the listed ones
+        // take, all at once above the highest so that no two meet on the way.
+        Sql::izvrsi(db,
+                    s("UPDATE Zu_Pri SET Zup_Red_Br = Zup_Red_Br + :n + (SELECT MAX(Zup_Red_Br) "
+                      "FROM Zu_Pri WHERE Kom_Id = 1) WHERE Kom_Id = 1 AND Zup_Red_Br > 0"),
+                    {{s("n"), kPrijemnica}});
         z.prepare(
             s("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
               "Zup_Datum_Prijema) VALUES (1, ?, ?, 'D', ?, ?) RETURNING Zup_Id"));
@@ -491,6 +501,9 @@ bool meriSvePri(const QSqlDatabase& db) {
     }
     {
         Transakcija t(db);
+        // Set aside below 1, outside the unique index, then numbered 1 .. n one by one.
+        Sql::izvrsi(db, s("UPDATE Zu_Pri SET Zup_Red_Br = -Zup_Id WHERE Zlg_Id = :z"),
+                    {{s("z"), zlg}});
         QSqlQuery u(db);
         u.prepare(s("UPDATE Zu_Pri SET Zup_Red_Br = ? WHERE Zup_Id = ?"));
         int rb = 0;

@@ -134,14 +134,16 @@ bool ekranStavkiBenchPS(const QSqlDatabase& db, int zlg, int z, int godina, cons
     std::printf("  F_SPS (%d / %d stavki): %8.3f s, sirov upit %8.3f s: odnos %.2f; cilj <= 2\n",
                 prikazano, sirove.RecordCount(), ekran, sirovEkran, ekran / sirovEkran);
 
-    const auto novo = [&] {
-        return Sql::skalar(db,
-                           s("INSERT INTO Zag_Ps (Kom_Id, Zlg_Id, Zps_Red_Br, Zps_Datum) VALUES "
-                             "(1, :z, 2, :d) RETURNING Zps_Id"),
-                           {{s("z"), zlg}, {s("d"), QDate(godina, 1, 1).startOfDay()}})
+    // Each empty header under its own ordinal: the firm numbers them over all years.
+    const auto novo = [&](int redBr) {
+        return Sql::skalar(
+                   db,
+                   s("INSERT INTO Zag_Ps (Kom_Id, Zlg_Id, Zps_Red_Br, Zps_Datum) VALUES "
+                     "(1, :z, :r, :d) RETURNING Zps_Id"),
+                   {{s("z"), zlg}, {s("r"), redBr}, {s("d"), QDate(godina, 1, 1).startOfDay()}})
             .toInt();
     };
-    const int prazno = novo();
+    const int prazno = novo(2);
     Modalno::postaviRukovaoca([](QObject*) { return 0; });
     double prebacivanje = 0;
     {
@@ -156,7 +158,7 @@ bool ekranStavkiBenchPS(const QSqlDatabase& db, int zlg, int z, int godina, cons
     const int prebaceno =
         Sql::skalar(db, s("SELECT COUNT(*) FROM Stv_Ps WHERE Zps_Id = :z"), {{s("z"), prazno}})
             .toInt();
-    const int sirovo = novo();
+    const int sirovo = novo(3);
     tm.restart();
     {
         Transakcija t(db);
