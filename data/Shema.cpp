@@ -4,6 +4,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Imena.h"
+#include "data/PoglediVeze.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "data/Srpski.h"
@@ -326,6 +327,9 @@ void primeni(const QSqlDatabase& db) {
                 t.Potvrdi();
                 continue;
             }
+            // The kept views of the connection steps bind the tables a step may change; they
+            // are made again after the steps.
+            if (!primenjeno) PoglediVeze::ukloni(db);
             izvrsiDdl(db, tekst);
             primenjeno = true;
             if (m.seme) m.seme(db, broj);

@@ -2,6 +2,7 @@
 
 #include "data/Dijalekt.h"
 #include "data/Imena.h"
+#include "data/PoglediVeze.h"
 #include "data/Sql.h"
 #include "data/UnijaPogleda.h"
 #include "data/Upisnik.h"
@@ -387,18 +388,8 @@ QString kljucVrste(const QString& o) {
 
 void obnovi(const QSqlDatabase& db) {
     const auto m = Dijalekt::motor(db);
-    const QString privremena = m == Dijalekt::Motor::PostgreSQL ? s("pg_temp.") : s("temp.");
     const Porodica porodice[] = {Porodica::PlDinarska, Porodica::FlDinarska, Porodica::PlDevizna,
                                  Porodica::FlDevizna};
-    for (Porodica p : porodice)
-        for (const QString& v : pogledi(p))
-            Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + v);
-    Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + QLatin1String(kOsnova));
-    for (const int v : kVrsteStavki)
-        Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena +
-                            QLatin1String(kStavkeIzvoriPlKartice) +
-                            QLatin1String(kVrste[v].sufiks));
-
     const std::vector<Izvor> izvori = sviIzvori(db);
     QStringList delovi;
     for (const Izvor& iz : izvori)
@@ -408,19 +399,18 @@ void obnovi(const QSqlDatabase& db) {
                       (iz.strana == Strana::Kupac ? s(", 1 AS Strana") : s(", 2 AS Strana")) +
                       (iz.predracun ? s(", 1 AS Pred") : s(", 0 AS Pred")) + s(" FROM (") +
                       iz.upit + s(") i") + QString::number(delovi.size() + 1);
-    Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(kOsnova) + s(" AS ") +
-                        UnijaPogleda::unija(m, kKoloneIzvoriPlKartice, delovi));
+    PoglediVeze::Pogledi ddl{
+        {QLatin1String(kOsnova), UnijaPogleda::unija(m, kKoloneIzvoriPlKartice, delovi)}};
     for (Porodica p : porodice) {
         const OpisPorodice& o = opis(p);
         for (int v = 0; v < o.vrsta; ++v)
-            Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(o.ime) +
-                                QLatin1String(kVrste[v].sufiks) + s(" AS ") +
-                                telo(m, izvori, o, kVrste[v]));
+            ddl.emplace_back(QLatin1String(o.ime) + QLatin1String(kVrste[v].sufiks),
+                             telo(m, izvori, o, kVrste[v]));
     }
     for (const int v : kVrsteStavki)
-        Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(kStavkeIzvoriPlKartice) +
-                            QLatin1String(kVrste[v].sufiks) + s(" AS ") +
-                            telo(m, izvori, opis(Porodica::PlDinarska), kVrste[v], true));
+        ddl.emplace_back(QLatin1String(kStavkeIzvoriPlKartice) + QLatin1String(kVrste[v].sufiks),
+                         telo(m, izvori, opis(Porodica::PlDinarska), kVrste[v], true));
+    PoglediVeze::napravi(db, s("plkartica"), ddl);
     for (const Kolona& k : kKoloneIzvoriPlKartice) Imena::registruj(QLatin1String(k.ime));
     for (const char* k : {"Duguje_Din", "Potrazuje_Din", "Val_Oznaka"})
         Imena::registruj(QLatin1String(k));

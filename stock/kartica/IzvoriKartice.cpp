@@ -3,6 +3,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Imena.h"
+#include "data/PoglediVeze.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/UnijaPogleda.h"
@@ -47,11 +48,6 @@ const Kolona kKoloneIzvoriKartice[] = {
     {"Prod_Vred_Izl", "DOUBLE PRECISION"},
 };
 
-const char* const kPogledi[] = {
-    "Q_Testiranje_Kartica",      "q_kar_ps",         "Q_Komitent_Kartica", "Q_Kartica_Magacina",
-    "Q_Kartica_Eksterna_Realna", "Q_Kartica_Realna", "Q_Kartica_Eksterna", "Q_Kartica",
-};
-
 QString spisak(Dijalekt::Motor m) { return UnijaPogleda::spisak(m, kKoloneIzvoriKartice); }
 
 // The union of the sources that pass `uzmi`, each read by column name.
@@ -81,8 +77,8 @@ QString neproknjizeniRacuni() {
     return s;
 }
 
-QString pogled(const char* ime, const QString& telo) {
-    return QStringLiteral("CREATE TEMP VIEW ") + QLatin1String(ime) + QStringLiteral(" AS ") + telo;
+std::pair<QString, QString> pogled(const char* ime, const QString& telo) {
+    return {QLatin1String(ime), telo};
 }
 
 }  // namespace
@@ -125,16 +121,11 @@ void obnovi(const QSqlDatabase& db) {
         QMutexLocker l(&mutex());
         sve = izvoriIzvoriKartice().unosi();
     }
-    const QString privremena =
-        m == Dijalekt::Motor::PostgreSQL ? QStringLiteral("pg_temp.") : QStringLiteral("temp.");
-    for (const char* p : kPogledi)
-        Sql::izvrsi(db, QStringLiteral("DROP VIEW IF EXISTS ") + privremena + QLatin1String(p));
-
     const QString svi = unija(m, sve, [](const Izvor&) { return true; });
     const QString eksterni = unija(m, sve, [](const Izvor& i) { return i.eksterni; });
     const QString racuni = neproknjizeniRacuni();
     const QString godina = Dijalekt::godina(m, QStringLiteral("k.Datum"));
-    const QString ddl[] = {
+    const PoglediVeze::Pogledi ddl = {
         pogled("Q_Kartica", svi),
         pogled("Q_Kartica_Eksterna", eksterni),
         pogled("Q_Kartica_Realna", QStringLiteral("SELECT * FROM Q_Kartica") + racuni),
@@ -169,7 +160,7 @@ void obnovi(const QSqlDatabase& db) {
                        "ABS(COALESCE(s.Slg_Nab_Vred_Ul, 0) - COALESCE(c.Nu, 0)) > 0.005 OR "
                        "ABS(COALESCE(s.Slg_Nab_Vred_Izl, 0) - COALESCE(c.Ni, 0)) > 0.005")),
     };
-    for (const QString& s : ddl) Sql::izvrsi(db, s);
+    PoglediVeze::napravi(db, QStringLiteral("kartica"), ddl);
     for (const QString& k : kolone()) Imena::registruj(k);
     for (const char* k : {"Opis", "Ulaz", "Izlaz", "Nab_Cen", "Neto_cen", "Slg_Id"})
         Imena::registruj(QLatin1String(k));

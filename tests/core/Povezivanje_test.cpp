@@ -4,6 +4,7 @@
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
