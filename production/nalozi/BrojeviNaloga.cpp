@@ -1,11 +1,13 @@
 #include "production/nalozi/BrojeviNaloga.h"
 
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 
 namespace zorel::production::nalozi::BrojeviNaloga {
 
@@ -82,6 +84,55 @@ void OcistiOznake(int znlId, bool pomerenRbr, bool pomerenBroj) {
     RedniBroj::OcistiPonovljene(QStringLiteral("Zag_Nal"), QStringLiteral("Znl_Id"), znlId,
                                 {{pomerenRbr, QStringLiteral("Znl_Red_Br_Ponovljen")},
                                  {pomerenBroj, QStringLiteral("Znl_Br_Dok_Ponovljen")}});
+}
+
+int Dodaj(Nalog& n, const QString& naslov, int godina, int redBr, const QString& brDok, int duzina,
+          const std::function<int(int, const QString&)>& upisi) {
+    try {
+        Transakcija t;
+        const bool predlog = !n.strPredlozeniBrDok.isEmpty() && brDok == n.strPredlozeniBrDok;
+        const Brojevi b = ZaDodavanje(godina, redBr, brDok, predlog, duzina);
+        if (!b.odbijeno.isEmpty()) {
+            t.Potvrdi();  // nothing written
+            modOpsti::PrikaziGresku(naslov, b.odbijeno);
+            return 0;
+        }
+        const int id = upisi(b.redBr, b.brDok);
+        if (id <= 0) return id;
+        t.Potvrdi();
+        n.lngRedBr = b.redBr;
+        n.strBrDok = b.brDok;
+        if (predlog) n.strPredlozeniBrDok = n.strBrDok;  // a replaced proposal is still one
+        return id;
+    } catch (const std::exception& e) {
+        if (!RedniBroj::JeDuplikat(e)) throw;
+        modOpsti::PrikaziGresku(naslov, RedniBroj::PorukaDuplikata(e));
+        return 0;
+    }
+}
+
+bool Izmeni(Nalog& n, const QString& naslov, int znlId, int godina, int redBr, const QString& brDok,
+            const std::function<bool()>& upisi) {
+    try {
+        Transakcija t;
+        bool pomerenRbr = false, pomerenBroj = false;
+        const QString odbijeno = ZaIzmenu(znlId, godina, redBr, brDok, pomerenRbr, pomerenBroj);
+        if (!odbijeno.isEmpty()) {
+            t.Potvrdi();  // nothing written
+            n.blnOdbijeno = true;
+            modOpsti::PrikaziGresku(naslov, odbijeno);
+            return false;
+        }
+        if (!upisi()) return false;
+        OcistiOznake(znlId, pomerenRbr, pomerenBroj);
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        if (!RedniBroj::JeDuplikat(e)) throw;
+        n.blnOdbijeno = true;
+        modOpsti::PrikaziGresku(naslov, RedniBroj::PorukaDuplikata(e));
+        return false;
+    }
 }
 
 }  // namespace zorel::production::nalozi::BrojeviNaloga

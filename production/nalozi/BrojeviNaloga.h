@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 
 namespace zorel::production::nalozi::BrojeviNaloga {
 
@@ -35,5 +36,29 @@ QString ZaIzmenu(int znlId, int godina, int redBr, const QString& brDok, bool& p
                  bool& pomerenBroj);
 // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
 void OcistiOznake(int znlId, bool pomerenRbr, bool pomerenBroj);
+
+// What every family's class keeps of its numbers.
+struct Nalog {
+    // The number a new order was proposed (empty: none): a number still equal to it at Dodaj
+    // is a proposal, taken again under the lock.
+    QString strPredlozeniBrDok;
+    // The ordinal and number the last Dodaj stored; whether the last Izmeni was refused for a
+    // taken ordinal or number (told).
+    int lngRedBr = 0;
+    QString strBrDok;
+    bool blnOdbijeno = false;
+};
+
+// The add of any family in one transaction: the numbers taken (ZaDodavanje, the number counts
+// as proposed while it is n.strPredlozeniBrDok), then `upisi` with them writes the order and
+// gives its id. A refusal, or a write a unique index refused, is said under `naslov` and gives
+// 0 with nothing written; after a write the stored numbers are in n.
+int Dodaj(Nalog& n, const QString& naslov, int godina, int redBr, const QString& brDok, int duzina,
+          const std::function<int(int redBr, const QString& brDok)>& upisi);
+// The change of any family in one transaction: checked (ZaIzmenu), `upisi` writes it (false:
+// failed, reported), the marks cleared (OcistiOznake). A refusal is said under `naslov` and
+// sets n.blnOdbijeno.
+bool Izmeni(Nalog& n, const QString& naslov, int znlId, int godina, int redBr, const QString& brDok,
+            const std::function<bool()>& upisi);
 
 }  // namespace zorel::production::nalozi::BrojeviNaloga

@@ -47,33 +47,16 @@ void clsRadniNalog::Vidi(int lngZnlId) {
 int clsRadniNalog::Dodaj(int redBr, const QString& brDok, const QDateTime& dtDatum,
                          const QString& strNapomena, int lngPlId, int lngZirId) {
     return modOpsti::Prijavljeno(kIzvorRadniNalog, "Dodaj", 0, [&] {
-        try {
-            Transakcija t;
-            const bool predlog = !strPredlozeniBrDok.isEmpty() && brDok == strPredlozeniBrDok;
-            const BrojeviNaloga::Brojevi b = BrojeviNaloga::ZaDodavanje(
-                dtDatum.date().year(), redBr, brDok, predlog, kDuzinaBrojaKlasicnog);
-            if (!b.odbijeno.isEmpty()) {
-                t.Potvrdi();  // nothing written
-                modOpsti::PrikaziGresku(kNaslovRadniNalog, b.odbijeno);
-                return 0;
-            }
-            const int id = dba_.RunSPReturnInteger(
-                QStringLiteral("s_Zag_Nal_Dodaj"),
-                {parametri::firma(), ceo("@LogId", sesija().lngLogId), ceo("@RedBr", b.redBr),
-                 tekst("@BrDok", 20, b.brDok), datum("@Datum", dtDatum),
-                 tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId),
-                 ceo("@ZirId", lngZirId)});
-            if (id <= 0) return id;
-            t.Potvrdi();
-            lngRedBr = b.redBr;
-            strBrDok = b.brDok;
-            if (predlog) strPredlozeniBrDok = strBrDok;  // a replaced proposal is still one
-            return id;
-        } catch (const std::exception& e) {
-            if (!RedniBroj::JeDuplikat(e)) throw;
-            modOpsti::PrikaziGresku(kNaslovRadniNalog, RedniBroj::PorukaDuplikata(e));
-            return 0;
-        }
+        return BrojeviNaloga::Dodaj(
+            *this, kNaslovRadniNalog, dtDatum.date().year(), redBr, brDok, kDuzinaBrojaKlasicnog,
+            [&](int rb, const QString& broj) {
+                return dba_.RunSPReturnInteger(
+                    QStringLiteral("s_Zag_Nal_Dodaj"),
+                    {parametri::firma(), ceo("@LogId", sesija().lngLogId), ceo("@RedBr", rb),
+                     tekst("@BrDok", 20, broj), datum("@Datum", dtDatum),
+                     tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId),
+                     ceo("@ZirId", lngZirId)});
+            });
     });
 }
 
@@ -85,32 +68,14 @@ bool clsRadniNalog::Izmeni(int lngZnlId, int redBr, const QString& brDok, const 
                                    QStringLiteral("Znl_Proknjizeno_Rob"), QStringLiteral("Znl_Id"),
                                    lngZnlId))
             throw Greska(kIzvorRadniNalog, QStringLiteral("Radni nalog je proknji`en u robno!"), 0);
-        try {
-            Transakcija t;
-            bool pomerenRbr = false, pomerenBroj = false;
-            const QString odbijeno = BrojeviNaloga::ZaIzmenu(lngZnlId, dtDatum.date().year(), redBr,
-                                                             brDok, pomerenRbr, pomerenBroj);
-            if (!odbijeno.isEmpty()) {
-                t.Potvrdi();  // nothing written
-                blnOdbijeno = true;
-                modOpsti::PrikaziGresku(kNaslovRadniNalog, odbijeno);
-                return false;
-            }
-            if (!dba_.RunSP(
+        return BrojeviNaloga::Izmeni(
+            *this, kNaslovRadniNalog, lngZnlId, dtDatum.date().year(), redBr, brDok, [&] {
+                return dba_.RunSP(
                     QStringLiteral("s_Zag_Nal_Izmeni"),
                     {ceo("@ZnlId", lngZnlId), ceo("@LogId", sesija().lngLogId),
                      ceo("@RedBr", redBr), tekst("@BrDok", 20, brDok), datum("@Datum", dtDatum),
-                     tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId)}))
-                return false;  // reported
-            BrojeviNaloga::OcistiOznake(lngZnlId, pomerenRbr, pomerenBroj);
-            t.Potvrdi();
-            return true;
-        } catch (const std::exception& e) {
-            if (!RedniBroj::JeDuplikat(e)) throw;
-            blnOdbijeno = true;
-            modOpsti::PrikaziGresku(kNaslovRadniNalog, RedniBroj::PorukaDuplikata(e));
-            return false;
-        }
+                     tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId)});
+            });
     });
 }
 

@@ -9,13 +9,16 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "production/nalozi/BrojeviNaloga.h"
 
 #include <QDateTime>
 #include <QString>
 
 namespace zorel {
 
-class clsRadniNalog {
+// The numbers the last add stored, the proposal and the last change's refusal:
+// BrojeviNaloga::Nalog.
+class clsRadniNalog : public production::nalozi::BrojeviNaloga::Nalog {
   public:
     clsRadniNalog() = default;
     ~clsRadniNalog();
@@ -26,15 +29,6 @@ class clsRadniNalog {
     RecordSet rsZJedno;
     RecordSet rsSlista;
     RecordSet rsSJedno;
-
-    // The number a new order was proposed (empty: none): a number still equal to it at Dodaj
-    // is a proposal, taken again under the lock.
-    QString strPredlozeniBrDok;
-    // The ordinal and number the last Dodaj stored; whether the last Izmeni was refused for a
-    // taken ordinal or number (told).
-    int lngRedBr = 0;
-    QString strBrDok;
-    bool blnOdbijeno = false;
 
     bool Brisi(int lngZnlId);
     // The ordinal and the number are taken at the add under the lock of the firm and the year

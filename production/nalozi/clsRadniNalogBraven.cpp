@@ -82,31 +82,14 @@ int clsRadniNalogBraven::Dodaj(int lngPlId, int lngZlgId, int lngRobId, int redB
                                const QDateTime& dtDatumOd, const QDateTime& dtDatumDo,
                                double dblKolicina) {
     return modOpsti::Prijavljeno(kIzvorRadniNalogBraven, "Dodaj", 0, [&] {
-        try {
-            Transakcija t;
-            const bool predlog = !strPredlozeniBrDok.isEmpty() && brDok == strPredlozeniBrDok;
-            const BrojeviNaloga::Brojevi b = BrojeviNaloga::ZaDodavanje(
-                dtDatum.date().year(), redBr, brDok, predlog, kDuzinaBrojaBravena);
-            if (!b.odbijeno.isEmpty()) {
-                t.Potvrdi();  // nothing written
-                modOpsti::PrikaziGresku(kNaslovBravena, b.odbijeno);
-                return 0;
-            }
-            DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, b.redBr, b.brDok, dtDatum,
-                                          dtDatumOd, dtDatumDo, dblKolicina);
-            l.prepend(parametri::firma());
-            const int id = dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Dodaj"), l);
-            if (id <= 0) return id;
-            t.Potvrdi();
-            lngRedBr = b.redBr;
-            strBrDok = b.brDok;
-            if (predlog) strPredlozeniBrDok = strBrDok;  // a replaced proposal is still one
-            return id;
-        } catch (const std::exception& e) {
-            if (!RedniBroj::JeDuplikat(e)) throw;
-            modOpsti::PrikaziGresku(kNaslovBravena, RedniBroj::PorukaDuplikata(e));
-            return 0;
-        }
+        return BrojeviNaloga::Dodaj(
+            *this, kNaslovBravena, dtDatum.date().year(), redBr, brDok, kDuzinaBrojaBravena,
+            [&](int rb, const QString& broj) {
+                DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, rb, broj, dtDatum,
+                                              dtDatumOd, dtDatumDo, dblKolicina);
+                l.prepend(parametri::firma());
+                return dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Dodaj"), l);
+            });
     });
 }
 
@@ -123,27 +106,9 @@ bool clsRadniNalogBraven::Izmeni(int lngZnlId, int lngPlId, int lngZlgId, int ln
         DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, redBr, brDok, dtDatum, dtDatumOd,
                                       dtDatumDo, dblKolicina);
         l.prepend(ceo("@ZnlId", lngZnlId));
-        try {
-            Transakcija t;
-            bool pomerenRbr = false, pomerenBroj = false;
-            const QString odbijeno = BrojeviNaloga::ZaIzmenu(lngZnlId, dtDatum.date().year(), redBr,
-                                                             brDok, pomerenRbr, pomerenBroj);
-            if (!odbijeno.isEmpty()) {
-                t.Potvrdi();  // nothing written
-                blnOdbijeno = true;
-                modOpsti::PrikaziGresku(kNaslovBravena, odbijeno);
-                return false;
-            }
-            if (!dba_.RunSP(s("s_Zag_Nal_Braven_Izmeni"), l)) return false;
-            BrojeviNaloga::OcistiOznake(lngZnlId, pomerenRbr, pomerenBroj);
-            t.Potvrdi();
-            return true;
-        } catch (const std::exception& e) {
-            if (!RedniBroj::JeDuplikat(e)) throw;
-            blnOdbijeno = true;
-            modOpsti::PrikaziGresku(kNaslovBravena, RedniBroj::PorukaDuplikata(e));
-            return false;
-        }
+        return BrojeviNaloga::Izmeni(*this, kNaslovBravena, lngZnlId, dtDatum.date().year(), redBr,
+                                     brDok,
+                                     [&] { return dba_.RunSP(s("s_Zag_Nal_Braven_Izmeni"), l); });
     });
 }
 

@@ -8,13 +8,16 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "production/nalozi/BrojeviNaloga.h"
 
 #include <QDateTime>
 #include <QString>
 
 namespace zorel {
 
-class clsRadniNalogBraven {
+// The numbers the last add stored, the proposal and the last change's refusal:
+// BrojeviNaloga::Nalog.
+class clsRadniNalogBraven : public production::nalozi::BrojeviNaloga::Nalog {
   public:
     clsRadniNalogBraven() = default;
     ~clsRadniNalogBraven();
@@ -28,14 +31,6 @@ class clsRadniNalogBraven {
 
     // The order with its lines; false for an order posted to stock or when the call failed.
     bool Brisi(int lngZnlId);
-    // The number a new order was proposed (empty: none): a number still equal to it at Dodaj
-    // is a proposal, taken again under the lock.
-    QString strPredlozeniBrDok;
-    // The ordinal and number the last Dodaj stored; whether the last Izmeni was refused for a
-    // taken ordinal or number (told).
-    int lngRedBr = 0;
-    QString strBrDok;
-    bool blnOdbijeno = false;
 
     // The new order's id; -1 when none came back, 0 after a reported error.
     // The ordinal and the number are taken at the add under the lock of the firm and the year

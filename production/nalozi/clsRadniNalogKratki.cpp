@@ -64,32 +64,15 @@ int clsRadniNalogKratki::Dodaj(int lngZlgId, int lngRobId, int redBr, const QStr
                                const QDateTime& dtDatum, double dblKolicina, double dblCena,
                                double dblProdCena, const QString& strNapomena) {
     return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "Dodaj", 0, [&] {
-        try {
-            Transakcija t;
-            const bool predlog = !strPredlozeniBrDok.isEmpty() && brDok == strPredlozeniBrDok;
-            const BrojeviNaloga::Brojevi b = BrojeviNaloga::ZaDodavanje(
-                dtDatum.date().year(), redBr, brDok, predlog, kDuzinaBrojaKratkog);
-            if (!b.odbijeno.isEmpty()) {
-                t.Potvrdi();  // nothing written
-                modOpsti::PrikaziGresku(kNaslovKratkog, b.odbijeno);
-                return 0;
-            }
-            DBAccess::Lista l =
-                zaglavljeRadniNalogKratki(lngZlgId, lngRobId, b.redBr, b.brDok, dtDatum,
-                                          dblKolicina, dblCena, dblProdCena, strNapomena);
-            l.prepend(parametri::firma());
-            const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Nal_Kratki_Dodaj"), l);
-            if (id <= 0) return id;
-            t.Potvrdi();
-            lngRedBr = b.redBr;
-            strBrDok = b.brDok;
-            if (predlog) strPredlozeniBrDok = strBrDok;  // a replaced proposal is still one
-            return id;
-        } catch (const std::exception& e) {
-            if (!RedniBroj::JeDuplikat(e)) throw;
-            modOpsti::PrikaziGresku(kNaslovKratkog, RedniBroj::PorukaDuplikata(e));
-            return 0;
-        }
+        return BrojeviNaloga::Dodaj(
+            *this, kNaslovKratkog, dtDatum.date().year(), redBr, brDok, kDuzinaBrojaKratkog,
+            [&](int rb, const QString& broj) {
+                DBAccess::Lista l =
+                    zaglavljeRadniNalogKratki(lngZlgId, lngRobId, rb, broj, dtDatum, dblKolicina,
+                                              dblCena, dblProdCena, strNapomena);
+                l.prepend(parametri::firma());
+                return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Nal_Kratki_Dodaj"), l);
+            });
     });
 }
 
@@ -101,27 +84,9 @@ bool clsRadniNalogKratki::Izmeni(int lngZnlId, int lngZlgId, int lngRobId, int r
                                                   dblKolicina, dblCena, dblProdCena, strNapomena);
     l.prepend(ceo("@ZnlId", lngZnlId));
     return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "Izmeni", false, [&] {
-        try {
-            Transakcija t;
-            bool pomerenRbr = false, pomerenBroj = false;
-            const QString odbijeno = BrojeviNaloga::ZaIzmenu(lngZnlId, dtDatum.date().year(), redBr,
-                                                             brDok, pomerenRbr, pomerenBroj);
-            if (!odbijeno.isEmpty()) {
-                t.Potvrdi();  // nothing written
-                blnOdbijeno = true;
-                modOpsti::PrikaziGresku(kNaslovKratkog, odbijeno);
-                return false;
-            }
-            if (!dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Izmeni"), l)) return false;
-            BrojeviNaloga::OcistiOznake(lngZnlId, pomerenRbr, pomerenBroj);
-            t.Potvrdi();
-            return true;
-        } catch (const std::exception& e) {
-            if (!RedniBroj::JeDuplikat(e)) throw;
-            blnOdbijeno = true;
-            modOpsti::PrikaziGresku(kNaslovKratkog, RedniBroj::PorukaDuplikata(e));
-            return false;
-        }
+        return BrojeviNaloga::Izmeni(
+            *this, kNaslovKratkog, lngZnlId, dtDatum.date().year(), redBr, brDok,
+            [&] { return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Izmeni"), l); });
     });
 }
 

@@ -8,13 +8,16 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "production/nalozi/BrojeviNaloga.h"
 
 #include <QDateTime>
 #include <QString>
 
 namespace zorel {
 
-class clsRadniNalogKratki {
+// The numbers the last add stored, the proposal and the last change's refusal:
+// BrojeviNaloga::Nalog.
+class clsRadniNalogKratki : public production::nalozi::BrojeviNaloga::Nalog {
   public:
     clsRadniNalogKratki() = default;
     ~clsRadniNalogKratki();
@@ -29,14 +32,6 @@ class clsRadniNalogKratki {
     // The order, its lines and its "RN" journal row, in one transaction (joining an open one);
     // false for an order posted to stock, or when a write failed (nothing deleted then).
     bool Brisi(int lngZnlId);
-    // The number a new order was proposed (empty: none): a number still equal to it at Dodaj
-    // is a proposal, taken again under the lock.
-    QString strPredlozeniBrDok;
-    // The ordinal and number the last Dodaj stored; whether the last Izmeni was refused for a
-    // taken ordinal or number (told).
-    int lngRedBr = 0;
-    QString strBrDok;
-    bool blnOdbijeno = false;
 
     // A new order of the active firm, not posted; its id, -1 when none came back, 0 after a
     // reported error.
