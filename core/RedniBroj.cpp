@@ -132,6 +132,13 @@ std::optional<QString> UzmiBroj(const Opseg& o, const QString& broj, bool predlo
     return novi;
 }
 
+QString OdbijenaIzmena(const Opseg& rbr, bool pomerenRbr, int redBr, const Opseg& broja,
+                       bool pomerenBroj, const QString& brDok) {
+    if (pomerenRbr && !UzmiIliOdbij(rbr, redBr, false)) return PorukaDuplikata();
+    if (pomerenBroj && !UzmiBroj(broja, brDok, false, {})) return PorukaDuplikataBroja();
+    return {};
+}
+
 void OcistiPonovljene(const QString& tabela, const QString& kljuc, int id,
                       const std::vector<std::pair<bool, QString>>& oznake) {
     const QSqlDatabase db = modBaza::cnBaza();

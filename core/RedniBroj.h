@@ -56,6 +56,12 @@ std::optional<int> UzmiIliOdbij(const Opseg& o, int redBr, bool predlog);
 std::optional<QString> UzmiBroj(const Opseg& o, const QString& broj, bool predlog,
                                 const std::function<QString()>& sledeci);
 
+// A change's check under the locks of its scopes, in a transaction of cnBaza: the message of the
+// refusal when the ordinal that moved (`pomerenRbr`, into `rbr`) or the number that moved
+// (`pomerenBroj`, into `broja`) is taken there, the ordinal's first; empty when they are free.
+QString OdbijenaIzmena(const Opseg& rbr, bool pomerenRbr, int redBr, const Opseg& broja,
+                       bool pomerenBroj, const QString& brDok);
+
 // After a change gave a document an ordinal or number checked free under the lock: the marks
 // (`oznake`, each with whether its value moved) of a repeat an upgrade kept are cleared on the
 // row `kljuc` = id, so the scope's unique index guards it again.

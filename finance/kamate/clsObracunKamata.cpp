@@ -256,13 +256,9 @@ bool clsObracunKamata::Izmeni(int lngZokId, int lngPlId, int lngFlId, int lngZir
                 pomerenRbr = premesten || int(DajBrojPolja(bio.value(s("Zok_Red_Br")))) != redBr;
                 pomerenBroj = premesten || DajTekstPolja(bio.value(s("Zok_Br_Dok"))) != strBrdok;
                 QString odbijeno;
-                if (pomerenRbr && !RedniBroj::UzmiIliOdbij(
-                                      OpsegRednogBroja(blnInterni, godina, lngZokId), redBr, false))
-                    odbijeno = RedniBroj::PorukaDuplikata();
-                else if (pomerenBroj &&
-                         !RedniBroj::UzmiBroj(OpsegBroja(blnInterni, godina, lngZokId), strBrdok,
-                                              false, {}))
-                    odbijeno = RedniBroj::PorukaDuplikataBroja();
+                odbijeno = RedniBroj::OdbijenaIzmena(
+                    OpsegRednogBroja(blnInterni, godina, lngZokId), pomerenRbr, redBr,
+                    OpsegBroja(blnInterni, godina, lngZokId), pomerenBroj, strBrdok);
                 if (!odbijeno.isEmpty()) {
                     t.Potvrdi();  // nothing written
                     blnOdbijeno = true;

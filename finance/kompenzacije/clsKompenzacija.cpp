@@ -114,12 +114,9 @@ bool clsKompenzacija::Izmeni(int zkpId, int dob, int kup, int redBr, const QStri
                 pomerenRbr = drugaGodina || int(DajBrojPolja(bio.value(s("Zkp_Red_Br")))) != redBr;
                 pomerenBroj = drugaGodina || DajTekstPolja(bio.value(s("Zkp_Br_Dok"))) != brDok;
                 QString odbijeno;
-                if (pomerenRbr &&
-                    !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, zkpId), redBr, false))
-                    odbijeno = RedniBroj::PorukaDuplikata();
-                else if (pomerenBroj &&
-                         !RedniBroj::UzmiBroj(OpsegBroja(godina, zkpId), brDok, false, {}))
-                    odbijeno = RedniBroj::PorukaDuplikataBroja();
+                odbijeno =
+                    RedniBroj::OdbijenaIzmena(OpsegRednogBroja(godina, zkpId), pomerenRbr, redBr,
+                                              OpsegBroja(godina, zkpId), pomerenBroj, brDok);
                 if (!odbijeno.isEmpty()) {
                     t.Potvrdi();  // nothing written
                     blnOdbijeno = true;

@@ -137,12 +137,9 @@ bool clsObracunKursnihRazlika::Izmeni(int lngZokrId, int lngValId, int redBr,
                         int(DajBrojPolja(bio.value(QStringLiteral("Zokr_Red_Br")))) != redBr;
                     pomerenBroj = premesten ||
                                   DajTekstPolja(bio.value(QStringLiteral("Zokr_Br_Dok"))) != brDok;
-                    if (pomerenRbr &&
-                        !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, lngZokrId), redBr, false))
-                        strOdbijeno = RedniBroj::PorukaDuplikata();
-                    else if (pomerenBroj &&
-                             !RedniBroj::UzmiBroj(OpsegBroja(godina, lngZokrId), brDok, false, {}))
-                        strOdbijeno = RedniBroj::PorukaDuplikataBroja();
+                    strOdbijeno = RedniBroj::OdbijenaIzmena(
+                        OpsegRednogBroja(godina, lngZokrId), pomerenRbr, redBr,
+                        OpsegBroja(godina, lngZokrId), pomerenBroj, brDok);
                     if (!strOdbijeno.isEmpty()) {
                         t.Potvrdi();  // nothing written
                         return false;

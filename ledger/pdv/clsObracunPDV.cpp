@@ -146,12 +146,9 @@ bool clsObracunPDV::Izmeni(int lngZopId, int redBr, const QString& strUnet, cons
                 pomerenRbr = bioDatum.isNull() || DajDatumPolja(bioDatum).date().year() != godina ||
                              int(DajBrojPolja(bio.value(QStringLiteral("Zop_Red_Br")))) != redBr;
                 pomerenBroj = DajTekstPolja(bio.value(QStringLiteral("Zop_Br_Dok"))) != brDok;
-                if (pomerenRbr &&
-                    !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, lngZopId), redBr, false))
-                    strOdbijeno = RedniBroj::PorukaDuplikata();
-                else if (pomerenBroj &&
-                         !RedniBroj::UzmiBroj(OpsegBroja(lngZopId), brDok, false, {}))
-                    strOdbijeno = RedniBroj::PorukaDuplikataBroja();
+                strOdbijeno =
+                    RedniBroj::OdbijenaIzmena(OpsegRednogBroja(godina, lngZopId), pomerenRbr, redBr,
+                                              OpsegBroja(lngZopId), pomerenBroj, brDok);
                 if (!strOdbijeno.isEmpty()) {
                     t.Potvrdi();  // nothing written
                     return false;

@@ -73,11 +73,8 @@ QString ZaIzmenu(int znlId, int godina, int redBr, const QString& brDok, bool& p
     pomerenRbr = drugaGodina || int(DajBrojPolja(bio.value(s("Znl_Red_Br")))) != redBr;
     pomerenBroj = !DajLogickoPolja(bio.value(s("Znl_Storno"))) &&
                   (drugaGodina || DajTekstPolja(bio.value(s("Znl_Br_Dok"))) != brDok);
-    if (pomerenRbr && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, znlId), redBr, false))
-        return RedniBroj::PorukaDuplikata();
-    if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBroja(godina, znlId), brDok, false, {}))
-        return RedniBroj::PorukaDuplikataBroja();
-    return {};
+    return RedniBroj::OdbijenaIzmena(OpsegRednogBroja(godina, znlId), pomerenRbr, redBr,
+                                     OpsegBroja(godina, znlId), pomerenBroj, brDok);
 }
 
 void OcistiOznake(int znlId, bool pomerenRbr, bool pomerenBroj) {

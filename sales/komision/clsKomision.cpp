@@ -170,12 +170,9 @@ bool clsKomision::Izmeni(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, i
             pomerenRbr = drugaGodina || int(DajBrojPolja(bio.value(s("Zkr_Red_Br")))) != redBr;
             pomerenBroj = drugaGodina || DajTekstPolja(bio.value(s("Zkr_Br_Dok"))) != brDok;
             QString odbijeno;
-            if (pomerenRbr &&
-                !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, lngZkrId), redBr, false))
-                odbijeno = RedniBroj::PorukaDuplikata();
-            else if (pomerenBroj &&
-                     !RedniBroj::UzmiBroj(OpsegBroja(godina, lngZkrId), brDok, false, {}))
-                odbijeno = RedniBroj::PorukaDuplikataBroja();
+            odbijeno =
+                RedniBroj::OdbijenaIzmena(OpsegRednogBroja(godina, lngZkrId), pomerenRbr, redBr,
+                                          OpsegBroja(godina, lngZkrId), pomerenBroj, brDok);
             if (!odbijeno.isEmpty()) {
                 t.Potvrdi();  // nothing written
                 blnOdbijeno = true;

@@ -148,11 +148,8 @@ QString clsPonuda::proveriIzmenu(const Ponuda& z, bool& pomerenRbr, bool& pomere
     pomerenRbr =
         drugaGodina || int(DajBrojPolja(bio.value(QStringLiteral("Zipn_Red_Br")))) != z.redBr;
     pomerenBroj = drugaGodina || DajTekstPolja(bio.value(QStringLiteral("Zipn_Br_Dok"))) != z.brDok;
-    if (pomerenRbr && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, z.id), z.redBr, false))
-        return RedniBroj::PorukaDuplikata();
-    if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBroja(godina, z.id), z.brDok, false, {}))
-        return RedniBroj::PorukaDuplikataBroja();
-    return {};
+    return RedniBroj::OdbijenaIzmena(OpsegRednogBroja(godina, z.id), pomerenRbr, z.redBr,
+                                     OpsegBroja(godina, z.id), pomerenBroj, z.brDok);
 }
 
 int clsPonuda::Izmeni(const Ponuda& z) {

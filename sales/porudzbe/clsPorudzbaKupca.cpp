@@ -387,11 +387,8 @@ bool clsPorudzbaKupca::Izmeni(int ziporId, const ZaglavljePorudzbe& z) {
                    modStandardneFunkcije::DajTekstPolja(bio.value(s("Zipor_Br_Dok"))).trimmed() !=
                        z.brDok.trimmed();
             QString odbijeno;
-            if (redBr &&
-                !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(z.datum, ziporId), z.redBr, false))
-                odbijeno = RedniBroj::PorukaDuplikata();
-            else if (broj && !RedniBroj::UzmiBroj(OpsegBroja(z.datum, ziporId), z.brDok, false, {}))
-                odbijeno = RedniBroj::PorukaDuplikataBroja();
+            odbijeno = RedniBroj::OdbijenaIzmena(OpsegRednogBroja(z.datum, ziporId), redBr, z.redBr,
+                                                 OpsegBroja(z.datum, ziporId), broj, z.brDok);
             if (!odbijeno.isEmpty()) {
                 t.Potvrdi();  // nothing written
                 odbijenaPorudzba(odbijeno);

@@ -182,11 +182,8 @@ QString clsPovratnicaKupca::proveriIzmenu(int lngZipId, const PovratnicaKupca& z
     // A storno keeps its return's number: outside the number's scope.
     pomerenBroj = !DajLogickoPolja(bio.value(s("Zip_Storno"))) &&
                   (drugaGodina || DajTekstPolja(bio.value(s("Zip_Br_Dok"))) != z.brDok);
-    if (pomerenRbr && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(godina, lngZipId), z.redBr, false))
-        return RedniBroj::PorukaDuplikata();
-    if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBroja(godina, lngZipId), z.brDok, false, {}))
-        return RedniBroj::PorukaDuplikataBroja();
-    return {};
+    return RedniBroj::OdbijenaIzmena(OpsegRednogBroja(godina, lngZipId), pomerenRbr, z.redBr,
+                                     OpsegBroja(godina, lngZipId), pomerenBroj, z.brDok);
 }
 
 int clsPovratnicaKupca::Izmeni(int lngZipId, const PovratnicaKupca& z) {

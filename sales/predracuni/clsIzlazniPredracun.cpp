@@ -243,10 +243,8 @@ clsIzlazniPredracun::IzmenaBrojeva clsIzlazniPredracun::proveriIzmenu(int ziprId
                            (DajBrojPolja(bio.value(s("Zlg_Id"))) > 0) != (lngZlgId > 0);
     iz.redBr = premesten || int(DajBrojPolja(bio.value(s("Zipr_Red_Br")))) != lngRedBr;
     iz.broj = premesten || DajTekstPolja(bio.value(s("Zipr_Br_Dok"))).trimmed() != strBrdok;
-    if (iz.redBr && !RedniBroj::UzmiIliOdbij(OpsegRednogBroja(ziprId), lngRedBr, false))
-        iz.odbijeno = RedniBroj::PorukaDuplikata();
-    else if (iz.broj && !RedniBroj::UzmiBroj(OpsegBroja(ziprId), strBrdok, false, {}))
-        iz.odbijeno = RedniBroj::PorukaDuplikataBroja();
+    iz.odbijeno = RedniBroj::OdbijenaIzmena(OpsegRednogBroja(ziprId), iz.redBr, lngRedBr,
+                                            OpsegBroja(ziprId), iz.broj, strBrdok);
     return iz;
 }
 

@@ -265,12 +265,9 @@ bool clsUgovori::Izmeni(int lngUgoId, const PodaciUgovora& u) {
             pomerenBroj =
                 premesten || DajTekstPolja(bio.value(QStringLiteral("Ugo_Br_Dok"))) != u.strBrDok;
             QString odbijeno;
-            if (pomerenRbr && !RedniBroj::UzmiIliOdbij(
-                                  OpsegRednogBroja(u.lngJnId, godina, lngUgoId), u.lngRedBr, false))
-                odbijeno = RedniBroj::PorukaDuplikata();
-            else if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBroja(u.lngJnId, godina, lngUgoId),
-                                                         u.strBrDok, false, {}))
-                odbijeno = RedniBroj::PorukaDuplikataBroja();
+            odbijeno = RedniBroj::OdbijenaIzmena(
+                OpsegRednogBroja(u.lngJnId, godina, lngUgoId), pomerenRbr, u.lngRedBr,
+                OpsegBroja(u.lngJnId, godina, lngUgoId), pomerenBroj, u.strBrDok);
             if (!odbijeno.isEmpty()) {
                 t.Potvrdi();  // nothing written
                 blnOdbijeno = true;
@@ -481,13 +478,9 @@ bool clsUgovori::IzmeniAneksUgovora(int lngAugoId, int lngRedBr, const QString& 
             pomerenBroj =
                 premesten || DajTekstPolja(bio.value(QStringLiteral("Augo_Br_Dok"))) != strBrDok;
             QString odbijeno;
-            if (pomerenRbr &&
-                !RedniBroj::UzmiIliOdbij(OpsegRednogBrojaAneksa(ugoId, godina, lngAugoId), lngRedBr,
-                                         false))
-                odbijeno = RedniBroj::PorukaDuplikata();
-            else if (pomerenBroj && !RedniBroj::UzmiBroj(OpsegBrojaAneksa(ugoId, godina, lngAugoId),
-                                                         strBrDok, false, {}))
-                odbijeno = RedniBroj::PorukaDuplikataBroja();
+            odbijeno = RedniBroj::OdbijenaIzmena(
+                OpsegRednogBrojaAneksa(ugoId, godina, lngAugoId), pomerenRbr, lngRedBr,
+                OpsegBrojaAneksa(ugoId, godina, lngAugoId), pomerenBroj, strBrDok);
             if (!odbijeno.isEmpty()) {
                 t.Potvrdi();  // nothing written
                 blnOdbijeno = true;
