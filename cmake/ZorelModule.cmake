@@ -177,17 +177,26 @@ function(zorel_add_module name)
 endfunction()
 
 # zorel_add_tests(core SOURCES a_test.cpp ... DEPENDS zorel_core)
-# one GoogleTest executable per folder; every test case becomes a CTest test.
+# one GoogleTest executable per folder; every test suite becomes a CTest test that runs the
+# suite's cases in one process (cmake/ZorelSuites.cmake, after each build of the executable).
 function(zorel_add_tests name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPENDS" ${ARGN})
   set(target tests_${name})
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE zorel_testsupport ${T_DEPENDS} GTest::gtest GTest::gmock)
   zorel_common(${target} TESTS)
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
-               FIXTURES_REQUIRED SablonBaze)
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DOUT=${suites} -DTIMEOUT=120
+            -P ${PROJECT_SOURCE_DIR}/cmake/ZorelSuites.cmake
+    BYPRODUCTS ${suites}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include_file}
+       "if(EXISTS [[${suites}]])\n  include([[${suites}]])\nelse()\n"
+       "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # zorel_folder_module(core DEPENDS ...): a folder's library from every source in it and its

@@ -4,6 +4,7 @@
 #include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/SqliteVeza.h"
 #include "data/Transakcija.h"
 
 #include <QCryptographicHash>
@@ -72,11 +73,62 @@ void privremeni(const QSqlDatabase& db, const Pogledi& pogledi) {
                             QStringLiteral(" AS ") + telo);
 }
 
+// SQLite: each view's text carries its group's mark, so that the views are found by group.
+QString oznakaSqlite(const QString& grupa) {
+    return QStringLiteral("/*") + oznakaGrupe(grupa) + QStringLiteral("*/ ");
+}
+
+QHash<QString, QString> sacuvaniSqlite(const QSqlDatabase& db, const QString& znak) {
+    QHash<QString, QString> r;
+    for (RecordSet rs = Sql::upit(db,
+                                  QStringLiteral("SELECT name, sql FROM main.sqlite_master "
+                                                 "WHERE type = 'view' AND instr(sql, :z) > 0"),
+                                  {{QStringLiteral("z"), znak}});
+         !rs.Eof(); rs.MoveNext())
+        r.insert(rs.value(0).toString(), rs.value(1).toString());
+    return r;
+}
+
+void ukloniPrivremeneSqlite(const QSqlDatabase& db, const Pogledi& pogledi) {
+    if (Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master")).toInt() == 0)
+        return;
+    for (auto it = pogledi.rbegin(); it != pogledi.rend(); ++it)
+        Sql::izvrsi(db, QStringLiteral("DROP VIEW IF EXISTS temp.") + Dijalekt::navedi(it->first));
+}
+
+// SQLite: the views are kept in the database file, each with its group's mark; a connection that
+// finds them with its own texts has nothing to do. A read-only file gets the connection's
+// temporary views.
+void sqlite(const QSqlDatabase& db, const QString& grupa, const Pogledi& pogledi) {
+    if (sqliteSamoCitanje(sqliteVeza(db))) return privremeni(db, pogledi);
+    const QString znak = oznakaSqlite(grupa);
+    QHash<QString, QString> ocekivani;
+    for (const auto& [ime, telo] : pogledi)
+        ocekivani.insert(ime, QStringLiteral("CREATE VIEW ") + Dijalekt::navedi(ime) +
+                                  QStringLiteral(" AS ") + znak + telo);
+    if (sacuvaniSqlite(db, znak) != ocekivani) {
+        Transakcija t(db);
+        const QHash<QString, QString> sacuvani = sacuvaniSqlite(db, znak);
+        if (sacuvani != ocekivani) {
+            for (auto it = sacuvani.cbegin(); it != sacuvani.cend(); ++it)
+                Sql::izvrsi(db, QStringLiteral("DROP VIEW main.") + Dijalekt::navedi(it.key()));
+            for (const auto& [ime, telo] : pogledi) {
+                Sql::izvrsi(db,
+                            QStringLiteral("DROP VIEW IF EXISTS main.") + Dijalekt::navedi(ime));
+                Sql::izvrsi(db, ocekivani.value(ime));
+            }
+        }
+        t.Potvrdi();
+    }
+    // Temporary views of an earlier build on this connection would hide the kept ones.
+    ukloniPrivremeneSqlite(db, pogledi);
+}
+
 }  // namespace
 
 void napravi(const QSqlDatabase& db, const QString& grupa, const Pogledi& pogledi) {
-    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL || Transakcija::uToku(db))
-        return privremeni(db, pogledi);
+    if (Transakcija::uToku(db)) return privremeni(db, pogledi);
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) return sqlite(db, grupa, pogledi);
     const QString oznaka = oznakaGrupe(grupa);
     // The path without this group's schema.
     QStringList p;
@@ -142,7 +194,18 @@ void napravi(const QSqlDatabase& db, const QString& grupa, const Pogledi& pogled
 }
 
 void ukloni(const QSqlDatabase& db) {
-    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) return;
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) {
+        QStringList pogledi;
+        for (RecordSet rs = Sql::upit(db,
+                                      QStringLiteral("SELECT name FROM main.sqlite_master "
+                                                     "WHERE type = 'view' AND instr(sql, :z) > 0"),
+                                      {{QStringLiteral("z"), QStringLiteral("/*") + kPrefiks}});
+             !rs.Eof(); rs.MoveNext())
+            pogledi << rs.value(0).toString();
+        for (const QString& v : pogledi)
+            Sql::izvrsi(db, QStringLiteral("DROP VIEW main.") + Dijalekt::navedi(v));
+        return;
+    }
     QStringList seme;
     for (RecordSet rs = Sql::upit(
              db, QStringLiteral("SELECT n.nspname FROM pg_namespace n WHERE n.nspname LIKE "

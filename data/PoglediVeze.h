@@ -1,9 +1,10 @@
-// The views a connection step builds from what the program registered (the cards' unions): on
-// SQLite temporary views of the connection; on PostgreSQL views of a schema of the database
-// named by the digest of their text and of the schema files, made once by the first connection
-// that needs them and put on the search path of every connection after it, so that opening a
-// connection does not parse them again. A schema upgrade drops such schemas (`ukloni`) before
-// its steps run, since its views bind the tables they read.
+// The views a connection step builds from what the program registered (the cards' unions), kept
+// in the database so that opening a connection does not parse them again: on PostgreSQL in a
+// schema named by the digest of their text and of the schema files, made once by the first
+// connection that needs them and put on the search path of every connection after it; on SQLite
+// in the file, each view's text marked with its group, made again when the texts differ. A
+// schema upgrade drops them (`ukloni`) before its steps run, since its views bind the tables they
+// read.
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
@@ -16,16 +17,17 @@ namespace zorel::PoglediVeze {
 // names, and no view of another group.
 using Pogledi = std::vector<std::pair<QString, QString>>;
 
-// Makes the group's views available on the connection (outside a transaction of its own
-// caller). Where the schema cannot be made (a login without the right to create one), the
+// Makes the group's views available on the connection. Inside the caller's transaction, or where
+// they cannot be kept (a login without the right to create a schema, a read-only file), the
 // views are the connection's temporary ones.
 void napravi(const QSqlDatabase& db, const QString& grupa, const Pogledi& pogledi);
 
-// PostgreSQL: drops every schema of such views, and takes them off the connection's search
-// path; nothing elsewhere. Inside the caller's transaction.
+// Drops every kept view: on PostgreSQL their schemas, taken off the connection's search path too.
+// Inside the caller's transaction.
 void ukloni(const QSqlDatabase& db);
 
-// The schema the group's views are in on this connection; empty when they are temporary.
+// The schema the group's views are in on this connection; empty on SQLite and when they are
+// temporary.
 QString sema(const QSqlDatabase& db, const QString& grupa);
 
 }  // namespace zorel::PoglediVeze

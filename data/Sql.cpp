@@ -1351,12 +1351,20 @@ QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
         // Read now, also while reads are announced: the caller goes on with the answer.
         const QSqlDriver* najava = std::exchange(tNajava, nullptr);
         const auto vrati = qScopeGuard([najava] { tNajava = najava; });
-        RecordSet rs =
-            upit(db,
-                 QStringLiteral("SELECT column_name FROM information_schema.columns "
-                                "WHERE table_schema = current_schema() AND table_name = :t "
-                                "ORDER BY ordinal_position"),
-                 {{QStringLiteral("t"), tabela.toLower()}});
+        RecordSet rs = upit(
+            db,
+            // What information_schema.columns answers, read from the catalogue itself:
+            // the view costs a scan of every column of the database.
+            QStringLiteral(
+                "SELECT a.attname FROM pg_catalog.pg_attribute a "
+                "JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                "WHERE c.relnamespace = (SELECT n.oid FROM pg_catalog.pg_namespace n "
+                "WHERE n.nspname = current_schema()) AND c.relname = :t "
+                "AND c.relkind IN ('r', 'v', 'f', 'p') AND a.attnum > 0 AND NOT a.attisdropped "
+                "AND (pg_catalog.pg_has_role(c.relowner, 'USAGE') OR "
+                "pg_catalog.has_column_privilege(c.oid, a.attnum, "
+                "'SELECT, INSERT, UPDATE, REFERENCES')) ORDER BY a.attnum"),
+            {{QStringLiteral("t"), tabela.toLower()}});
         for (; !rs.Eof(); rs.MoveNext()) r << Imena::kanonsko(rs.value(0).toString());
     } else {
         RecordSet rs = upit(db, QStringLiteral("SELECT name FROM pragma_table_info(:t)"),

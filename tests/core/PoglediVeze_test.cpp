@@ -1,7 +1,7 @@
-// The views a connection step builds: read by their plain names on both engines; on PostgreSQL
-// kept in a schema of the database that the next connection finds instead of building them
-// again, replaced when their text changes, and dropped before a schema step that changes the
-// tables they read.
+// The views a connection step builds: read by their plain names on both engines; kept in the
+// database (on PostgreSQL in a schema of their own) so that the next connection finds them
+// instead of building them again, replaced when their text changes, and dropped before a schema
+// step that changes the tables they read.
 #include "data/PoglediVeze.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -41,6 +41,11 @@ class PoglediVezeDb : public test::BazaTest {
     static double zbir(const QSqlDatabase& c) {
         return Sql::skalar(c, tPv("SELECT S FROM V_Pv_Zbir")).toDouble();
     }
+    int sacuvaniSqlite() {
+        return Sql::skalar(db(), tPv("SELECT COUNT(*) FROM main.sqlite_master WHERE type = 'view' "
+                                     "AND name LIKE 'V\\_Pv\\_%' ESCAPE '\\'"))
+            .toInt();
+    }
     int semeProbe() {
         return Sql::skalar(db(), tPv("SELECT COUNT(*) FROM pg_namespace WHERE nspname LIKE "
                                      "'zv\\_pvproba\\_%'"))
@@ -59,7 +64,10 @@ TEST_F(PoglediVezeDb, DrugaVezaNalaziIstePoglede) {
     PoglediVeze::napravi(druga, tPv("pv.proba"), pogledi());
     EXPECT_DOUBLE_EQ(zbir(druga), 3.75);
     if (!pg()) {
+        // Kept in the file once, no temporary views of either connection.
         EXPECT_TRUE(PoglediVeze::sema(db(), tPv("pv.proba")).isEmpty());
+        EXPECT_EQ(sacuvaniSqlite(), 2);
+        EXPECT_EQ(Sql::skalar(druga, tPv("SELECT COUNT(*) FROM sqlite_temp_master")).toInt(), 0);
         return;
     }
     EXPECT_EQ(semeProbe(), 1);
@@ -70,7 +78,21 @@ TEST_F(PoglediVezeDb, DrugaVezaNalaziIstePoglede) {
 // goes, one another connection made stays (others may read it), and the table the dropped views
 // read can be dropped.
 TEST_F(PoglediVezeDb, PromenjenTekstNovaSema) {
-    if (!pg()) GTEST_SKIP() << "the kept schemas are the server's";
+    if (!pg()) {
+        // The file's views are replaced by the changed texts, for the other connection too.
+        PoglediVeze::napravi(db(), tPv("pv.proba"), pogledi());
+        const QSqlDatabase druga = modBaza::otvori(tPv("pv_druga"), konString(), false);
+        PoglediVeze::napravi(druga, tPv("pv.proba"), pogledi(" WHERE Pv_Iznos > 5"));
+        EXPECT_EQ(sacuvaniSqlite(), 2);
+        EXPECT_DOUBLE_EQ(zbir(db()), 0);
+        PoglediVeze::napravi(db(), tPv("pv.proba"), pogledi());
+        EXPECT_DOUBLE_EQ(zbir(druga), 1.25);
+        modBaza::zatvori(tPv("pv_druga"));
+        PoglediVeze::ukloni(db());
+        EXPECT_EQ(sacuvaniSqlite(), 0);
+        EXPECT_NO_THROW(Sql::izvrsi(db(), tPv("DROP TABLE Pv_Probe")));
+        return;
+    }
     PoglediVeze::napravi(db(), tPv("pv.proba"), pogledi());
     const QString prva = PoglediVeze::sema(db(), tPv("pv.proba"));
     PoglediVeze::napravi(db(), tPv("pv.proba"), pogledi(" WHERE Pv_Iznos > 5"));
@@ -105,18 +127,14 @@ TEST_F(PoglediVezeDb, KorakSemeMenjaTabeluPogleda) {
     f.write("-- @verzija 1\nALTER TABLE Pv_Probe DROP COLUMN Pv_Naziv;\n");
     f.close();
     Shema::registruj({tPv("pv_modul"), 99, put, {}});
+    EXPECT_NO_THROW(Shema::primeni(db()));
+    EXPECT_TRUE(
+        Sql::kolone(db(), tPv("Pv_Probe")).filter(tPv("Pv_Naziv"), Qt::CaseInsensitive).isEmpty());
     if (pg()) {
-        EXPECT_NO_THROW(Shema::primeni(db()));
-        EXPECT_TRUE(Sql::kolone(db(), tPv("Pv_Probe"))
-                        .filter(tPv("Pv_Naziv"), Qt::CaseInsensitive)
-                        .isEmpty());
         EXPECT_EQ(semeProbe(), 0);
         EXPECT_FALSE(PoglediVeze::sema(db(), tPv("kartica")).isEmpty());
     } else {
-        // SQLite's temporary views of this connection: drop them as the step's caller would.
-        Sql::izvrsi(db(), tPv("DROP VIEW temp.V_Pv_Zbir"));
-        Sql::izvrsi(db(), tPv("DROP VIEW temp.V_Pv_Svi"));
-        EXPECT_NO_THROW(Shema::primeni(db()));
+        EXPECT_EQ(sacuvaniSqlite(), 0);
     }
     EXPECT_NO_THROW(Sql::skalar(db(), tPv("SELECT COUNT(*) FROM Q_Kartica")));
 }

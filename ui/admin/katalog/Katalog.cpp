@@ -21,9 +21,10 @@ QString ime(const QSqlDatabase& db, const QVariant& v) {
     return jePg(db) ? Imena::kanonsko(s) : s;
 }
 
+// The views the program keeps for its cards (marked in their text) are not the schema's.
 const QString kSqliteTabele = QStringLiteral(
     "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') "
-    "AND substr(name, 1, 7) <> 'sqlite_'");
+    "AND substr(name, 1, 7) <> 'sqlite_' AND NOT (type = 'view' AND instr(sql, '/*zv_') > 0)");
 const QString kPgTabele = QStringLiteral(
     "SELECT table_name, table_type FROM information_schema.tables WHERE table_schema = "
     "current_schema()");
