@@ -31,13 +31,11 @@ const QStringList& NajavljenaImena() {
         // Asked for by the outgoing invoice book's correspondence entry; no subsystem brings it.
         QStringLiteral("F_Predmeti_Lista"),
         QStringLiteral("F_Promene_Lokacija_OS_Lista"),
-        QStringLiteral("F_Radna_Mesta_List"),
         QStringLiteral("F_Radnici_Det"),
         QStringLiteral("F_Radnici_Izbor"),
         QStringLiteral("F_Radnici_List"),
         QStringLiteral("F_Rate_Izbor"),
         QStringLiteral("F_Sheme_LD_List"),
-        QStringLiteral("F_Skolska_Sprema_List"),
         QStringLiteral("F_Status_OS_List"),
         QStringLiteral("F_Virmani_Doprinosi"),
         QStringLiteral("F_Virmani_Krediti"),

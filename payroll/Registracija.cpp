@@ -6,11 +6,14 @@
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
+#include "payroll/zaposleni/F_Radna_Mesta_List.h"
+#include "payroll/zaposleni/Sifarnici.h"
 #include "retail/racuni/RateRacuna.h"
 
 namespace zorel::payroll {
 
 void registrujMeni();
+void registrujProcedureRadi();
 
 namespace {
 
@@ -41,7 +44,14 @@ void registrujRateRacuna() {
 }  // namespace
 
 void Registruj() {
+    // The declared tables' texts before the schema file that names them.
+    for (const sifarnici::Sifarnik* l :
+         {&kSkolskeSpreme, &kStepeniSkolskihSprema, &kStatusiRadnika, &kRadnaMesta})
+        sifarnici::registruj(*l);
+    modMetod::registruj(s("F_Radna_Mesta_List"),
+                        {[] { return new F_Radna_Mesta_List; }, {s("Show")}});
     Shema::registruj({s("payroll"), 95, s(":/payroll/schema.sql"), {}});
+    registrujProcedureRadi();
     registrujProcedureRata();
     registrujRateRacuna();
     // An instalment closed by payment links; its owners (orders, closing notes, retail invoices)

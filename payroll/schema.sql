@@ -20,3 +20,133 @@ CREATE INDEX IX_Rate_Zipor ON Rate (Zipor_Id);
 CREATE INDEX IX_Rate_Zklj ON Rate (Zklj_Id);
 CREATE INDEX IX_Rate_Zim ON Rate (Zim_Id);
 CREATE INDEX IX_Rate_Kre ON Rate (Kre_Id);
+-- @verzija 2
+-- The employees' code lists, shared by all firms (educational profiles, degrees of professional
+-- qualification, employee statuses, beneficial-service classes), the firm's workplaces and the
+-- employments. Every reference is a declared key; ids of 0 are stored as Null. Truth values are
+-- never Null.
+CREATE TABLE Beneficirani_Radni_Staz (
+    Bs_Id @ID@,
+    Bs_Naziv VARCHAR(70),
+    Bs_Procenat DOUBLE PRECISION DEFAULT 0 NOT NULL
+);
+-- @tabela Skolske_Spreme
+-- @tabela Stepen_Skolske_Spreme
+-- @tabela Status_Radnika
+-- @tabela Radna_Mesta
+CREATE TABLE Radi (
+    Rad_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Fl_Id INTEGER REFERENCES Fizicka_Lica,
+    Rm_Id INTEGER REFERENCES Radna_Mesta,
+    Sr_Id INTEGER REFERENCES Status_Radnika,
+    Tr_Id INTEGER REFERENCES Tekuci_Racuni ON DELETE SET NULL,
+    Ss_Id INTEGER REFERENCES Skolske_Spreme,
+    Sss_Id INTEGER REFERENCES Stepen_Skolske_Spreme,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
+    Pj_Id INTEGER REFERENCES Poslovne_Jedinice,
+    Pl_Id_Prethodna_Firma INTEGER REFERENCES Pravna_Lica,
+    Rad_Red_Br INTEGER DEFAULT 0 NOT NULL,
+    Rad_Od DATETIME,
+    Rad_Do DATETIME,
+    Rad_Startni_Osnov DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Radni_Staz INTEGER DEFAULT 0 NOT NULL,
+    Rad_Radni_Staz_Dani INTEGER DEFAULT 0 NOT NULL,
+    Rad_Dodatak_Na_Zvanje DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Dodatak_Za_Uslove DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Alimentacija_Iznos DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Alimentacija_Procenat DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Opstinski_Samodoprinos LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Mesni_Samodoprinos LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Sindikalna_Clanarina DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Zivotno_Osiguranje DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Procenat_Invalidnosti DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_KUP_Mesecni_Ulog DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_KUP_Stanje DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Doprinosi_80 LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Doprinosi_100 LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Pripravnik_Do_30 LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Mladji_Od_30 LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Invalid LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Bez_Poreza LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Osnivac LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Prijavljeno_Sati INTEGER DEFAULT 8 NOT NULL,
+    Rad_LKV LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Predefinisani_Broj_Sati INTEGER DEFAULT 0 NOT NULL,
+    Rad_Sif_Kart VARCHAR(20),
+    Rad_Radi_U_Vise_Firmi LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Procenat_Staza DOUBLE PRECISION DEFAULT 100 NOT NULL,
+    Rad_Neto_Osnovica DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Bruto_Osnovica DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Rad_Datum_Prethodnog_Prestanka DATETIME,
+    Rad_Odredjeno_Vreme LOGICKI DEFAULT 0 NOT NULL,
+    Rad_LBR VARCHAR(30),
+    Rad_Godisnji_Odmor INTEGER DEFAULT 0 NOT NULL,
+    Rad_Osnov_Prestanka VARCHAR(150),
+    Rad_Penzioner LOGICKI DEFAULT 0 NOT NULL,
+    Rad_Priv_Pov_Poslovi LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Radi_Kom ON Radi (Kom_Id);
+CREATE INDEX IX_Radi_Fl ON Radi (Fl_Id);
+CREATE INDEX IX_Radi_Rm ON Radi (Rm_Id);
+-- The eight degrees of professional qualification, by their marks I to VIII.
+INSERT INTO Stepen_Skolske_Spreme (Sss_Sifra, Sss_Naziv, Sss_Oznaka) VALUES ('01', 'Nekvalifikovani radnik', 'I');
+INSERT INTO Stepen_Skolske_Spreme (Sss_Sifra, Sss_Naziv, Sss_Oznaka) VALUES ('02', 'Polukvalifikovani radnik', 'II');
+INSERT INTO Stepen_Skolske_Spreme (Sss_Sifra, Sss_Naziv, Sss_Oznaka) VALUES ('03', 'Kvalifikovani radnik', 'III');
+INSERT INTO Stepen_Skolske_Spreme (Sss_Sifra, Sss_Naziv, Sss_Oznaka) VALUES ('04', 'Srednja stručna sprema', 'IV');
+INSERT INTO Stepen_Skolske_Spreme (Sss_Sifra, Sss_Naziv, Sss_Oznaka) VALUES ('05', 'Visokokvalifikovani radnik', 'V');
+INSERT INTO Stepen_Skolske_Spreme (Sss_Sifra, Sss_Naziv, Sss_Oznaka) VALUES ('06', 'Viša stručna sprema', 'VI');
+INSERT INTO Stepen_Skolske_Spreme (Sss_Sifra, Sss_Naziv, Sss_Oznaka) VALUES ('07', 'Visoka stručna sprema', 'VII');
+INSERT INTO Stepen_Skolske_Spreme (Sss_Sifra, Sss_Naziv, Sss_Oznaka) VALUES ('08', 'Doktor nauka', 'VIII');
+-- The employee statuses.
+INSERT INTO Status_Radnika (Sr_Sifra, Sr_Naziv) VALUES ('01', 'Zaposlen na neodređeno vreme');
+INSERT INTO Status_Radnika (Sr_Sifra, Sr_Naziv) VALUES ('02', 'Zaposlen na određeno vreme');
+INSERT INTO Status_Radnika (Sr_Sifra, Sr_Naziv) VALUES ('03', 'Pripravnik');
+INSERT INTO Status_Radnika (Sr_Sifra, Sr_Naziv) VALUES ('04', 'Privremeni i povremeni poslovi');
+INSERT INTO Status_Radnika (Sr_Sifra, Sr_Naziv) VALUES ('05', 'Dopunski rad');
+INSERT INTO Status_Radnika (Sr_Sifra, Sr_Naziv) VALUES ('06', 'Penzioner');
+-- The degrees and the beneficial-service classes as database classes for the generic chooser and
+-- the metadata lists: their list, one-object and chooser texts, and the views of their names.
+INSERT INTO Klase (Kls_Id_Roditelj, Kls_Ime, Kls_NAZIV, Kls_Tabela, Kls_Tip)
+    VALUES (0, 'clsStepeniSkolskihSprema', 'Stepeni školskih sprema', 'Stepen_Skolske_Spreme', 3);
+INSERT INTO Klase (Kls_Id_Roditelj, Kls_Ime, Kls_NAZIV, Kls_Tabela, Kls_Tip)
+    VALUES (0, 'clsBeneficiraniRadniStaz', 'Beneficirani radni staž', 'Beneficirani_Radni_Staz', 3);
+INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL)
+    SELECT Kls_Id, 1, 'SELECT Sss_Id, Sss_Sifra, Sss_Naziv, Sss_Oznaka FROM Stepen_Skolske_Spreme WHERE Sss_Id > 0'
+    FROM Klase WHERE Kls_Ime = 'clsStepeniSkolskihSprema';
+INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL)
+    SELECT Kls_Id, 2, 'SELECT Sss_Id, Sss_Sifra, Sss_Naziv, Sss_Oznaka FROM Stepen_Skolske_Spreme'
+    FROM Klase WHERE Kls_Ime = 'clsStepeniSkolskihSprema';
+INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL)
+    SELECT Kls_Id, 8, 'SELECT Sss_Id, Sss_Oznaka, Sss_Naziv FROM Stepen_Skolske_Spreme WHERE Sss_Id > 0'
+    FROM Klase WHERE Kls_Ime = 'clsStepeniSkolskihSprema';
+INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL)
+    SELECT Kls_Id, 1, 'SELECT Bs_Id, Bs_Naziv, Bs_Procenat FROM Beneficirani_Radni_Staz WHERE Bs_Id > 0'
+    FROM Klase WHERE Kls_Ime = 'clsBeneficiraniRadniStaz';
+INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL)
+    SELECT Kls_Id, 2, 'SELECT Bs_Id, Bs_Naziv, Bs_Procenat FROM Beneficirani_Radni_Staz'
+    FROM Klase WHERE Kls_Ime = 'clsBeneficiraniRadniStaz';
+INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL)
+    SELECT Kls_Id, 8, 'SELECT Bs_Id, Bs_Naziv, Bs_Procenat FROM Beneficirani_Radni_Staz WHERE Bs_Id > 0'
+    FROM Klase WHERE Kls_Ime = 'clsBeneficiraniRadniStaz';
+INSERT INTO Svojstva (Kls_Id, Ts_Id, Svoj_Ime, Svoj_Naziv, Svoj_Polje)
+    SELECT Kls_Id, 1, 'Sss_Oznaka', 'Oznaka', 'Sss_Oznaka' FROM Klase WHERE Kls_Ime = 'clsStepeniSkolskihSprema';
+INSERT INTO Svojstva (Kls_Id, Ts_Id, Svoj_Ime, Svoj_Naziv, Svoj_Polje)
+    SELECT Kls_Id, 1, 'Sss_Naziv', 'Naziv', 'Sss_Naziv' FROM Klase WHERE Kls_Ime = 'clsStepeniSkolskihSprema';
+INSERT INTO Svojstva (Kls_Id, Ts_Id, Svoj_Ime, Svoj_Naziv, Svoj_Polje)
+    SELECT Kls_Id, 1, 'Bs_Naziv', 'Naziv', 'Bs_Naziv' FROM Klase WHERE Kls_Ime = 'clsBeneficiraniRadniStaz';
+INSERT INTO Svojstva (Kls_Id, Ts_Id, Svoj_Ime, Svoj_Naziv, Svoj_Polje)
+    SELECT Kls_Id, 2, 'Bs_Procenat', 'Procenat', 'Bs_Procenat' FROM Klase WHERE Kls_Ime = 'clsBeneficiraniRadniStaz';
+INSERT INTO Prikazi (Kls_Id, Vp_Id, Pri_NAZIV, Pri_Opis, Pri_SQL)
+    SELECT Kls_Id, 1, 'Prikaz br. 1', '', '' FROM Klase
+    WHERE Kls_Ime IN ('clsStepeniSkolskihSprema', 'clsBeneficiraniRadniStaz');
+INSERT INTO Prikazi (Kls_Id, Vp_Id, Pri_NAZIV, Pri_Opis, Pri_SQL)
+    SELECT Kls_Id, 8, 'Prikaz br. 1', '', '' FROM Klase
+    WHERE Kls_Ime IN ('clsStepeniSkolskihSprema', 'clsBeneficiraniRadniStaz');
+INSERT INTO Prikaz_Svojstva (Svoj_Id, Vp_Id, Pri_Id, Psv_Red_Br, Psv_Labela, Psv_Sirina, Psv_Zbirno, Psv_Grupisati, Psv_Aktivno)
+    SELECT s.Svoj_Id, 1, p.Pri_Id, s.Svoj_Id - m.Prvi + 1, s.Svoj_Naziv, 30, 0, 0, -1
+    FROM Svojstva s
+    JOIN Klase k ON k.Kls_Id = s.Kls_Id
+    JOIN Prikazi p ON p.Kls_Id = k.Kls_Id
+    JOIN (SELECT Kls_Id, Min(Svoj_Id) AS Prvi FROM Svojstva GROUP BY Kls_Id) m ON m.Kls_Id = k.Kls_Id
+    WHERE k.Kls_Ime IN ('clsStepeniSkolskihSprema', 'clsBeneficiraniRadniStaz');

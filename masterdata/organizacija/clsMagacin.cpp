@@ -4,6 +4,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "masterdata/organizacija/F_Magacin_Det.h"
+#include "masterdata/organizacija/PoljeOJ.h"
 
 namespace zorel {
 namespace organizacija {
@@ -43,17 +44,7 @@ const sifarnici::Sifarnik& Magacini() {
                             .izbor = S("F_Mesta_Izbor"),
                             .izborId = S("Mes_Id"),
                             .izborNaziv = S("MES_NAZIV")}},
-                  {.kolona = S("Oj_Id"),
-                   .natpis = S("Org. jed.:"),
-                   .kontrola = S("OJ"),
-                   .parametar = S("@OjId"),
-                   .vrsta = Vrsta::Veza,
-                   .veza = {.tabela = S("Organizacione_Jedinice"),
-                            .kolonaNaziva = S("Oj_Naziv"),
-                            .izbor = S("F_OJ_Izbor"),
-                            .izborId = S("Oj_Id"),
-                            .izborNaziv = S("Oj_Naziv"),
-                            .brisiKadJePostavljena = true}},
+                  organizacija::poljeOJ(S("Org. jed.:")),
                   {.kolona = S("Mag_Opis"),
                    .natpis = S("Opis:"),
                    .kontrola = S("txtOpis"),
@@ -64,8 +55,7 @@ const sifarnici::Sifarnik& Magacini() {
                     {S("Mes_Id"), S("Obavezno mesto")},
                     {S("Mag_Red_Br"), S("Obavezan redni broj")},
                     {.kolona = S("Mag_Red_Br"), .poruka = S("Neispravan redni broj"), .ceo = true}},
-        .redParametara = {S("Mes_Id"), S("Oj_Id"), S("Mag_Red_Br"), S("Mag_Naziv"),
-                          S("Mag_Opis")},
+        .redParametara = {S("Mes_Id"), S("Oj_Id"), S("Mag_Red_Br"), S("Mag_Naziv"), S("Mag_Opis")},
         .detalj = {.ime = S("F_Magacin_Det"),
                    .naslov = S(" Magacin"),
                    .naslovProvere = S("Magacin"),
@@ -104,11 +94,11 @@ const sifarnici::Sifarnik& Magacini() {
         .jedinstveni = {{{S("Kom_Id"), S("Mag_Red_Br")}, S("Redni broj magacina ve} postoji.")}},
         .procedure = {{S("s_Magacini_Daj_Id_Po_Rednom_Broju"),
                        [](PozivProcedure& p) {
-                           p.postaviIzlaz(p.skalar(
-                               S("SELECT MIN(Mag_Id) FROM Magacini "
-                                 "WHERE Kom_Id = :KomId AND Mag_Red_Br = :RedBr"),
-                               {{S("KomId"), p.pInt(S("@KomId"))},
-                                {S("RedBr"), p.pInt(S("@RedBr"))}}));
+                           p.postaviIzlaz(
+                               p.skalar(S("SELECT MIN(Mag_Id) FROM Magacini "
+                                          "WHERE Kom_Id = :KomId AND Mag_Red_Br = :RedBr"),
+                                        {{S("KomId"), p.pInt(S("@KomId"))},
+                                         {S("RedBr"), p.pInt(S("@RedBr"))}}));
                        }}},
     };
     return s;

@@ -3,7 +3,7 @@
 // Ids of 0 or less, empty texts and the zero date are stored as NULL; texts are cut to their
 // column's width. A person is domestic when the country of its place is the home country.
 // The sales agents are the employed persons. A person still referred to by accounts, phones,
-// owners or children links is not deleted.
+// owners, children links or employments is not deleted.
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 
@@ -84,9 +84,10 @@ Sql::Vezivanja vrednostiOsobeProcedures(const PozivProcedure& p) {
 }
 
 // What refers to a person: table and column.
-const char* const kReference[][2] = {{"Tekuci_Racuni", "Fl_Id"},          {"Telefoni", "Fl_Id"},
-                                     {"Telefoni", "Fl_Id_Kontakt_Osoba"}, {"Vlasnici", "Fl_Id"},
-                                     {"Deca", "Fl_Id_Roditelj"},          {"Deca", "Fl_Id_Dete"}};
+const char* const kReference[][2] = {
+    {"Tekuci_Racuni", "Fl_Id"}, {"Telefoni", "Fl_Id"},      {"Telefoni", "Fl_Id_Kontakt_Osoba"},
+    {"Vlasnici", "Fl_Id"},      {"Deca", "Fl_Id_Roditelj"}, {"Deca", "Fl_Id_Dete"},
+    {"Radi", "Fl_Id"}};
 
 }  // namespace
 

@@ -175,14 +175,11 @@ void F_Sifarnik_Det::izaberi(const sifarnici::Polje& p) {
     }
     if (p.veza.nulaJePrazno && l->property(kTagSifarnikDet).toString() == QLatin1String("0"))
         l->setProperty(kTagSifarnikDet, QString());
-    std::unique_ptr<QObject> izbor = sifarnici::napraviIzbor(p.veza.izbor);
-    if (!izbor) return modMetod::MeniNijeDefinisan();
-    Modalno::PrikaziModalno(izbor.get());
-    const int id = izbor->property(p.veza.izborId.toLatin1().constData()).toInt();
-    if (id <= 0) return;
+    int id = 0;
+    QString naziv;
+    if (!sifarnici::izaberiVezu(p.veza, id, naziv)) return;
     l->setProperty(kTagSifarnikDet, QString::number(id));
-    l->setText(
-        modFont::UnicodeUWin(izbor->property(p.veza.izborNaziv.toLatin1().constData()).toString()));
+    l->setText(modFont::UnicodeUWin(naziv));
 }
 
 QString F_Sifarnik_Det::tekst(const sifarnici::Polje& p) const {

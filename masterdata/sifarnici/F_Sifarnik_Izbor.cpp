@@ -32,8 +32,8 @@ F_Sifarnik_Izbor::F_Sifarnik_Izbor(const sifarnici::Sifarnik& s, QWidget* parent
     setProperty(imeSifarnikIzbor(s_.izbor.naziv), QString());
     for (const QString& d : s_.izbor.dodatno) setProperty(imeSifarnikIzbor(d), QString());
     if (!s_.izbor.dodaj.isEmpty())
-        connect(dodajDugme("Command1", s_.izbor.dodaj), &QPushButton::clicked, this,
-                &F_Sifarnik_Izbor::Command1_Click);
+        connect(dodajDugme(imeSifarnikIzbor(s_.izbor.imeDodaj).constData(), s_.izbor.dodaj),
+                &QPushButton::clicked, this, &F_Sifarnik_Izbor::Command1_Click);
     if (!s_.izbor.izmeniDugme.isEmpty())
         connect(dodajDugme(imeSifarnikIzbor(s_.izbor.izmeniDugme).constData(), s_.izbor.izmeni),
                 &QPushButton::clicked, this, &F_Sifarnik_Izbor::izmeni_Click);

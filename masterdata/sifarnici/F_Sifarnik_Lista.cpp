@@ -21,7 +21,9 @@ Registar::Opis opisRegistraSifarnikLista(const sifarnici::Sifarnik& s) {
     const sifarnici::OpisRegistra& r = s.registar;
     Registar::Opis o{.ime = r.ime, .naslov = r.naslovStampe};
     o.naslovExcela = r.naslovExcela;
-    for (const sifarnici::Kolona& k : r.kolone) o.kolone.push_back({k.polje, k.naslov, k.sirina});
+    for (const sifarnici::Kolona& k : r.kolone)
+        o.kolone.push_back(
+            {.polje = k.polje, .naslov = k.naslov, .sirina = k.sirina, .format = k.format});
     o.filteri = r.filteri;
     o.dugmad = QStringList{
         QStringLiteral("Dodaj"),  QStringLiteral("Izmeni"),    QStringLiteral("Brisi"),

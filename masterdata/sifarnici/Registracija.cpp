@@ -1,6 +1,9 @@
 // The code lists: their shared register, detail dialog and chooser; the countries, areas,
 // legal-form statuses and activity codes.
+#include "core/Modalno.h"
 #include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
 #include "data/Shema.h"
 #include "data/ShemaTabele.h"
@@ -27,6 +30,42 @@ std::unique_ptr<QObject> napraviIzbor(const QString& ime) {
         return std::make_unique<F_Sifarnik_Izbor>(**s);
     if (modMetod::OtvorenaForma(ime)) return nullptr;
     return std::unique_ptr<QObject>(modMetod::NapraviFormu(ime));
+}
+
+std::function<QString()> sledecaSifra(const QString& tabela, const QString& kolona, int sirina,
+                                      int duzina) {
+    return [=]() -> QString {
+        try {
+            const QString sifra = modStandardneFunkcije::DajSledecuSifru(
+                tabela, kolona, {}, sirina, QString(), QString(), QStringLiteral("0"), true);
+            return sifra.size() <= duzina ? sifra : QString();
+        } catch (const std::exception& e) {
+            modOpsti::PrijaviGresku(e, tabela, QStringLiteral("DajSledecuSifru"));
+            return QString();
+        }
+    };
+}
+
+bool izaberiVezu(const Veza& v, int& id, QString& naziv) {
+    std::unique_ptr<QObject> izbor = napraviIzbor(v.izbor);
+    if (!izbor) {
+        modMetod::MeniNijeDefinisan();
+        return false;
+    }
+    for (auto it = v.ulazi.cbegin(); it != v.ulazi.cend(); ++it)
+        izbor->setProperty(it.key().toLatin1().constData(), it.value());
+    Modalno::PrikaziModalno(izbor.get());
+    const int izabran = izbor->property(v.izborId.toLatin1().constData()).toInt();
+    if (izabran <= 0) return false;
+    QVariant n;
+    if (v.nazivIzReda)
+        QMetaObject::invokeMethod(izbor.get(), "PoljeIzabranog", Q_RETURN_ARG(QVariant, n),
+                                  Q_ARG(QString, v.izborNaziv));
+    else
+        n = izbor->property(v.izborNaziv.toLatin1().constData());
+    id = izabran;
+    naziv = n.toString();
+    return true;
 }
 
 void registruj(const Sifarnik& s) {

@@ -58,6 +58,11 @@ struct Veza {
     bool nulaJePrazno = true;  // a tag "0" is cleared before the chooser opens
     bool brisiKadJePostavljena = false;  // the button clears a set reference instead of choosing
     PriBrisanju priBrisanju = PriBrisanju::Zabrani;
+    // The chooser's inputs, set by name before it opens (the generic chooser's class and key).
+    QVariantMap ulazi;
+    // The name is the chosen row's field `izborNaziv`, read through the chooser's
+    // PoljeIzabranog (the generic chooser), not a property of its own.
+    bool nazivIzReda = false;
 };
 
 // One field of the entry, in the dialog's order.
@@ -84,6 +89,16 @@ struct Polje {
     QString kolonaUSemi;
     QString tipUSemi;
 };
+
+// The name field of an entry: "Naziv:" in txtNaziv, saved through "@Naziv" with Unicode letters.
+inline Polje poljeNaziva(const QString& kolona, int duzina) {
+    return {.kolona = kolona,
+            .natpis = QStringLiteral("Naziv:"),
+            .kontrola = QStringLiteral("txtNaziv"),
+            .parametar = QStringLiteral("@Naziv"),
+            .duzina = duzina,
+            .vrsta = Vrsta::Naziv};
+}
 
 // A scope column (the firm's Kom_Id, an owner's id): the list reads the rows of the value its
 // parameter gives, an add and a change store it.
@@ -156,6 +171,7 @@ struct Kolona {
     QString naslov;  // 7-bit text as written
     int sirina = 100;
     bool fiksna = false;  // keeps `sirina` whatever its caption and data
+    QString format;       // the register's number format ("##,##0.0000"); empty: as read
 };
 
 struct OpisDetalja {
@@ -177,11 +193,12 @@ struct OpisIzbora {
     QString naziv;        // the public name ("Drz_NAZIV")
     QStringList dodatno;  // further values returned (column names, also the property names)
     std::vector<Kolona> kolone;
-    QString pretraga;     // the name column the search box looks in
-    QString sort;         // the order on opening; empty: as listed
-    QString preset;       // a filter always in force on the list ("Tt_NAZIV > '\r'"); empty: none
-    QString dodaj;        // the caption of Command1 that adds an entry; empty: not offered
-    bool naNovi = false;  // after an add the new entry is the current row
+    QString pretraga;  // the name column the search box looks in
+    QString sort;      // the order on opening; empty: as listed
+    QString preset;    // a filter always in force on the list ("Tt_NAZIV > '\r'"); empty: none
+    QString dodaj;     // the caption of the button that adds an entry; empty: not offered
+    QString imeDodaj = QStringLiteral("Command1");  // and its name
+    bool naNovi = false;                            // after an add the new entry is the current row
     // A button that changes the current entry ("cmdIzmeni", "Izmena mesta"); empty: none.
     QString izmeniDugme;
     QString izmeni;
@@ -306,5 +323,13 @@ const std::vector<const Sifarnik*>& registrovani();
 std::unique_ptr<QObject> napraviIzbor(const QString& ime);
 // Whether napraviIzbor has a declared code list's chooser of that name.
 bool imaIzbor(const QString& ime);
+// The proposal of a code: the number after the highest of the table's codes (of the active
+// firm where the table has one), left-padded with "0" to `sirina` characters; none when it
+// no longer fits the `duzina` characters of the column (an error is reported and gives none).
+std::function<QString()> sledecaSifra(const QString& tabela, const QString& kolona, int sirina,
+                                      int duzina);
+// The chooser of a reference as the declaration describes it, shown modally: true with its
+// id and name when it gave an id above 0. "Meni nije definisan" when there is none.
+bool izaberiVezu(const Veza& v, int& id, QString& naziv);
 
 }  // namespace zorel::sifarnici

@@ -68,11 +68,19 @@ bool VezaPolje::izaberiSa(const std::function<void(QObject*)>& pripremi) {
         modMetod::MeniNijeDefinisan();
         return false;
     }
+    for (auto it = izbor_.ulazi.cbegin(); it != izbor_.ulazi.cend(); ++it)
+        f->setProperty(it.key().toLatin1().constData(), it.value());
     if (pripremi) pripremi(f.get());
     Modalno::PrikaziModalno(f.get());
     const int izabran = f->property(izbor_.id.constData()).toInt();
     if (izabran <= 0) return false;
-    postavi(izabran, zaPrikaz(f->property(izbor_.naziv.constData()).toString()));
+    QVariant naziv;
+    if (izbor_.nazivIzReda)
+        QMetaObject::invokeMethod(f.get(), "PoljeIzabranog", Q_RETURN_ARG(QVariant, naziv),
+                                  Q_ARG(QString, QString::fromLatin1(izbor_.naziv)));
+    else
+        naziv = f->property(izbor_.naziv.constData());
+    postavi(izabran, zaPrikaz(naziv.toString()));
     return true;
 }
 

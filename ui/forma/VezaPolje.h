@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <QWidget>
 #include <functional>
 
@@ -23,6 +24,11 @@ class VezaPolje : public QWidget {
         QByteArray naziv;  // the name
         // The name converted for display (code-page letters to Unicode), or shown as stored.
         bool pretvoriNaziv = true;
+        // The chooser's inputs, set by name before it opens (the generic chooser's class, key).
+        QVariantMap ulazi = {};
+        // The name is the chosen row's field `naziv`, read through the chooser's
+        // PoljeIzabranog (the generic chooser), not a property of its own.
+        bool nazivIzReda = false;
     };
 
     VezaPolje(const char* natpis, const char* dugme, Izbor izbor, QWidget* parent = nullptr);

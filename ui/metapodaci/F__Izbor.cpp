@@ -146,6 +146,11 @@ RecordSet F__Izbor::procitaj(const RecordSet& red) {
     });
 }
 
+QVariant F__Izbor::PoljeIzabranog(const QString& polje) const {
+    if (!rsDet.IsOpen() || rsDet.Eof() || rsDet.indeksPolja(polje) < 0) return QVariant();
+    return rsDet.value(polje);
+}
+
 void F__Izbor::uzmi(const RecordSet& red) {
     blnIzabrano = true;
     rsDet = red;

@@ -34,7 +34,10 @@ class F__Izbor : public IzborOkvir {
     QString strPK;        // cleared when the chooser closes
     int lngId = 0;        // the chosen row's key; 0 at load and after a cancel
     bool blnIzabrano = false;
-    RecordSet rsDet;           // the chosen row; a cancel leaves it as it was
+    RecordSet rsDet;  // the chosen row; a cancel leaves it as it was
+    // A field of the chosen row (rsDet), for callers that reach the chooser by name; Invalid
+    // when there is no such field or no row.
+    Q_INVOKABLE QVariant PoljeIzabranog(const QString& polje) const;
     QPointer<QWidget> frmDet;  // the detail form of "Unos" and "Izmena"
 
   protected:

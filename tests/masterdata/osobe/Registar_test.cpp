@@ -169,8 +169,10 @@ TEST_F(RegistarFLDb, SelekcijaMestaIRodjendana) {
 
 class PrebacivanjeDb : public RegistarFLDb {
   protected:
-    // The employees' table as far as the move reads it, when its subsystem has not made it.
+    // The employees' table as far as the move reads it, when its subsystem has not made it;
+    // firm 2 for the employments in another firm (the table's firm is a key).
     void napraviRadi() {
+        test::dodajFirmu(db(), 2);
         if (!Sql::kolone(db(), S("Radi")).isEmpty()) return;
         Sql::izvrsi(db(), Dijalekt::ddl(
                               Dijalekt::motor(db()),

@@ -1,0 +1,93 @@
+// The assembled program and the employees' code lists: the procedures of the lists, the
+// workplaces and the employments are in the catalogue, the registers, dialogs and choosers are
+// made by name, the seeded degrees and statuses are there, and a workplace is added through
+// the menu's register with its degree chosen through the generic chooser of its class.
+#include "core/modMetod.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "masterdata/sifarnici/Sifarnik.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/SrpskiLokal.h"
+#include "tests/support/TestRukovalac.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/forma/Registar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+using namespace zorel;
+using test::deo;
+using test::klikni;
+
+namespace {
+
+class ProgramZaposleniDb : public test::BazaTest {
+  protected:
+    int broj(const char* sql) { return Sql::skalar(db(), QLatin1String(sql)).toInt(); }
+    test::TestRukovalac poruke;
+};
+
+TEST_F(ProgramZaposleniDb, PoImenuIUKatalogu) {
+    for (const char* tabela : {"Skolske_Spreme", "Radna_Mesta"})
+        for (const char* radnja : {"Lista", "Vidi", "Dodaj", "Izmeni", "Brisi"})
+            EXPECT_TRUE(KatalogProcedura::postoji(s("s_%1_%2").arg(s(tabela), s(radnja))))
+                << tabela << radnja;
+    for (const char* p : {"s_Status_Radnika_Lista", "s_Radi_Lista", "s_Radi_Vidi", "s_Radi_Dodaj",
+                          "s_Radi_Izmeni", "s_Radi_Brisi", "s_Radi_Daj_Staz"})
+        EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
+    for (const char* ime : {"F_Skolska_Sprema_List", "F_Skolska_Sprema_Det", "F_Radna_Mesta_List",
+                            "F_Radna_Mesta_Det"}) {
+        SCOPED_TRACE(ime);
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(s(ime)));
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->objectName(), s(ime));
+    }
+    for (const char* ime :
+         {"F_Skolska_Sprema_Izbor", "F_Status_Radnika_Izbor", "F_Radna_Mesta_Izbor"}) {
+        SCOPED_TRACE(ime);
+        std::unique_ptr<QObject> f = sifarnici::napraviIzbor(s(ime));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->objectName(), s(ime));
+    }
+    // The eight degrees by their marks, the statuses, and the two classes of the generic
+    // chooser with their texts.
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Stepen_Skolske_Spreme WHERE Sss_Oznaka IN ('I', 'II', "
+                   "'III', 'IV', 'V', 'VI', 'VII', 'VIII')"),
+              8);
+    EXPECT_GT(broj("SELECT COUNT(*) FROM Status_Radnika"), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM SQL_Za_Prikaz z JOIN Klase k ON k.Kls_Id = z.Kls_Id "
+                   "WHERE k.Kls_Ime IN ('clsStepeniSkolskihSprema', 'clsBeneficiraniRadniStaz')"),
+              6);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// Typed with the program's decimal comma.
+TEST_F(ProgramZaposleniDb, RadnoMestoKrozRegistar) {
+    test::SrpskiLokalUTestu lokal;
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_Radna_Mesta_List")));
+    auto* r = qobject_cast<Registar*>(o.get());
+    ASSERT_TRUE(r);
+    r->Show();
+    EXPECT_EQ(r->brojRedova(), 0);
+    test::ModalniOdgovori m({[](QWidget& d) {
+                                 EXPECT_EQ(d.windowTitle(), s(" Radno mesto"));
+                                 EXPECT_EQ(deo<QLineEdit>(d, s("txtSifra"))->text(), s("001"));
+                                 deo<QLineEdit>(d, s("txtNaziv"))->setText(s("Vozač"));
+                                 deo<QLineEdit>(d, s("txtKS"))->setText(s("1,375"));
+                                 klikni(d, "cmdSSS");
+                                 klikni(d, "cmdSnimi");
+                             },
+                             [](QWidget& izbor) { klikni(izbor, "cmdOdaberi"); }});
+    r->Komanda(s("Dodaj"));
+    EXPECT_EQ(m.prikazane, (std::vector<QString>{s("F_Radna_Mesta_Det"), s("F__Izbor")}));
+    ASSERT_EQ(r->brojRedova(), 1);
+    EXPECT_EQ(r->vrednost(s("Rm_Sifra")).toString(), s("001"));
+    EXPECT_EQ(r->vrednost(s("Sss_Naziv")).toString(), s("Nekvalifikovani radnik"));
+    EXPECT_DOUBLE_EQ(r->vrednost(s("Rm_Koeficijent_Slozenosti")).toDouble(), 1.375);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+}  // namespace
