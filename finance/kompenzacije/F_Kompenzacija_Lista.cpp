@@ -1,5 +1,7 @@
 #include "finance/kompenzacije/F_Kompenzacija_Lista.h"
 
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
+
 #include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -362,13 +364,13 @@ void F_Kompenzacija_Lista::Rasknjizi() {
 
 void F_Kompenzacija_Lista::ProknjiziFin() {
     if (tekuciId() <= 0) return;
-    cls_.ProknjiziFin(tekuciId(), true);
+    FinansijskoKnjizenje::Odluci(cls_.ProknjiziFin(tekuciId(), true));
     osveziTekuci();
 }
 
 void F_Kompenzacija_Lista::RasknjiziFin() {
     if (tekuciId() <= 0) return;
-    cls_.RasknjiziFin(tekuciId());
+    FinansijskoKnjizenje::Odluci(cls_.RasknjiziFin(tekuciId()));
     osveziTekuci();
 }
 

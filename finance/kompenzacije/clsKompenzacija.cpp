@@ -213,39 +213,35 @@ void clsKompenzacija::IzlistajIzlazneRacuneZaObracun(int plId, int zkpId) {
 }
 
 // The engine posts whole or nothing and makes a new voucher dated the set-off's date.
-void clsKompenzacija::ProknjiziFin(int zkpId, bool) {
+FinansijskoKnjizenje::Odluka clsKompenzacija::ProknjiziFin(int zkpId, bool) {
     Vidi(zkpId);
-    if (!rsZJedno.IsOpen() || rsZJedno.Eof()) return;
+    if (!rsZJedno.IsOpen() || rsZJedno.Eof()) return {};
     if (proknjizenFin(rsZJedno)) {
         modOpsti::PrikaziPoruku(2, 2, kNaslovKompenzacija, s("Dokument je ve} proknji`en"));
-        return;
+        return {};
     }
     clsDokument d;
     const int zkn = d.Proknjizi_U_Finansijsko(
         kKodKompenzacija, zkpId, QString::number(rsZJedno.value(s("Zkp_Red_Br")).toInt()),
         s("Zkp_Id"), s("Zkp_Proknjizeno_Fin"), rsZJedno.value(s("Zkp_Datum")).toDateTime(), 0,
         false, QString(), QDateTime(), QString());
-    if (zkn <= 0) return;
-    FinansijskoKnjizenje::Odluka o;
-    o.naslov = kKodKompenzacija;
-    o.zknId = zkn;
-    o.zatvoriOtvoreni = true;
-    FinansijskoKnjizenje::Odluci(o);
+    if (zkn <= 0) return {};
+    return {.naslov = kKodKompenzacija, .zknId = zkn, .zatvoriOtvoreni = true};
 }
 
-void clsKompenzacija::RasknjiziFin(int zkpId) {
+FinansijskoKnjizenje::Odluka clsKompenzacija::RasknjiziFin(int zkpId) {
     Vidi(zkpId);
-    if (!rsZJedno.IsOpen() || rsZJedno.Eof()) return;
+    if (!rsZJedno.IsOpen() || rsZJedno.Eof()) return {};
     if (!proknjizenFin(rsZJedno)) {
         modOpsti::PrikaziPoruku(2, 2, kNaslovKompenzacija, s("Dokument nije proknji`en"));
-        return;
+        return {};
     }
     clsDokument d;
     d.Rasknjizi_Iz_Finansijskog(
         kKodKompenzacija, zkpId,
         modStandardneFunkcije::DajTekstPolja(rsZJedno.value(s("Zkp_Br_Dok"))), s("Zkp_Id"),
         s("Zkp_Proknjizeno_Fin"));
-    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
+    return d.OdlukaKnjizenja;
 }
 
 bool clsKompenzacija::postavi(int zkpId, bool proknjizeno) {

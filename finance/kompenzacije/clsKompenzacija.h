@@ -11,6 +11,7 @@
 #include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
 
 #include <QDateTime>
 #include <QString>
@@ -58,8 +59,10 @@ class clsKompenzacija {
     void VidiStavku(int lngSkpId);
     void IzlistajUlazneRacuneZaObracun(int lngPlId, int lngZkpId);
     void IzlistajIzlazneRacuneZaObracun(int lngPlId, int lngZkpId);
-    void ProknjiziFin(int lngZkpId, bool blnOtvori = true);
-    void RasknjiziFin(int lngZkpId);
+    // The ledger posting and its reversal; what the user decides afterwards goes back to the
+    // screen (FinansijskoKnjizenje::Odluci).
+    FinansijskoKnjizenje::Odluka ProknjiziFin(int lngZkpId, bool blnOtvori = true);
+    FinansijskoKnjizenje::Odluka RasknjiziFin(int lngZkpId);
     bool Proknjizi(int lngZkpId);
     bool Rasknjizi(int lngZkpId);
 

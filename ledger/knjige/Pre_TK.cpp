@@ -78,7 +78,8 @@ bool Pre_TK::Selekcija() {
 
 RecordSet Pre_TK::Lista() {
     if (lngZlgId > 0 && dtOd.isValid() && dtDo.isValid())
-        cls_.NapuniListu(lngZlgId, dtOd, dtDo, blnNivelacije);
+        cls_.NapuniListu(lngZlgId, dtOd, dtDo, blnNivelacije,
+                         Potvrdi(clsTK::PitanjaPrethodnogPrometa(dtOd)));
     else
         cls_.rsLista = clsTK::praznaLista();
     return cls_.rsLista;

@@ -73,7 +73,13 @@ RecordSet clsTK::praznaLista() {
                                {QStringLiteral("Saldo"), adDouble, 8}});
 }
 
-void clsTK::NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool blnNivelacije) {
+std::vector<Pitanje> clsTK::PitanjaPrethodnogPrometa(const QDate& dtOd) {
+    if (dtOd <= QDate(dtOd.year(), 1, 1)) return {};
+    return {{kNaslovTK, QStringLiteral("@elite li da se prika`e prethodni promet?"), true}};
+}
+
+void clsTK::NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool blnNivelacije,
+                        bool blnPrethodniPromet) {
     rsLista = praznaLista();
     const Sesija& s = sesija();
     const int godina = dtOd.year();
@@ -115,11 +121,7 @@ void clsTK::NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool
             ranije.raz += iznosTK(rs.value(QStringLiteral("Razduzenje")));
             ranije.upl += iznosTK(rs.value(QStringLiteral("Iznos_Uplate")));
         }
-        if (dtOd > QDate(godina, 1, 1) &&
-            modOpsti::PrikaziPoruku(3, 3, kNaslovTK,
-                                    QStringLiteral("@elite li da se prika`e prethodni promet?")) ==
-                modOpsti::IzlazDa &&
-            !ranije.nule()) {
+        if (dtOd > QDate(godina, 1, 1) && blnPrethodniPromet && !ranije.nule()) {
             const QDate dan = dtOd.addDays(-1);
             dodaj(0, dan.startOfDay(),
                   QStringLiteral("Promet: ") + datumKnjige(QDate(godina, 1, 1)) +

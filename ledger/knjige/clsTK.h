@@ -2,6 +2,7 @@
 // (IzvoriTK) in one query into rsLista, and the manual rows of table TK. Adding and changing
 // report their errors under "BUS.TK"; deleting and reading return without a message.
 #pragma once
+#include "core/Pitanja.h"
 #include "data/RecordSet.h"
 
 #include <QDate>
@@ -24,10 +25,14 @@ class clsTK : public QObject {
     RecordSet rsJedno;
 
     // Builds the book of the store for the period within the year of dtOd (a later dtDo ends
-    // on 31 December). A period that starts after 1 January asks whether to show the earlier
-    // turnover as one "Promet: " row; "Ne" leaves it out. Any failure shows
-    // "Gre{ka pri osve`avanju." and leaves what was built so far.
-    void NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool blnNivelacije);
+    // on 31 December). A period that starts after 1 January shows the earlier turnover as one
+    // "Promet: " row when blnPrethodniPromet (the screen asks, PitanjaPrethodnogPrometa). Any
+    // failure shows "Gre{ka pri osve`avanju." and leaves what was built so far.
+    void NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool blnNivelacije,
+                     bool blnPrethodniPromet = false);
+    // The question whether to show the earlier turnover (only "Da" shows it); none for a period
+    // from 1 January.
+    static std::vector<Pitanje> PitanjaPrethodnogPrometa(const QDate& dtOd);
 
     // The 1-based place, in the store's book of the day's year with levellings as asked, of
     // the first row of that day whose description begins with the prefix; 0 when there is none

@@ -15,6 +15,7 @@
 #include "purchasing/povratnice/PovratnicaInterno.h"
 #include "purchasing/povratnice/StampaPovratnice.h"
 #include "purchasing/povratnice/UnosStavkiPovratnice.h"
+#include "sales/pisma/OtvaranjeOdobrenja.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/StavkeRegistra.h"
@@ -465,7 +466,7 @@ void F_Povratnica_Dobavljacu_Lista::SvePovratnice() {
 }
 
 void F_Povratnica_Dobavljacu_Lista::NapraviKnjiznoOdobrenje() {
-    if (tekuciId() > 0) cls_.NapraviKnjiznoOdobrenje(tekuciId());
+    if (tekuciId() > 0) pisma::PonudiOtvaranjeOdobrenja(cls_.NapraviKnjiznoOdobrenje(tekuciId()));
 }
 
 // ---- Exchange

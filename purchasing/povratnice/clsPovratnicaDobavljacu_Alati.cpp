@@ -228,18 +228,7 @@ int clsPovratnicaDobavljacu::NapraviKnjiznoOdobrenje(int zupId) {
         t.Potvrdi();
         return id;
     });
-    if (pisId <= 0) return 0;
-    if (modOpsti::PrikaziPoruku(3, 3, s("Odobrenje"),
-                                s("@elite li otvoriti novo knji`no odobrenje?")) == 6) {
-        QObject* forma = modMetod::NapraviFormu(s("F_Pisma_Lista"));
-        if (!forma) {
-            modMetod::MeniNijeDefinisan();
-        } else {
-            forma->setProperty("lngPisId", pisId);
-            QMetaObject::invokeMethod(forma, "Show");
-        }
-    }
-    return pisId;
+    return pisId <= 0 ? 0 : pisId;
 }
 
 int clsPovratnicaDobavljacu::Kopiraj(int zupId, bool storno) {

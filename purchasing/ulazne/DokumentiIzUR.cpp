@@ -1,6 +1,7 @@
 #include "purchasing/ulazne/DokumentiIzUR.h"
 
 #include "core/Modalno.h"
+#include "core/Pitanja.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
@@ -204,7 +205,7 @@ bool PrenosNaPoslovnuJedinicu(int zurId) {
         {.rbrLagera = zlg.lngRbr,
          .izvezi = [zurId] { return RazmenaUR::IzveziUlazniRacun(zurId); },
          .uvezi = RazmenaUR::UveziUlazniRacun,
-         .proknjizi = [](int id) { return clsZur().Proknjizi(id); },
+         .proknjizi = PotvrdiIProknjizi<clsZur>,
          .opis = s("ulaznog racuna"),
          .pitanje = s("Gotovo. @elite li odmah i proknji`iti ra~un?"),
          .proknjizen = s("Ra~un proknji`en!"),

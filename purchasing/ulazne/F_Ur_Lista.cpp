@@ -1,6 +1,7 @@
 #include "purchasing/ulazne/F_Ur_Lista.h"
 
 #include "core/Modalno.h"
+#include "core/Pitanja.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
@@ -984,7 +985,7 @@ void F_Ur_Lista::ProknjiziRobno() {
             0, 48, s("Prijemnice po racunu"),
             s("Ovaj ra~un se ne me`e knji`iti jer je povezan s prijemnicama!")));
     int id = tekuciId();
-    if (!zur_.Proknjizi(id)) return;
+    if (!Potvrdi(zur_.PitanjaPreKnjizenja(id)) || !zur_.Proknjizi(id)) return;
     OsveziZaglavlje();
     ucitajStavke();
     grid()->setFocus();

@@ -202,6 +202,7 @@ const QString kPdvPoPeriodu = QStringLiteral(
 
 Knjizenje::Klasa knjizenjeUlaznog() {
     return {.Proknjizi = [](int& id) { return clsZur().Proknjizi(id); },
+            .PitanjaPreKnjizenja = [](int id) { return clsZur().PitanjaPreKnjizenja(id); },
             .Rasknjizi = [](int& id) { return clsZur().Rasknjizi(id); },
             .zaglavlje = {.tabela = s("Zu_Rac"),
                           .kljuc = s("Zur_Id"),

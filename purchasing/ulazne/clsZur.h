@@ -5,6 +5,7 @@
 // the invoice to stock and back. A caller reuses one instance for many invoices.
 #pragma once
 #include <functional>
+#include "core/Pitanja.h"
 #include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "purchasing/ulazne/UlazniRacun.h"
@@ -76,6 +77,9 @@ class clsZur : public UlazniRacun {
     bool Brisi(int lngZurId);
     // The new id; 0 refused (after the message); -1 on an error.
     int Dodaj();
+    // What the screen asks before posting: "Ho}ete li SVEJEDNO ..." when a line fails the check
+    // (which shows its own notice); Proknjizi then posts without asking.
+    std::vector<Pitanje> PitanjaPreKnjizenja(int lngZurId);
     // Post the invoice to stock and take it back; afterwards the object holds the invoice as
     // loaded, with blnKnj and lngRbrKalk as stored (as loaded again when it failed).
     bool Proknjizi(int& lngZurId);

@@ -90,11 +90,12 @@ void proveriKarticu(int zurId, const char* poruka) {
 
 }  // namespace
 
+std::vector<Pitanje> clsZur::PitanjaPreKnjizenja(int zurId) {
+    if (modLager::ProveraStavki(kKod, zurId)) return {};
+    return {{s("Ulazni ra~un"), s("Ho}ete li SVEJEDNO da proknji`ite ra~un?")}};
+}
+
 bool clsZur::Proknjizi(int& zurId) {
-    if (!modLager::ProveraStavki(kKod, zurId) &&
-        modOpsti::PrikaziPoruku(3, 3, s("Ulazni ra~un"),
-                                s("Ho}ete li SVEJEDNO da proknji`ite ra~un?")) == modOpsti::IzlazNe)
-        return false;
     if (!PostaviSvojstva(zurId)) return false;
     const int id = zurId;
     // The frame makes the journal check (on an invoice posted already, only the check) with the

@@ -11,6 +11,10 @@ class QPushButton;
 class QTableView;
 class QWidget;
 
+namespace zorel {
+class RecordSetModel;
+}
+
 namespace zorel::sales::izlazne {
 
 // A read-only grid of whole rows, named.
@@ -51,7 +55,7 @@ struct OpisPanelaAvansa {
 };
 struct PaneliAvansa {
     QTableView *grdUplate, *grdRacuni;
-    class RecordSetModel *modelUplata, *modelRacuna;
+    RecordSetModel *modelUplata, *modelRacuna;
     QPushButton *cmdDodajUplatu, *cmdIzmeniUplatu, *cmdDodajRacun, *cmdBrisiRacun;
 };
 PaneliAvansa PaneliAvansnogRacuna(QWidget* registar, const OpisPanelaAvansa& o);

@@ -125,13 +125,11 @@ class clsZir {
     // One invoice per buyer and business unit of the period's uninvoiced delivery notes; the
     // notes are tied to their invoice.
     void MesecnoFakturisanjeZaPekare();
-    // The invoice with its lines copied unposted into a chosen firm, articles matched by code
-    // and created there when missing, all or nothing: the new id; 0 when lngZirId is 0, the
-    // firm choice was cancelled or the header refused; -1 after an error (reported).
-    int KopiranjeRacunaZaDrugogKomitenta(int lngZirId);
-    // A consignment delivery note of the invoice's goods into its stock location: the note's
-    // Zo_Id, or none when lngZirId is 0 or no note was saved.
-    std::optional<int> NapraviKomisionuOtpremnicu(int lngZirId);
+    // The invoice with its lines copied unposted into the firm lngKomId (the register chose
+    // it), articles matched by code and created there when missing, all or nothing: the new id;
+    // 0 when lngZirId or lngKomId is 0 (the choice cancelled) or the header refused; -1 after
+    // an error (reported).
+    int KopiranjeRacunaZaDrugogKomitenta(int lngZirId, int lngKomId);
 
     // ---- Posting to stock
     // A posting refused for want of stock leaves its shortage list in rsManjak ("Naziv",

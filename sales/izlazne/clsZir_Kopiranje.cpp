@@ -154,16 +154,9 @@ void clsZir::MesecnoFakturisanjeZaPekare() {
     }
 }
 
-int clsZir::KopiranjeRacunaZaDrugogKomitenta(int lngZirId) {
-    if (lngZirId <= 0) return 0;
-    const int komId = [] {
-        std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Komitenti_Izbor")));
-        if (!f) return 0;
-        Modalno::PrikaziModalno(f.get());
-        return f->property("Kom_Id").toInt();
-    }();
+int clsZir::KopiranjeRacunaZaDrugogKomitenta(int lngZirId, int komId) {
     // A cancelled choice copies nothing.
-    if (komId <= 0) return 0;
+    if (lngZirId <= 0 || komId <= 0) return 0;
     try {
         // The source, read in its own firm.
         if (!PostaviSvojstva(lngZirId)) throw Greska(S("Zi_Rac"), S("PostaviSvojstva"));
@@ -222,46 +215,6 @@ int clsZir::KopiranjeRacunaZaDrugogKomitenta(int lngZirId) {
         modOpsti::PrikaziPoruku(2, 2, S("IR"), S("Ra~un nije uspe{no iskopiran."));
         return -1;
     }
-}
-
-std::optional<int> clsZir::NapraviKomisionuOtpremnicu(int lngZirId) {
-    if (lngZirId <= 0) return std::nullopt;
-    if (!PostaviSvojstva(lngZirId)) return std::nullopt;
-    clsZLG lageri;
-    using K = UslovZLG::Kolona;
-    lageri.NapuniListu({.delovi = {{K::NasLager, UslovZLG::Op::Jednako, true},
-                                   {K::Veleprodaja, UslovZLG::Op::Jednako, true},
-                                   {K::Komision, UslovZLG::Op::Jednako, false}}});
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Otpremnica_Komision_Det")));
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return std::nullopt;
-    }
-    f->setProperty("EditMod", 2);
-    f->setProperty("dtpDatum", QDateTime(Sat::danas(), QTime(0, 0)));
-    if (lageri.rsLista.IsOpen() && lageri.rsLista.RecordCount() > 0) {
-        const RecordSet prvi = lageri.rsLista.Clone();
-        f->setProperty("lblLag.Tag", QString::number(ceoPoljaZirKopiranje(prvi, "Zlg_Id")));
-        f->setProperty("lblLag.Caption", DajTekstPolja(prvi.value(S("Zlg_Naziv"))));
-    }
-    f->setProperty("lblPL.Tag", QString::number(lngPlId));
-    f->setProperty("lblPL.Caption", strPL);
-    f->setProperty("lblKomision.Tag", QString::number(lngZlgId));
-    f->setProperty("lblKomision.Caption", strLager);
-    f->setProperty("cmdMagacin.Visible", false);
-    Modalno::PrikaziModalno(f.get());
-    const int zoId = f->property("Zo_Id").toInt();
-    if (zoId <= 0) return std::nullopt;
-    clsSir sir;
-    sir.NapuniListu(lngZirId);
-    clsOtpremnica otp;
-    for (RecordSet s = sir.rsLista.Clone(); !s.Eof(); s.MoveNext())
-        otp.DodajStavku(
-            zoId, ceoPoljaZirKopiranje(s, "Rob_Id"), ceoPoljaZirKopiranje(s, "Sir_Red_Br"),
-            QString(), DajBrojPolja(s.value(S("Sir_Kolicina"))), 0,
-            DajBrojPolja(s.value(S("Sir_Cena"))), DajBrojPolja(s.value(S("Sir_Rabat"))), 0);
-    modOpsti::PrikaziPoruku(2, 2, S("IR"), S("Ra~un je uspe{no iskopiran."));
-    return zoId;
 }
 
 }  // namespace zorel

@@ -11,6 +11,7 @@
 #include "data/Tekst.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/otpremnice/F_Otpremnica_Det.h"
+#include "sales/otpremnice/RacunIzOtpremnice.h"
 #include "sales/otpremnice/SelekcijaOtpremnica.h"
 #include "sales/otpremnice/StampaOtpremnice.h"
 #include "sales/otpremnice/StavkeOtpremnice.h"
@@ -283,7 +284,7 @@ void F_Otpremnica_Komision_Lista::StornoPrijemnica() {
 void F_Otpremnica_Komision_Lista::PravljenjeRacuna() {
     const int id = tekuciId();
     if (id <= 0) return;
-    const int zir = cls_.NapraviRacunZaKomisionara(id);
+    const int zir = racunIzOtpremnice::NapraviRacunZaKomisionara(id);
     if (zir < 1) return;
     if (pitajKom(s("Ra~un"), s("@elite li otvoriti novi ra~un?"))) {
         auto* w = qobject_cast<QWidget*>(modMetod::NapraviFormu(s("F_Ir_Lista")));

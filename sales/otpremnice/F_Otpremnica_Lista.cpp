@@ -12,6 +12,7 @@
 #include "sales/otpremnice/BrojeviOtpremnice.h"
 #include "sales/otpremnice/F_Otpremnica_Det.h"
 #include "sales/otpremnice/F_Otpremnica_Sel.h"
+#include "sales/otpremnice/RacunIzOtpremnice.h"
 #include "sales/otpremnice/SelekcijaOtpremnica.h"
 #include "sales/otpremnice/StampaOtpremnice.h"
 #include "sales/otpremnice/StavkeOtpremnice.h"
@@ -544,7 +545,7 @@ void F_Otpremnica_Lista::PravljenjeRacuna() {
     if (vrednost(s("Zir_Red_Br")).toInt() > 0)
         return void(modOpsti::PrikaziPoruku(2, 2, s("Fakturisanje"),
                                             s("Ova otpremnica je ve} fakturisana!")));
-    const int zir = cls_.NapraviRacun(id);
+    const int zir = racunIzOtpremnice::NapraviRacun(id);
     if (zir < 1) return;
     OsveziZaglavlje();
     clsZir().IzracunajPrihode(zir);

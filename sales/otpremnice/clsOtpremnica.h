@@ -63,15 +63,10 @@ class clsOtpremnica {
     // The average a posting issued the line at, alone, posted or not; Greska on an error
     // (inside the caller's transaction).
     void UpisiProsecnuCenu(int lngSoId, double dblProsCena);
-    // An outgoing invoice from the note through the invoice's header dialog (the note's date,
-    // due 10 days later, "Otpremnica br. " and its number), one line per note line, the note
-    // linked, then the question whether to open the invoice register; an invoiced note is
-    // refused ("Ova otpremnica je ve} fakturisana!"). The invoice id; 0 when cancelled or
-    // refused, or after a reported error (nothing of the invoice kept).
-    int NapraviRacun(int lngZoId);
-    // The consignee's invoice from a consignment note: dated today, the VAT flag the firm's,
-    // the note not linked. The invoice id or 0 as above.
-    int NapraviRacunZaKomisionara(int lngZoId);
+    // The invoice's lines from the note's and, when povezati, the note linked, in one
+    // transaction; on a failure (reported) the invoice is deleted and false. The register makes
+    // the invoice (RacunIzOtpremnice.h).
+    bool UpisiStavkeRacuna(int lngZoId, int lngZirId, bool povezati);
     // A goods receipt at the note's location with its lines at negated quantities, in one
     // transaction; its id, 0 for note 0 or after a reported error (nothing written).
     int IskopirajOtpremnicuUStornoPrijemnicu(int lngZoId);
@@ -131,9 +126,6 @@ class clsOtpremnica {
     bool PonistiVozilo(const QString& strBroj);
 
   private:
-    // The invoice's lines from the note's and, when povezati, the note linked, in one
-    // transaction; on a failure (reported) the invoice is deleted and false.
-    bool upisiStavkeRacuna(int lngZoId, int lngZirId, bool povezati);
     // Zo_Vrednost as the sum of the lines' values (inside the caller's transaction).
     void obnoviVrednost(int lngZoId);
     DBAccess dba_;

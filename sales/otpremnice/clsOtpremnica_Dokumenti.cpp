@@ -1,25 +1,17 @@
-// The documents made from a delivery note: the invoice (linked to the note), the consignee's
-// invoice and the storno goods receipt, each written whole or not at all.
+// The documents made from a delivery note: the invoice's lines (the note linked) and the storno
+// goods receipt, each written whole or not at all.
 #include "sales/otpremnice/clsOtpremnica.h"
 
-#include "core/Modalno.h"
-#include "core/Sat.h"
-#include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
-#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
-#include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/prijemnice/clsZak.h"
-
-#include <QVariantMap>
-#include <memory>
 
 namespace zorel {
 
@@ -35,43 +27,9 @@ int ceoOtpDok(const RecordSet& rs, const char* kolona) {
     return int(DajBrojPolja(rs.value(QLatin1String(kolona))));
 }
 
-bool firmaObveznikPdv() {
-    clsKomitent firma;
-    if (!firma.Vidi(sesija().lngKomId) || !ImaTekuciSlog(firma.rsJedno)) return false;
-    return DajLogickoPolja(firma.rsJedno.value(tOtpDok("Pl_PDV")));
-}
-
-// The outgoing invoice's header dialog preset from the note (its dates from `dan`) and shown;
-// the saved invoice, 0 when cancelled or when the dialog is missing.
-int otvoriRacun(const RecordSet& z, const QDate& dan, const QString& osnov, int imaPorez) {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(tOtpDok("F_Ir_Det")));
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return 0;
-    }
-    f->setProperty("Zir_Id", 0);
-    const QString magacin = DajTekstPolja(z.value(tOtpDok("Mag_NAZIV")));
-    QVariantMap m{
-        {tOtpDok("lngZlgId"), ceoOtpDok(z, "Zlg_Id")},
-        {tOtpDok("strLager"), DajTekstPolja(z.value(tOtpDok("Zlg_Naziv")))},
-        {tOtpDok("lngMagId"), magacin.isEmpty() ? 0 : ceoOtpDok(z, "Mag_Id")},
-        {tOtpDok("strMagacin"), magacin},
-        {tOtpDok("lngPlId"), ceoOtpDok(z, "Pl_Id")},
-        {tOtpDok("strPL"), DajTekstPolja(z.value(tOtpDok("Pl_Naziv")))},
-        {tOtpDok("datDatum"), dan.startOfDay()},
-        {tOtpDok("datValuta"), dan.addDays(10).startOfDay()},
-        {tOtpDok("datDPO"), dan.startOfDay()},
-        {tOtpDok("strMestoIsporuke"), DajTekstPolja(z.value(tOtpDok("Zo_Mesto_Isporuke")))},
-        {tOtpDok("strOsnov"), osnov}};
-    if (imaPorez >= 0) m.insert(tOtpDok("imaPorez"), imaPorez);
-    QMetaObject::invokeMethod(f.get(), "PostaviUnapred", Q_ARG(QVariantMap, m));
-    Modalno::PrikaziModalno(f.get());
-    return f->property("Zir_Id").toInt();
-}
-
 }  // namespace
 
-bool clsOtpremnica::upisiStavkeRacuna(int lngZoId, int lngZirId, bool povezati) {
+bool clsOtpremnica::UpisiStavkeRacuna(int lngZoId, int lngZirId, bool povezati) {
     try {
         Transakcija t;
         if (!IzlistajStavke(lngZoId)) throw Greska(kIzvorDokumentaOtp, tOtpDok("Si_Otp"));
@@ -109,42 +67,6 @@ bool clsOtpremnica::upisiStavkeRacuna(int lngZoId, int lngZirId, bool povezati) 
         clsZir().Brisi(lngZirId);
         return false;
     }
-}
-
-int clsOtpremnica::NapraviRacun(int lngZoId) {
-    Vidi(lngZoId);
-    if (!ImaTekuciSlog(rsZJedno)) return 0;
-    const RecordSet z = rsZJedno.Clone();
-    if (ceoOtpDok(z, "Zir_Id") > 0) {
-        modOpsti::PrikaziPoruku(2, 2, tOtpDok("Fakturisanje"),
-                                tOtpDok("Ova otpremnica je ve} fakturisana!"));
-        return 0;
-    }
-    const int zirId =
-        otvoriRacun(z, DajDatumPolja(z.value(tOtpDok("Zo_Datum"))).date(),
-                    tOtpDok("Otpremnica br. ") + DajTekstPolja(z.value(tOtpDok("Zo_Br_Dok"))), -1);
-    if (zirId <= 0 || !upisiStavkeRacuna(lngZoId, zirId, true)) return 0;
-    if (modOpsti::PrikaziPoruku(3, 3, tOtpDok("Izlazni ra~un!"),
-                                tOtpDok("@elite li otvoriti novi izlazni ra~un ?")) ==
-        modOpsti::IzlazDa) {
-        QObject* lista = modMetod::NapraviFormu(tOtpDok("F_Ir_Lista"));
-        if (!lista) {
-            modMetod::MeniNijeDefinisan();
-        } else {
-            lista->setProperty("lngZirId", zirId);
-            QMetaObject::invokeMethod(lista, "Show");
-        }
-    }
-    return zirId;
-}
-
-int clsOtpremnica::NapraviRacunZaKomisionara(int lngZoId) {
-    Vidi(lngZoId);
-    if (!ImaTekuciSlog(rsZJedno)) return 0;
-    const RecordSet z = rsZJedno.Clone();
-    const int zirId = otvoriRacun(z, Sat::danas(), QString(), firmaObveznikPdv() ? 1 : 0);
-    if (zirId <= 0 || !upisiStavkeRacuna(lngZoId, zirId, false)) return 0;
-    return zirId;
 }
 
 int clsOtpremnica::IskopirajOtpremnicuUStornoPrijemnicu(int lngZoId) {

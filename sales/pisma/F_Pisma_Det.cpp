@@ -1,5 +1,6 @@
 #include "sales/pisma/F_Pisma_Det.h"
 
+#include "core/Izbori.h"
 #include "core/Modalno.h"
 #include "core/RedniBroj.h"
 #include "core/Sat.h"
@@ -715,7 +716,13 @@ void F_Pisma_Det::cmdBrisiUr_Click() {
 
 void F_Pisma_Det::cmdFormirajKassu_Click() {
     if (partnerVrsta_ == kFizicko || !snimiZaglavlje()) return;
-    cls_.ObracunajPojedinacnuKassu_FARM(partnerId_, Pis_Id);
+    izbori::Dana& d = izbori::dana();
+    d.strTip = s("1100");
+    d.strNaslov = s("Datum ra~una");
+    d.blnIzbor = false;
+    izbori::Prikazi(d);
+    if (!d.blnIzbor) return;
+    cls_.ObracunajPojedinacnuKassu_FARM(partnerId_, Pis_Id, d.dtOd.date(), d.dtDo.date());
     UcitajIr();
     prikazi();
 }

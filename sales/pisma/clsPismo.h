@@ -14,6 +14,7 @@
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 
@@ -117,9 +118,11 @@ class clsPismo {
     // By the amounts of the invoices' pharmacy periods, each shared over the invoice's revenue
     // lines by their amounts.
     int ObracunajKassu_FARM();
-    // The buyer's invoices dated in a period the user chooses ("Datum ra~una"), by the periods of
-    // each line's rate (their amounts shared over that rate's revenue lines), added to the letter.
-    int ObracunajPojedinacnuKassu_FARM(int lngPlId, int lngPisId);
+    // The buyer's invoices dated in the period the screen chose ("Datum ra~una"; an invalid end
+    // is open), by the periods of each line's rate (their amounts shared over that rate's
+    // revenue lines), added to the letter.
+    int ObracunajPojedinacnuKassu_FARM(int lngPlId, int lngPisId, const QDate& dtOd,
+                                       const QDate& dtDo);
 
     // The number of a letter made from its ordinal: the ordinal, "/" and the year in four digits.
     static QString BrojPoRednom(int lngRedBr, int godina);

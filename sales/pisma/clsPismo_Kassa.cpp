@@ -286,17 +286,10 @@ int clsPismo::ObracunajKassu_FARM() {
     return 0;
 }
 
-int clsPismo::ObracunajPojedinacnuKassu_FARM(int plId, int pisId) {
+int clsPismo::ObracunajPojedinacnuKassu_FARM(int plId, int pisId, const QDate& od,
+                                             const QDate& doDana) {
     // Without a buyer or a letter the lines would have nowhere to go (or come from every buyer).
     if (plId <= 0 || pisId <= 0) return 0;
-    izbori::Dana& d = izbori::dana();
-    d.strTip = s("1100");
-    d.strNaslov = s("Datum ra~una");
-    d.blnIzbor = false;
-    izbori::Prikazi(d);
-    if (!d.blnIzbor) return 0;
-    const QDate od = d.dtOd.isValid() ? d.dtOd.date() : QDate();
-    const QDate doDana = d.dtDo.isValid() ? d.dtDo.date() : QDate();
     ObracunKasse o(*this);
     o.izvedi(
         "ObracunajPojedinacnuKassu_FARM", plId, pisId,

@@ -6,6 +6,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "sales/pisma/OtvaranjeOdobrenja.h"
 #include "sales/povratnice/F_Povratnica_Kupcu_Det.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
@@ -352,7 +353,7 @@ void F_Povratnica_Kupcu_Lista::Brisi() {
 }
 
 void F_Povratnica_Kupcu_Lista::NapraviKnjiznoOdobrenje() {
-    if (tekuciId() > 0) cls_.NapraviKnjiznoOdobrenje(tekuciId());
+    if (tekuciId() > 0) pisma::PonudiOtvaranjeOdobrenja(cls_.NapraviKnjiznoOdobrenje(tekuciId()));
 }
 
 // ---- Lines

@@ -237,17 +237,6 @@ int clsPovratnicaKupca::NapraviKnjiznoOdobrenje(int lngZipId) {
         modOpsti::PrijaviGresku(e, izvor, clan);
         return 0;
     }
-    if (modOpsti::PrikaziPoruku(3, 3, s("Odobrenje"),
-                                s("@elite li otvoriti novo knji`no odobrenje?")) ==
-        modOpsti::IzlazDa) {
-        QObject* lista = modMetod::NapraviFormu(s("F_Pisma_Lista"));
-        if (!lista) {
-            modMetod::MeniNijeDefinisan();
-        } else {
-            lista->setProperty("lngPisId", pisId);
-            QMetaObject::invokeMethod(lista, "Show");
-        }
-    }
     return pisId;
 }
 

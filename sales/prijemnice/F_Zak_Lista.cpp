@@ -421,7 +421,7 @@ RecordSet F_Zak_Lista::ProcitajJedan(int id) {
     return red;
 }
 
-bool F_Zak_Lista::Proknjizi(int id) { return clsZak().Proknjizi(id); }
+bool F_Zak_Lista::Proknjizi(int id) { return PotvrdiIProknjizi<clsZak>(id); }
 bool F_Zak_Lista::Rasknjizi(int id) { return clsZak().Rasknjizi(id); }
 
 // The lines of the current receipt with their derived values, of the selection's goods type.

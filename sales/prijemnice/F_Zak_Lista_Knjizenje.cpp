@@ -1,6 +1,7 @@
 // The goods receipt register's posting commands: every listed receipt numbered and posted,
 // unposting while the linked invoice is not in the ledger, the ledger posting under the
 // ordinal, storno, renumbering, the copies into delivery notes.
+#include "core/Pitanja.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -91,6 +92,7 @@ void F_Zak_Lista::Storniraj() {
         kepo = dokumenti::sledeciRedBrKEPU(z.lngZlgId, z.datDatum.date());
         if (kepo <= 0) return;
     }
+    if (!Potvrdi(z.PitanjaPreStorna(id))) return;
     const int novi = z.StornirajIProknjizi(id, kepo);
     if (novi == 0) return;
     if (novi < 0) {

@@ -3,6 +3,7 @@
 // the exchange file both ways and the receipt sent to its business unit.
 #include "core/Izbori.h"
 #include "core/Modalno.h"
+#include "core/Pitanja.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -158,7 +159,7 @@ void F_Zak_Lista::PrenosNaPoslovnuJedinicu() {
         {.rbrLagera = zlg.lngRbr,
          .izvezi = [&] { return u.izvezi(zupId); },
          .uvezi = u.uvezi,
-         .proknjizi = [](int id) { return clsZak().Proknjizi(id); },
+         .proknjizi = PotvrdiIProknjizi<clsZak>,
          .opis = s("prijemnice"),
          .pitanje = s("Gotovo. @elite li odmah i proknji`iti prijemnicu?"),
          .proknjizen = s("Prijemnica je proknji`ena!"),

@@ -57,6 +57,7 @@ void registrujIzvorTK() {
 
 Knjizenje::Klasa knjizenjePrijemnice() {
     return {.Proknjizi = [](int& id) { return clsZak().Proknjizi(id); },
+            .PitanjaPreKnjizenja = [](int id) { return clsZak().PitanjaPreKnjizenja(id); },
             .Rasknjizi = [](int& id) { return clsZak().Rasknjizi(id); },
             .zaglavlje = {.tabela = s("Zu_Pri"),
                           .kljuc = s("Zup_Id"),

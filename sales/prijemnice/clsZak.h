@@ -4,6 +4,7 @@
 // a line saves its net price and value and keeps the header's value with the lines. Nothing of a
 // posted receipt's lines changes.
 #pragma once
+#include "core/Pitanja.h"
 #include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 #include "sales/prijemnice/Prijemnica.h"
@@ -57,6 +58,12 @@ class clsZak : public Prijemnica {
     // The header, its lines with their serial-number changes and its journal rows, in one
     // transaction; false (nothing removed) on an error.
     bool Brisi(int lngZupId);
+    // What the screen asks before posting: one question per line of zero quantity and per line
+    // of zero net price, only "Ne" stopping; none for a receipt posted already or not read.
+    // Proknjizi asks nothing.
+    std::vector<Pitanje> PitanjaPreKnjizenja(int lngZupId);
+    // The same questions of the storno of a posted receipt (its lines, the quantities negated).
+    std::vector<Pitanje> PitanjaPreStorna(int lngZupId);
     // Post to stock and back; afterwards the object holds the receipt as loaded with the flag
     // and the calculation number as stored.
     bool Proknjizi(int& lngZupId);

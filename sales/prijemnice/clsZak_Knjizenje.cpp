@@ -80,24 +80,30 @@ void proveriKarticuPri(int zupId) {
         modOpsti::PrikaziPoruku(4, 4, kKodPri, s("Lager i kartica se ne sla`u!!!"));
 }
 
-// One question per line of zero quantity and per line of zero net price; false at the first
-// "Ne".
-bool potvrdiNule(const std::vector<StavkaPriKnjizenje>& linije) {
-    const auto pitaj = [](const char* sta) {
-        return modOpsti::PrikaziPoruku(
-                   3, 3, kNaslovPri,
-                   QLatin1String(sta) +
-                       s(" Jeste lis sigurni da `elite proknji`iti prijemnicu?")) !=
-               modOpsti::IzlazNe;
-    };
-    for (const StavkaPriKnjizenje& st : linije) {
-        if (st.kolicina == 0 && !pitaj("Imate NULA koli~inu.")) return false;
-        if (st.neto == 0 && !pitaj("Imate NULA cenu.")) return false;
-    }
-    return true;
+}  // namespace
+
+std::vector<Pitanje> clsZak::PitanjaPreKnjizenja(int zupId) {
+    clsZak z;
+    if (!z.PostaviSvojstva(zupId) || z.blnKnj) return {};
+    return PitanjaPreStorna(zupId);
 }
 
-}  // namespace
+std::vector<Pitanje> clsZak::PitanjaPreStorna(int zupId) {
+    const auto pitanje = [](const char* sta) {
+        return Pitanje{kNaslovPri, QLatin1String(sta) +
+                                       s(" Jeste lis sigurni da `elite proknji`iti prijemnicu?")};
+    };
+    std::vector<Pitanje> v;
+    try {
+        for (const StavkaPriKnjizenje& st : stavkePriKnjizenje(zupId)) {
+            if (st.kolicina == 0) v.push_back(pitanje("Imate NULA koli~inu."));
+            if (st.neto == 0) v.push_back(pitanje("Imate NULA cenu."));
+        }
+    } catch (const std::exception&) {
+        return {};  // the posting's own read fails and reports
+    }
+    return v;
+}
 
 bool clsZak::Proknjizi(int& zupId) {
     if (!PostaviSvojstva(zupId)) return false;
@@ -107,7 +113,6 @@ bool clsZak::Proknjizi(int& zupId) {
         return false;
     }
     if (blnKnj) return false;
-    if (!potvrdiNule(stavkePriKnjizenje(id))) return false;
     Knjizenje::Dokument dok{kKodPri, id, lngRedBr, datDatumPrijema, blnKnj};
     dok.zastavicaUStavkama = true;
     dok.unapred = [&] { citajUnapredPri(lngZlgId, id); };

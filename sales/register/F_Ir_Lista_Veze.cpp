@@ -8,6 +8,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "sales/izlazne/KomisionaIzRacuna.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/register/Izb_IR_Otp.h"
@@ -92,7 +93,13 @@ void F_Ir_Lista::FakturisanjeMesecnimDuznicima() {
 
 void F_Ir_Lista::KopiranjeZaDrugogKomitenta() {
     if (brojRedova() == 0) return;
-    const int novi = clsZir().KopiranjeRacunaZaDrugogKomitenta(tekuciId());
+    const int ciljnaFirma = [] {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Komitenti_Izbor")));
+        if (!f) return 0;
+        Modalno::PrikaziModalno(f.get());
+        return f->property("Kom_Id").toInt();
+    }();
+    const int novi = clsZir().KopiranjeRacunaZaDrugogKomitenta(tekuciId(), ciljnaFirma);
     if (novi < 1) return;
     modOpsti::PrikaziPoruku(1, 1, s("IR"), s("Kopiranje je izvr{eno!"));
     if (modOpsti::PrikaziPoruku(3, 3, s("IR"), s("@elite li promeniti komitenta?")) !=
@@ -149,7 +156,7 @@ void F_Ir_Lista::AvansniRacuni() {
 
 void F_Ir_Lista::PravljenjeOtpremnice() {
     if (brojRedova() == 0 || tekuciRed() < 0) return;
-    const std::optional<int> zoId = zir_.NapraviKomisionuOtpremnicu(tekuciId());
+    const std::optional<int> zoId = komisionaIzRacuna::NapraviKomisionuOtpremnicu(tekuciId());
     if (!zoId || *zoId == 0) return;
     if (modOpsti::PrikaziPoruku(3, 3, s("Ra~un"), s("@elite li otvoriti novu Otpremnicu?")) !=
         modOpsti::IzlazDa)

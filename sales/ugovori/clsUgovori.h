@@ -104,12 +104,12 @@ class clsUgovori {
     // without a message.
     bool ProveriKreditniLimit(int lngPlId);
     // Copies the contract with its base lines into a business unit's database (the computer
-    // chosen when lngPjId is 0 or less, else the one registered for that unit), mapping the
+    // lngRacId the screen chose, else the first one registered for that unit), mapping the
     // partner, the type and the articles; a second run adds only the lines that are new there.
     // The number is the contract's; its ordinal too, unless a unit's contract of that year has
     // it: then the unit's next one.
     // Tells the outcome in a message. The transfer connection string is restored afterwards.
-    void PrenosUgovoraNaPoslovnuJedinicu(int lngUgoId, int lngPjId);
+    void PrenosUgovoraNaPoslovnuJedinicu(int lngUgoId, int lngPjId, int lngRacId = 0);
     // The unit contract's line with that article code (transfer database): its Sugo_Id, -1
     // when none, 0 after a reported error.
     int NadjiStavkuUPoslovnojJedinici(int lngUgoId, const QString& strSifra);
@@ -240,7 +240,7 @@ class clsUgovori {
                bool blnZaPrenos = false);
     int dodaj(const char* procedura, const DBAccess::Lista& l, const char* clan,
               bool blnZaPrenos = false);
-    bool prenesi(int lngUgoId, int lngPjId, bool& blnSveStavke);
+    bool prenesi(int lngUgoId, int lngPjId, int lngRacId, bool& blnSveStavke);
     int dodajNaPrenosu(const PodaciUgovora& u);
 
     DBAccess dba_;

@@ -35,20 +35,16 @@ QDateTime datumPolja(const RecordSet& rs, const char* polje) {
     return v.isNull() ? QDateTime() : sf::DajDatumPolja(v);
 }
 
-// The computer and unit the transfer goes to: chosen when no unit is given, else the first
-// computer registered for that unit. Both 0 when there is none.
+// The computer and unit the transfer goes to: the chosen computer (racId) of its unit, else the
+// first computer registered for the unit. Both 0 when there is none.
 struct Odrediste {
     int racId = 0;
     int pjId = 0;
 };
 
-Odrediste odrediste(int pjId) {
-    if (pjId <= 0) {
-        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Racunari_Izbor")));
-        if (!f) return {};
-        Modalno::PrikaziModalno(f.get());
-        return {f->property("Rac_Id").toInt(), f->property("Pj_Id").toInt()};
-    }
+Odrediste odrediste(int pjId, int racId) {
+    if (pjId <= 0) return {};
+    if (racId > 0) return {racId, pjId};
     clsRacunari r;
     r.Izlistaj();
     for (RecordSet& rs = r.rsLista; rs.IsOpen() && !rs.Eof(); rs.MoveNext())
@@ -124,11 +120,11 @@ bool clsUgovori::ProveriKreditniLimit(int lngPlId) {
     }
 }
 
-void clsUgovori::PrenosUgovoraNaPoslovnuJedinicu(int lngUgoId, int lngPjId) {
+void clsUgovori::PrenosUgovoraNaPoslovnuJedinicu(int lngUgoId, int lngPjId, int lngRacId) {
     bool sveStavke = true;
     bool uspeh = false;
     try {
-        uspeh = prenesi(lngUgoId, lngPjId, sveStavke);
+        uspeh = prenesi(lngUgoId, lngPjId, lngRacId, sveStavke);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, s("BUS.Ugovori"), s("PrenosUgovoraNaPoslovnuJedinicu"));
     }
@@ -138,8 +134,8 @@ void clsUgovori::PrenosUgovoraNaPoslovnuJedinicu(int lngUgoId, int lngPjId) {
         modOpsti::PrikaziPoruku(4, 4, s("Ugovor"), s("Prenos nije izvr{en!!!"));
 }
 
-bool clsUgovori::prenesi(int lngUgoId, int lngPjId, bool& blnSveStavke) {
-    const Odrediste cilj = odrediste(lngPjId);
+bool clsUgovori::prenesi(int lngUgoId, int lngPjId, int lngRacId, bool& blnSveStavke) {
+    const Odrediste cilj = odrediste(lngPjId, lngRacId);
     if (cilj.racId <= 0 || cilj.pjId <= 0) return false;
     clsRacunari racunari;
     racunari.Vidi(cilj.racId);

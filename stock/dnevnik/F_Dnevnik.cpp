@@ -1,8 +1,10 @@
 #include "stock/dnevnik/F_Dnevnik.h"
 
+#include "core/Pitanja.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "stock/dnevnik/Knjizenje.h"
 #include "ui/Aplikacija.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/modRs.h"
@@ -151,11 +153,17 @@ void F_Dnevnik::Brisi() {
     ucitaj();
 }
 
+// The document's questions first; a question not answered to go on posts nothing.
+bool F_Dnevnik::proknjizi(QString& dok, int& ident) {
+    return Potvrdi(Knjizenje::PitanjaPreKnjizenja(dok, ident)) &&
+           dnevnik_.ProknjiziDokument(dok, ident);
+}
+
 void F_Dnevnik::Proknjizi() {
     if (brojRedova() == 0) return;
     QString dok = DajTekstPolja(vrednost(s("Dnev_Dok")));
     int ident = vrednost(s("Dnev_Ident")).toInt();
-    if (dnevnik_.ProknjiziDokument(dok, ident)) ucitaj();
+    if (proknjizi(dok, ident)) ucitaj();
 }
 
 void F_Dnevnik::Rasknjizi() {
@@ -181,9 +189,7 @@ void F_Dnevnik::niz(bool napred) {
            (napred ? redovi[size_t(i)].redBr <= n : redovi[size_t(i)].redBr >= n)) {
         QString dok = redovi[size_t(i)].dok;
         int ident = redovi[size_t(i)].ident;
-        if (!(napred ? dnevnik_.ProknjiziDokument(dok, ident)
-                     : dnevnik_.RasknjiziDokument(dok, ident)))
-            break;
+        if (!(napred ? proknjizi(dok, ident) : dnevnik_.RasknjiziDokument(dok, ident))) break;
         ++broj;
         i += napred ? 1 : -1;
     }

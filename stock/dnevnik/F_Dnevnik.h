@@ -41,6 +41,7 @@ class F_Dnevnik : public Registar {
     // A run over the shown rows: `napred` posts from the first unposted row up to the current
     // row's ordinal, otherwise unposts back from the last posted row down to it.
     void niz(bool napred);
+    bool proknjizi(QString& dok, int& ident);
 
     clsDnevnik dnevnik_;
     bool otvoren_ = false;

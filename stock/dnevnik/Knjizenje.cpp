@@ -221,6 +221,11 @@ const Dokument* tekuciDokument() { return okviri().empty() ? nullptr : okviri().
 void registruj(const QString& kod, Klasa klasa) { klase().registruj(kod, std::move(klasa)); }
 void odjavi(const QString& kod) { klase().odjavi(kod); }
 const Klasa* nadji(const QString& kod) { return klase().nadji(kod); }
+
+std::vector<Pitanje> PitanjaPreKnjizenja(const QString& kod, int id) {
+    const Klasa* k = nadji(kod);
+    return k && k->PitanjaPreKnjizenja ? k->PitanjaPreKnjizenja(id) : std::vector<Pitanje>{};
+}
 QStringList kodovi() {
     QStringList l;
     for (const auto& [kod, k] : klase().unosi()) l << kod;

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
+#include "core/Pitanja.h"
 
 namespace zorel::Knjizenje {
 
@@ -44,6 +46,8 @@ struct Zaglavlje {
 struct Klasa {
     // Posts the document again (the journal screen); true on success.
     std::function<bool(int& id)> Proknjizi;
+    // What the screen asks before Proknjizi, in order; Proknjizi itself asks nothing. Optional.
+    std::function<std::vector<Pitanje>(int id)> PitanjaPreKnjizenja;
     // Unposts it; true on success.
     std::function<bool(int& id)> Rasknjizi;
     // Called before Proknjizi when the business kind is "UGOSTITELJ" (retail bills make their
@@ -58,6 +62,8 @@ void registruj(const QString& kod, Klasa klasa);
 void odjavi(const QString& kod);
 // The class of a code compared exactly (letter case counts); nullptr when none.
 const Klasa* nadji(const QString& kod);
+// The questions to ask before the code's class posts `id`; none when it has none.
+std::vector<Pitanje> PitanjaPreKnjizenja(const QString& kod, int id);
 QStringList kodovi();
 
 // Sets or clears a registered document's posted-to-stock flag in its header (cnBaza): the

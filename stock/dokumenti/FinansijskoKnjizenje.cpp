@@ -1,20 +1,9 @@
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 
-#include "core/modMetod.h"
-#include "core/modOpsti.h"
-#include "core/modStandardneFunkcije.h"
-
-#include <QMetaObject>
+#include <utility>
 
 namespace zorel::FinansijskoKnjizenje {
 namespace {
-// The voucher list, where a voucher is opened.
-const QString kNalozi = QStringLiteral("F_ZKN_Lista");
-
-void zatvoriNaloge() {
-    if (modStandardneFunkcije::FormaOtvorena(kNalozi)) delete modMetod::DajObjekat(kNalozi);
-}
-
 Motor& instalirani() {
     static Motor m;
     return m;
@@ -23,22 +12,5 @@ Motor& instalirani() {
 
 Motor postavi(Motor motor) { return std::exchange(instalirani(), std::move(motor)); }
 const Motor& motor() { return instalirani(); }
-
-void Odluci(const Odluka& o) {
-    if (o.zatvoriNaloge) zatvoriNaloge();
-    if (o.zknId <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, o.naslov,
-                                QStringLiteral("@elite li otvoriti novi knji`ni nalog ?")) !=
-        modOpsti::IzlazDa)
-        return;
-    if (o.zatvoriOtvoreni) zatvoriNaloge();
-    QObject* f = modMetod::DajObjekat(kNalozi);
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return;
-    }
-    f->setProperty("lngZknId", o.zknId);
-    if (!QMetaObject::invokeMethod(f, "Show")) QMetaObject::invokeMethod(f, "show");
-}
 
 }  // namespace zorel::FinansijskoKnjizenje

@@ -16,6 +16,7 @@
 #include "stock/prenosnice/CenaPrenosnice.h"
 #include "stock/prenosnice/F_Prenosnica_Det.h"
 #include "stock/prenosnice/F_Prenosnica_Sel.h"
+#include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "ui/RecordSetModel.h"
 #include "ui/SakrijKolone.h"
 #include "ui/forma/StavkeRegistra.h"
@@ -502,8 +503,17 @@ void F_Prenosnica_Lista::PostavljanjeNovihMLPCena() {
     OsveziZaglavlje();
 }
 
+// The goods-receipt dialog in add mode, then the transfer's lines; nothing when the dialog is
+// cancelled. Offers to open the new receipt.
 void F_Prenosnica_Lista::KopirajUPrijemnicu() {
-    if (tekuciId() > 0) cls_.IskopirajPrenosnicuUPrijemnicu(tekuciId());
+    const PrijemnicaIzPrenosnice::Prijemnica& pr = PrijemnicaIzPrenosnice::prijemnica();
+    if (tekuciId() <= 0 || !pr.nova) return;
+    const int zupId = pr.nova();
+    if (!cls_.IskopirajStavkeUPrijemnicu(tekuciId(), zupId)) return;
+    if (modOpsti::PrikaziPoruku(3, 3, s("Prenosnica"), s("@elite li otvoriti novu prijemnicu?")) ==
+            modOpsti::IzlazDa &&
+        pr.otvori)
+        pr.otvori(zupId);
 }
 
 // The exported transfer counts as posted to the ledger, once its file was written.

@@ -396,13 +396,9 @@ int clsPrenosnica::NapuniListuZaZbirnuPrenosnicu(int& zpId, const QString&) {
     return 0;
 }
 
-void clsPrenosnica::IskopirajPrenosnicuUPrijemnicu(int zprenId) {
-    if (zprenId == 0) return;
+bool clsPrenosnica::IskopirajStavkeUPrijemnicu(int zprenId, int zupId) {
     const PrijemnicaIzPrenosnice::Prijemnica& pr = PrijemnicaIzPrenosnice::prijemnica();
-    if (!pr.nova) return;
-    Vidi(zprenId);
-    int zupId = pr.nova();
-    if (zupId <= 0) return;
+    if (zprenId == 0 || zupId <= 0 || !pr.dodajStavku) return false;
     IzlistajStavke(zprenId);
     for (const StavkaPrenosnice& st : Stavke())
         if (!pr.dodajStavku(zupId, {.robId = st.robId,
@@ -411,11 +407,8 @@ void clsPrenosnica::IskopirajPrenosnicuUPrijemnicu(int zprenId) {
                                     .kolicina = st.kolicina,
                                     .nabCena = st.prosCena,
                                     .prodCena = st.prodCena}))
-            return;
-    if (modOpsti::PrikaziPoruku(3, 3, s("Prenosnica"), s("@elite li otvoriti novu prijemnicu?")) ==
-            modOpsti::IzlazDa &&
-        pr.otvori)
-        pr.otvori(zupId);
+            return false;
+    return true;
 }
 
 }  // namespace zorel

@@ -96,9 +96,9 @@ class clsPrenosnica {
     // ordinal and number, Porez, RuC and Vrednost, transfer by transfer; the condition is not
     // used.
     int NapuniListuZaZbirnuPrenosnicu(int& lngZpId, const QString& strUslov = {});
-    // The goods-receipt dialog in add mode, then every line of the transfer as a receipt line;
-    // nothing when the dialog is cancelled. Offers to open the new receipt.
-    void IskopirajPrenosnicuUPrijemnicu(int lngZprenId);
+    // Every line of the transfer as a line of the goods receipt the screen made (its dialog in
+    // add mode); false when a line was not added.
+    bool IskopirajStavkeUPrijemnicu(int lngZprenId, int lngZupId);
 
     // ---- Posting to stock. Proknjizi: the journal check (not for a transfer of a retail
     // invoice, which has no journal row of its own and is unposted first when posted), then in

@@ -8,6 +8,7 @@
 #include "sales/otpremnice/F_Otpremnica_Det.h"
 #include "sales/otpremnice/F_Otpremnica_Komision_Lista.h"
 #include "sales/otpremnice/F_Otpremnica_Lista.h"
+#include "sales/otpremnice/RacunIzOtpremnice.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
@@ -57,7 +58,7 @@ TEST_F(ProgramOtpremniceDb, ProcedureIRacunIzOtpremnice) {
         if (auto* t = f->findChild<QPlainTextEdit*>(s("txtOsnov"))) osnov = t->toPlainText();
         return 0;
     });
-    EXPECT_EQ(clsOtpremnica().NapraviRacun(zo), 0);
+    EXPECT_EQ(racunIzOtpremnice::NapraviRacun(zo), 0);
     EXPECT_EQ(pl, QString::number(kupac));
     EXPECT_EQ(osnov, s("Otpremnica br. 0003/26"));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Rac"), 0);

@@ -1,15 +1,19 @@
 // Business classes and procedures run headless: a cls* file or a procedures* file of a business
 // folder or of core includes no Qt Widgets header and no header of ui/, except the headless
 // ones listed here. Windows are the forms' and the print files' business; a class reaches the
-// user through core's message, modal and choice handlers or hands its list to the caller.
+// user through core's message handler or hands its list to the caller. Nor does a class, a
+// procedure or a posting of a business folder open a window or ask a question: the screen asks
+// before and passes the answer, or shows what the class gave back.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <initializer_list>
 
 #include "data/Tekst.h"
 
@@ -67,32 +71,118 @@ QStringList zabranjenaUkljucenja(const QString& tekst) {
     return nadjeno;
 }
 
-TEST(PoslovneKlaseBezProzora, NijednoWidgetNiUiZaglavlje) {
-    int fajlova = 0;
-    QSet<QString> upotrebljeni;
-    QStringList nadjeno;
-    for (const char* folder :
-         {"core", "masterdata", "stock", "ledger", "sales", "purchasing", "finance", "production",
-          "retail", "payroll", "assets", "exchange", "reports"}) {
+// The sources (.cpp, .h) below the folders that `izbor` takes, by their path from the tree's
+// root, with their texts; a file that cannot be read fails the test.
+QMap<QString, QString> izvori(std::initializer_list<const char*> folderi,
+                              bool (*izbor)(const QString&)) {
+    QMap<QString, QString> v;
+    for (const char* folder : folderi) {
         QDirIterator it(s(ZOREL_IZVORI) + u'/' + s(folder), {s("*.cpp"), s("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
-            if (!jePoslovniFajl(it.fileName())) continue;
+            if (!izbor(it.fileName())) continue;
             QFile f(it.filePath());
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-            const QString tekst = QString::fromUtf8(f.readAll());
-            ++fajlova;
-            for (const QString& d : dozvoljeniUi().keys())
-                if (tekst.contains(u'"' + d + u'"')) upotrebljeni.insert(d);
-            const QString put = QDir(s(ZOREL_IZVORI)).relativeFilePath(f.fileName());
-            for (const QString& n : zabranjenaUkljucenja(tekst)) nadjeno << put + u':' + n;
+            if (!f.open(QIODevice::ReadOnly)) {
+                ADD_FAILURE() << f.fileName().toStdString();
+                continue;
+            }
+            v.insert(QDir(s(ZOREL_IZVORI)).relativeFilePath(f.fileName()),
+                     QString::fromUtf8(f.readAll()));
         }
     }
-    EXPECT_GT(fajlova, 200);
+    return v;
+}
+
+TEST(PoslovneKlaseBezProzora, NijednoWidgetNiUiZaglavlje) {
+    QSet<QString> upotrebljeni;
+    QStringList nadjeno;
+    const QMap<QString, QString> fajlovi =
+        izvori({"core", "masterdata", "stock", "ledger", "sales", "purchasing", "finance",
+                "production", "retail", "payroll", "assets", "exchange", "reports"},
+               jePoslovniFajl);
+    for (auto i = fajlovi.begin(); i != fajlovi.end(); ++i) {
+        for (const QString& d : dozvoljeniUi().keys())
+            if (i.value().contains(u'"' + d + u'"')) upotrebljeni.insert(d);
+        for (const QString& n : zabranjenaUkljucenja(i.value())) nadjeno << i.key() + u':' + n;
+    }
+    EXPECT_GT(fajlovi.size(), 200);
     EXPECT_TRUE(nadjeno.isEmpty()) << nadjeno.join(u'\n').toStdString();
     // An exception nobody needs any more leaves the list.
     for (const QString& d : dozvoljeniUi().keys())
+        EXPECT_TRUE(upotrebljeni.contains(d)) << d.toStdString();
+}
+
+// Business files that still open a window, with the reason.
+const QHash<QString, QString>& dozvoljeniProzori() {
+    static const QHash<QString, QString> d{
+        {s("purchasing/ulazne/clsZur.cpp"),
+         s("the invoice kind is chosen inside the calculation's write transaction; it moves with "
+           "the postings that refuse what they cannot book")},
+        {s("retail/kasa/clsKasa.cpp"),
+         s("the fiscal device's period choice moves with the cash desk's hand-off")},
+        // Not moved yet: each asks or chooses in a flow its screen has to take over.
+        {s("exchange/clsIzvoz.cpp"), s("asks before overwriting an export file")},
+        {s("exchange/clsUvoz.cpp"), s("chooses the import's location")},
+        {s("ledger/sheme/clsShemeKnjizenja.cpp"), s("chooses accounts and stock mappings")},
+        {s("masterdata/artikli/clsRoba.cpp"), s("chooses among the positions of a bar code")},
+        {s("sales/izlazne/clsZir_Fakturisanje.cpp"), s("the invoicing runs' choices")},
+        {s("sales/komision/clsKomision_Zatvaranje.cpp"), s("the closing's year and location")},
+        {s("sales/prijemnice/clsZak_Kopiranje.cpp"), s("the consignment note's header dialog")},
+        {s("stock/nivelacije/clsNivelacija.cpp"), s("the levelling tools' percentage and groups")},
+        {s("stock/pocetno/clsZPS.cpp"), s("the opening stock's year and locations")},
+        {s("stock/pozicije/clsSLG_Liste.cpp"), s("chooses a cash-desk article's location")},
+    };
+    return d;
+}
+
+// A posting, a procedure or a class of a business folder; forms and their postings are not.
+bool jePoslovniIzvor(const QString& ime) {
+    if (ime.startsWith(s("F_")) || ime.startsWith(s("frm"))) return false;
+    return jePoslovniFajl(ime) || ime.contains(s("Knjizenje"));
+}
+
+// The window calls of one text, as "line: text": a form made by name, a modal form, a chooser,
+// a message box, the offer to open a voucher, or a message of a question kind (3 yes/no, 5
+// yes/no/cancel). Comments do not count.
+QStringList prozori(const QString& tekst) {
+    static const QRegularExpression poziv(
+        s(R"(Modalno::|NapraviFormu|PrikaziIzbor|izbori::Prikazi\b|QMessageBox|)"
+          R"(FinansijskoKnjizenje::Odluci\b|PrikaziPoruku\(\s*[35]\s*,)"));
+    static const QRegularExpression komentar(s(R"(//[^\n]*)"));
+    QString bezKomentara = tekst;
+    bezKomentara.replace(komentar, QString());
+    QStringList nadjeno;
+    for (auto m = poziv.globalMatch(bezKomentara); m.hasNext();) {
+        const auto p = m.next();
+        const qsizetype pocetak = bezKomentara.lastIndexOf(u'\n', p.capturedStart()) + 1;
+        const qsizetype kraj = bezKomentara.indexOf(u'\n', p.capturedStart());
+        const qsizetype red = bezKomentara.left(p.capturedStart()).count(u'\n') + 1;
+        nadjeno << QString::number(red) + s(": ") +
+                       bezKomentara.mid(pocetak, kraj < 0 ? -1 : kraj - pocetak).trimmed();
+    }
+    return nadjeno;
+}
+
+TEST(PoslovneKlaseBezProzora, NijedanProzorNiPitanje) {
+    QSet<QString> upotrebljeni;
+    QStringList nadjeno;
+    const QMap<QString, QString> fajlovi =
+        izvori({"stock", "ledger", "sales", "purchasing", "production", "finance", "retail",
+                "exchange", "payroll", "masterdata"},
+               jePoslovniIzvor);
+    for (auto i = fajlovi.begin(); i != fajlovi.end(); ++i) {
+        const QStringList uFajlu = prozori(i.value());
+        if (uFajlu.isEmpty()) continue;
+        if (dozvoljeniProzori().contains(i.key())) {
+            upotrebljeni.insert(i.key());
+            continue;
+        }
+        for (const QString& n : uFajlu) nadjeno << i.key() + u':' + n;
+    }
+    EXPECT_GT(fajlovi.size(), 300);
+    EXPECT_TRUE(nadjeno.isEmpty()) << nadjeno.join(u'\n').toStdString();
+    for (const QString& d : dozvoljeniProzori().keys())
         EXPECT_TRUE(upotrebljeni.contains(d)) << d.toStdString();
 }
 
@@ -121,6 +211,33 @@ TEST(PoslovneKlaseBezProzora, Provera) {
     EXPECT_TRUE(jePoslovniFajl(s("procedures_stavke.cpp")));
     EXPECT_FALSE(jePoslovniFajl(s("F_Ir_Lista.cpp")));
     EXPECT_FALSE(jePoslovniFajl(s("StampaKalkulacijeIR.cpp")));
+    EXPECT_TRUE(jePoslovniIzvor(s("FinansijskoKnjizenje.cpp")));
+    EXPECT_TRUE(jePoslovniIzvor(s("clsZPS.h")));
+    EXPECT_FALSE(jePoslovniIzvor(s("F_Zak_Lista_Knjizenje.cpp")));
+    EXPECT_FALSE(jePoslovniIzvor(s("RegistarTrebovanja.cpp")));
+    struct SlucajProzora {
+        const char* tekst;
+        int prozora;
+    };
+    const SlucajProzora prozoriSlucajevi[] = {
+        {"Modalno::PrikaziModalno(f.get());", 1},
+        {"std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(\"F_Zlg_Izbor\")));", 1},
+        {"izbori::Prikazi(b);", 1},
+        {"QMessageBox::question(nullptr, a, b);", 1},
+        {"modOpsti::PrikaziPoruku(3, 3, naslov, pitanje)", 1},
+        {"modOpsti::PrikaziPoruku(\n    5, 3, naslov,\n    pitanje)", 1},
+        {"modOpsti::PrikaziPoruku(4, 4, naslov, greska);\nPrikaziPoruku(1, 1, a, b);", 0},
+        {"modOpsti::PrikaziPoruku(13, 3, naslov, tekst);", 0},
+        {"izbori::Prikazivanje x;\n// Modalno::PrikaziModalno(f) in a comment\n", 0},
+        {"int a = 1;\nModalno::PrikaziModalno(f);  // the chooser", 1},
+        {"modMetod::PrikaziIzbor(s(\"F_Komitenti_Izbor\"))", 1},
+        {"FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);", 1},
+        {"return FinansijskoKnjizenje::Odluka{};", 0},
+    };
+    for (const SlucajProzora& c : prozoriSlucajevi)
+        EXPECT_EQ(prozori(s(c.tekst)).size(), c.prozora) << c.tekst;
+    EXPECT_EQ(prozori(s("a;\nb;\n  izbori::Prikazi(o);\n")),
+              QStringList{s("3: izbori::Prikazi(o);")});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // posting through the journal's registry, and the book letter opening its register.
 #include "core/Modalno.h"
 #include "core/modMetod.h"
+#include "core/modOpsti.h"
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
 #include "sales/povratnice/F_Povratnica_Kupcu_Lista.h"
@@ -93,19 +94,38 @@ TEST_F(ProgramPovratniceDb, KarticaIKnjizenje) {
     EXPECT_FALSE(Knjizenje::Proknjizeno(s("IPOV"), zip));
 }
 
-// "Da" to the question opens the book-letter register on the new letter.
+// The register asks once the letter is made: "Da" opens the book-letter register on the new
+// letter, "Ne" leaves it closed.
 TEST_F(ProgramPovratniceDb, KnjiznoOdobrenjeOtvaraPisma) {
-    const int zip = povratnica(QDate(2026, 3, 1));
-    clsPovratnicaKupca().DodajStavku(zip, roba("A"), 1, 3.333, 80, 99.99);
-    poruke.odgovori = {6};
     Modalno::postaviRukovaoca([](QObject*) { return 0; });
-    const int pis = clsPovratnicaKupca().NapraviKnjiznoOdobrenje(zip);
-    ASSERT_GT(pis, 0);
-    QWidget* f = modMetod::OtvorenaForma(s("F_Pisma_Lista"));
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->property("lngPisId").toInt(), pis);
-    f->close();
-    delete f;
+    const int rob = roba("A");
+    const struct {
+        int odgovor, godina;
+    } slucajevi[] = {{modOpsti::IzlazDa, 2025}, {modOpsti::IzlazNe, 2026}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.odgovor);
+        const int zip = povratnica(QDate(c.godina, 3, 1));
+        const int sip = clsPovratnicaKupca().DodajStavku(zip, rob, 1, 3.333, 80, 99.99);
+        ASSERT_TRUE(OtvaranjeDokumenta::Otvori(s("IPOV"), sip));
+        auto* r = qobject_cast<F_Povratnica_Kupcu_Lista*>(
+            modMetod::OtvorenaForma(s("F_Povratnica_Kupcu_Lista")));
+        ASSERT_NE(r, nullptr);
+        poruke.poruke.clear();
+        poruke.odgovori = {c.odgovor};
+        r->NapraviKnjiznoOdobrenje();
+        r->close();
+        delete r;
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li otvoriti novo knji`no odobrenje?"));
+        const int pis = Sql::skalar(db(), s("SELECT MAX(Pis_Id) FROM Pisma")).toInt();
+        ASSERT_GT(pis, 0);
+        QWidget* f = modMetod::OtvorenaForma(s("F_Pisma_Lista"));
+        ASSERT_EQ(f != nullptr, c.odgovor == modOpsti::IzlazDa);
+        if (!f) continue;
+        EXPECT_EQ(f->property("lngPisId").toInt(), pis);
+        f->close();
+        delete f;
+    }
 }
 
 }  // namespace

@@ -686,10 +686,11 @@ TEST_F(KompenzacijeDb, KnjizenjeCeloIliNista) {
         return id(tKompenzacije("SELECT Zkp_Proknjizeno_Fin FROM Zag_Komp WHERE Zkp_Id = :z"),
                   {{tKompenzacije("z"), z}});
     };
+    FinansijskoKnjizenje::Odluka odluka;
     for (int n = 1; n < 300; ++n) {
         TestKuka::resetuj();
         TestKuka::postavi(n);
-        k.ProknjiziFin(z);
+        odluka = k.ProknjiziFin(z);
         const bool palo = TestKuka::brojTacaka() >= n;
         TestKuka::resetuj();
         if (!palo) break;
@@ -698,11 +699,12 @@ TEST_F(KompenzacijeDb, KnjizenjeCeloIliNista) {
     ASSERT_NE(proknjizeno(), 0);
     // The sides differ: the voucher books the smaller one on both.
     EXPECT_EQ(nalog(), (QStringList{tKompenzacije("2040 0 0 300"), tKompenzacije("4350 0 300 0")}));
-    // The question of the new voucher, then a second posting is refused.
-    ASSERT_FALSE(poruke.poruke.empty());
-    EXPECT_EQ(poruke.poruke.back().naslov, tKompenzacije("KOMP"));
+    // The new voucher offered to the screen, which asks; then a second posting is refused.
+    EXPECT_EQ(odluka.naslov, tKompenzacije("KOMP"));
+    EXPECT_EQ(odluka.zknId, id(tKompenzacije("SELECT MAX(Zkn_Id) FROM Zag_Kn")));
+    EXPECT_TRUE(odluka.zatvoriOtvoreni);
     poruke.poruke.clear();
-    k.ProknjiziFin(z);
+    EXPECT_EQ(k.ProknjiziFin(z).zknId, 0);
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, tKompenzacije("Dokument je ve} proknji`en"));
     k.RasknjiziFin(z);

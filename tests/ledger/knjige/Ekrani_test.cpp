@@ -2,6 +2,7 @@
 // books' page models: the carry bands per page, the totals and the titles.
 #include "core/Modalno.h"
 #include "core/Sat.h"
+#include "core/modOpsti.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Upisnik.h"
@@ -332,6 +333,32 @@ TEST_F(KnjigeEkraniDb, TKEkran) {
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se vide i nivelacije?"));
     EXPECT_EQ(redovi(f.rsZ(), {"Opis"}), QStringList{"Ručni"});
+}
+
+// A period from March: the screen asks whether to show the earlier turnover, each time the
+// book is built; "Da" shows it as one row, "Ne" leaves it out.
+TEST_F(KnjigeEkraniDb, TKPrethodniPromet) {
+    lager("Veleprodaja", false);
+    clsTK t;
+    t.TK_Dodaj(zlg, 0, QDate(2026, 1, 10).startOfDay(), s("Januar"), 3.333 * 99.99, 0, {}, 0);
+    t.TK_Dodaj(zlg, 0, QDate(2026, 3, 5).startOfDay(), s("Mart"), 10.01, 0, {}, 0);
+    od = QDate(2026, 3, 1);
+    const struct {
+        int odgovor;
+        QStringList opisi;
+    } slucajevi[] = {{modOpsti::IzlazDa, {s("Promet: 01.01.2026 - 28.02.2026"), s("Mart")}},
+                     {modOpsti::IzlazNe, {s("Mart")}}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.odgovor);
+        poruke.poruke.clear();
+        poruke.odgovori = {c.odgovor};
+        Pre_TK f;
+        f.Show();
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se prika`e prethodni promet?"));
+        EXPECT_EQ(poruke.poruke[0].naslov, s("TK"));
+        EXPECT_EQ(redovi(f.rsZ(), {"Opis"}), c.opisi);
+    }
 }
 
 // Cancelling the period when the screen opens closes it; the PK list deletes a row without

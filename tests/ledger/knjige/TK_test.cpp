@@ -223,9 +223,10 @@ class TKDb : public KnjigeTest {
                {{s("i"), id}, {s("p"), placeno}});
     }
 
-    RecordSet knjiga(const QDate& od, const QDate& doDana, bool nivelacije = true) {
+    RecordSet knjiga(const QDate& od, const QDate& doDana, bool nivelacije = true,
+                     bool prethodni = false) {
         clsTK t;
-        t.NapuniListu(zlg, od, doDana, nivelacije);
+        t.NapuniListu(zlg, od, doDana, nivelacije, prethodni);
         return t.rsLista;
     }
 
@@ -323,8 +324,7 @@ TEST_F(TKDb, IznosiSaCentima) {
     godina.Move(2);
     EXPECT_NEAR(godina.value(s("Zaduzenje")).toDouble(), 3.333 * (105.555 - 99.99), 1e-9);
 
-    poruke.odgovori = {6};
-    RecordSet rs = knjiga(QDate(2026, 2, 1), QDate(2026, 12, 31));
+    RecordSet rs = knjiga(QDate(2026, 2, 1), QDate(2026, 12, 31), true, true);
     const QString promet = s("1|31.01|Promet: 01.01.2026 - 31.01.2026|1265.45|0.15|99.99|1265.30");
     EXPECT_EQ(
         redovi(rs, kPolja),
@@ -379,14 +379,17 @@ TEST_F(TKDb, PrethodniPromet) {
          {s("1|01.03|Mart|50.00|0.00|0.00|50.00"), s("2|31.12|Kraj|1.00|0.00|0.00|51.00")}},
         {6, QDate(2026, 2, 1), {promet}},
     };
+    const std::vector<Pitanje> pitanja = clsTK::PitanjaPrethodnogPrometa(QDate(2026, 3, 1));
+    ASSERT_EQ(pitanja.size(), 1u);
+    EXPECT_EQ(pitanja[0].tekst, s("@elite li da se prika`e prethodni promet?"));
+    EXPECT_EQ(pitanja[0].naslov, s("TK"));
+    EXPECT_TRUE(pitanja[0].samoDa);
+    EXPECT_TRUE(clsTK::PitanjaPrethodnogPrometa(QDate(2026, 1, 1)).empty());
     for (const Slucaj& c : slucajevi) {
         poruke.poruke.clear();
-        poruke.odgovori = {c.odgovor};
-        const RecordSet rs = knjiga(QDate(2026, 3, 1), c.doDana);
+        const RecordSet rs = knjiga(QDate(2026, 3, 1), c.doDana, true, c.odgovor == 6);
         EXPECT_EQ(redovi(rs, kPolja), c.ocekivano) << c.odgovor;
-        ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se prika`e prethodni promet?"));
-        EXPECT_EQ(poruke.poruke[0].naslov, s("TK"));
+        EXPECT_TRUE(poruke.poruke.empty());
         if (c.odgovor == 6 && c.ocekivano.size() > 1) {
             EXPECT_EQ(redovi(rs, kSume)[1], s("100.00|30.00|20.00|150.00|30.00|20.00"));
         }

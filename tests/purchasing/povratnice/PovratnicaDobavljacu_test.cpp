@@ -223,10 +223,11 @@ TEST_F(PovratnicaDobavljacuDb, KnjiznoOdobrenje) {
     const int z = povratnica(veleprodaja, racun);
     stavkaPov(z, a, 3.333, 99.99, 0);
     stavkaPov(z, b, 2.5, 12.34, 0);
-    poruke.odgovori.push_back(7);
+    const size_t poruka0 = poruke.poruke.size();
     const int pis = cls.NapraviKnjiznoOdobrenje(z);
     ASSERT_GT(pis, 0);
-    EXPECT_EQ(poruke.poruke.back().tekst, s("@elite li otvoriti novo knji`no odobrenje?"));
+    // The register asks whether to open the letter; the class asks nothing.
+    EXPECT_EQ(poruke.poruke.size(), poruka0);
     RecordSet p = Sql::upit(db(), s("SELECT p.*, v.Vkp_Oznaka FROM Pisma p JOIN "
                                     "Vrste_Knjiznih_Pisama v ON v.Vkp_Id = p.Vkp_Id"));
     ASSERT_EQ(p.RecordCount(), 1);
@@ -321,7 +322,6 @@ TEST_F(PovratnicaFizickomLicuDb, OdobrenjeFizickomLicu) {
     const int a = roba(s("A1"));
     const int z = povratnica(veleprodaja, 0, 0, fizicko);
     stavkaPov(z, a, 3.333, 99.99, 0);
-    poruke.odgovori.push_back(7);
     const int pis = cls.NapraviKnjiznoOdobrenje(z);
     ASSERT_GT(pis, 0);
     EXPECT_EQ(kolonaPov("Pisma", "Fl_Id", "Pis_Id", pis), fizicko);

@@ -4,6 +4,7 @@
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
@@ -75,7 +76,11 @@ class UlazniRacunDb : public test::LagerDb {
         return surId;
     }
     double polje(const char* sql, int i) { return broj(QLatin1String(sql), {{tZur("i"), i}}); }
-    bool proknjizi(int zurId) { return clsZur().Proknjizi(zurId); }
+    // As the register posts: its questions first.
+    bool proknjizi(int zurId) {
+        clsZur z;
+        return Potvrdi(z.PitanjaPreKnjizenja(zurId)) && z.Proknjizi(zurId);
+    }
     bool rasknjizi(int zurId) { return clsZur().Rasknjizi(zurId); }
     QStringList tabele() const { return {tZur("Zu_Rac"), tZur("Su_Rac"), tZur("UR_Troskovi")}; }
     // The active firm's own VAT status.
@@ -444,6 +449,38 @@ TEST_F(UlazniRacunDb, KnjizenjeIRasknjizavanje) {
                         "d.Dnev_Ident WHERE d.Dnev_Dok = 'NIV' AND z.Zniv_Ident = :i",
                         zurId)),
               dnev - 1);
+}
+
+// A line that fails the check leaves the question to the screen: "Ne" posts nothing, "Da" posts;
+// the posting itself asks nothing, and an invoice that passes the check has no question.
+TEST_F(UlazniRacunDb, PitanjePreKnjizenja) {
+    const int a = roba(tZur("A"));
+    const int zurId = racun();
+    stavka(zurId, a, 0, 99.99, 120);
+    stavka(zurId, a, 3.333, 99.99, 120);
+    const std::vector<Pitanje> pitanja = clsZur().PitanjaPreKnjizenja(zurId);
+    ASSERT_EQ(pitanja.size(), 1u);
+    EXPECT_EQ(pitanja[0].naslov, tZur("Ulazni ra~un"));
+    EXPECT_EQ(pitanja[0].tekst, tZur("Ho}ete li SVEJEDNO da proknji`ite ra~un?"));
+    EXPECT_FALSE(pitanja[0].samoDa);
+    EXPECT_EQ(poslednja(), tZur("Imate stavku sa 0 koli~inom!!!"));
+    for (const int odgovor : {modOpsti::IzlazNe, modOpsti::IzlazDa}) {
+        SCOPED_TRACE(odgovor);
+        poruke.poruke.clear();
+        poruke.odgovori = {modOpsti::IzlazKlikni, odgovor};  // the notice, then the question
+        EXPECT_EQ(proknjizi(zurId), odgovor == modOpsti::IzlazDa);
+        EXPECT_EQ(poruke.poruke.size(), 2u);
+        EXPECT_EQ(int(polje("SELECT Zur_Proknjizeno FROM Zu_Rac WHERE Zur_Id = :i", zurId)),
+                  odgovor == modOpsti::IzlazDa ? -1 : 0);
+    }
+    ASSERT_TRUE(rasknjizi(zurId));
+    poruke.poruke.clear();
+    int id = zurId;
+    ASSERT_TRUE(clsZur().Proknjizi(id));
+    EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
+    const int bez = racun();
+    stavka(bez, a, 3.333, 99.99, 120);
+    EXPECT_TRUE(clsZur().PitanjaPreKnjizenja(bez).empty());
 }
 
 // Cents and fractional quantities through the posting: each case posts an invoice (its split

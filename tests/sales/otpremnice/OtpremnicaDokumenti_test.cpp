@@ -5,6 +5,7 @@
 #include "core/modMetod.h"
 #include "data/TestKuka.h"
 #include "sales/izlazne/clsZir.h"
+#include "sales/otpremnice/RacunIzOtpremnice.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 #include "tests/support/ZameniKuku.h"
@@ -92,7 +93,7 @@ class OtpremnicaDokumentiDb : public test::PrijemnicaDb {
 TEST_F(OtpremnicaDokumentiDb, RacunIzOtpremnice) {
     const int rob = roba(s("A"), 4);
     const int zo = nota(rob, {{3, 200, 10}, {3.333, 99.99, 0}});
-    const int zir = clsOtpremnica().NapraviRacun(zo);
+    const int zir = racunIzOtpremnice::NapraviRacun(zo);
     ASSERT_GT(zir, 0);
     const QVariantMap& m = RacunIzOtpremnice::unapred;
     EXPECT_EQ(m.value(s("datDatum")).toDateTime(), dan(1, 28));
@@ -117,7 +118,7 @@ TEST_F(OtpremnicaDokumentiDb, RacunIzOtpremnice) {
 
     poruke.poruke.clear();
     const QString pre = racuni();
-    EXPECT_EQ(clsOtpremnica().NapraviRacun(zo), 0);
+    EXPECT_EQ(racunIzOtpremnice::NapraviRacun(zo), 0);
     ASSERT_FALSE(poruke.poruke.empty());
     EXPECT_EQ(poruke.poruke.back().tekst, s("Ova otpremnica je ve} fakturisana!"));
     EXPECT_EQ(racuni(), pre);
@@ -130,16 +131,16 @@ TEST_F(OtpremnicaDokumentiDb, OdustajanjeIOdbijanje) {
     const int zo = nota(rob, {{3, 200, 10}, {1, 5, 0}});
     const QString pre = racuni();
     otkazati = true;
-    EXPECT_EQ(clsOtpremnica().NapraviRacun(zo), 0);
+    EXPECT_EQ(racunIzOtpremnice::NapraviRacun(zo), 0);
     EXPECT_EQ(racuni(), pre);
     otkazati = false;
 
     // A failure at any data call leaves no invoice and no link.
-    uSvakojTacki([&] { return clsOtpremnica().NapraviRacun(zo) > 0; },
+    uSvakojTacki([&] { return racunIzOtpremnice::NapraviRacun(zo) > 0; },
                  {s("Zi_Rac"), s("Si_Rac"), s("Zi_Otp")});
     Sql::izvrsi(db(), s("UPDATE Zi_Otp SET Zir_Id = NULL"));
 
-    const int zir = clsOtpremnica().NapraviRacunZaKomisionara(zo);
+    const int zir = racunIzOtpremnice::NapraviRacunZaKomisionara(zo);
     ASSERT_GT(zir, 0);
     const QVariantMap& m = RacunIzOtpremnice::unapred;
     EXPECT_EQ(m.value(s("datDatum")).toDateTime().date(), QDate(2026, 6, 20));
@@ -149,7 +150,7 @@ TEST_F(OtpremnicaDokumentiDb, OdustajanjeIOdbijanje) {
     EXPECT_EQ(id(s("SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NOT NULL")), 0);
     EXPECT_EQ(id(s("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = %1").arg(zir)), 2);
     // Unlinked: another one may follow.
-    EXPECT_GT(clsOtpremnica().NapraviRacunZaKomisionara(zo), zir);
+    EXPECT_GT(racunIzOtpremnice::NapraviRacunZaKomisionara(zo), zir);
 }
 
 // The storno receipt: the note's location, number, date and note text, its lines negated at

@@ -534,15 +534,16 @@ TEST_F(KassaDb, ApotekaZaJednogKupca) {
            {{s("p"), pl}, {s("d"), danKasse(6, 15)}});
     const QString zaglavlje = test::otisakTabela(db(), {s("Pisma")});
 
-    period.reset();
-    EXPECT_EQ(clsPismo().ObracunajPojedinacnuKassu_FARM(pl, pis), 0);
-    EXPECT_EQ(modFont::ZaPrikaz(naslovDana), s("Datum računa"));
-    EXPECT_TRUE(linije().empty());
-    period = {danKasse(6, 2), danKasse(6, 30)};
-    clsPismo().ObracunajPojedinacnuKassu_FARM(pl, pis);
+    const auto obracunaj = [&](int kupacId, int od, int doDana) {
+        return clsPismo().ObracunajPojedinacnuKassu_FARM(kupacId, pis, danKasse(od, 1).date(),
+                                                         danKasse(doDana, 1).date());
+    };
+    EXPECT_EQ(obracunaj(0, 5, 6), 0);
+    EXPECT_TRUE(linije().empty()) << "no buyer";
+    clsPismo().ObracunajPojedinacnuKassu_FARM(pl, pis, danKasse(6, 2).date(),
+                                              danKasse(6, 30).date());
     EXPECT_TRUE(linije().empty()) << "the invoice is dated before the period";
-    period = {danKasse(5, 1), danKasse(6, 1)};
-    clsPismo().ObracunajPojedinacnuKassu_FARM(pl, pis);
+    obracunaj(pl, 5, 6);
     const std::vector<LinijaKasse> l = linije();
     ASSERT_EQ(l.size(), 2u);
     // 9 days: 2 % of each rate's lines, 20.00 and 10.01.

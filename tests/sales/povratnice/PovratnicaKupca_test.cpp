@@ -116,11 +116,10 @@ TEST_F(PovratnicaKupcaZapisDb, KnjiznoOdobrenje) {
         stavka(zip, a, 3.333, 80, 99.99);
         stavka(zip, b, 1, 5, 10.01);
         poruke.poruke.clear();
-        poruke.odgovori = {7};  // "Ne": the register stays closed
         const int pis = clsPovratnicaKupca().NapraviKnjiznoOdobrenje(zip);
         ASSERT_GT(pis, 0);
-        ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poslednja(), s("@elite li otvoriti novo knji`no odobrenje?"));
+        // The register asks whether to open the letter; the class asks nothing.
+        EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
         RecordSet p = Sql::upit(
             db(),
             s("SELECT p.Pl_Id, p.Fl_Id, p.Pis_Opis, p.Pis_Red_Br, p.Pis_Br_Dok, "
@@ -165,12 +164,8 @@ TEST_F(PovratnicaKupcaZapisDb, KnjiznoOdobrenjeUSvakojTacki) {
     const int zip = povratnica(veleprodaja, racun);
     stavka(zip, a, 3.333, 80, 99.99);
     stavka(zip, b, 1, 5, 10.01);
-    uSvakojTacki(
-        [&] {
-            poruke.odgovori = {7};
-            return clsPovratnicaKupca().NapraviKnjiznoOdobrenje(zip) > 0;
-        },
-        {s("Pisma"), s("Pisma_Ir")});
+    uSvakojTacki([&] { return clsPovratnicaKupca().NapraviKnjiznoOdobrenje(zip) > 0; },
+                 {s("Pisma"), s("Pisma_Ir")});
 }
 
 }  // namespace

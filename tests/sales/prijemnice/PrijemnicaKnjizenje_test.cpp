@@ -17,7 +17,8 @@ namespace {
 
 class PrijemnicaKnjizenjeDb : public test::PrijemnicaDb {
   protected:
-    bool proknjizi(int zup) { return clsZak().Proknjizi(zup); }
+    // As the register posts: its questions first.
+    bool proknjizi(int zup) { return PotvrdiIProknjizi<clsZak>(zup); }
     bool rasknjizi(int zup) { return clsZak().Rasknjizi(zup); }
     int brojNivelacija() { return id("SELECT COUNT(*) FROM Zag_Niv"); }
     int brojIspravki() { return id("SELECT COUNT(*) FROM Zag_Ispravka"); }
@@ -188,6 +189,27 @@ TEST_F(PrijemnicaKnjizenjeDb, PitanjaONulama) {
     EXPECT_EQ(poslednja(),
               QStringLiteral("Imate NULA cenu. Jeste lis sigurni da `elite proknji`iti "
                              "prijemnicu?"));
+}
+
+// The posting itself asks nothing; a posted receipt has no question, its storno the questions
+// of its lines.
+TEST_F(PrijemnicaKnjizenjeDb, PitanjaSuEkrana) {
+    const int rob = roba(QStringLiteral("A1"));
+    const int zup = prijemnica(veleprodaja);
+    stavka(zup, rob, 0, 99.99);
+    stavka(zup, rob, 3.333, 0);
+    ASSERT_EQ(clsZak().PitanjaPreKnjizenja(zup).size(), 2u);
+    poruke.poruke.clear();
+    int id = zup;
+    ASSERT_TRUE(clsZak().Proknjizi(id));
+    EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
+    EXPECT_TRUE(clsZak().PitanjaPreKnjizenja(zup).empty());
+    const std::vector<Pitanje> storno = clsZak().PitanjaPreStorna(zup);
+    ASSERT_EQ(storno.size(), 2u);
+    EXPECT_EQ(storno[1].tekst,
+              QStringLiteral("Imate NULA cenu. Jeste lis sigurni da `elite proknji`iti "
+                             "prijemnicu?"));
+    EXPECT_FALSE(storno[1].samoDa);
 }
 
 // A receipt marked posted without its journal row is not unposted: nothing is reversed.

@@ -2,6 +2,7 @@
 // consignment delivery note made from an invoice.
 #include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
+#include "sales/izlazne/KomisionaIzRacuna.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "tests/sales/ugovori/Fakturisanje.h"
@@ -174,7 +175,7 @@ class KopiranjeDb : public OtpremniceDb {
 // code and creates the missing one there; the active firm comes back.
 TEST_F(KopiranjeDb, KopijaUDruguFirmu) {
     izborFirme = 2;
-    const int id = clsZir().KopiranjeRacunaZaDrugogKomitenta(izvor);
+    const int id = clsZir().KopiranjeRacunaZaDrugogKomitenta(izvor, izborFirme);
     ASSERT_GT(id, 0);
     EXPECT_EQ(sesija().lngKomId, 1);
     EXPECT_EQ(clsKomitent::deljeni().rsJedno.value(tUgovoriOtpremnice("Kom_Id")).toInt(), 1);
@@ -202,13 +203,13 @@ TEST_F(KopiranjeDb, KopijaUDruguFirmu) {
 TEST_F(KopiranjeDb, OdustajanjeIGreska) {
     const QString pre = druga();
     izborFirme = 0;
-    EXPECT_EQ(clsZir().KopiranjeRacunaZaDrugogKomitenta(izvor), 0);
+    EXPECT_EQ(clsZir().KopiranjeRacunaZaDrugogKomitenta(izvor, izborFirme), 0);
     EXPECT_EQ(druga(), pre);
     izborFirme = 2;
     for (int n = 1;; ++n) {
         poruke.poruke.clear();
         TestKuka::postavi(n);
-        const int id = clsZir().KopiranjeRacunaZaDrugogKomitenta(izvor);
+        const int id = clsZir().KopiranjeRacunaZaDrugogKomitenta(izvor, izborFirme);
         TestKuka::postavi(0);
         EXPECT_EQ(sesija().lngKomId, 1) << n;
         if (id > 0) break;
@@ -222,7 +223,7 @@ TEST_F(KopiranjeDb, OdustajanjeIGreska) {
                           "(2, 2, 'Treci', -1)"));
     const QString sada = druga();
     poruke.poruke.clear();
-    EXPECT_EQ(clsZir().KopiranjeRacunaZaDrugogKomitenta(izvor), -1);
+    EXPECT_EQ(clsZir().KopiranjeRacunaZaDrugogKomitenta(izvor, izborFirme), -1);
     EXPECT_TRUE(ima(tUgovoriOtpremnice("Ra~un nije uspe{no iskopiran.")));
     EXPECT_EQ(druga(), sada);
     EXPECT_EQ(sesija().lngKomId, 1);
@@ -259,12 +260,12 @@ TEST_F(KopiranjeDb, KomisionaOtpremnica) {
         f->setProperty("Zo_Id", zoId);
     };
     clsZir z;
-    EXPECT_FALSE(z.NapraviKomisionuOtpremnicu(izvor).has_value());
+    EXPECT_FALSE(komisionaIzRacuna::NapraviKomisionuOtpremnicu(izvor).has_value());
     EXPECT_NE(dijalog, nullptr);
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Si_Otp"), 0);
 
     zoId = otpremnica(danUgovoriOtpremnice(2026, 6, 20), 0);
-    const std::optional<int> r = z.NapraviKomisionuOtpremnicu(izvor);
+    const std::optional<int> r = komisionaIzRacuna::NapraviKomisionuOtpremnicu(izvor);
     dijalogKomisiona.reset();
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(*r, zoId);

@@ -357,17 +357,14 @@ class PrenosUgovoraDb : public UgovoriDb {
 // (by unit, the articles register's mapping) creates that article in the unit and adds only its
 // line.
 TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
-    Modalno::postaviRukovaoca([&](QObject* f) {
-        EXPECT_EQ(f->objectName(), tUgovori("F_Racunari_Izbor"));
-        f->setProperty("Rac_Id", racunar);
-        f->setProperty("Pj_Id", pj);
-        return 1;
-    });
+    int prozora = 0;
+    Modalno::postaviRukovaoca([&](QObject*) { return ++prozora, 0; });
     su::RobaUJedinici::postavi([](int, const QString& sifra) {
         const int id = clsRoba().DajRobIdPoSifri(sifra, true, 0);
         return id > 0 ? id : 0;
     });
-    clsUgovori().PrenosUgovoraNaPoslovnuJedinicu(ugo, 0);
+    clsUgovori().PrenosUgovoraNaPoslovnuJedinicu(ugo, pj, racunar);
+    EXPECT_EQ(prozora, 0);
     su::RobaUJedinici::postavi({});
     EXPECT_EQ(tekstovi(), (std::vector<QString>{tUgovori("Roba nije prona|ena!"),
                                                 tUgovori("Ugovor je prene{en!")}));
@@ -403,7 +400,7 @@ TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
     proveriVracenuVezu();
 }
 
-// Every failure ends in "Prenos nije izvr{en!!!" with the transfer string restored: no computer
+// Every failure ends in "Prenos nije izvr{en!!!" with the transfer string restored: no unit
 // chosen, a unit without a computer, a contract of a natural person only, a line the unit
 // refuses to add.
 TEST_F(PrenosUgovoraDb, NeuspesiVracajuVezu) {
@@ -422,7 +419,7 @@ TEST_F(PrenosUgovoraDb, NeuspesiVracajuVezu) {
         int ugovoraPosle;
     };
     const Slucaj slucajevi[] = {
-        {"chooser cancelled", ugo, 0, false, 0},
+        {"no unit chosen", ugo, 0, false, 0},
         {"unit without computer", ugo, pjBezRacunara, false, 0},
         {"natural person", ugoFl, pj, false, 0},
         {"line refused", ugo, pj, true, 1},

@@ -2,6 +2,7 @@
 // stop at the first refusal, deleting an unposted row, and renumbering by date: receipts first,
 // refused while a row is posted, whole or nothing.
 #include "stock/dnevnik/F_Dnevnik.h"
+#include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/SqliteVeza.h"
 #include "stock/dnevnik/clsDnevnik.h"
@@ -19,6 +20,8 @@ class F_DnevnikDb : public test::LagerDb {
   protected:
     // Fixture documents 1..n posted in order, then the last `neproknjizenih` unposted again.
     void dnevnik(int n, int neproknjizenih) {
+        Sql::izvrsi(db(), s("DELETE FROM Dnevnik"));
+        Sql::izvrsi(db(), s("DELETE FROM Zag_Probe"));
         for (int i = 1; i <= n; ++i) {
             dokument(i);
             ASSERT_TRUE(proknjiziProbu(i));
@@ -86,8 +89,6 @@ TEST_F(F_DnevnikDb, NizoviDoTekucegReda) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
-        Sql::izvrsi(db(), s("DELETE FROM Dnevnik"));
-        Sql::izvrsi(db(), s("DELETE FROM Zag_Probe"));
         uKnjizenju = uRasknjizavanju = [](int) { return true; };
         dnevnik(5, c.neproknjizenih);
         F_Dnevnik f;
@@ -108,6 +109,47 @@ TEST_F(F_DnevnikDb, NizoviDoTekucegReda) {
             EXPECT_EQ(info, std::vector<QString>{s("Dnevnik: ") + QLatin1String(c.poruka)});
         else
             EXPECT_TRUE(info.empty());
+    }
+}
+
+// A document's questions are the screen's, asked just before its posting: in a run "Ne" stops at
+// that document, "Da" goes on; one row posts only after its answer.
+TEST_F(F_DnevnikDb, PitanjaPreKnjizenja) {
+    Knjizenje::Klasa k = *Knjizenje::nadji(kProba);
+    k.PitanjaPreKnjizenja = [](int i) {
+        return i == 4 ? std::vector<Pitanje>{{s("Proba"), s("Svejedno?")}} : std::vector<Pitanje>{};
+    };
+    Knjizenje::odjavi(kProba);
+    {
+        Zamene zamene;
+        Knjizenje::registruj(kProba, k);
+    }
+    const struct {
+        int odgovor;
+        const char* posle;
+    } slucajevi[] = {{modOpsti::IzlazNe, "11100"}, {modOpsti::IzlazDa, "11111"}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.odgovor);
+        dnevnik(5, 3);
+        F_Dnevnik f;
+        otvori(f);
+        f.PostaviRed(4);
+        poruke.poruke.clear();
+        poruke.odgovori = {c.odgovor};
+        f.ProknjiziSVE();
+        EXPECT_EQ(proknjizeni(), QLatin1String(c.posle));
+        ASSERT_FALSE(poruke.poruke.empty());
+        EXPECT_EQ(poruke.poruke[0].tekst, s("Svejedno?"));
+        EXPECT_EQ(poruke.poruke[0].tip, 3);
+    }
+    dnevnik(4, 1);
+    F_Dnevnik f;
+    otvori(f);
+    f.PostaviRed(3);
+    for (const int odgovor : {modOpsti::IzlazNe, modOpsti::IzlazDa}) {
+        poruke.odgovori = {odgovor};
+        f.Proknjizi();
+        EXPECT_EQ(proknjizeni(), QLatin1String(odgovor == modOpsti::IzlazDa ? "11110" : "11100"));
     }
 }
 

@@ -3,6 +3,7 @@
 // nothing; the copy of a transfer into a goods receipt.
 #include "core/modMetod.h"
 #include "data/Sql.h"
+#include "stock/prenosnice/F_Prenosnica_Lista.h"
 #include "stock/prenosnice/F_ZbirnaPrenosnica.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
@@ -128,13 +129,28 @@ TEST_F(ZbirnaEkranDb, KopijaUPrijemnicu) {
     clsPrenosnica p;
     p.DodajStavku(z, a, 4, 2, 1.5, 10.01, 12.99, 0);
     p.DodajStavku(z, b, 4, 1, 3.333, 99.99, 129.99, 0);
-    p.IskopirajPrenosnicuUPrijemnicu(z);
+    F_Prenosnica_Lista f;
+    f.postaviZprenId(z);
+    f.Show();
+    ASSERT_EQ(f.tekuciId(), z);
+    poruke.poruke.clear();
+    f.KopirajUPrijemnicu();
     EXPECT_TRUE(linije.empty());
     EXPECT_TRUE(poruke.poruke.empty());
 
+    // "Ne" leaves the new receipt closed.
+    nova = 40;
+    poruke.odgovori = {7};
+    f.KopirajUPrijemnicu();
+    EXPECT_EQ(linije.size(), 2u);
+    EXPECT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(otvorena, 0);
+
+    linije.clear();
+    poruke.poruke.clear();
     nova = 41;
     poruke.odgovori = {6};
-    p.IskopirajPrenosnicuUPrijemnicu(z);
+    f.KopirajUPrijemnicu();
     ASSERT_EQ(linije.size(), 2u);
     EXPECT_EQ(linije[0].robId, b);
     EXPECT_EQ(linije[0].zupId, 41);
