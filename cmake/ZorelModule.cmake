@@ -161,6 +161,9 @@ function(zorel_add_module name)
   set(target zorel_${name})
   if(ZOREL_SHARED_LIBS)
     add_library(${target} SHARED ${M_SOURCES})
+    # A symbol left unresolved fails the link: a library reaches only the libraries it declares,
+    # never one above it that the program happens to load.
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
   else()
     add_library(${target} STATIC ${M_SOURCES})
   endif()

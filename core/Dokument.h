@@ -70,6 +70,12 @@ struct Polje {
     // A reference whose record keeps the name it shows: that member (else the row's `naziv`).
     QString Z::*nazivClan = nullptr;
     bool vreme = false;  // a date: a time of day, kept on the zero date
+    // A number in the dialog's text box: how its text reads (none: as typed numbers are, a
+    // text that is none refused), its mask there (none: as many digits as it has), and whether
+    // a zero shows the box empty.
+    double (*uBroj)(const QString&) = nullptr;
+    const char* formatKontrole = nullptr;
+    bool praznaNula = false;
 };
 
 // A field as the listing, the procedures and the screens read it, without its record.

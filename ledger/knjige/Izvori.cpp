@@ -1,7 +1,8 @@
 // The trade-book sources over this folder's and the stock folder's tables: the manual rows
 // (1), the summary transfers received (3), the transfers in no summary transfer received (4) and
-// sent (5), the posted stock value corrections (7), the price levellings (8), the internal
-// dispatches (14), the write-offs (17), the shortages (18) and the surpluses (19).
+// sent (5), the internal receipts (6), the posted stock value corrections (7), the price
+// levellings (8), the internal dispatches (14), the write-offs (17), the shortages (18) and the
+// surpluses (19).
 #include "ledger/knjige/IzvoriTK.h"
 
 namespace zorel::ledger::knjige {
@@ -103,6 +104,19 @@ void registrujIzvore() {
                    "z.Zniv_Datum >= :GodOd AND z.Zniv_Datum < :GodDo AND (:SveNivelacije <> 0 OR "
                    "COALESCE(z.Zniv_Ident, 0) = 0) GROUP BY z.Zniv_Id, z.Zniv_Datum, "
                    "z.Zniv_Br_Dok");
+    });
+    // An internal receipt charges the store with the selling value of its lines.
+    IzvoriTK::registruj(6, [](const IzvoriTK::Opcije&) -> QString {
+        return QStringLiteral(
+                   "SELECT 0 AS Tk_Id, z.Zip_Id AS Id, z.Zip_Datum AS Datum, 'Interna "
+                   "prijemnica br. ' || ") +
+               IzvoriTK::tekst(QStringLiteral("z.Zip_Br_Dok")) +
+               QStringLiteral(
+                   " AS Opis, SUM(COALESCE(s.Sip_Kolicina, 0) * COALESCE(s.Sip_Prod_Cena, 0)) "
+                   "AS Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
+                   "z.Zip_Datum AS Datum_Sort FROM Zint_Pri z JOIN Sint_Pri s ON s.Zip_Id = "
+                   "z.Zip_Id WHERE z.Zlg_Id = :ZlgId AND z.Zip_Datum >= :GodOd AND z.Zip_Datum < "
+                   ":GodDo GROUP BY z.Zip_Id, z.Zip_Datum, z.Zip_Br_Dok");
     });
     // An internal dispatch takes the selling value of its lines off the store, on its booking
     // date.

@@ -10,6 +10,10 @@
 #include "masterdata/klasifikacija/Sifarnici.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 
+#include "data/Sql.h"
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace zorel {
@@ -151,6 +155,48 @@ int clsPorez::CelaStopa(const QVariant& stopa) {
     if (r > std::numeric_limits<short>::max() || r < std::numeric_limits<short>::min())
         throw Greska(kIzvorPorez, QStringLiteral("DajStopu"));
     return int(r);
+}
+
+// A step in ten-thousandths, so both engines and the program compare the same whole numbers.
+double clsPorez::NajvisaPosebna(const QList<double>& stope) {
+    QList<double> p;
+    for (const double x : stope)
+        if (x > 0 && !p.contains(x)) p << x;
+    std::sort(p.begin(), p.end());
+    double najvisa = 0, najsiri = 0;
+    for (qsizetype i = 1; i < p.size(); ++i) {
+        const double korak = std::round((p[i] - p[i - 1]) * 10000);
+        if (korak >= najsiri) {
+            najsiri = korak;
+            najvisa = p[i - 1];
+        }
+    }
+    return najvisa;
+}
+
+clsPorez::KlasaStope clsPorez::Klasa(double stopa, double najvisaPosebna) {
+    if (!(stopa > 0)) return KlasaStope::Nulta;
+    return stopa <= najvisaPosebna ? KlasaStope::Posebna : KlasaStope::Opsta;
+}
+
+double clsPorez::NajvisaPosebna(const QSqlDatabase& db) {
+    QList<double> stope;
+    for (RecordSet rs = Sql::upit(db, QStringLiteral("SELECT Por_Stopa FROM Porezi")); !rs.Eof();
+         rs.MoveNext())
+        stope << rs.value(0).toDouble();
+    return NajvisaPosebna(stope);
+}
+
+QString clsPorez::SqlKlasa(const QString& stopa) {
+    const QString s = QStringLiteral("COALESCE(") + stopa + QStringLiteral(", 0)");
+    // The lower rate of the widest step; none (Null) when there is no step.
+    const QString najvisa = QStringLiteral(
+        "(SELECT k.Nize FROM (SELECT px.Por_Stopa AS Nize, (SELECT MIN(py.Por_Stopa) FROM Porezi "
+        "py WHERE py.Por_Stopa > px.Por_Stopa) AS Vise FROM Porezi px WHERE px.Por_Stopa > 0) k "
+        "WHERE k.Vise IS NOT NULL ORDER BY ROUND((k.Vise - k.Nize) * 10000) DESC, k.Nize DESC "
+        "LIMIT 1)");
+    return QStringLiteral("(CASE WHEN ") + s + QStringLiteral(" <= 0 THEN 0 WHEN ") + s +
+           QStringLiteral(" <= ") + najvisa + QStringLiteral(" THEN 1 ELSE 2 END)");
 }
 
 int clsPorez::SpecifikacijaPoDokumentu(const QString& dok, int id) {

@@ -7,6 +7,7 @@
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,20 @@ class clsPorez {
     int SpecifikacijaPoDokumentu(const QString& dok, int id);
     // A negative rate is refused ("Stopa je obavezna za unos!"): false.
     static bool ProveriStopu(double stopa);
+
+    // A rate's class. The positive rates of Porezi split at the widest step between two
+    // neighbouring rates (of equal steps the highest): the rates up to that step are special,
+    // those above it general, so 8 and 10 are special and 18 and 20 general beside each other;
+    // with one positive rate alone it is general. A rate of 0 (or none) is the zero class.
+    enum class KlasaStope { Nulta = 0, Posebna = 1, Opsta = 2 };
+    // The highest special rate of the rates; 0 when there is none (no step).
+    static double NajvisaPosebna(const QList<double>& stope);
+    static KlasaStope Klasa(double stopa, double najvisaPosebna);
+    // The highest special rate of the rates Porezi holds; Greska when they cannot be read.
+    static double NajvisaPosebna(const QSqlDatabase& db);
+    // The class (0, 1, 2 as KlasaStope) of the rate `stopa`, an SQL expression of a row, against
+    // Porezi, as an SQL expression.
+    static QString SqlKlasa(const QString& stopa);
 
     // The rows per rate of one document (Por_Id, Por_Opis, Por_Stopa, Osnovica, Iznos): each
     // document declares the source of its code ("UR", "PRI", ...) in its descriptor

@@ -28,22 +28,25 @@ QVector<PoljeDefinicija> polja() {
 
 }  // namespace
 
+modRs::KoloneGrida F_Radni_Nalog_List::koloneZaglavljaRegistra() {
+    return {{"Znl_Red_Br", "Rbr", 700},
+            {"Znl_Br_Dok", "Broj", 1200},
+            {"Znl_Datum", "Datum", 1200, true, modRs::Poravnanje::Opste, "dd.mm.yyyy"},
+            {"Vrednost_Materijala", "Vrednost materijala", 1700, true, modRs::Poravnanje::Desno,
+             "##,##0.00"},
+            {"Vrednost_Proizvoda", "Vrednost proizvoda", 1700, true, modRs::Poravnanje::Desno,
+             "##,##0.00"},
+            {"Razlika", "Razlika", 1500, true, modRs::Poravnanje::Desno, "##,##0.00"},
+            {"Znl_Napomena", "Opis", 4000}};
+}
+
 F_Radni_Nalog_List::F_Radni_Nalog_List(QWidget* parent)
-    : Registar(
-          {.ime = QStringLiteral("F_Radni_Nalog_List"),
-           .naslov = QStringLiteral(" Radni nalozi"),
-           .kolone = {{"Znl_Red_Br", "Rbr", 700},
-                      {"Znl_Br_Dok", "Broj", 1200},
-                      {"Znl_Datum", "Datum", 1200, true, modRs::Poravnanje::Opste, "dd.mm.yyyy"},
-                      {"Vrednost_Materijala", "Vrednost materijala", 1700, true,
-                       modRs::Poravnanje::Desno, "##,##0.00"},
-                      {"Vrednost_Proizvoda", "Vrednost proizvoda", 1700, true,
-                       modRs::Poravnanje::Desno, "##,##0.00"},
-                      {"Razlika", "Razlika", 1500, true, modRs::Poravnanje::Desno, "##,##0.00"},
-                      {"Znl_Napomena", "Opis", 4000}},
-           .filteri = {QStringLiteral("Znl_Br_Dok"), QStringLiteral("Znl_Napomena")},
-           .sume = QStringLiteral("Vrednost_Materijala,Vrednost_Proizvoda,Razlika")},
-          parent) {
+    : Registar({.ime = QStringLiteral("F_Radni_Nalog_List"),
+                .naslov = QStringLiteral(" Radni nalozi"),
+                .kolone = koloneZaglavljaRegistra(),
+                .filteri = {QStringLiteral("Znl_Br_Dok"), QStringLiteral("Znl_Napomena")},
+                .sume = QStringLiteral("Vrednost_Materijala,Vrednost_Proizvoda,Razlika")},
+               parent) {
     QMenu* meni = meniRegistra("mnuRadniNalog", "Radni nalog..", "mnuIzmeni", false);
     stavkaMenija(meni, "mnuVidi", "Vidi");
     krajMenija(meni, false);

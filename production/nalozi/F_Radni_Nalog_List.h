@@ -13,6 +13,8 @@ class F_Radni_Nalog_List : public Registar {
     Q_OBJECT
   public:
     explicit F_Radni_Nalog_List(QWidget* parent = nullptr);
+    // The register's columns (the work order's declaration takes them).
+    static modRs::KoloneGrida koloneZaglavljaRegistra();
 
     // "Trebovanja po nalogu" and "Predajnice po nalogu": the register of that name, not
     // modally, with lngZnlId the current order.

@@ -14,6 +14,7 @@
 #include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_List.h"
 #include "production/nalozi/Nalozi.h"
+#include "production/nalozi/RadniNalog.h"
 #include "production/nalozi/clsRadniNalog.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "production/nalozi/rptRadniNalog_Braven.h"
@@ -21,6 +22,7 @@
 #include "sales/register/PredajnicaRacuna.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/trebovanja/clsPredajnica.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::production::nalozi {
@@ -118,6 +120,17 @@ IzvoriKartice::Izvor izvorKarticeNaloga() {
                 .tabela = s("Stv_Nal"), .kljuc = s("Snl_Id"), .cenaIzlaza = s("Snl_Cena")}};
 }
 
+// The work order's header fields with its register's columns first; its lines are those of the
+// documents that name it.
+dokument::Opis deklaracijaNaloga() {
+    return {.kod = kKodRN(),
+            .dijalog = QStringLiteral("F_Radni_Nalog_Det"),
+            .registar = QStringLiteral("F_Radni_Nalog_List"),
+            .zaglavlje = kTabelaRadnogNaloga,
+            .polja = forma::saKolonama(dokument::opisi(kRadniNalog),
+                                       F_Radni_Nalog_List::koloneZaglavljaRegistra())};
+}
+
 }  // namespace
 
 void Registruj() {
@@ -136,7 +149,8 @@ void Registruj() {
                           .knjizenje = knjizenjeNaloga(),
                           .knjizneVrednosti = knjizneVrednosti,
                           .kartica = izvorKarticeNaloga(),
-                          .stavke = StavkeDokumenta::Izvor{.stavke = stavke}});
+                          .stavke = StavkeDokumenta::Izvor{.stavke = stavke},
+                          .deklaracija = deklaracijaNaloga()});
     forma<F_Radni_Nalog_List>("F_Radni_Nalog_List");
     forma<F_Radni_Nalog_Det>("F_Radni_Nalog_Det");
     forma<F_Radni_Nalog_Kratki_Lista>("F_Radni_Nalog_Kratki_Lista");

@@ -39,63 +39,26 @@ namespace {
 using namespace modStandardneFunkcije;
 namespace kua = knjigaUlaznihAvansa;
 
-const QString kKnjigaUrAvansa = s("Knjiga ulaznih avansnih racuna");
-const QString kAvansUr = s("Ulazni avansni ra~un");
-const QString kFormatUrAvansa = s("##,##0.00");
-const QString kDatumUrAvansa = s("dd.mm.yyyy");
-
 Registar::Opis opisUrAvansa() {
-    const int d = modRs::Poravnanje::Desno;
-    const QString f = kFormatUrAvansa;
-    return {.ime = s("F_Ur_Avansi"),
-            .naslov = kKnjigaUrAvansa,
-            .kolone = {{s("Zua_Red_Br"), s("Rbr"), 600},
-                       {s("Zua_Br_Dok"), s("Broj - oznaka"), 1200},
-                       {s("Ugo_Br_Dok"), s("Broj ugovora"), 1200},
-                       {s("Pl_Naziv"), s("Dobavlja~"), 2800},
-                       {s("Zua_Datum"), s("Datum"), 1000, true, modRs::Poravnanje::Opste,
-                        kDatumUrAvansa},
-                       {s("Zua_Vrednost"), s("Vrednost sa PDV-om"), 1300, true, d, f},
-                       {s("Zua_PDV"), s("pdv"), 500},
-                       {s("Por_Stopa"), s("Stopa"), 700},
-                       {s("Zua_Porez"), s("Porez"), 1100, true, d, f},
-                       {s("Tur_Odbija_PDV"), s("Mo`e se odbiti"), 600},
-                       {s("Zua_Placeno"), s("Upla}eno po ra~unu"), 1300, true, d, f},
-                       {s("Razlika"), s("Saldo"), 1200, true, d, f},
-                       {s("Zatvoreno"), s("Zatvoreno kona~nim ra~unom"), 1300, true, d, f},
-                       {s("Tur_Oznaka"), s("Tip"), 800},
-                       {s("Zua_Proknjizeno_Fin"), s("Knj fin"), 600}},
-            .filteri = {s("Zua_Red_Br"), s("Zua_Br_Dok"), s("Ugo_Br_Dok"), s("PL_NAZIV"),
-                        s("Tur_Oznaka")},
-            .bezPraznog = s("Pl_Naziv"),
-            .sume = s("Zua_Vrednost,Zua_Porez,Zua_Placeno,Razlika,Zatvoreno"),
-            .naslovExcela = modFont::WinUUnicode(s("Knjiga ulaznih avansnih računa")),
-            .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
-                       s("Filter"), s("Trazi"), s("Stavke"), s("stampa"), s("Sum"), s("Prvi"),
-                       s("Prethodni"), s("Sledeci"), s("Zadnji")},
-            .stavke = true,
-            .udeoZaglavlja = 1.9,
-            .izborKolona = false};
-}
-
-RecordSet skupUplataUr() {
-    return RecordSet::napravi({{s("Upl_ID"), AdoTip::adInteger, 4},
-                               {s("Siz_ID"), AdoTip::adInteger, 4},
-                               {s("Ziz_Br_Dok"), AdoTip::adVarWChar, 15},
-                               {s("Ziz_Datum"), AdoTip::adDate, 8},
-                               {s("Upl_Duguje"), AdoTip::adDouble, 8},
-                               {s("Upl_Potrazuje"), AdoTip::adDouble, 8}});
-}
-
-RecordSet skupRacunaUr() {
-    return RecordSet::napravi({{s("Zura_ID"), AdoTip::adInteger, 4},
-                               {s("Zur_ID"), AdoTip::adInteger, 4},
-                               {s("Zur_Red_Br"), AdoTip::adInteger, 4},
-                               {s("Zur_Datum"), AdoTip::adDate, 8},
-                               {s("Zur_Vrednost"), AdoTip::adDouble, 8},
-                               {s("Zur_Placeno"), AdoTip::adDouble, 8},
-                               {s("Zura_Iznos"), AdoTip::adDouble, 8},
-                               {s("Por_Stopa"), AdoTip::adDouble, 8}});
+    return RegistarAvansa::opisKnjige(
+        RegistarAvansa::Knjiga::Ulazna,
+        {.kolone = {{s("Zua_Red_Br"), s("Rbr"), 600},
+                    {s("Zua_Br_Dok"), s("Broj - oznaka"), 1200},
+                    {s("Ugo_Br_Dok"), s("Broj ugovora"), 1200},
+                    {s("Pl_Naziv"), s("Dobavlja~"), 2800},
+                    {s("Zua_Datum"), s("Datum"), 1000, true, modRs::Poravnanje::Opste,
+                     RegistarAvansa::datum()},
+                    RegistarAvansa::kolonaIznosa(s("Zua_Vrednost"), s("Vrednost sa PDV-om"), 1300),
+                    {s("Zua_PDV"), s("pdv"), 500},
+                    {s("Por_Stopa"), s("Stopa"), 700},
+                    RegistarAvansa::kolonaIznosa(s("Zua_Porez"), s("Porez"), 1100),
+                    {s("Tur_Odbija_PDV"), s("Mo`e se odbiti"), 600}},
+         .filteri = {s("Zua_Red_Br"), s("Zua_Br_Dok"), s("Ugo_Br_Dok"), s("PL_NAZIV"),
+                     s("Tur_Oznaka")},
+         .bezPraznog = s("Pl_Naziv"),
+         .sume = s("Zua_Vrednost,Zua_Porez,Zua_Placeno,Razlika,Zatvoreno"),
+         .naslovExcela = modFont::WinUUnicode(s("Knjiga ulaznih avansnih računa"))},
+        {{s("Tur_Oznaka"), s("Tip"), 800}});
 }
 
 void tekstUrAvansa(report::Izvestaj& r, const char* ime, const QString& t, bool vidljiv = true) {
@@ -117,16 +80,17 @@ int otvoriDetUr(int editMod, int zuaId, bool knjizen, QWidget* roditelj) {
 
 }  // namespace
 
-F_Ur_Avansi::F_Ur_Avansi(QWidget* parent) : Registar(opisUrAvansa(), parent) {
+F_Ur_Avansi::F_Ur_Avansi(QWidget* parent)
+    : RegistarAvansa(
+          opisUrAvansa(), Knjiga::Ulazna,
+          [](int id) { return avansi::ListaUplataPo("@ZuaId", id); }, &racuniPoAvansu<clsZurKnjiga>,
+          parent) {
     QMenu* racun = meniRegistra("mnuRacun", "Racun..", "mnuIzmeni", false);
     stavkaMenija(racun, "mnuVidi", "Vidi");  // no action here: the button and F8 view
     krajMenija(racun);
-    QMenu* knjizenja = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
-    stavkaMenija(knjizenja, "mnuProknjiziFin", "Proknjizi u finansijsko",
-                 [this] { radnja("ProknjiziAvans", [this] { ProknjiziAvans(); }); });
-    mnuRasknjiziFin =
-        stavkaMenija(knjizenja, "mnuRasknjiziFin", "Rasknjizi iz finansijskog",
-                     [this] { radnja("RasknjiziAvans", [this] { RasknjiziAvans(); }); });
+    meniKnjizenja(
+        "ProknjiziAvans", [this] { ProknjiziAvans(); }, "RasknjiziAvans",
+        [this] { RasknjiziAvans(); });
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuSabiranje", "Sabiranje troskova")->setEnabled(false);
     stavkaMenija(
@@ -157,45 +121,14 @@ F_Ur_Avansi::F_Ur_Avansi(QWidget* parent) : Registar(opisUrAvansa(), parent) {
                 b->setPopupMode(QToolButton::MenuButtonPopup);
         }
     }
-
-    const sales::izlazne::PaneliAvansa p = sales::izlazne::PaneliAvansnogRacuna(
-        this,
-        {"grdKonacniRacuni", "Uplate po avansnom racunu", "frmKonacniRacuni",
-         "Ulazni racuni po avansnom racunu", "Ubaci ulazni racun", "Izbaci ulazni racun", 4, 6});
-    grdUplate = p.grdUplate;
-    grdKonacniRacuni = p.grdRacuni;
-    modelUplata_ = p.modelUplata;
-    modelRacuna_ = p.modelRacuna;
-    auto *cmdDodajUplatu = p.cmdDodajUplatu, *cmdIzmeniUplatu = p.cmdIzmeniUplatu,
-         *cmdDodajRacun = p.cmdDodajRacun, *cmdBrisiRacun = p.cmdBrisiRacun;
-    connect(cmdDodajUplatu, &QPushButton::clicked, this,
-            [this] { radnja("NepovezaneUplate", [this] { NepovezaneUplate(); }); });
-    connect(cmdIzmeniUplatu, &QPushButton::clicked, this,
-            [this] { radnja("OtvoriUplatu", [this] { OtvoriUplatu(); }); });
-    connect(cmdDodajRacun, &QPushButton::clicked, this,
-            [this] { radnja("UbaciRacun", [this] { UbaciRacun(); }); });
-    connect(cmdBrisiRacun, &QPushButton::clicked, this,
-            [this] { radnja("IzbaciRacun", [this] { IzbaciRacun(); }); });
-    connect(modelRacuna_, &RecordSetModel::izmenjeno, this, [this](int red, int) {
-        grdKonacniRacuni->setCurrentIndex(modelRacuna_->index(red, 0));
-        if (!izvrsi(PravoKomande::Izmeni, s("ZatvoriIznos"), [this] { ZatvoriIznos(); }))
-            OsveziPanele();
-    });
-    connect(grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (blnSpremno) OsveziPanele();
-    });
 }
 
 F_Ur_Avansi::~F_Ur_Avansi() = default;
 
-void F_Ur_Avansi::radnja(const char* ime, const std::function<void()>& f) {
-    RadnjaKorisnika(opis().ime, QLatin1String(ime), f);
-}
-
 void F_Ur_Avansi::Show() {
     if (!otvoren_) {
         otvoren_ = true;
-        setWindowTitle(kKnjigaUrAvansa);
+        setWindowTitle(naslovKnjige());
         const int godina = Sat::danas().year();
         sel.dtOd = QDate(godina, 1, 1).startOfDay();
         sel.dtDo = QDate(godina, 12, 31).startOfDay();
@@ -206,12 +139,7 @@ void F_Ur_Avansi::Show() {
         if (mnuRasknjiziFin) mnuRasknjiziFin->setEnabled(!sesija().blnJednosmernoKnjizenje);
     }
     Registar::Show();
-    if (!prava().izmeni) grdKonacniRacuni->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (!blnSpremno) {
-        Zadnji();
-        blnSpremno = true;
-        OsveziPanele();
-    }
+    posleShow();
 }
 
 RecordSet F_Ur_Avansi::Lista() { return kua::NapuniPregled(sel, &troskovi_); }
@@ -229,48 +157,7 @@ void F_Ur_Avansi::OtvoriSelekciju() {
     if (otvoren_ && ucitan()) NapuniPregled();
 }
 
-void F_Ur_Avansi::NapuniPregled() {
-    blnSpremno = false;
-    Ucitaj();
-    Zadnji();
-    blnSpremno = true;
-    OsveziPanele();
-}
-
-int F_Ur_Avansi::tekuciId() const { return tekuciRed() < 0 ? 0 : vrednost(s("Zua_ID")).toInt(); }
-
-RecordSet& F_Ur_Avansi::rsUplate() { return modelUplata_->recordSet(); }
-RecordSet& F_Ur_Avansi::rsRacuni() { return modelRacuna_->recordSet(); }
-
-void F_Ur_Avansi::OsveziPanele() {
-    if (!blnSpremno || brojRedova() == 0) return;
-    if (tekuciRed() < 0) Prvi();
-    const int id = tekuciId();
-    RecordSet u = skupUplataUr();
-    sales::izlazne::prepisiRedove(u, avansi::ListaUplataPo("@ZuaId", id));
-    modelUplata_->postavi(u);
-    const int d = modRs::Poravnanje::Desno;
-    modRs::PostaviKolone(
-        grdUplate,
-        {{s("Ziz_Br_Dok"), s("Br.dok."), 1000},
-         {s("Ziz_Datum"), s("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatumUrAvansa},
-         {s("Upl_Duguje"), s("Iznos uplate"), 1200, true, d, kFormatUrAvansa}});
-    clsZurKnjiga k;
-    k.NapuniListuPoAvansnomRacunu(id);
-    RecordSet r = skupRacunaUr();
-    sales::izlazne::prepisiRedove(r, k.rsLista);
-    modelRacuna_->postavi(r);
-    const QString f = kFormatUrAvansa;
-    modRs::PostaviKolone(
-        grdKonacniRacuni,
-        {{s("Zur_Red_Br"), s("Br.dok."), 800},
-         {s("Zur_Datum"), s("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatumUrAvansa},
-         {s("Zur_Vrednost"), s("Vrednost ra~una"), 1200, true, d, f},
-         {s("Zur_Placeno"), s("Upla}eno po ra~unu"), 1200, true, d, f},
-         {s("Zura_Iznos"), s("Avansno pla}eno"), 1200, true, d, f},
-         {s("Por_Stopa"), s("Stopa"), 700}});
-    modelRacuna_->setIzmenljivaPolja({s("Zura_Iznos")});
-}
+void F_Ur_Avansi::NapuniPregled() { ucitajPonovo(); }
 
 void F_Ur_Avansi::OsveziTekuciRed() {
     const int id = tekuciId();
@@ -289,16 +176,6 @@ void F_Ur_Avansi::OsveziTekuciRed() {
 }
 
 // ---- Commands
-
-void F_Ur_Avansi::PrikaziStavke() {
-    auto* frmStavke = findChild<QFrame*>(s("frmStavke"));
-    const int red = tekuciRed();
-    frmStavke->setVisible(frmStavke->isHidden());
-    QResizeEvent e(size(), size());
-    resizeEvent(&e);
-    PostaviRed(red);
-    OsveziPanele();
-}
 
 void F_Ur_Avansi::Dodaj() {
     const int id = otvoriDetUr(2, 0, false, this);
@@ -330,80 +207,30 @@ void F_Ur_Avansi::Brisi() {
     clsZurAvansi a;
     // A posted advance is left as it is, without a word.
     if (a.PostaviSvojstva(tekuciId()) && a.blnProknjizenoFin) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kAvansUr, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
-    if (!cls_.Brisi(tekuciId()))
-        return void(modOpsti::PrikaziGresku(kAvansUr, s("Neuspe{no brisanje")));
-    blnSpremno = false;
-    UkloniRed();
-    blnSpremno = true;
-    OsveziPanele();
+    brisiTekuci(naslovAvansa(), [this](int id) { return cls_.Brisi(id); });
 }
 
-void F_Ur_Avansi::UbaciRacun() {
-    if (tekuciRed() < 0) return;
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_UR_Izbor")));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
-    Modalno::PrikaziModalno(f.get());
-    const int zurId = f->property("Zur_Id").toInt();
-    if (zurId <= 0) return;
-    cls_.PoveziSaRedovnimRacunom(tekuciId(), zurId,
-                                 Manji(DajBrojPolja(vrednost(s("Zua_Vrednost"))),
-                                       DajBrojPolja(f->property("Zur_Vrednost"))));
-    OsveziTekuciRed();
-    OsveziPanele();
+void F_Ur_Avansi::povezi(int id, int racunId, double iznos) {
+    cls_.PoveziSaRedovnimRacunom(id, racunId, iznos);
 }
 
-void F_Ur_Avansi::IzbaciRacun() {
-    const int red = sales::izlazne::tekuciRedPanela(grdKonacniRacuni);
-    if (tekuciRed() < 0 || red < 0) return;
-    RecordSet r = rsRacuni();
-    r.setBookmark(modelRacuna_->bookmark(red));
-    cls_.RazveziSaRedovnimRacunom(tekuciId(), r.value(s("Zur_ID")).toInt());
-    OsveziTekuciRed();
-    OsveziPanele();
+bool F_Ur_Avansi::razvezi(const RecordSet& red) {
+    cls_.RazveziSaRedovnimRacunom(tekuciId(), red.value(s("Zur_ID")).toInt());
+    return true;
 }
 
-void F_Ur_Avansi::ZatvoriIznos() {
-    const int red = sales::izlazne::tekuciRedPanela(grdKonacniRacuni);
-    if (tekuciRed() < 0 || red < 0) return;
-    RecordSet r = rsRacuni();
-    r.setBookmark(modelRacuna_->bookmark(red));
-    // Beyond what the advance or the invoice leave open the amount is refused: said, and the
-    // grid shows the stored one again.
-    if (!cls_.ZatvoriAvans(r.value(s("Zura_ID")).toInt(), DajBrojPolja(r.value(s("Zura_Iznos")))))
-        modOpsti::PrikaziPoruku(2, 2, kAvansUr, s("Iznos nije prihva}en."));
-    OsveziTekuciRed();
-    OsveziPanele();
-}
-
-void F_Ur_Avansi::NepovezaneUplate() {
-    if (tekuciRed() < 0) return;
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Pl_Avansne_Uplate")));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
-    Modalno::PrikaziModalno(f.get());
-    OsveziPanele();
-    OsveziTekuciRed();
-}
-
-void F_Ur_Avansi::OtvoriUplatu() {
-    const int red = sales::izlazne::tekuciRedPanela(grdUplate);
-    if (tekuciRed() < 0 || red < 0) return;
-    RecordSet u = rsUplate();
-    u.setBookmark(modelUplata_->bookmark(red));
-    if (!sales::izlazne::RaspodeliStavkuIzvoda(u.value(s("Siz_ID")).toInt(),
-                                               int(DajBrojPolja(vrednost(s("Pl_ID")))), 0))
-        return;
-    OsveziPanele();
-    OsveziTekuciRed();
+// Beyond what the advance or the invoice leave open the amount is refused: said, and the grid
+// shows the stored one again.
+void F_Ur_Avansi::zatvori(const RecordSet& red) {
+    if (!cls_.ZatvoriAvans(red.value(s("Zura_ID")).toInt(),
+                           DajBrojPolja(red.value(s("Zura_Iznos")))))
+        modOpsti::PrikaziPoruku(2, 2, naslovAvansa(), s("Iznos nije prihva}en."));
 }
 
 void F_Ur_Avansi::ProknjiziAvans() {
     if (tekuciRed() < 0) return;
     if (DajLogickoPolja(vrednost(s("Zua_Proknjizeno_Fin"))))
-        return void(modOpsti::PrikaziPoruku(2, 2, kAvansUr, s("Dokument je ve} proknji`en")));
+        return void(modOpsti::PrikaziPoruku(2, 2, naslovAvansa(), s("Dokument je ve} proknji`en")));
     clsDokument d;
     const int zkn = d.Proknjizi_U_Finansijsko(
         s("AUR"), tekuciId(), DajTekstPolja(vrednost(s("Zua_Red_Br"))), s("Zua_Id"),
@@ -417,7 +244,7 @@ void F_Ur_Avansi::ProknjiziAvans() {
 void F_Ur_Avansi::RasknjiziAvans() {
     if (tekuciRed() < 0 || !mnuRasknjiziFin->isEnabled()) return;
     if (!DajLogickoPolja(vrednost(s("Zua_Proknjizeno_Fin"))))
-        return void(modOpsti::PrikaziPoruku(2, 2, kAvansUr, s("Dokument nije proknji`en")));
+        return void(modOpsti::PrikaziPoruku(2, 2, naslovAvansa(), s("Dokument nije proknji`en")));
     clsDokument d;
     d.Rasknjizi_Iz_Finansijskog(s("AUR"), tekuciId(), DajTekstPolja(vrednost(s("Zua_Br_Dok"))),
                                 s("Zua_Id"), s("Zua_Proknjizeno_Fin"));
@@ -441,13 +268,6 @@ void F_Ur_Avansi::KarticaPartnera() {
     k->setProperty("lngFlId", 0);
     k->setProperty("strFlNaziv", DajTekstPolja(vrednost(s("Pl_Naziv"))));
     if (auto* w = qobject_cast<QWidget*>(k)) modMetod::Prikazi(w);
-}
-
-void F_Ur_Avansi::UExcel() {
-    blnSpremno = false;
-    Registar::UExcel();
-    blnSpremno = true;
-    OsveziPanele();
 }
 
 void F_Ur_Avansi::StampaListe() {

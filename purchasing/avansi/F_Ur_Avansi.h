@@ -7,36 +7,27 @@
 #pragma once
 #include "purchasing/avansi/KnjigaUlaznihAvansa.h"
 #include "purchasing/avansi/clsZurAvansi.h"
-#include "ui/forma/Registar.h"
+#include "sales/avansi/RegistarAvansa.h"
 
 class QAction;
 
 namespace zorel {
 
-class F_Ur_Avansi : public Registar {
+class F_Ur_Avansi : public RegistarAvansa {
     Q_OBJECT
   public:
     explicit F_Ur_Avansi(QWidget* parent = nullptr);
     ~F_Ur_Avansi() override;
 
     SelekcijaKnjigeUR sel;
-    bool blnSpremno = false;
     bool blnOdustao = false;
 
     // The selection first; cancelled, the register closes unseen.
     Q_INVOKABLE void Show();
     Q_INVOKABLE void OtvoriSelekciju();
     void NapuniPregled();
-    void OsveziPanele();
-    void OsveziTekuciRed();
-    int tekuciId() const;
+    void OsveziTekuciRed() override;
 
-    Q_INVOKABLE void PrikaziStavke();
-    Q_INVOKABLE void UbaciRacun();
-    Q_INVOKABLE void IzbaciRacun();
-    Q_INVOKABLE void ZatvoriIznos();
-    Q_INVOKABLE void NepovezaneUplate();
-    Q_INVOKABLE void OtvoriUplatu();
     Q_INVOKABLE void ProknjiziAvans();
     Q_INVOKABLE void RasknjiziAvans();
     Q_INVOKABLE void KontrolaUnosa();
@@ -44,33 +35,26 @@ class F_Ur_Avansi : public Registar {
     Q_INVOKABLE void StampaListe();
     Q_INVOKABLE void StampaKPR();
 
-    RecordSet& rsUplate();
-    RecordSet& rsRacuni();
-    class QTableView* grdUplate;
-    class QTableView* grdKonacniRacuni;
     // The last control check's result (for the tests).
     RecordSet rsKontrola;
 
   protected:
     RecordSet Lista() override;
+    void Stampaj() override { StampaListe(); }
+    void povezi(int id, int racunId, double iznos) override;
+    bool razvezi(const RecordSet& red) override;
+    void zatvori(const RecordSet& red) override;
     void Dodaj() override;
     void Izmeni() override;
     void Brisi() override;
     void Vidi() override;
-    void UExcel() override;
-    void Stampaj() override { StampaListe(); }
 
   private:
-    void radnja(const char* ime, const std::function<void()>& f);
     void prikaziIzvestaj(const QString& ime, const RecordSet& podaci,
                          const std::function<void(QObject*)>& postavi);
 
     clsZurAvansi cls_;
     knjigaUlaznihAvansa::Troskovi troskovi_;
-    class RecordSetModel* modelUplata_;
-    class RecordSetModel* modelRacuna_;
-    QAction* mnuRasknjiziFin = nullptr;
-    bool otvoren_ = false;
 };
 
 }  // namespace zorel

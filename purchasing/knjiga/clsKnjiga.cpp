@@ -1,5 +1,7 @@
 // The book's members that the goods invoices call, and their procedures.
 #include "core/Parametri.h"
+#include "core/Zaokruzi.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
 #include "data/RecordSet.h"
 #include "purchasing/knjiga/KnjigaUlaznih.h"
@@ -28,17 +30,19 @@ void registrujProcedure() {
         const int zurId = p.pInt(s("@ZurId"));
         const GrupeTroskova::Iznos bez = GrupeTroskova::nepokriveniIznos(p.db(), zurId);
         const bool imaBez = bez.iznos != 0 || bez.porez != 0;
-        p.izvrsi(s("UPDATE Zu_Rac SET "
-                   "Zur_Vrednost = COALESCE((SELECT SUM(Ut_Iznos) FROM UR_Troskovi t WHERE "
-                   "t.Zur_Id = Zu_Rac.Zur_Id), 0) + :BezIznos, "
-                   "Zur_Porez = COALESCE((SELECT SUM(Ut_Porez) FROM UR_Troskovi t WHERE t.Zur_Id "
-                   "= Zu_Rac.Zur_Id), 0) + :BezPorez "
-                   "WHERE Zur_Id = :ZurId AND (:Ima <> 0 OR EXISTS (SELECT 1 FROM UR_Troskovi t "
-                   "WHERE t.Zur_Id = Zu_Rac.Zur_Id))"),
-                 {{s("BezIznos"), bez.iznos},
-                  {s("BezPorez"), bez.porez},
-                  {s("ZurId"), zurId},
-                  {s("Ima"), imaBez ? 1 : 0}});
+        using modStandardneFunkcije::DajBrojPolja;
+        const RecordSet zbir = p.upit(s("SELECT COUNT(*) AS Broj, SUM(Ut_Iznos) AS Iznos, "
+                                        "SUM(Ut_Porez) AS Porez FROM UR_Troskovi WHERE Zur_Id = "
+                                        ":ZurId"),
+                                      {{s("ZurId"), zurId}});
+        if (!imaBez && DajBrojPolja(zbir.value(s("Broj"))) == 0) return;
+        // The sums of the rows, each to the cent, are stored to the cent.
+        p.izvrsi(
+            s("UPDATE Zu_Rac SET Zur_Vrednost = :Iznos, Zur_Porez = :Porez WHERE Zur_Id = "
+              ":ZurId"),
+            {{s("Iznos"), ZaokruziNaParno(DajBrojPolja(zbir.value(s("Iznos"))) + bez.iznos, 2)},
+             {s("Porez"), ZaokruziNaParno(DajBrojPolja(zbir.value(s("Porez"))) + bez.porez, 2)},
+             {s("ZurId"), zurId}});
     });
 }
 

@@ -73,8 +73,10 @@ std::vector<Grupa> izPrijemnica(const QSqlDatabase& db, int zurId, int prebacena
 }
 
 Iznos iznos(const Grupa& g, bool pdv) {
-    if (!pdv) return {ZaokruziNaParno(g.osnovica, 5), 0};
-    return {ZaokruziNaParno(g.osnovica + g.porez, 5), ZaokruziNaParno(g.porez, 5)};
+    const double osnovica = ZaokruziNaParno(g.osnovica, 2);
+    if (!pdv) return {osnovica, 0};
+    const double porez = ZaokruziNaParno(g.porez, 2);
+    return {ZaokruziNaParno(osnovica + porez, 2), porez};
 }
 
 std::vector<Grupa> nepokrivene(const QSqlDatabase& db, int zurId) {

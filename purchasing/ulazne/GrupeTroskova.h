@@ -33,8 +33,8 @@ std::vector<Grupa> izStavki(const QSqlDatabase& db, int zurId,
 // not, unlinked when it is).
 std::vector<Grupa> izPrijemnica(const QSqlDatabase& db, int zurId, int prebacena = 0);
 
-// A group's amount and tax as the split stores them: rounded to 5 decimals, the tax added to
-// the amount when the invoice carries VAT, none otherwise.
+// A group's amount and tax as the split stores them: the base and the tax each rounded to the
+// cent, the tax added to the amount when the invoice carries VAT, none otherwise.
 struct Iznos {
     double iznos = 0;
     double porez = 0;

@@ -45,6 +45,7 @@ namespace purchasing::ulazne {
 void registrujProcedure();
 CiljeviUplata::Cilj ciljUlaznog();
 void registrujFakturuZaIzbor();
+void registrujUlazniZaPismo();
 
 namespace {
 
@@ -345,6 +346,7 @@ void Registruj() {
     registrujEtikete();
     registrujIzvorTK();
     registrujFakturuZaIzbor();
+    registrujUlazniZaPismo();
     ulazniRacunIzPrijemnice::Registruj();
     modMetod::registruj(s("F_Ur_Lista"), {[] { return new F_Ur_Lista; }, {s("Show")}});
     modMetod::registruj(s("F_Ur_Det"), {[] { return new F_Ur_Det; }, {}});

@@ -1,6 +1,7 @@
 #include "purchasing/ulazne/clsTroskovi.h"
 
 #include "core/Parametri.h"
+#include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -69,8 +70,8 @@ int clsTroskovi::DodajUServer(int zurId, int /*turId*/, int trId, int porId, dou
                     {{s("Zur"), zurId},
                      {s("Tr"), idIliNullTroskovi(trId)},
                      {s("Por"), idIliNullTroskovi(porId)},
-                     {s("Iz"), iznos},
-                     {s("Po"), porez}});
+                     {s("Iz"), ZaokruziNaParno(iznos, 2)},
+                     {s("Po"), ZaokruziNaParno(porez, 2)}});
         return zurId;
     } catch (const std::exception&) {
         return -1;

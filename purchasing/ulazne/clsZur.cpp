@@ -4,6 +4,7 @@
 #include "core/Parametri.h"
 #include "core/RedniBroj.h"
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -370,21 +371,21 @@ bool clsZur::Brisi(int zurId) {
 
 bool clsZur::IzracunajPorez(int zurId) {
     try {
-        const Sql::Vezivanja id{{s("Id"), zurId}};
-        // The linked receipts that carry VAT, whatever the order of their rows.
-        double porez = DajBrojPolja(Sql::skalar(
-            bazaZur(),
-            s("SELECT SUM(s.Sup_Kolicina * s.Sup_Neto_Cen * p.Por_Stopa / 100) FROM Su_Pri s "
-              "JOIN Zu_Pri z ON z.Zup_Id = s.Zup_Id JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE "
-              "z.Zur_Id = :Id AND z.Zup_PDV <> 0"),
-            id));
-        if (porez == 0)
-            porez = DajBrojPolja(Sql::skalar(
-                bazaZur(),
-                s("SELECT SUM((s.Sur_Vrednost - s.Sur_Zav_Tr) * p.Por_Stopa / 100) FROM Su_Rac s "
-                  "JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-                  "JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = :Id AND z.Zur_PDV <> 0"),
-                id));
+        // The tax of each goods group to the cent, as the split stores it and the ledger books
+        // it: the linked receipts that carry VAT, else the invoice's own items when it carries
+        // VAT and has its location.
+        const auto zbir = [](const std::vector<GrupeTroskova::Grupa>& grupe) {
+            double p = 0;
+            for (const GrupeTroskova::Grupa& g : grupe) p += GrupeTroskova::iznos(g, true).porez;
+            return ZaokruziNaParno(p, 2);
+        };
+        double porez = zbir(GrupeTroskova::izPrijemnica(bazaZur(), zurId));
+        if (porez == 0 &&
+            DajBrojPolja(Sql::skalar(bazaZur(),
+                                     s("SELECT z.Zur_PDV FROM Zu_Rac z JOIN Zag_Lag l ON "
+                                       "l.Zlg_Id = z.Zlg_Id WHERE z.Zur_Id = :Id"),
+                                     {{s("Id"), zurId}})) != 0)
+            porez = zbir(GrupeTroskova::izStavki(bazaZur(), zurId));
         Sql::izvrsi(bazaZur(), s("UPDATE Zu_Rac SET Zur_Porez = :P WHERE Zur_Id = :Id"),
                     {{s("P"), porez}, {s("Id"), zurId}});
         return true;
@@ -500,10 +501,10 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
         // by the same rule.
         if (ukupno != 0 && !(saberi && upisano))
             Sql::izvrsi(bazaZur(), s("UPDATE Zu_Rac SET Zur_Vrednost = :V WHERE Zur_Id = :Id"),
-                        {{s("V"), ukupno + rucni}, {s("Id"), zurId}});
+                        {{s("V"), ZaokruziNaParno(ukupno + rucni, 2)}, {s("Id"), zurId}});
         if (saberi && !clsZurKnjiga().SabiranjeTroskova(zurId)) return false;
         t.Potvrdi();
-        dblVrednost = ukupno != 0 ? ukupno + rucni : dblVrednost;
+        dblVrednost = ukupno != 0 ? ZaokruziNaParno(ukupno + rucni, 2) : dblVrednost;
         return true;
     } catch (const NedostajeTipTroska&) {
         throw;

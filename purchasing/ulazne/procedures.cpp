@@ -1,4 +1,5 @@
 // The procedures of the cost split and the dependent-cost links.
+#include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
@@ -123,8 +124,8 @@ void registrujTroskove() {
              {s("Tr"), idIliNullProcedures(p, "@TrId")},
              {s("Oj"), idIliNullProcedures(p, "@OjId")},
              {s("Por"), idIliNullProcedures(p, "@PorId")},
-             {s("Iz"), p.pDouble(s("@Iznos"))},
-             {s("Po"), p.pDouble(s("@Porez"))}}));
+             {s("Iz"), ZaokruziNaParno(p.pDouble(s("@Iznos")), 2)},
+             {s("Po"), ZaokruziNaParno(p.pDouble(s("@Porez")), 2)}}));
     });
     KatalogProcedura::registruj(s("s_UR_Troskovi_Izmeni"), [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE UR_Troskovi SET Tur_Id = :Tur, Tr_Id = :Tr, Oj_Id = :Oj, Por_Id = :Por, "
@@ -135,8 +136,8 @@ void registrujTroskove() {
                   {s("Oj"), idIliNullProcedures(p, "@OjId")},
                   {s("Por"), idIliNullProcedures(p, "@PorId")},
                   {s("Ino"), idIliNullProcedures(p, "@ZurIdIno")},
-                  {s("Iz"), p.pDouble(s("@Iznos"))},
-                  {s("Po"), p.pDouble(s("@Porez"))},
+                  {s("Iz"), ZaokruziNaParno(p.pDouble(s("@Iznos")), 2)},
+                  {s("Po"), ZaokruziNaParno(p.pDouble(s("@Porez")), 2)},
                   {s("IP"), p.p(s("@InoPorez")).toBool() ? -1 : 0},
                   {s("Id"), p.pInt(s("@UtId"))}});
     });

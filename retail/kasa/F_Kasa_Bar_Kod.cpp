@@ -416,13 +416,15 @@ void F_Kasa_Bar_Kod::pozdrav() {
         kasa_->Wings_Displej(clsKasa::OcistiZaKasu(nazivFirmeKaseBarKod()) + s("\r\n") +
                              s("Dobar dan!"));
     } else if (tip == u"GALEB") {
-        NapraviCmdFajl(s("10"), clsKasa::OcistiZaKasu(nazivFirmeKaseBarKod()));
-        NapraviCmdFajl(s("20"), s("Dobar dan"));
+        // A device that did not take the first line is told once.
+        if (NapraviCmdFajl(s("10"), clsKasa::OcistiZaKasu(nazivFirmeKaseBarKod())))
+            NapraviCmdFajl(s("20"), s("Dobar dan"));
     } else if (tip == u"KOLIBRI") {
         kasa_->Kolibri_NapraviCmdFajl(s("pdl"), s("Dobar dan"));
     } else if (tip == u"EPSON") {
-        kasa_->EPSON_NapraviCmdFajl(s("002"),
-                                    clsKasa::OcistiZaKasu(nazivFirmeKaseBarKod()).left(20));
+        if (!kasa_->EPSON_NapraviCmdFajl(s("002"),
+                                         clsKasa::OcistiZaKasu(nazivFirmeKaseBarKod()).left(20)))
+            return;
         // The device's pause between the two lines.
         kasa::Sacekaj(10000);
         intBrojacKomandi = 1;
@@ -458,20 +460,21 @@ void F_Kasa_Bar_Kod::closeEvent(QCloseEvent* e) {
 
 // ---- The command files of the screen
 
-void F_Kasa_Bar_Kod::NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
+bool F_Kasa_Bar_Kod::NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
                                     bool blnDrugiParametarNijeTekst) {
     const QString tip = tipKaseBarKod();
-    if (tip == u"EURO" || tip == u"DORANTEX") return;
+    if (tip == u"EURO" || tip == u"DORANTEX") return true;
     const QString ime =
         s("CMD_") + QStringLiteral("%1").arg(intBrojacKomandi, 4, 10, QChar(u'0')) + s(".csv");
     const QString tekst = blnDrugiParametarNijeTekst ? strTekst : u'"' + strTekst + u'"';
     if (!kasa_->PredajKao(ime, strKomanda + u',' + tekst + s("\r\n"))) {
-        modOpsti::PrikaziGresku(s("Kasa"), s("Greska!"));
-        return;
+        kasa::greska();
+        return false;
     }
     kasa_->SacekajOdgovor();
     ++intBrojacKomandi;
     if (intBrojacKomandi > 998) intBrojacKomandi = 1;
+    return true;
 }
 
 // ---- Header and lines

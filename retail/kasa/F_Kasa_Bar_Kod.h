@@ -74,8 +74,8 @@ class F_Kasa_Bar_Kod : public QWidget {
     Q_INVOKABLE void Naplati();
 
     // The screen's own command file CMD_<counter>.csv: nothing for "EURO" and "DORANTEX"; a
-    // failure shows "Greska!" and ends that command.
-    void NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
+    // failure shows "Greska!" and ends that command (false).
+    bool NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
                         bool blnDrugiParametarNijeTekst = false);
 
     // ---- The fiscal device's menu: the deposit (a negative amount is a withdrawal), the day

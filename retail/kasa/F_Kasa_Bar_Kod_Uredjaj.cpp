@@ -70,15 +70,17 @@ void F_Kasa_Bar_Kod::Depozit() {
         return;
     const QString iznos = clsKasa::BrojZaKasu(std::fabs(x), 2, 2);
     const QString tip = sesija().strTipKase.toUpper();
+    // The cash is recorded only when the device got the deposit.
+    bool predato = true;
     if (tip == u"WINGS")
-        kasa_->Wings_Depozit(x > 0 ? iznos : u'-' + iznos);
+        predato = kasa_->Wings_Depozit(x > 0 ? iznos : u'-' + iznos);
     else if (tip == u"GALEB")
-        NapraviCmdFajl(s(x > 0 ? "50" : "60"), iznos, true);
+        predato = NapraviCmdFajl(s(x > 0 ? "50" : "60"), iznos, true);
     else if (tip == u"BMCP32")
-        kasa_->BMCP32_NapraviCmdFajl(s(x > 0 ? "170" : "160"), iznos + s(";G"));
+        predato = kasa_->BMCP32_NapraviCmdFajl(s(x > 0 ? "170" : "160"), iznos + s(";G"));
     else if (tip == u"SC")
-        kasa_->SC_Depozit(x);
-    kasa_->Dodaj(Sat::danas(), x, 0);
+        predato = kasa_->SC_Depozit(x);
+    if (predato) kasa_->Dodaj(Sat::danas(), x, 0);
 }
 
 void F_Kasa_Bar_Kod::ZatvaranjeDana() {

@@ -1,6 +1,8 @@
 // A retail receipt as the fiscal devices take it: the header's ordinal and total, the lines
 // (each once) and the payment rows in list order. Shared by every device family's receipt.
 #pragma once
+#include "masterdata/klasifikacija/clsPorez.h"
+
 #include <QString>
 #include <initializer_list>
 #include <utility>
@@ -12,6 +14,7 @@ struct StavkaKase {
     int robId = 0;
     QString sifra, naziv, jm, jmOznaka, barKod, oznaka;
     double kolicina = 0, cena = 0, stopa = 0;
+    clsPorez::KlasaStope klasa = clsPorez::KlasaStope::Nulta;  // of the rate, among Porezi
 };
 
 struct RacunKase {
@@ -27,8 +30,17 @@ struct RacunKase {
     }
 };
 
-// False when the header, the lines or the payments could not be read.
+// False when the header, the lines, the payments or the rates could not be read.
 bool ucitajRacun(int zimId, RacunKase& r);
+// The device's group of a rate's class: the zero, the general and the special rate's.
+QString grupaKlase(clsPorez::KlasaStope k, const char* nulta, const char* opsta,
+                   const char* posebna);
+// A fiscal label the family writes: false, after "Poreska stopa 20 % nema fiskalnu oznaku za
+// ovaj uređaj" (the rate named), when it is empty or cannot be written in the code page of
+// the files.
+bool proveriOznaku(const QString& oznaka, double stopa);
+// The same for each line of the receipt; false at the first refused.
+bool proveriOznake(const RacunKase& r);
 // Loads the header, sets it printed and saves it; false when that failed.
 bool oznaciOdstampan(int zimId);
 // Empties the folders a receipt starts with and loads it; "Greska!" under "Kasa" when a folder

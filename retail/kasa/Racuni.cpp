@@ -1,8 +1,10 @@
 // The receipts of the fiscal devices and the WINGS files. One loader reads a receipt's header,
 // lines and payments; each family composes its files from them.
+#include "core/Cp1250.h"
 #include "core/Parametri.h"
 #include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
+#include "core/modBaza.h"
 #include "core/modBroj.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
@@ -63,19 +65,13 @@ QString nazivZaKasu(const StavkaKase& st, int znakova, const QString& sifra) {
     return clsKasa::OcistiZaKasu(st.naziv.left(std::max(znakova, 0))) + u' ' + sifra;
 }
 
-// The GALEB tax group: the rate's own fiscal mark, else 1, 3 or 4 for 0, 18 and 8 per cent.
+// The GALEB tax group by the rate's class: 1, 3 and 4 for the zero, general and special rate
+// (0, 18 and 8 per cent when the device was made).
 QString poreskaGrupaGaleb(const StavkaKase& st, bool uPdv) {
-    if (!uPdv) return QStringLiteral("0");
-    if (!st.oznaka.isEmpty()) return st.oznaka;
-    if (st.stopa == 0) return QStringLiteral("1");
-    if (st.stopa == 18) return QStringLiteral("3");
-    if (st.stopa == 8) return QStringLiteral("4");
-    return QStringLiteral("0");
+    return uPdv ? kasa::grupaKlase(st.klasa, "1", "3", "4") : QStringLiteral("0");
 }
 
 QString navodnici(const QString& t) { return u'"' + t + u'"'; }
-
-void greskaRacuna() { Poruke::PrikaziGresku(QStringLiteral("Kasa"), QStringLiteral("Greska!")); }
 
 }  // namespace
 
@@ -83,6 +79,12 @@ namespace kasa {
 
 // A line once, whatever its serial numbers.
 bool ucitajRacun(int zimId, RacunKase& r) {
+    double najvisaPosebna = 0;
+    try {
+        najvisaPosebna = clsPorez::NajvisaPosebna(modBaza::cnBaza());
+    } catch (const std::exception&) {
+        return false;
+    }
     clsZaglavljeMLPracuna z;
     if (!z.PostaviElementarnaSvojstva(zimId)) return false;
     r.redBr = z.lngRedBr;
@@ -105,6 +107,7 @@ bool ucitajRacun(int zimId, RacunKase& r) {
         st.kolicina = brojPolja(rs, "Sim_Kolicina");
         st.cena = brojPolja(rs, "Sim_Prod_Cen");
         st.stopa = brojPolja(rs, "Por_Stopa");
+        st.klasa = clsPorez::Klasa(st.stopa, najvisaPosebna);
         r.stavke.push_back(st);
     }
     clsZimPlacanja p;
@@ -113,6 +116,34 @@ bool ucitajRacun(int zimId, RacunKase& r) {
     for (RecordSet& rs = p.rsLista; !rs.Eof(); rs.MoveNext())
         r.placanja.emplace_back(rs.value(QStringLiteral("Npl_Id")).toInt(),
                                 brojPolja(rs, "Zrp_Iznos"));
+    return true;
+}
+
+QString grupaKlase(clsPorez::KlasaStope k, const char* nulta, const char* opsta,
+                   const char* posebna) {
+    switch (k) {
+        case clsPorez::KlasaStope::Opsta:
+            return QLatin1String(opsta);
+        case clsPorez::KlasaStope::Posebna:
+            return QLatin1String(posebna);
+        case clsPorez::KlasaStope::Nulta:
+            break;
+    }
+    return QLatin1String(nulta);
+}
+
+bool proveriOznaku(const QString& oznaka, double stopa) {
+    if (!oznaka.isEmpty() && Cp1250::dekodiraj(Cp1250::kodiraj(oznaka)) == oznaka) return true;
+    Poruke::PrikaziGresku(QStringLiteral("Kasa"),
+                          QStringLiteral("Poreska stopa ") +
+                              QString::number(stopa, 'g', 15).replace(u'.', u',') +
+                              QString::fromUtf8(" % nema fiskalnu oznaku za ovaj uređaj"));
+    return false;
+}
+
+bool proveriOznake(const RacunKase& r) {
+    for (const StavkaKase& st : r.stavke)
+        if (!proveriOznaku(st.oznaka, st.stopa)) return false;
     return true;
 }
 
@@ -132,11 +163,11 @@ QString sifraKorisnika() {
 bool pocniRacun(std::initializer_list<QString> folderi, int zimId, RacunKase& r) {
     for (const QString& f : folderi)
         if (!clsKasa::OcistiFolder(f)) {
-            greskaRacuna();
+            kasa::greska();
             return false;
         }
     if (ucitajRacun(zimId, r)) return true;
-    greskaRacuna();
+    kasa::greska();
     return false;
 }
 
@@ -223,7 +254,7 @@ bool clsKasa::METALINK_Odstampaj_Racun(int zimId) {
             predato = predajDeoRacuna(QStringLiteral("BON_"), QStringLiteral(".csv"), bon, true);
         }
         if (!predato) {
-            greskaRacuna();
+            kasa::greska();
             return false;
         }
     }
@@ -247,9 +278,10 @@ bool clsKasa::EPSON_Odstampaj_Racun(int zimId) {
     const int w = s.lngSirinaFiskalnogIsecka;
     RacunKase r;
     if (!pocniRacun({s.strFiskalFrom, s.strFiskalTo}, zimId, r)) return false;
+    if (!kasa::proveriOznake(r)) return false;
     // The article file's name field is the receipt width, six of it the code.
     if (w < 6 && !r.stavke.empty()) {
-        greskaRacuna();
+        kasa::greska();
         return false;
     }
     if (!r.stavke.empty()) {
@@ -287,7 +319,7 @@ bool clsKasa::EPSON_Odstampaj_Racun(int zimId) {
             predato = predajKomandu(QStringLiteral("fi"), QStringLiteral("a.txt"),
                                     QStringLiteral("056") + kKraj);
         else
-            greskaRacuna();
+            kasa::greska();
         if (!predato) return false;
         UvecajBrojKomande();
     }
@@ -304,9 +336,10 @@ bool clsKasa::HCP_Odstampaj_Racun(int zimId) {
     const Sesija& s = sesija();
     RacunKase r;
     if (!pocniRacun({s.strFiskalTo, s.strFiskalFrom}, zimId, r)) return false;
+    const bool uPdv = stampaIR::FirmaUPDV();
+    if (uPdv && !kasa::proveriOznake(r)) return false;
     UvecajBrojKomande();
     if (!r.stavke.empty()) {
-        const bool uPdv = stampaIR::FirmaUPDV();
         const auto oznaka = [&](const QString& o) { return uPdv ? o : QStringLiteral("0"); };
         QString art, bon;
         for (const StavkaKase& st : r.stavke) {
@@ -357,7 +390,7 @@ bool clsKasa::HCP_Odstampaj_Racun(int zimId) {
             }
         }
         if (!predato) {
-            greskaRacuna();
+            kasa::greska();
             return false;
         }
         UvecajBrojKomande();
@@ -381,6 +414,7 @@ bool clsKasa::Wings_Fiskalni_Isecak(int zimId) {
     if (r.stavke.empty() || r.placanja.empty()) return false;
     const int w = sesija().lngSirinaFiskalnogIsecka == 0 ? 7 : sesija().lngSirinaFiskalnogIsecka;
     const bool uPdv = stampaIR::FirmaUPDV();
+    if (uPdv && !kasa::proveriOznake(r)) return false;
     const QChar tab(u'\t');
     QString t = QStringLiteral("#OPERATER") + kKraj + QStringLiteral("0001\t0000\t") +
                 sesija().strKorisnickoIme + kKraj + QStringLiteral("#FISKALNI_ISECAK") + kKraj;
@@ -396,14 +430,16 @@ bool clsKasa::Wings_Fiskalni_Isecak(int zimId) {
              tab + BrojZaKasu(iznos, 7, 2, 2) + tab + kKraj;
     if (!upisiWings(QStringLiteral("Racun_") + QString::number(r.redBr) + QStringLiteral(".wng"),
                     t)) {
-        greskaRacuna();
+        kasa::greska();
         return false;
     }
     return true;
 }
 
-void clsKasa::wingsIzvestaj(const QString& ime, const QString& tekst) {
-    if (!jeWings() || !upisiWings(ime, tekst)) greskaRacuna();
+bool clsKasa::wingsIzvestaj(const QString& ime, const QString& tekst) {
+    if (jeWings() && upisiWings(ime, tekst)) return true;
+    kasa::greska();
+    return false;
 }
 
 void clsKasa::Wings_PresekStanja() {
@@ -414,9 +450,10 @@ void clsKasa::Wings_ZatvaranjeDana() {
     wingsIzvestaj(QStringLiteral("ZatvaranjeDana.wng"), QStringLiteral("#Z_IZVESTAJ"));
 }
 
-void clsKasa::Wings_Depozit(const QString& strDepozit) {
-    wingsIzvestaj(QStringLiteral("Depozit.wng"),
-                  QStringLiteral("#NOVAC") + kKraj + (strDepozit == u"0" ? QString() : strDepozit));
+bool clsKasa::Wings_Depozit(const QString& strDepozit) {
+    return wingsIzvestaj(
+        QStringLiteral("Depozit.wng"),
+        QStringLiteral("#NOVAC") + kKraj + (strDepozit == u"0" ? QString() : strDepozit));
 }
 
 void clsKasa::Wings_Displej(const QString& strTekst) {
@@ -425,7 +462,7 @@ void clsKasa::Wings_Displej(const QString& strTekst) {
 
 void clsKasa::Wings_PeriodicniPregled() {
     if (!jeWings()) {
-        greskaRacuna();
+        kasa::greska();
         return;
     }
     bool potvrdjen = false;

@@ -35,8 +35,6 @@ const QString kScPunjenje = QStringLiteral(",______,_,__;");
 // The EURO transfer looks for its end file once per millisecond.
 constexpr qint64 kKorakPrenosa = 1000;
 
-void greskaUredjaja() { Poruke::PrikaziGresku(QStringLiteral("Kasa"), QStringLiteral("Greska!")); }
-
 bool folderPostavljen(const QString& f) {
     return !f.isEmpty() && f != u"?" && !QDir::isRelativePath(f);
 }
@@ -69,20 +67,27 @@ QString asciiNaziv(const QString& naziv) {
     return t;
 }
 
-// The fiscal label of a tax rate, read once per rate.
+// The fiscal label and the rate of a tax rate, read once per rate.
 class OznakePoreza {
   public:
-    QString oznaka(int porId) {
-        const auto i = oznake_.find(porId);
-        if (i != oznake_.end()) return i->second;
-        clsPorez p;
-        const QString o = p.PostaviSvojstva(porId) ? p.strFiskalnaOznaka.trimmed() : QString();
-        oznake_[porId] = o;
-        return o;
+    QString oznaka(int porId) { return procitaj(porId).first; }
+    // The label the family writes; false (after the refusal's message) when it is none.
+    bool proveri(int porId) {
+        const auto& [o, stopa] = procitaj(porId);
+        return kasa::proveriOznaku(o, stopa);
     }
 
   private:
-    std::map<int, QString> oznake_;
+    const std::pair<QString, double>& procitaj(int porId) {
+        const auto i = oznake_.find(porId);
+        if (i != oznake_.end()) return i->second;
+        clsPorez p;
+        const bool ima = p.PostaviSvojstva(porId);
+        return oznake_[porId] = {ima ? p.strFiskalnaOznaka.trimmed() : QString(),
+                                 ima ? p.dblStopa : 0};
+    }
+
+    std::map<int, std::pair<QString, double>> oznake_;
 };
 
 QString poljeTeksta(const RecordSet& rs, const char* polje) {
@@ -127,10 +132,11 @@ QString clsKasa::NadjiSifruNaKasi(const QString& strRobSifra) {
 
 // ---- BMCP32
 
-void clsKasa::BMCP32_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
+bool clsKasa::BMCP32_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
                                     bool /*blnDrugiParametarNijeTekst*/) {
-    predajKomandu(QStringLiteral("cmd"), QStringLiteral(".txt"),
-                  strTekst.isEmpty() ? strKomanda : strKomanda + u';' + strTekst + kKrajReda);
+    return predajKomandu(
+        QStringLiteral("cmd"), QStringLiteral(".txt"),
+        strTekst.isEmpty() ? strKomanda : strKomanda + u';' + strTekst + kKrajReda);
 }
 
 bool clsKasa::BMCP32_Dnevni_Izvestaj() {
@@ -175,7 +181,7 @@ void clsKasa::BMCP32_BrisiArtikle() {
                     QStringLiteral("DELETE FROM Sifre_Na_Kasi WHERE Kas_Id = :k"),
                     {{QStringLiteral("k"), sesija().lngKasId}});
     } catch (const std::exception&) {
-        greskaUredjaja();
+        kasa::greska();
     }
 }
 
@@ -196,14 +202,18 @@ bool clsKasa::BMCP32_Odstampaj_Racun(int zimId) {
     const Sesija& s = sesija();
     kasa::RacunKase r;
     if (!kasa::pocniRacun({s.strFiskalTo, s.strFiskalFrom}, zimId, r)) return false;
+    const bool uPdv = stampaIR::FirmaUPDV();
+    // Every rate is of a class (zero, general, special), so each line writes its own rate's
+    // label: none is left for the previous line's.
+    if (uPdv && !kasa::proveriOznake(r)) return false;
     UvecajBrojKomande();
     if (!r.stavke.empty()) {
-        const bool uPdv = stampaIR::FirmaUPDV();
         QString t;
         for (const kasa::StavkaKase& st : r.stavke) {
             if (st.kolicina == 0) continue;
             QString naziv = st.naziv;
             naziv.remove(QChar(u'\u0110'));
+            naziv.remove(u';');
             t += NadjiSifruNaKasi(st.sifra) + u';' + naziv + u';' +
                  (uPdv ? st.oznaka : QStringLiteral("0")) + u';' +
                  BrojZaKasu(st.kolicina < 0 ? -st.cena : st.cena, 7, 2, 7) + u';' +
@@ -225,23 +235,28 @@ bool clsKasa::SC_NapraviCmdFajl(const QString& strKomanda, const QString& strPar
                                 const QString& strParametar2, const QString& /*strParametar3*/) {
     const Sesija& s = sesija();
     if (!folderPostavljen(s.strFiskalTo)) {
-        greskaUredjaja();
+        kasa::greska();
         return false;
     }
     if (!sacekajPreuzimanje()) {
-        Poruke::PrikaziGresku(QStringLiteral("Kasa"),
-                              QStringLiteral("Kasa jo{ nije preuzela prethodni fajl."));
+        kasa::greska(QStringLiteral("Kasa jo{ nije preuzela prethodni fajl."));
         return false;
     }
     if (!OcistiFolder(s.strFiskalTo) || !OcistiFolder(s.strFiskalFrom) ||
         !OcistiFolder(s.strFiskalTemp)) {
-        greskaUredjaja();
+        kasa::greska();
         return false;
     }
+    // One id for the record and the file's name.
     const QString n = DajBrojKomande();
     QString t = strKomanda + u',' + n + kScPunjenje + strParametar1;
     if (!strParametar2.isEmpty()) t += u';' + strParametar2;
-    return predajKomandu(QStringLiteral("CMD_"), QStringLiteral(".inp"), t);
+    if (!PredajKao(QStringLiteral("CMD_") + n + QStringLiteral(".inp"), t)) {
+        kasa::greska();
+        return false;
+    }
+    UvecajBrojKomande();
+    return true;
 }
 
 bool clsKasa::SC_Presek_Stanja() {
@@ -271,9 +286,9 @@ bool clsKasa::SC_PeriodicniPregled() {
 }
 
 bool clsKasa::SC_Depozit(double dblIznos) {
-    SC_NapraviCmdFajl(QStringLiteral("I"), dblIznos > 0 ? QStringLiteral("0") : QStringLiteral("1"),
-                      BrojZaKasu(std::fabs(dblIznos), 7));
-    return true;
+    return SC_NapraviCmdFajl(QStringLiteral("I"),
+                             dblIznos > 0 ? QStringLiteral("0") : QStringLiteral("1"),
+                             BrojZaKasu(std::fabs(dblIznos), 7));
 }
 
 bool clsKasa::SC_NapraviArtFajl(int zimId) {
@@ -282,11 +297,13 @@ bool clsKasa::SC_NapraviArtFajl(int zimId) {
     const QString c = QString::number(lngBrojKomande);
     OznakePoreza oznake;
     QString t;
+    bool oznaceno = true;
     const auto artikal = [&](const QString& sifra, const QString& naziv, double cena, int porId) {
-        t += QStringLiteral("U,") + c + kScPunjenje + OcistiZaKasu(naziv.left(w) + sifra) + u';' +
-             BrojZaKasu(cena, 7, 2, 2) + QStringLiteral(";10000;1;1;") +
+        if (uPdv && oznaceno) oznaceno = oznake.proveri(porId);
+        t += QStringLiteral("U,") + c + kScPunjenje + OcistiZaKasu(naziv.left(w) + sifra, u';') +
+             u';' + BrojZaKasu(cena, 7, 2, 2) + QStringLiteral(";10000;1;1;") +
              (uPdv ? oznake.oznaka(porId) : QStringLiteral("0")) + QStringLiteral(";0;") +
-             OcistiZaKasu(sifra) + u';' + kKrajReda;
+             OcistiZaKasu(sifra, u';') + u';' + kKrajReda;
     };
     bool procitano = true;
     if (zimId != 0) {
@@ -312,11 +329,12 @@ bool clsKasa::SC_NapraviArtFajl(int zimId) {
                     rs.value(QStringLiteral("Por_Id")).toInt());
     }
     if (!procitano) {
-        greskaUredjaja();
+        kasa::greska();
         return false;
     }
+    if (!oznaceno) return false;
     if (!PredajKao(QStringLiteral("ART_") + c + QStringLiteral(".inp"), t)) {
-        greskaUredjaja();
+        kasa::greska();
         return false;
     }
     UvecajBrojKomande();
@@ -328,18 +346,19 @@ bool clsKasa::SC_Odstampaj_Racun(int zimId) {
     const QString rb = QString::number(lngBrojKomande);
     kasa::RacunKase r;
     if (!kasa::ucitajRacun(zimId, r)) {
-        greskaUredjaja();
+        kasa::greska();
         return false;
     }
     std::erase_if(r.placanja, [](const auto& p) { return p.second == 0; });
     if (r.stavke.empty() || r.placanja.empty()) return false;
+    if (!kasa::proveriOznake(r)) return false;
     const int w = sesija().lngSirinaFiskalnogIsecka;
     QString t;
     for (const kasa::StavkaKase& st : r.stavke)
-        t += QStringLiteral("S,") + rb + kScPunjenje + OcistiZaKasu(st.naziv.left(w) + st.sifra) +
-             u';' + BrojZaKasu(st.cena, 7, 2, 2) + u';' + BrojZaKasu(st.kolicina, 7, 3, 3) +
-             QStringLiteral(";1;1;") + st.oznaka + QStringLiteral(";0;") + OcistiZaKasu(st.sifra) +
-             u';' + kKrajReda;
+        t += QStringLiteral("S,") + rb + kScPunjenje +
+             OcistiZaKasu(st.naziv.left(w) + st.sifra, u';') + u';' + BrojZaKasu(st.cena, 7, 2, 2) +
+             u';' + BrojZaKasu(st.kolicina, 7, 3, 3) + QStringLiteral(";1;1;") + st.oznaka +
+             QStringLiteral(";0;") + OcistiZaKasu(st.sifra, u';') + u';' + kKrajReda;
     const double ukupno = std::round(r.vrednost * 100) / 100;
     for (const auto& [npl, iznos] : r.placanja) {
         t += QStringLiteral("T,") + rb + kScPunjenje +
@@ -351,7 +370,7 @@ bool clsKasa::SC_Odstampaj_Racun(int zimId) {
         t += kKrajReda;
     }
     if (!PredajKao(QStringLiteral("Racun_") + rb + QStringLiteral(".inp"), t)) {
-        greskaUredjaja();
+        kasa::greska();
         return false;
     }
     SacekajOdgovor();
@@ -375,7 +394,7 @@ bool clsKasa::Kolibri_NapraviCmdFajl(const QString& strKomanda, const QString& s
         predato = QFile::copy(sastav, cilj);
     }
     if (folderPostavljen(s.strFiskalTemp)) QFile::remove(sastav);
-    if (!predato) greskaUredjaja();
+    if (!predato) kasa::greska();
     return predato;
 }
 
@@ -403,16 +422,17 @@ bool clsKasa::Kolibri_Odstampaj_Racun(int zimId) {
     const QString fiskal = s.strFiskalPath;
     const auto pod = [&](const char* ime) { return Putanja(fiskal, QLatin1String(ime)); };
     if (!folderPostavljen(fiskal)) {
-        greskaUredjaja();
+        kasa::greska();
         return false;
     }
     kasa::RacunKase r;
     if (!kasa::pocniRacun({pod("Temp"), pod("Bon"), pod("IzKase")}, zimId, r)) return false;
+    if (!kasa::proveriOznake(r)) return false;
     UvecajBrojKomande();
     const int w = s.lngSirinaFiskalnogIsecka;
     if (!r.stavke.empty()) {
         if (w < 5) {
-            greskaUredjaja();
+            kasa::greska();
             return false;
         }
         const QString nule = QStringLiteral("0");
@@ -449,7 +469,7 @@ bool clsKasa::Kolibri_Odstampaj_Racun(int zimId) {
         const bool predato = UpisiFajl(sastav, t) && QFile::copy(sastav, Putanja(pod("Bon"), ime));
         const bool obrisano = QFile::remove(sastav);
         if (!predato || !obrisano) {
-            greskaUredjaja();
+            kasa::greska();
             return false;
         }
         UvecajBrojKomande();
@@ -476,7 +496,7 @@ bool clsKasa::Handy_PrebaciUFiskalniStampac(int zimId) {
     const Sesija& s = sesija();
     kasa::RacunKase r;
     if (!kasa::ucitajRacun(zimId, r)) {
-        greskaUredjaja();
+        kasa::greska();
         return false;
     }
     if (r.stavke.empty()) return false;
@@ -493,15 +513,12 @@ bool clsKasa::Handy_PrebaciUFiskalniStampac(int zimId) {
     QString t;
     for (const kasa::StavkaKase& st : r.stavke) {
         if (st.kolicina <= 0) continue;
-        QString porez = QStringLiteral("7");
-        if (uPdv)
-            porez = !st.oznaka.isEmpty() ? st.oznaka
-                    : st.stopa == 0      ? QStringLiteral("7")
-                    : st.stopa == 18     ? QStringLiteral("4")
-                    : st.stopa == 8      ? QStringLiteral("5")
-                                         : QString();
-        t += QStringLiteral("1;") + st.naziv.left(14) + QStringLiteral(";1;1;") + porez + u';' +
-             stotiniEuro(st.cena) + u';' +
+        // By the rate's class, 7, 4 and 5 for the zero, general and special rate; every rate has
+        // a class, so none takes the previous line's code.
+        const QString porez =
+            uPdv ? kasa::grupaKlase(st.klasa, "7", "4", "5") : QStringLiteral("7");
+        t += QStringLiteral("1;") + QString(st.naziv.left(14)).remove(u';') +
+             QStringLiteral(";1;1;") + porez + u';' + stotiniEuro(st.cena) + u';' +
              QString::number(std::floor(st.kolicina * 1000 + 1e-6), 'f', 0) + QStringLiteral(";0") +
              kKrajReda;
     }
@@ -514,7 +531,7 @@ bool clsKasa::Handy_PrebaciUFiskalniStampac(int zimId) {
                  QStringLiteral(";0;0;") + kKrajReda;
     if (!UpisiFajl(items, t)) {
         QFile::remove(items);
-        greskaUredjaja();
+        kasa::greska();
         return false;
     }
     const QString program =
@@ -543,37 +560,37 @@ void clsKasa::NapuniKasuEuro() {
         return;
     }
     if (!folderPostavljen(s.strTxtAlpha)) {
-        greskaUredjaja();
+        kasa::greska();
         return;
     }
     clsRoba roba;
     roba.NapuniListu();
     if (!roba.rsLista.IsOpen()) {
-        greskaUredjaja();
+        kasa::greska();
         return;
     }
     const bool uPdv = stampaIR::FirmaUPDV();
-    OznakePoreza oznake;
+    double najvisaPosebna = 0;
+    try {
+        najvisaPosebna = clsPorez::NajvisaPosebna(modBaza::cnBaza());
+    } catch (const std::exception&) {
+        kasa::greska();
+        return;
+    }
     QString t;
     for (RecordSet& rs = roba.rsLista; !rs.Eof(); rs.MoveNext()) {
-        QString grupa = QStringLiteral("0");
-        if (uPdv) {
-            const double stopa = rs.value(QStringLiteral("Por_Stopa")).toDouble();
-            const QString o = oznake.oznaka(rs.value(QStringLiteral("Por_Id")).toInt());
-            grupa = !o.isEmpty()  ? o
-                    : stopa == 0  ? QStringLiteral("1")
-                    : stopa == 18 ? QStringLiteral("4")
-                    : stopa == 8  ? QStringLiteral("5")
-                                  : QStringLiteral("0");
-        }
+        // By the rate's class, 1, 4 and 5 for the zero, general and special rate.
+        const auto klasa =
+            clsPorez::Klasa(rs.value(QStringLiteral("Por_Stopa")).toDouble(), najvisaPosebna);
+        const QString grupa = uPdv ? kasa::grupaKlase(klasa, "1", "4", "5") : QStringLiteral("0");
         t += poljeTeksta(rs, "Rob_Sifra") + u';' +
-             OcistiZaKasu(poljeTeksta(rs, "Rob_NAZIV").left(14)) + u';' +
+             OcistiZaKasu(poljeTeksta(rs, "Rob_NAZIV").left(14), u';') + u';' +
              stotiniEuro(rs.value(QStringLiteral("Rob_Cena")).toDouble(), QStringLiteral(".")) +
              QStringLiteral(";11110128") + grupa + QStringLiteral("00;") +
              poljeTeksta(rs, "Rob_Bar_Kod") + QStringLiteral(";0000;0000;0000") + kKrajReda;
     }
     if (!UpisiFajl(Putanja(s.strTxtAlpha, QStringLiteral("TPLU.PRS")), t)) {
-        greskaUredjaja();
+        kasa::greska();
         return;
     }
     if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Kasa"),

@@ -11,17 +11,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace zorel {
 namespace {
 
 // Rounds between the day-end commands, one microsecond each.
 constexpr qint64 kRundeZatvaranja = 3000000;
-// How long a command waits for its name in To to become free.
-constexpr qint64 kNajduzeZaIme = 2000000;
-constexpr qint64 kKorakZaIme = 1000;
-
-void greskaKase() { Poruke::PrikaziGresku(QStringLiteral("Kasa"), QStringLiteral("Greska!")); }
+// How long a command waits for its name in To to become free (for the device to take the file
+// of that name, or for the next id): two seconds, or "Sekundi" when that is longer.
+qint64 najduzeZaIme() { return std::max<qint64>(2, sesija().lngFiskalSekundi) * 1000000; }
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void clsKasa::UvecajBrojKomande() {
 
 void clsKasa::SacekajOdgovor(const QString& /*strFajl*/) { kasa::Sacekaj(sesija().lngFiskalLoop); }
 
-QString clsKasa::OcistiZaKasu(const QString& tekst) {
+QString clsKasa::OcistiZaKasu(const QString& tekst, QChar separator) {
     QString t = modFont::WinUYu(modFont::UnicodeUWin(tekst));
     static const struct {
         char16_t od;
@@ -49,6 +48,7 @@ QString clsKasa::OcistiZaKasu(const QString& tekst) {
                    {u'^', u'C'}, {u'`', u'z'}, {u'@', u'Z'}, {u'|', u'd'}, {u'\\', u'D'}};
     for (const auto& z : kZamene) t.replace(QChar(z.od), QChar(z.u));
     for (const char16_t c : {u',', u'"', u'&', u'<', u'>'}) t.remove(QChar(c));
+    if (!separator.isNull()) t.remove(separator);
     return t;
 }
 
@@ -88,12 +88,14 @@ bool clsKasa::predajFajl(const std::function<QString()>& dajIme, const QString& 
     if (s.strFiskalTemp.isEmpty() || s.strFiskalTemp == u"?" || s.strFiskalTo.isEmpty() ||
         s.strFiskalTo == u"?")
         return false;
-    QString ime = dajIme();
-    for (qint64 cekano = 0; QFileInfo::exists(Putanja(s.strFiskalTo, ime)); cekano += kKorakZaIme) {
-        if (cekano >= kNajduzeZaIme) return false;
-        kasa::Sacekaj(kKorakZaIme);
-        ime = dajIme();
-    }
+    QString ime;
+    if (!kasa::cekajUredjaj(
+            [&] {
+                ime = dajIme();
+                return !QFileInfo::exists(Putanja(s.strFiskalTo, ime));
+            },
+            najduzeZaIme()))
+        return false;
     const QString privremeni = Putanja(s.strFiskalTemp, ime);
     if (!UpisiFajl(privremeni, tekst)) {
         QFile::remove(privremeni);
@@ -105,11 +107,7 @@ bool clsKasa::predajFajl(const std::function<QString()>& dajIme, const QString& 
 
 bool clsKasa::sacekajPreuzimanje() {
     const QDir to(sesija().strFiskalTo);
-    for (qint64 cekano = 0; !to.entryList(QDir::Files).isEmpty(); cekano += kKorakZaIme) {
-        if (cekano >= kNajduzeZaIme) return false;
-        kasa::Sacekaj(kKorakZaIme);
-    }
-    return true;
+    return kasa::cekajUredjaj([&] { return to.entryList(QDir::Files).isEmpty(); }, najduzeZaIme());
 }
 
 bool clsKasa::PosaljiKomandu(const QString& strKomanda, const QString& strTekst,
@@ -118,7 +116,7 @@ bool clsKasa::PosaljiKomandu(const QString& strKomanda, const QString& strTekst,
     const QString tekst = blnDrugiParametarNijeTekst ? strTekst : u'"' + strTekst + u'"';
     if (!Predaj(QStringLiteral("CMD_"), QStringLiteral(".csv"),
                 strKomanda + u',' + tekst + QStringLiteral("\r\n"))) {
-        greskaKase();
+        kasa::greska();
         return false;
     }
     SacekajOdgovor();
@@ -179,16 +177,16 @@ QString clsKasa::DanZaKasu(const QDate& dan) { return dan.toString(QStringLitera
 
 bool clsKasa::predajKomandu(const QString& prefiks, const QString& nastavak, const QString& tekst) {
     if (!Predaj(prefiks, nastavak, tekst)) {
-        greskaKase();
+        kasa::greska();
         return false;
     }
     UvecajBrojKomande();
     return true;
 }
 
-void clsKasa::EPSON_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst) {
-    predajKomandu(QStringLiteral("KOM_"), QStringLiteral(".txt"),
-                  strKomanda + strTekst + QStringLiteral("\r\n"));
+bool clsKasa::EPSON_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst) {
+    return predajKomandu(QStringLiteral("KOM_"), QStringLiteral(".txt"),
+                         strKomanda + strTekst + QStringLiteral("\r\n"));
 }
 
 bool clsKasa::EPSON_Dnevni_Promet() {

@@ -30,8 +30,9 @@ class clsKasa : public QObject {
     // The pause after a command: "Loop" rounds, one microsecond each.
     void SacekajOdgovor(const QString& strFajl = QString());
 
-    // The text as a device takes it: plain ASCII letters, no comma, quote, "&", "<" or ">".
-    static QString OcistiZaKasu(const QString& tekst);
+    // The text as a device takes it: plain ASCII letters, no comma, quote, "&", "<" or ">", nor
+    // the field separator of the family's records when one is given.
+    static QString OcistiZaKasu(const QString& tekst, QChar separator = QChar());
     // The folder and the name joined by exactly one separator.
     static QString Putanja(const QString& folder, const QString& ime);
     // Deletes the regular files directly in the folder; false (nothing deleted) for a folder
@@ -56,7 +57,8 @@ class clsKasa : public QObject {
     QString NadjiSifruNaKasi(const QString& strRobSifra);
 
     // ---- BMCP32: cmd, cmdZatvaranje, artbrisi and Racun files, by the time of day.
-    void BMCP32_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
+    // False when the file was not handed over ("Greska!").
+    bool BMCP32_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
                                bool blnDrugiParametarNijeTekst = false);
     Q_INVOKABLE bool BMCP32_Dnevni_Izvestaj();
     Q_INVOKABLE bool BMCP32_Presek_Stanja();
@@ -81,6 +83,7 @@ class clsKasa : public QObject {
     Q_INVOKABLE bool SC_BrisiSvuRobu();
     Q_INVOKABLE bool SC_DnevniPregled();
     Q_INVOKABLE bool SC_PeriodicniPregled();
+    // False when the command was not handed over.
     bool SC_Depozit(double dblIznos);
     // The articles of one receipt's lines, or (0) every article shown at the register.
     bool SC_NapraviArtFajl(int lngZimId);
@@ -105,8 +108,9 @@ class clsKasa : public QObject {
     // The period chooser, then 100 with ddmmyy-ddmmyy, also after a cancel; false for WINGS.
     Q_INVOKABLE bool METALINK_PeriodicniPregled();
 
-    // KOM_<id>.txt: the code immediately followed by the text; no pause.
-    void EPSON_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst);
+    // KOM_<id>.txt: the code immediately followed by the text; no pause. False when it was not
+    // handed over ("Greska!").
+    bool EPSON_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst);
     Q_INVOKABLE bool EPSON_Dnevni_Promet();
     Q_INVOKABLE bool EPSON_Zatvaranje_Dana();
     Q_INVOKABLE bool EPSON_PeriodicniPregled();
@@ -147,7 +151,8 @@ class clsKasa : public QObject {
     Q_INVOKABLE void Wings_PresekStanja();
     Q_INVOKABLE void Wings_ZatvaranjeDana();
     Q_INVOKABLE void Wings_PeriodicniPregled();
-    void Wings_Depozit(const QString& strDepozit);
+    // False when the file was not written ("Greska!").
+    bool Wings_Depozit(const QString& strDepozit);
     void Wings_Displej(const QString& strTekst);
 
   private:
@@ -158,7 +163,7 @@ class clsKasa : public QObject {
     bool jeWings() const;
     // A WINGS file written straight into Temp.
     bool upisiWings(const QString& ime, const QString& tekst) const;
-    void wingsIzvestaj(const QString& ime, const QString& tekst);
+    bool wingsIzvestaj(const QString& ime, const QString& tekst);
     // Hands one file of a receipt over and pauses; the counter advances when asked.
     bool predajDeoRacuna(const QString& prefiks, const QString& nastavak, const QString& tekst,
                          bool uvecaj);

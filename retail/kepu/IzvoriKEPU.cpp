@@ -3,6 +3,7 @@
 #include "data/UnijaPogleda.h"
 #include "data/srpski/Poredak.h"
 #include "ledger/knjige/IzvoriTK.h"
+#include "retail/racuni/KupacRacuna.h"
 
 #include <algorithm>
 
@@ -172,18 +173,9 @@ QString dobavljac(const Opcije& o) {
            s(" END || ' (' || ") + d(o, "h.Zup_Datum") + s(" || ')'");
 }
 
-// The buyer of a retail invoice.
-QString kupacMaloprodaje() {
-    return s("CASE WHEN COALESCE(h.Fl_Id, 0) = 0 THEN CASE WHEN pl.Pl_Id IS NOT NULL THEN ") +
-           tekstK("pl.Pl_Naziv") + s(" || ', ' || ") + tekstK("pl.Pl_Adresa") + s(" || ', ' || ") +
-           tekstK("mp.MES_NAZIV") + s(" ELSE ' Virman ' END ELSE ") + tekstK("fl.FL_PREZIME") +
-           s(" || ' ' || ") + tekstK("fl.FL_IME") + s(" || ', ' || ") + tekstK("fl.Fl_Adresa") +
-           s(" || ', ' || ") + tekstK("mf.MES_NAZIV") + s(" END");
-}
-const char* const kPartneri =
-    " LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = h.Pl_Id LEFT JOIN Mesta mp ON mp.Mes_Id = "
-    "pl.Mes_Id LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = h.Fl_Id LEFT JOIN Mesta mf ON mf.Mes_Id = "
-    "fl.Mes_Id";
+// The buyer of a retail invoice, and the partners of a header h.
+QString kupacMaloprodaje() { return KupacRacuna::opis(); }
+const char* const kPartneri = KupacRacuna::kSpojevi;
 
 // A payment row: no charge or discharge, the statement's date and the amount paid.
 QString uplata(const QString& zupZir, const QString& datum, const QString& opis,

@@ -14,6 +14,7 @@
 #include "data/TehnickaGreska.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "retail/pazari/Pazari.h"
 
 namespace zorel {
@@ -181,8 +182,10 @@ void clsPazar::NapuniListuZaRekapitulaciju(int zlgId, const QDate& od, const QDa
         return s(", SUM(CASE WHEN ") + QLatin1String(uslov) + s(" THEN p.Paz_Vrednost END) AS ") +
                QLatin1String(ime);
     };
-    const auto porez = [](const char* stopa, const char* ime) -> QString {
-        return s(", SUM(CASE WHEN po.Por_Stopa = ") + QLatin1String(stopa) +
+    // The tax the takings hold, by the class of the rate: the general and the special one.
+    const QString klasa = clsPorez::SqlKlasa(s("po.Por_Stopa"));
+    const auto porez = [&](clsPorez::KlasaStope k, const char* ime) -> QString {
+        return s(", SUM(CASE WHEN ") + klasa + s(" = ") + QString::number(int(k)) +
                s(" THEN p.Paz_Vrednost * po.Por_Stopa / (100 + po.Por_Stopa) END) AS ") +
                QLatin1String(ime);
     };
@@ -191,7 +194,8 @@ void clsPazar::NapuniListuZaRekapitulaciju(int zlgId, const QDate& od, const QDa
                         zbir("p.Npl_Id = 3", "Kartica") + zbir("p.Npl_Id = 4", "Gotovina") +
                         zbir("p.Smr_Id = 2", "Reprezentacija") + zbir("p.Smr_Id = 3", "Povrat") +
                         zbir("p.Smr_Id = 4", "Fiskalni_Racun") + zbir("p.Smr_Id = 5", "Storno") +
-                        porez("18", "Porez_18") + porez("8", "Porez_8") +
+                        porez(clsPorez::KlasaStope::Opsta, "Porez_18") +
+                        porez(clsPorez::KlasaStope::Posebna, "Porez_8") +
                         s(" FROM Pazar p LEFT JOIN Porezi po ON po.Por_Id = p.Por_Id WHERE "
                           "p.Zlg_Id = :ZlgId AND p.Paz_Datum >= :Od AND p.Paz_Datum < :Do "
                           "GROUP BY p.Paz_Datum ORDER BY p.Paz_Datum");

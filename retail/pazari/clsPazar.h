@@ -69,7 +69,7 @@ class clsPazar {
     void NapuniListu(int lngZlgId, const UslovPazara& uslov = {});
     // rsLista := one row per day of the location's rows in dtOd .. dtDo (whole days): Datum,
     // Iznos, Virman, Cek, Kartica, Gotovina, Reprezentacija, Povrat, Fiskalni_Racun, Storno,
-    // Porez_18, Porez_8.
+    // Porez_18, Porez_8 (the tax at a general and at a special rate, clsPorez::Klasa).
     void NapuniListuZaRekapitulaciju(int lngZlgId, const QDate& dtOd, const QDate& dtDo);
     // The row's id, 0 when the check refused (after its message: also an ordinal changed, or
     // moved into another year, that another row of the firm's year holds), -1 on a database

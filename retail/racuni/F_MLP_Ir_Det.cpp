@@ -11,11 +11,13 @@
 #include "data/Zaokruzi.h"
 #include "data/modFont.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
+#include "retail/racuni/MaloprodajniRacun.h"
 #include "retail/racuni/RateRacuna.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
@@ -53,12 +55,6 @@ RecordSet noveRate() {
                                {s("Placeno"), AdoTip::adDouble, 8},
                                {s("Neplaceno"), AdoTip::adDouble, 8}});
 }
-
-// The leading number of an ordinal's text, rounded: "12a" is 12, "abc" 0.
-int vodeciBroj(const QString& t) { return int(ZaokruziNaParno(Val(t.trimmed()), 0)); }
-
-// An id as the header stores it: -1 for none.
-int idIliNema(const VezaPolje* v) { return v->id() > 0 ? v->id() : -1; }
 
 // The closing note of the "BRENVIK" plan; the sales department's phone and e-mail are settings
 // of the installation ("Maloprodaja": "TelefonProdaje", "EmailProdaje"), empty by default.
@@ -209,43 +205,18 @@ void F_MLP_Ir_Det::Procitaj() {
 }
 
 void F_MLP_Ir_Det::novo() {
-    for (VezaPolje* v : {pl_, pjKupca_, pjKom_, fl_, prodavac_}) v->obrisi();
     z_ = std::make_unique<clsZaglavljeMLPracuna>();
     z_->PostaviInicijalneVrednosti();
-    txtRbr->setText(QString::number(z_->lngRedBr));
-    txtBrDok->setText(z_->strBrdok);
-    dtpDatum->postavi(z_->datDatum);
-    dtpValuta->postavi(z_->datValuta);
-    txtVrednost->setText(DajBrojKaoTekstPolja(z_->dblVrednost));
-    txtNapomena->setPlainText(z_->strNapomena);
-    txtRbrKIF->clear();
-    txtBrFiskIsecka->clear();
-    status_->postavi(1, status_->zaPrikaz(s("Redovna prodaja")));
+    z_->strSmrNaziv = s("Redovna prodaja");
+    forma::prikazi(*this, kZim, *z_);
     ucitanaVrednost_ = z_->dblVrednost;
 }
 
 void F_MLP_Ir_Det::ucitaj() {
     z_ = std::make_unique<clsZaglavljeMLPracuna>();
     if (!z_->PostaviSvojstva(Zim_Id)) return novo();
-    const clsZaglavljeMLPracuna& z = *z_;
-    const auto veza = [](VezaPolje* v, int id, const QString& naziv) {
-        v->postavi(id, v->zaPrikaz(naziv));
-    };
-    veza(pl_, z.lngPlId, z.strPL);
-    veza(pjKupca_, z.lngPjIdKupca, z.strPjKupca);
-    veza(pjKom_, z.lngPjIdKomitenta, z.strPjKomitenta);
-    veza(fl_, z.lngFlId, z.strFl);
-    veza(prodavac_, z.lngFlIdProdavac, z.strFlProdavac);
-    veza(status_, z.lngSmrId, z.strSmrNaziv);
-    txtRbr->setText(QString::number(z.lngRedBr));
-    txtRbrKIF->setText(z.lngRedBrKIF > 0 ? QString::number(z.lngRedBrKIF) : QString());
-    txtBrDok->setText(z.strBrdok);
-    txtBrFiskIsecka->setText(z.strBrFiskIsecka);
-    txtNapomena->setPlainText(modFont::UnicodeUWin(z.strNapomena));
-    dtpDatum->postavi(z.datDatum);
-    dtpValuta->postavi(z.datValuta);
-    txtVrednost->setText(DajBrojKaoTekstPolja(z.dblVrednost));
-    ucitanaVrednost_ = z.dblVrednost;
+    forma::prikazi(*this, kZim, *z_);
+    ucitanaVrednost_ = z_->dblVrednost;
 }
 
 // ---- The choices
@@ -277,11 +248,17 @@ void F_MLP_Ir_Det::cmdPjKom_Click() {
 // ---- Saving
 
 QString F_MLP_Ir_Det::proveri() const {
-    if (txtRbr->text().trimmed().isEmpty()) return s("Redni broj niste uneli !");
-    if (txtBrDok->text().trimmed().isEmpty()) return s("Broj dokumenta niste uneli !");
-    if (dtpDatum->jePrazan()) return s("Datum niste uneli !");
-    if (status_->id() <= 0) return s("Status niste uneli !");
-    if (!JeBroj(txtVrednost->text())) return s("Vrednost nije dobro une{ena !");
+    const auto prazno = [this](const char* kolona) {
+        return forma::otkucano(*this, kZim, kolona).isEmpty();
+    };
+    if (prazno("Zim_Red_Br")) return s("Redni broj niste uneli !");
+    if (prazno("Zim_Br_Dok")) return s("Broj dokumenta niste uneli !");
+    clsZaglavljeMLPracuna z;
+    forma::procitaj(*this, kZim, z, {"txtRbr", "txtRbrKIF", "txtVrednost"});
+    if (!z.datDatum.isValid() || z.datDatum.date() <= NultiDan()) return s("Datum niste uneli !");
+    if (z.lngSmrId <= 0) return s("Status niste uneli !");
+    if (!JeBroj(forma::otkucano(*this, kZim, "Zim_Vrednost")))
+        return s("Vrednost nije dobro une{ena !");
     return {};
 }
 
@@ -292,20 +269,8 @@ void F_MLP_Ir_Det::Snimi() {
     // operator); a changed one keeps them as loaded.
     if (EditMod == 2) z_->PostaviInicijalneVrednosti();
     clsZaglavljeMLPracuna& z = *z_;
-    z.lngPlId = idIliNema(pl_);
-    z.lngPjIdKupca = idIliNema(pjKupca_);
-    z.lngPjIdKomitenta = idIliNema(pjKom_);
-    z.lngFlId = idIliNema(fl_);
-    z.lngFlIdProdavac = idIliNema(prodavac_);
-    z.lngRedBr = vodeciBroj(txtRbr->text());
-    z.lngRedBrKIF = vodeciBroj(txtRbrKIF->text());
-    z.strBrdok = txtBrDok->text();
-    z.strBrFiskIsecka = txtBrFiskIsecka->text();
-    z.strNapomena = txtNapomena->toPlainText().left(500);
-    z.datDatum = dtpDatum->vrednost();
-    z.datValuta = dtpValuta->jePrazan() ? NultiDatum() : dtpValuta->vrednost();
-    z.dblVrednost = TekstUBroj(txtVrednost->text());
-    z.lngSmrId = status_->id();
+    forma::procitaj(*this, kZim, z);
+    z.strNapomena = z.strNapomena.left(500);
     const int id = EditMod == 2 ? z.Dodaj() : z.Izmeni(Zim_Id);
     if (id == -1) return modOpsti::PrikaziGresku(kNaslovMlpIrDet, s("Greska pri unosu"));
     if (id < 1) return;  // refused; the class has said why

@@ -6,6 +6,8 @@ namespace zorel::retail::racuni {
 void registrujProcedure();
 void registrujProcedurePrometa();
 void registrujIzbore();
+// The trade book's sources of the retail invoices.
+void registrujIzvoreTK();
 void Registruj();
 
 }  // namespace zorel::retail::racuni

@@ -7,17 +7,20 @@
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
+#include "retail/racuni/MaloprodajniRacun.h"
 #include "retail/racuni/PorudzbeKupaca.h"
 #include "retail/racuni/Racuni.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "retail/racuni/clsZimPlacanja.h"
+#include "retail/register/ListaMLP.h"
 #include "sales/avansi/MaloprodajniRacuni.h"
 #include "sales/komision/IzvoriKomisiona.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/izbor/VisestrukiIzbor.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/pozicije/UmanjenjaStavki.h"
+#include "ui/forma/DokumentKolone.h"
 
 #include <memory>
 
@@ -178,6 +181,17 @@ IzvoriKartice::Izvor izvorKarticeMLP() {
                 .tabela = s("Sim_Rac"), .kljuc = s("Sim_Id"), .cenaIzlaza = s("Sim_Pros_Cen")}};
 }
 
+// The retail invoice's fields with its register's columns first.
+dokument::Opis deklaracijaMLP() {
+    return {.kod = s("MPR"),
+            .dijalog = s("F_MLP_Ir_Det"),
+            .registar = s("F_MLP_Ir_Lista"),
+            .zaglavlje = kTabelaZim,
+            .polja = forma::saKolonama(dokument::opisi(kZim), MlpLista::Kolone()),
+            .stavke = kTabelaSim,
+            .poljaStavki = forma::saKolonama(dokument::opisi(kSim), MlpLista::KoloneStavki())};
+}
+
 }  // namespace
 
 void Registruj() {
@@ -185,10 +199,12 @@ void Registruj() {
     registrujProcedure();
     registrujProcedurePrometa();
     registrujIzbore();
+    registrujIzvoreTK();
     dokumenti::registruj({.kod = s("MPR"),
                           .knjizenje = knjizenjeRacuna(),
                           .kartica = izvorKarticeMLP(),
-                          .stavke = StavkeDokumenta::Izvor{.stavke = stavkeRacuna}});
+                          .stavke = StavkeDokumenta::Izvor{.stavke = stavkeRacuna},
+                          .deklaracija = deklaracijaMLP()});
     UmanjenjaStavki::izvori().registruj(
         {.vrsta = UmanjenjaStavki::Vrsta::MaloprodajaPrijemnice,
          .naziv = s("MPR"),

@@ -40,12 +40,13 @@ void aktivnostSim(int vrsta, int id) {
                                                             id, QString());
 }
 
-// The invoice's total is the sum of its lines, 0 when none is left.
+// The invoice's total is the sum of its lines rounded to the cent, 0 when none is left.
 void osveziUkupno(int zimId) {
-    Sql::izvrsi(modBaza::cnBaza(),
-                s("UPDATE Zim_Rac SET Zim_Vrednost = COALESCE((SELECT SUM(s.Sim_Vrednost) FROM "
-                  "Sim_Rac s WHERE s.Zim_Id = :Id), 0) WHERE Zim_Id = :Id"),
-                {{s("Id"), zimId}});
+    const QSqlDatabase db = modBaza::cnBaza();
+    const double zbir = modStandardneFunkcije::DajBrojPolja(Sql::skalar(
+        db, s("SELECT SUM(Sim_Vrednost) FROM Sim_Rac WHERE Zim_Id = :Id"), {{s("Id"), zimId}}));
+    Sql::izvrsi(db, s("UPDATE Zim_Rac SET Zim_Vrednost = :V WHERE Zim_Id = :Id"),
+                {{s("V"), ZaokruziNaParno(zbir, 2)}, {s("Id"), zimId}});
 }
 
 void greskaOsvezavanja() {
@@ -126,20 +127,21 @@ bool clsStavkeMLPracuna::PostaviInicijalneVrednosti(int zimId) {
     });
 }
 
+QString clsStavkeMLPracuna::UpitStavke() {
+    return s("SELECT s.*, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Bar_Kod, r.Rob_NAZIV AS "
+             "Rob_Naziv, j.Jm_Oznaka AS Rob_Jm, p.Por_Stopa, l.Zlg_Naziv, lv.Zlg_Naziv AS "
+             "Zlg_Naziv_Vele, zp.Zup_Red_Br, sn.Sb_Broj, sn.Sb_Rok_Vazenja, "
+             "sn.Sb_Broj_Certifikata FROM Sim_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+             "JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id LEFT JOIN Porezi p ON p.Por_Id = "
+             "s.Por_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id LEFT JOIN Zag_Lag lv ON "
+             "lv.Zlg_Id = s.Zlg_Id_Vele LEFT JOIN Su_Pri sp ON sp.Sup_Id = s.Sup_Id "
+             "LEFT JOIN Zu_Pri zp ON zp.Zup_Id = sp.Zup_Id") +
+           QLatin1String(kSerijskiBrojevi) + s(" WHERE s.Sim_Id = :Id");
+}
+
 bool clsStavkeMLPracuna::PostaviSvojstva(int simId) {
     return modOpsti::Tiho(kIzvorSim, "PostaviSvojstva", false, [&] {
-        const RecordSet rs = Sql::upit(
-            modBaza::cnBaza(),
-            s("SELECT s.*, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Bar_Kod, r.Rob_NAZIV AS "
-              "Rob_Naziv, j.Jm_Oznaka AS Rob_Jm, p.Por_Stopa, l.Zlg_Naziv, lv.Zlg_Naziv AS "
-              "Zlg_Naziv_Vele, zp.Zup_Red_Br, sn.Sb_Broj, sn.Sb_Rok_Vazenja, "
-              "sn.Sb_Broj_Certifikata FROM Sim_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-              "JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id LEFT JOIN Porezi p ON p.Por_Id = "
-              "s.Por_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id LEFT JOIN Zag_Lag lv ON "
-              "lv.Zlg_Id = s.Zlg_Id_Vele LEFT JOIN Su_Pri sp ON sp.Sup_Id = s.Sup_Id "
-              "LEFT JOIN Zu_Pri zp ON zp.Zup_Id = sp.Zup_Id") +
-                QLatin1String(kSerijskiBrojevi) + s(" WHERE s.Sim_Id = :Id"),
-            {{s("Id"), simId}});
+        const RecordSet rs = Sql::upit(modBaza::cnBaza(), UpitStavke(), {{s("Id"), simId}});
         if (rs.Eof()) return false;
         zapis::uZapis(*this, rs, kSim);
         for (QString* x : {&strSifra, &strStaraSifra, &strBarKod, &strRoba, &strJm, &strLager,

@@ -38,6 +38,8 @@ class clsStavkeMLPracuna {
 
     bool PostaviInicijalneVrednosti(int lngZimId);
     bool PostaviSvojstva(int lngSimId);
+    // The full load's SELECT of one line (:Id), also its view procedure s_Sim_Rac_Vidi.
+    static QString UpitStavke();
     bool PostaviElementarnaSvojstva(int lngSimId);
     // The lists keep their previous rows after an error, shown as "Gre{ka pri osve`avanju.".
     void NapuniListu(int lngZimId);  // a line once per serial number

@@ -186,8 +186,10 @@ bool clsZaglavljeMLPracuna::ucitaj(const char* clan, const QString& sql, int zim
     });
 }
 
+QString clsZaglavljeMLPracuna::UpitPunog() { return QLatin1String(kUpitPunog); }
+
 bool clsZaglavljeMLPracuna::PostaviSvojstva(int zimId) {
-    return ucitaj("PostaviSvojstva", QLatin1String(kUpitPunog), zimId, true);
+    return ucitaj("PostaviSvojstva", UpitPunog(), zimId, true);
 }
 
 bool clsZaglavljeMLPracuna::PostaviSvojstvaZaKasu(int zimId) {

@@ -63,6 +63,8 @@ class clsZaglavljeMLPracuna {
     // The id written, -1 when there is no such row or on an error.
     int Izmeni(int lngZimId);
     bool PostaviSvojstva(int lngZimId);
+    // The full load's SELECT of one invoice (:Id), also its view procedure s_Zim_Rac_Vidi.
+    static QString UpitPunog();
     bool PostaviSvojstvaZaKasu(int lngZimId);
     bool PostaviElementarnaSvojstva(int lngZimId);
     bool PostaviSvojstvaZaProveruKnjizenja(int lngZimId);

@@ -19,6 +19,7 @@
 #include "retail/racuni/StavkeKnjizenja.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
+#include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/PromeneZaDokument.h"
@@ -172,6 +173,7 @@ class CitanjePozicija {
 // was written.
 bool clsZaglavljeMLPracuna::sacuvajProknjizen(int zimId, bool promeniDatum, double vrednost) {
     QString sql = s("UPDATE Zim_Rac SET Zim_Vrednost = :Vrednost, Zim_Proknjizeno = -1");
+    vrednost = ZaokruziNaParno(vrednost, 2);
     Sql::Vezivanja v{{s("Id"), zimId}, {s("Vrednost"), vrednost}};
     QDateTime datum = datDatum, vreme = datVreme;
     QString brDok = strBrdok;
@@ -410,7 +412,11 @@ bool clsZaglavljeMLPracuna::Brisi(int zimId) {
         for (RecordSet r = linije; !r.Eof(); r.MoveNext())
             if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(kMpr, r.value(0).toInt()))
                 throw Greska(kIzvorKnjizenja, s("Brisi"));
+        const int ziporId =
+            Sql::skalar(db, s("SELECT Zipor_Id FROM Zim_Rac WHERE Zim_Id = :Id"), v).toInt();
         Sql::izvrsi(db, s("DELETE FROM Zim_Rac WHERE Zim_Id = :Id"), v);
+        // The order it was made of is open again.
+        clsPorudzbaKupca::OtvoriBezRacuna(ziporId);
         Sql::izvrsi(db,
                     s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'MPR' AND Dnev_Ident = :Id AND "
                       "Kom_Id = :KomId"),

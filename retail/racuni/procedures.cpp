@@ -1,10 +1,13 @@
 // The procedures of retail invoices: the payment rows, the cash register's price-change check
 // and the sales-margin overviews.
+#include "core/Zaokruzi.h"
 #include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
 #include "retail/racuni/Racuni.h"
+#include "retail/racuni/clsStavkeMLPracuna.h"
+#include "retail/racuni/clsZaglavljeMLPracuna.h"
 
 #include <cmath>
 
@@ -102,6 +105,13 @@ QString analitika(bool prodaja, bool lager, bool poKupcima, const QString& uslov
 }  // namespace
 
 void registrujProcedure() {
+    // The declared invoice's views: its header and its line as the classes load them.
+    reg("s_Zim_Rac_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(clsZaglavljeMLPracuna::UpitPunog(), {{s("Id"), p.pInt("ZimId")}}));
+    });
+    reg("s_Sim_Rac_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(clsStavkeMLPracuna::UpitStavke(), {{s("Id"), p.pInt("SimId")}}));
+    });
     reg("s_Zim_Rac_Placanja_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT z.Zrp_Id, z.Zim_Id, z.Npl_Id, n.Npl_Naziv, z.Zrp_Iznos "
                              "FROM Zim_Rac_Placanja z JOIN Nacin_Placanja n ON n.Npl_Id = "
@@ -109,8 +119,9 @@ void registrujProcedure() {
                            {{s("ZimId"), p.pInt("ZimId")}}));
     });
     reg("s_Zim_Rac_Placanja_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(s("UPDATE Zim_Rac_Placanja SET Zrp_Iznos = :Iznos WHERE Zrp_Id = :ZrpId"),
-                 {{s("Iznos"), p.pDouble("Iznos")}, {s("ZrpId"), p.pInt("ZrpId")}});
+        p.izvrsi(
+            s("UPDATE Zim_Rac_Placanja SET Zrp_Iznos = :Iznos WHERE Zrp_Id = :ZrpId"),
+            {{s("Iznos"), ZaokruziNaParno(p.pDouble("Iznos"), 2)}, {s("ZrpId"), p.pInt("ZrpId")}});
     });
     // 1 when the register has no price sent for the article, or the one sent differs from
     // "@Cena" by half a cent or more; else 0.

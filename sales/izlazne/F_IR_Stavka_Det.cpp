@@ -5,8 +5,10 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "sales/izlazne/F_Nalozi_Po_IR_Izbor.h"
+#include "sales/izlazne/IzlazniRacun.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/izbor/F_Slg_Izbor.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
@@ -25,15 +27,6 @@ using namespace modStandardneFunkcije;
 
 const QString kNaslovIRStavkaDet = S("Stavka ra~una");
 
-// A blank box counts as 0.
-double brojIRStavkaDet(const QLineEdit* e) {
-    const QString t = e->text().trimmed();
-    return t.isEmpty() ? 0 : TekstUBroj(t);
-}
-bool jeBroj(const QLineEdit* e) {
-    const QString t = e->text().trimmed();
-    return t.isEmpty() || JeBroj(t);
-}
 // A number as it is typed: the program's decimal sign, every decimal kept (the number reader of
 // label tags takes only the whole part of a decimal comma).
 QString tekstIRStavkaDet(double v) { return DajTekstPolja(v); }
@@ -81,11 +74,12 @@ double F_IR_Stavka_Det::zaUpis(double cena) const {
 
 void F_IR_Stavka_Det::Procitaj() {
     if (EditMod == 2 || Sir_Id == 0) {
-        for (VezaPolje* v : {roba_, stopa_, rn_}) v->obrisi();
+        for (VezaPolje* v : {stopa_, rn_}) v->obrisi();
         lblJM->clear();
-        txtRedBr->setText(QString::number(
-            DajSledeciBroj(S("Si_Rac"), S("Sir_Red_Br"), {{S("Zir_Id"), Zir_Id}}, true)));
-        for (QLineEdit* e : {txtOpis, txtKolicina, txtCena, txtRabat}) e->clear();
+        forma::obrisi(*this, kSir);
+        forma::prikaziVrednost(
+            *this, kSir, "Sir_Red_Br",
+            DajSledeciBroj(S("Si_Rac"), S("Sir_Red_Br"), {{S("Zir_Id"), Zir_Id}}, true));
         lngZirIdStavke_ = Zir_Id;
         return;
     }
@@ -105,14 +99,12 @@ void F_IR_Stavka_Det::Procitaj() {
 
     sir_.PostaviSvojstva(Sir_Id);
     lngZirIdStavke_ = sir_.lngZirId;
-    roba_->postavi(sir_.lngRobId, roba_->zaPrikaz(sir_.strRoba));
     stopa_->postavi(sir_.lngPorId, modRs::Formatiraj(sir_.dblStopa, S("##,##0.00")));
     lblJM->setText(modFont::UnicodeUWin(sir_.strJm));
-    txtRedBr->setText(QString::number(sir_.lngRedBr));
-    txtOpis->setText(sir_.strOpis);
-    txtKolicina->setText(tekstIRStavkaDet(sir_.dblKolicina));
-    txtCena->setText(tekstIRStavkaDet(zaPrikaz(sir_.dblCena)));
-    txtRabat->setText(tekstIRStavkaDet(sir_.dblRabat));
+    const double cena = sir_.dblCena;
+    sir_.dblCena = zaPrikaz(cena);
+    forma::prikazi(*this, kSir, sir_);
+    sir_.dblCena = cena;
 
     clsZir zir;
     if (zir.PostaviSvojstvaVrednosti(Zir_Id) && zir.blnKnj) {
@@ -129,24 +121,27 @@ void F_IR_Stavka_Det::cmdRoba_Click() {
     const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
     if (r.Rob_Id <= 0) return;
     roba_->postavi(r.Rob_Id, roba_->zaPrikaz(r.Rob_NAZIV));
-    txtOpis->setText(roba_->natpis()->text());
     lblJM->setText(modFont::UnicodeUWin(r.Jm_Oznaka));
     stopa_->postavi(r.Por_Id, tekstIRStavkaDet(r.Por_Stopa));
-    txtCena->setText(tekstIRStavkaDet(zaPrikaz(r.Rob_Cena)));
+    // The article's name as the description, its price as shown.
+    forma::prikaziVrednost(*this, kSir, "Sir_Opis", roba_->natpis()->text());
+    forma::prikaziVrednost(*this, kSir, "Sir_Cena", zaPrikaz(r.Rob_Cena));
     txtOpis->setFocus();
 }
 
 void F_IR_Stavka_Det::cmdStopa_Click() { stopa_->izaberi(); }
 
 void F_IR_Stavka_Det::cmdRN_Click() {
-    // The allotment refers to a saved line.
+    // The allotment refers to a saved line, checked as a save checks it.
     if (Sir_Id == 0) {
+        if (!proveri()) return;
         const int id = sacuvaj();
         if (id < 1) return;
         Sir_Id = id;
         EditMod = 1;
     }
-    const double kolicina = brojIRStavkaDet(txtKolicina);
+    const QString k = forma::otkucano(*this, kSir, "Sir_Kolicina");
+    const double kolicina = JeBroj(k) ? TekstUBroj(k) : 0;
     F_Nalozi_Po_IR_Izbor f(this);
     f.lngPlId = lngPlId;
     f.lngSirId = Sir_Id;
@@ -167,13 +162,14 @@ bool F_IR_Stavka_Det::proveri() {
         modOpsti::PrikaziPoruku(4, 4, kNaslovIRStavkaDet, QLatin1String(t));
         return false;
     };
-    if (txtRedBr->text().trimmed().isEmpty()) return odbij("Redni broj niste uneli !");
-    if (!JeCeoBroj(txtRedBr->text().trimmed())) return odbij("Redni broj niste dobro uneli !");
+    const auto tekst = [this](const char* kolona) { return forma::otkucano(*this, kSir, kolona); };
+    if (tekst("Sir_Red_Br").isEmpty()) return odbij("Redni broj niste uneli !");
+    if (!JeCeoBroj(tekst("Sir_Red_Br"))) return odbij("Redni broj niste dobro uneli !");
     if (roba_->id() <= 0) return odbij("Robu niste uneli !");
     if (stopa_->id() <= 0) return odbij("Porez niste uneli !");
-    if (!jeBroj(txtKolicina)) return odbij("Koli~inu niste dobro uneli !");
-    if (!jeBroj(txtCena)) return odbij("Cenu niste dobro uneli !");
-    if (!jeBroj(txtRabat)) return odbij("Rabat niste dobro uneli !");
+    if (!JeBroj(tekst("Sir_Kolicina"))) return odbij("Koli~inu niste dobro uneli !");
+    if (!JeBroj(tekst("Sir_Cena"))) return odbij("Cenu niste dobro uneli !");
+    if (!JeBroj(tekst("Sir_Rabat"))) return odbij("Rabat niste dobro uneli !");
     return true;
 }
 
@@ -185,15 +181,10 @@ int F_IR_Stavka_Det::sacuvaj() {
         sir_.PostaviSvojstva(Sir_Id);
     else
         sir_.lngZnlId = 0;
-    const QString rbr = txtRedBr->text().trimmed();
-    sir_.lngRedBr = JeCeoBroj(rbr) ? TekstUCeoBroj(rbr) : 0;
+    forma::procitaj(*this, kSir, sir_);
     sir_.lngZirId = izmena ? lngZirIdStavke_ : Zir_Id;
-    sir_.lngRobId = roba_->id();
     sir_.lngPorId = stopa_->id();
-    sir_.strOpis = txtOpis->text();
-    sir_.dblKolicina = jeBroj(txtKolicina) ? brojIRStavkaDet(txtKolicina) : 0;
-    sir_.dblCena = zaUpis(jeBroj(txtCena) ? brojIRStavkaDet(txtCena) : 0);
-    sir_.dblRabat = jeBroj(txtRabat) ? brojIRStavkaDet(txtRabat) : 0;
+    sir_.dblCena = zaUpis(sir_.dblCena);
     return izmena ? sir_.Izmeni(Sir_Id) : sir_.Dodaj(Zir_Id);
 }
 

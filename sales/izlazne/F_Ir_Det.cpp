@@ -84,6 +84,16 @@ QString porukaIr(const char* kolona) { return forma::poruka(kZir, kolona); }
 // The rate keeps its own reading: a text that is no number is 0.
 constexpr const char* kKursIrDet = "txtKurs";
 
+// A date of the invoice as its box holds it.
+QDate datumIr(const QWidget& f, const char* kolona) {
+    return forma::procitajVrednost(f, kZir, kolona).toDateTime().date();
+}
+// The due date `dana` days after the invoice's date.
+void valutaIr(QWidget& f, int dana) {
+    forma::prikaziVrednost(f, kZir, "Zir_Valuta",
+                           QDateTime(datumIr(f, "Zir_Datum").addDays(dana), QTime(0, 0)));
+}
+
 int plIdFirmeIrDet() {
     clsKomitent firma;
     if (!firma.Vidi(sesija().lngKomId) || !ImaTekuciSlog(firma.rsJedno)) return 0;
@@ -335,8 +345,8 @@ void F_Ir_Det::podrazumevano() {
     forma::prikazi(*this, kZir, zir_, false, true, {"dtpDPO", kKursIrDet});
     dtpDPO->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
     uskladjivanje_ = false;
-    txtKurs->setText(S("0"));
-    chkImaPorez->setChecked(!blnInostrani && firmaUPDV());
+    forma::prikaziVrednost(*this, kZir, "Zir_Kurs", 0);
+    forma::prikaziVrednost(*this, kZir, "Zir_Ima_Porez", !blnInostrani && firmaUPDV());
     izracunajDane();
     SSTab1->setTabVisible(kTabUslovi, false);
     prikaziUplate();
@@ -382,9 +392,9 @@ void F_Ir_Det::PostaviUnapred(const Unapred& u) {
     if (u.datDatum.isValid()) dtpDatum->postavi(u.datDatum);
     if (u.datValuta.isValid()) dtpValuta->postavi(u.datValuta);
     if (u.datDPO.isValid()) dtpDPO->postavi(u.datDPO);
-    txtMestoIsporuke->setText(u.strMestoIsporuke);
-    txtOsnov->setPlainText(u.strOsnov);
-    if (u.imaPorez >= 0) chkImaPorez->setChecked(u.imaPorez > 0);
+    forma::prikaziVrednost(*this, kZir, "Zir_Mesto_Isp", u.strMestoIsporuke);
+    forma::prikaziVrednost(*this, kZir, "Zir_OSNOV", u.strOsnov);
+    if (u.imaPorez >= 0) forma::prikaziVrednost(*this, kZir, "Zir_Ima_Porez", u.imaPorez > 0);
 }
 
 void F_Ir_Det::PostaviUnapred(const QVariantMap& m) {
@@ -428,9 +438,10 @@ void F_Ir_Det::prikaziUplate() {
 void F_Ir_Det::izracunajDane() {
     if (uskladjivanje_) return;
     uskladjivanje_ = true;
-    txtDana->setText(dtpValuta->jePrazan()
-                         ? S("0")
-                         : QString::number(dtpDatum->date().daysTo(dtpValuta->date())));
+    txtDana->setText(
+        dtpValuta->jePrazan()
+            ? S("0")
+            : QString::number(datumIr(*this, "Zir_Datum").daysTo(datumIr(*this, "Zir_Valuta"))));
     uskladjivanje_ = false;
 }
 
@@ -441,7 +452,7 @@ void F_Ir_Det::daniPromenjeni() {
     if (!t.isEmpty() && !JeCeoBroj(t)) return;
     if (dtpDatum->jePrazan()) return;
     uskladjivanje_ = true;
-    dtpValuta->setDate(dtpDatum->date().addDays(t.isEmpty() ? 0 : TekstUCeoBroj(t)));
+    valutaIr(*this, t.isEmpty() ? 0 : TekstUCeoBroj(t));
     uskladjivanje_ = false;
 }
 
@@ -472,7 +483,7 @@ void F_Ir_Det::cmdPL_Click() {
     if (r.lngRokPlacanja > 0) {
         uskladjivanje_ = true;
         txtDana->setText(QString::number(r.lngRokPlacanja));
-        dtpValuta->setDate(dtpDatum->date().addDays(r.lngRokPlacanja));
+        valutaIr(*this, r.lngRokPlacanja);
         uskladjivanje_ = false;
     }
     clsUgovori().ProveriKreditniLimit(r.Pl_Id);
@@ -509,12 +520,12 @@ bool F_Ir_Det::proveri() {
         modOpsti::PrikaziGresku(kNaslovIrDet, t);
         return false;
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kZir, "Zir_Red_Br");
     if (rbr.isEmpty()) return odbij(porukaIr("Zir_Red_Br"));
     if (!JeCeoBroj(rbr)) return odbij(S("Redni broj je neispravno une{en!"));
     if (lager_->id() <= 0) return odbij(porukaIr("Zlg_Id"));
     if (pl_->id() <= 0 && fl_->id() <= 0) return odbij(S("Kupca niste uneli !"));
-    if (txtBrDok->text().trimmed().isEmpty()) return odbij(porukaIr("Zir_Br_Dok"));
+    if (forma::otkucano(*this, kZir, "Zir_Br_Dok").isEmpty()) return odbij(porukaIr("Zir_Br_Dok"));
     if (dtpDatum->jePrazan()) return odbij(porukaIr("Zir_Datum"));
     if (magacin_->id() <= 0 && !magacin_->dugme()->isHidden()) return odbij(porukaIr("Mag_Id"));
     if (tr_->id() <= 0) return odbij(porukaIr("Tr_Id"));
@@ -527,7 +538,7 @@ bool F_Ir_Det::proveri() {
                                       : S("U|ite u (kroz selekciju) u inostrane ra~une!"));
     }
     if (blnInostrani) {
-        const QString kurs = txtKurs->text().trimmed();
+        const QString kurs = forma::otkucano(*this, kZir, "Zir_Kurs");
         const double k = JeBroj(kurs) ? TekstUBroj(kurs) : 0;
         if (k == 0 || valuta_->id() <= 0) return odbij(S("Niste uneli kurs ili valutu !"));
     }
@@ -535,7 +546,7 @@ bool F_Ir_Det::proveri() {
 }
 
 bool F_Ir_Det::proveriRedniBroj() {
-    const int rbr = TekstUCeoBroj(txtRbr->text().trimmed());
+    const int rbr = TekstUCeoBroj(forma::otkucano(*this, kZir, "Zir_Red_Br"));
     if (!clsZir::RedniBrojPostoji(rbr, dtpDatum->vrednost(), blnInostrani, Zir_Id)) return true;
     modOpsti::PrikaziPoruku(4, 4, kNaslovIrDet, S("Redni broj ve} postoji !"));
     const int odgovor = modOpsti::PrikaziPoruku(
@@ -546,14 +557,14 @@ bool F_Ir_Det::proveriRedniBroj() {
         const int sledeci = DajSledeciBroj(
             S("Zi_Rac"), S("Zir_Red_Br"),
             {{S("Zir_Id"), Zir_Id, false, true}, {S("Zir_Ino"), blnInostrani ? -1 : 0}});
-        txtRbr->setText(QString::number(sledeci));
+        forma::prikaziVrednost(*this, kZir, "Zir_Red_Br", sledeci);
     }
     return false;
 }
 
 void F_Ir_Det::upisi() {
     forma::procitaj(*this, kZir, zir_, {kKursIrDet});
-    const QString kurs = txtKurs->text().trimmed();
+    const QString kurs = forma::otkucano(*this, kZir, "Zir_Kurs");
     zir_.dblKurs = JeBroj(kurs) ? TekstUBroj(kurs) : 0;
     if (EditMod == 2) zir_.blnIno = blnInostrani;
 }
@@ -595,7 +606,7 @@ void F_Ir_Det::Snimi() {
     if (id < 1) return;  // refused; the class has said why
     // The proposal another workstation took meanwhile was replaced by the next free number.
     if (zir_.strBrdok != broj) {
-        txtBrDok->setText(zir_.strBrdok);
+        forma::prikaziVrednost(*this, kZir, "Zir_Br_Dok", zir_.strBrdok);
         modOpsti::PrikaziPoruku(2, 2, kNaslovIrDet,
                                 RedniBroj::PorukaZamenjenogBroja(broj, zir_.strBrdok));
     }

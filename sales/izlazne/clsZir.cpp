@@ -18,6 +18,7 @@
 #include "sales/izlazne/IzlazniRacun.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/knjiga/clsPrihodi.h"
+#include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "stock/modLager.h"
 
 #include <exception>
@@ -325,7 +326,12 @@ bool clsZir::Brisi(int zirId) {
                 t.Potvrdi();
                 return false;
             }
+            const int ziporId =
+                Sql::skalar(bazaZir(), s("SELECT Zipor_Id FROM Zi_Rac WHERE Zir_Id = :Id"), id)
+                    .toInt();
             pozoviZir("s_Zi_Rac_Brisi", {ceo("@ZirId", zirId)});
+            // The order it was made of is open again.
+            clsPorudzbaKupca::OtvoriBezRacuna(ziporId);
             t.Potvrdi();
         }
         aktivnostZir(3, zirId, redBr);
@@ -562,7 +568,7 @@ int clsZir::IzmeniVrednosti(int zirId) {
         if (Sql::izvrsi(bazaZir(),
                         s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
                         {{s("V"), ZaokruziNaParno(dblVrednost, 2)},
-                         {s("P"), dblPorez},
+                         {s("P"), ZaokruziNaParno(dblPorez, 2)},
                          {s("Id"), zirId}}) != 1)
             return -1;
         return zirId;
@@ -585,9 +591,11 @@ clsZir::Iznosi clsZir::SaberiIznose(int zirId) {
 
 void clsZir::UpisiIznose(int zirId, const Iznosi& iznosi) {
     // Not waited for: it goes with the next statement.
-    Sql::posalji(
-        bazaZir(), s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
-        {{s("V"), ZaokruziNaParno(iznosi.vrednost, 2)}, {s("P"), iznosi.porez}, {s("Id"), zirId}});
+    Sql::posalji(bazaZir(),
+                 s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
+                 {{s("V"), ZaokruziNaParno(iznosi.vrednost, 2)},
+                  {s("P"), ZaokruziNaParno(iznosi.porez, 2)},
+                  {s("Id"), zirId}});
 }
 
 int clsZir::izmeniIznose(int zirId) {

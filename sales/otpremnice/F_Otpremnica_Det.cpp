@@ -11,10 +11,12 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
+#include "sales/otpremnice/Otpremnica.h"
 #include "sales/otpremnice/PredlogOtpremnice.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -41,9 +43,11 @@ VezaPolje* vezaOtp(const char* natpis, const char* dugme, const char* forma, con
     return new VezaPolje(natpis, dugme, {QLatin1String(forma), id, naziv});
 }
 
-QString tekstOtp(const RecordSet& rs, const char* polje) {
-    return modFont::UnicodeUWin(DajTekstPolja(rs.value(QLatin1String(polje))));
-}
+// The controls the consignment note lacks, and the one only it has.
+const std::initializer_list<const char*> kSamoObicne{
+    "lblPrimalac", "lblPorudzbenica", "lblTip",           "txtRobuPrimio", "txtImeVozaca",
+    "txtBrojLK",   "txtBrojVozila",   "txtMestoIsporuke", "dtpVreme"};
+const std::initializer_list<const char*> kSamoKomisione{"lblKomision"};
 
 }  // namespace
 
@@ -135,6 +139,10 @@ F_Otpremnica_Det::F_Otpremnica_Det(bool komisiona, QWidget* parent)
     pjKupca_->naKlik(this, [this] { cmdPJKupca_Click(); });
 }
 
+std::initializer_list<const char*> F_Otpremnica_Det::bezKontrola() const {
+    return komisiona_ ? kSamoObicne : kSamoKomisione;
+}
+
 int F_Otpremnica_Det::Prikazi(bool komisiona, int editMod, int zoId, QWidget* parent) {
     F_Otpremnica_Det f(komisiona, parent);
     f.EditMod = editMod;
@@ -179,14 +187,13 @@ void F_Otpremnica_Det::novo() {
         p = otp::PredloziOtpremnicu(zlgBroja);
     }
     predlog_ = p;
-    txtRbr->setText(QString::number(p.redBr));
-    txtBrDok->setText(modFont::UnicodeUWin(p.brDok));
-    dtpDatum->setDate(Sat::danas());
-    if (dtpVreme) dtpVreme->setTime(Sat::sada().time());
+    Otpremnica z;
+    z.redBr = p.redBr;
+    z.brDok = p.brDok;
+    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    z.vreme = QDateTime(QDate(1899, 12, 30), Sat::sada().time());
+    forma::prikazi(*this, kOtpremnica, z, false, true, bezKontrola());
     lblVrednost->clear();
-    txtNapomena->clear();
-    for (QLineEdit* e : {txtRobuPrimio, txtBrojLK, txtBrojVozila, txtImeVozaca, txtMestoIsporuke})
-        if (e) e->clear();
     if (!komisiona_ && !selvar) magacin_->dugme()->setVisible(modLager::ImaMagacine());
 }
 
@@ -194,36 +201,13 @@ void F_Otpremnica_Det::ucitaj() {
     clsOtpremnica cls;
     cls.Vidi(Zo_Id);
     if (!cls.rsZJedno.IsOpen() || cls.rsZJedno.Eof()) return novo();
-    const RecordSet& z = cls.rsZJedno;
-    const auto veza = [&](VezaPolje* v, const char* id, const char* naziv) {
-        if (v) v->postavi(z.value(QLatin1String(id)), tekstOtp(z, naziv));
-    };
-    veza(lager_, "Zlg_Id", "Zlg_Naziv");
-    veza(magacin_, "Mag_Id", "Mag_NAZIV");
-    veza(komision_, "Zlg_Id_Komision", "Komision");
-    veza(pl_, "Pl_Id", "Pl_Naziv");
-    veza(pjKupca_, "Pj_Id_Kupca", "Pj_Naziv");
-    veza(fl_, "Fl_Id", "Fl_Naziv");
-    veza(primalac_, "Pl_Id_Primalac", "Primalac");
-    veza(porudzbenica_, "Zipor_Id", "Zipor_Br_Dok");
-    veza(tip_, "Tot_Id", "Tot_Naziv");
-    zlgIdKomisionUcitan_ = z.value(s("Zlg_Id_Komision")).toInt();
-    txtRbr->setText(QString::number(z.value(s("Zo_Red_Br")).toInt()));
-    txtBrDok->setText(tekstOtp(z, "Zo_Br_Dok"));
-    dtpDatum->setDate(DajDatumPolja(z.value(s("Zo_Datum"))).date());
-    lblVrednost->setText(QString::number(DajBrojPolja(z.value(s("Vrednost")))));
-    txtNapomena->setText(tekstOtp(z, "Zo_Napomena"));
-    const auto tekst = [&](QLineEdit* e, const char* polje) {
-        if (e) e->setText(tekstOtp(z, polje));
-    };
-    tekst(txtRobuPrimio, "Zo_Robu_Primio");
-    tekst(txtBrojLK, "Zo_Broj_LK");
-    tekst(txtBrojVozila, "Zo_Broj_Vozila");
-    tekst(txtImeVozaca, "Zo_Ime_Vozaca");
-    tekst(txtMestoIsporuke, "Zo_Mesto_Isporuke");
-    if (dtpVreme) dtpVreme->setTime(DajDatumPolja(z.value(s("Zo_Vreme"))).time());
+    const RecordSet& rs = cls.rsZJedno;
+    const Otpremnica z = zapis::izReda(rs, kOtpremnica);
+    forma::prikazi(*this, kOtpremnica, z, true, true, bezKontrola(), &rs);
+    zlgIdKomisionUcitan_ = z.zlgIdKomision;
+    lblVrednost->setText(QString::number(DajBrojPolja(rs.value(s("Vrednost")))));
     if (magacin_->id() <= 0) magacin_->dugme()->hide();
-    if (DajLogickoPolja(z.value(s("Zo_Proknjizeno_Rob")))) {
+    if (z.proknjizenoRob) {
         lager_->dugme()->hide();
         magacin_->dugme()->hide();
         if (komision_) komision_->dugme()->hide();
@@ -277,53 +261,36 @@ void F_Otpremnica_Det::cmdTip_Click() {
 void F_Otpremnica_Det::cmdVozac_Click() {
     const auto f = modMetod::PrikaziIzbor(s("F_FL_Izbor"));
     if (!f || f->property("Fl_Id").toInt() <= 0) return;
-    txtImeVozaca->setText(modFont::UnicodeUWin(f->property("Fl_Naziv").toString()));
-    txtBrojLK->setText(modFont::UnicodeUWin(f->property("Fl_Broj_LK").toString()));
+    forma::prikaziVrednost(*this, kOtpremnica, "Zo_Ime_Vozaca", f->property("Fl_Naziv").toString());
+    forma::prikaziVrednost(*this, kOtpremnica, "Zo_Broj_LK", f->property("Fl_Broj_LK").toString());
 }
 
-void F_Otpremnica_Det::izaberiVrednost(int vrsta, QLineEdit* u) {
+void F_Otpremnica_Det::izaberiVrednost(int vrsta, const char* kolona) {
     const auto f =
         modMetod::PrikaziIzbor(s("Izb_Vozila"), {{"lngPlId", pl_->id()}, {"intVrsta", vrsta}});
     if (!f) return;
     const QString naziv = f->property("strNaziv").toString();
-    if (!naziv.isEmpty()) u->setText(modFont::UnicodeUWin(naziv));
+    if (!naziv.isEmpty()) forma::prikaziVrednost(*this, kOtpremnica, kolona, naziv);
 }
 
-void F_Otpremnica_Det::cmdBrojVozila_Click() { izaberiVrednost(1, txtBrojVozila); }
-void F_Otpremnica_Det::cmdMestoIsporuke_Click() { izaberiVrednost(2, txtMestoIsporuke); }
+void F_Otpremnica_Det::cmdBrojVozila_Click() { izaberiVrednost(1, "Zo_Broj_Vozila"); }
+void F_Otpremnica_Det::cmdMestoIsporuke_Click() { izaberiVrednost(2, "Zo_Mesto_Isporuke"); }
 
 // ---- Saving
 
 Otpremnica F_Otpremnica_Det::zaglavlje() const {
+    // The consignment note keeps the time of each save, no vehicle, driver or place.
     Otpremnica z;
+    forma::procitaj(*this, kOtpremnica, z, bezKontrola());
     z.id = EditMod == 2 ? 0 : Zo_Id;
-    z.zlgId = lager_->id();
-    z.magId = magacin_->id();
-    z.zlgIdKomision = komision_ ? komision_->id() : zlgIdKomisionUcitan_;
-    z.plId = pl_->id();
-    z.pjIdKupca = pjKupca_->id();
-    z.flId = fl_->id();
-    z.redBr = txtRbr->text().trimmed().toInt();
-    z.brDok = modFont::WinUUnicode(txtBrDok->text());
-    z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
-    z.napomena = modFont::WinUUnicode(txtNapomena->text());
-    if (komisiona_) return z;  // the time of each save, no vehicle, driver or place
-    z.plIdPrimalac = primalac_->id();
-    z.ziporId = porudzbenica_->id();
-    z.totId = tip_->id();
-    z.robuPrimio = modFont::WinUUnicode(txtRobuPrimio->text());
-    z.brojLK = modFont::WinUUnicode(txtBrojLK->text());
-    z.brojVozila = modFont::WinUUnicode(txtBrojVozila->text());
-    z.imeVozaca = modFont::WinUUnicode(txtImeVozaca->text());
-    z.mestoIsporuke = modFont::WinUUnicode(txtMestoIsporuke->text());
-    z.vreme = QDateTime(QDate(1899, 12, 30), dtpVreme->time());
+    if (!komisiona_) z.zlgIdKomision = zlgIdKomisionUcitan_;
     return z;
 }
 
 void F_Otpremnica_Det::Snimi() {
     if (EditMod == 0) return;
-    otp::UnosZaglavlja u{.redBr = txtRbr->text(),
-                         .brDok = txtBrDok->text(),
+    otp::UnosZaglavlja u{.redBr = forma::otkucano(*this, kOtpremnica, "Zo_Red_Br"),
+                         .brDok = forma::otkucano(*this, kOtpremnica, "Zo_Br_Dok"),
                          .zlgId = lager_->id(),
                          .magId = magacin_->id(),
                          .zlgIdKomision = komision_ ? komision_->id() : 0,
@@ -350,8 +317,8 @@ void F_Otpremnica_Det::Snimi() {
     // A proposal another workstation took meanwhile was replaced by the next free one: said
     // once, of the number where it changed, else of the ordinal.
     if (z.brDok != uneto.brDok || z.redBr != uneto.redBr) {
-        txtRbr->setText(QString::number(z.redBr));
-        txtBrDok->setText(modFont::UnicodeUWin(z.brDok));
+        forma::prikaziVrednost(*this, kOtpremnica, "Zo_Red_Br", z.redBr);
+        forma::prikaziVrednost(*this, kOtpremnica, "Zo_Br_Dok", z.brDok);
         modOpsti::PrikaziPoruku(2, 2, kNaslovOtpDet,
                                 z.brDok != uneto.brDok
                                     ? RedniBroj::PorukaZamenjenogBroja(uneto.brDok, z.brDok)
@@ -369,7 +336,9 @@ void F_Otpremnica_Det::unapred(const QByteArray& ime, const QVariant& v) {
     const int tacka = int(ime.indexOf('.'));
     const QByteArray kontrola = tacka < 0 ? ime : ime.left(tacka);
     const QByteArray svojstvo = tacka < 0 ? QByteArray() : ime.mid(tacka + 1);
-    if (kontrola == "dtpDatum") return dtpDatum->setDate(v.toDateTime().date());
+    if (kontrola == "dtpDatum")
+        return forma::prikaziVrednost(*this, kOtpremnica, "Zo_Datum",
+                                      QDateTime(v.toDateTime().date(), QTime(0, 0)));
     if (kontrola == "cmdMagacin" && svojstvo == "Visible")
         return magacin_->dugme()->setVisible(v.toBool());
     VezaPolje* p = kontrola == "lblLag"        ? lager_

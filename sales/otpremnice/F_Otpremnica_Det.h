@@ -64,7 +64,9 @@ class F_Otpremnica_Det : public Detalj {
     // taken ordinal, or a number left as proposed, the next free one, and refuses a typed
     // number that is taken.
     sales::otpremnice::PredlogOtpremnice predlog_;
-    void izaberiVrednost(int vrsta, QLineEdit* u);
+    void izaberiVrednost(int vrsta, const char* kolona);
+    // The declared controls this kind of note lacks.
+    std::initializer_list<const char*> bezKontrola() const;
     void unapred(const QByteArray& ime, const QVariant& v);
     Otpremnica zaglavlje() const;
 

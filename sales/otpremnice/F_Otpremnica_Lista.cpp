@@ -588,4 +588,7 @@ void F_Otpremnica_Lista::IzveziJednu() {
 
 void F_Otpremnica_Lista::GreskaStavke() { modOpsti::PrikaziGresku(kNaslovListeOtp, s("Greska")); }
 
+modRs::KoloneGrida F_Otpremnica_Lista::koloneZaglavljaRegistra() { return koloneZaglavljaOtp(); }
+modRs::KoloneGrida F_Otpremnica_Lista::koloneStavkiRegistra() { return koloneStavkiOtp(); }
+
 }  // namespace zorel

@@ -17,6 +17,10 @@ class F_Otpremnica_Lista : public RegistarDokumenta {
     Q_PROPERTY(int lngZoId READ zoId WRITE postaviZoId)
     Q_PROPERTY(int lngZiporId MEMBER lngZiporId)
   public:
+    // The register's columns of the headers and of the lines (its document's declaration takes
+    // them).
+    static modRs::KoloneGrida koloneZaglavljaRegistra();
+    static modRs::KoloneGrida koloneStavkiRegistra();
     explicit F_Otpremnica_Lista(QWidget* parent = nullptr);
     ~F_Otpremnica_Lista() override;
 

@@ -11,6 +11,7 @@
 #include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/F_Otpremnica_Sel.h"
 #include "sales/otpremnice/Izb_Vozila.h"
+#include "sales/otpremnice/Otpremnica.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "sales/otpremnice/rptOtpremnica_Dorazo.h"
 #include "sales/otpremnice/rptOtpremnice.h"
@@ -19,6 +20,7 @@
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "stock/pozicije/Rezervacije.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::otpremnice {
@@ -128,6 +130,16 @@ void registrujIzgledeOtp() {
         {s("rptOtpremnica_Kolmar"), [] { return r::Kolmar::napravi(); }, &r::Kolmar::Primer});
 }
 
+// The document's fields with its register's columns first.
+dokument::Opis deklaracijaOtpremnice() {
+    return forma::saRegistrom<F_Otpremnica_Lista>({.kod = s("OTP"),
+                                                   .dijalog = s("F_Otpremnica_Det"),
+                                                   .registar = s("F_Otpremnica_Lista"),
+                                                   .zaglavlje = kTabelaOtpremnice,
+                                                   .stavke = kTabelaStavkiOtpremnice},
+                                                  kOtpremnica, kStavkaOtpremnice);
+}
+
 }  // namespace
 
 void Registruj() {
@@ -160,11 +172,13 @@ void Registruj() {
                           .knjizneVrednosti = knjizneVrednostiOtp,
                           .kartica = izvorKarticeOtp(),
                           .stavke = linijeOtpZaListe(),
-                          .otvaranje = OtvaranjeDokumenta::Otvarac{
-                              .forma = s("F_Otpremnica_Lista"),
-                              .svojstvo = s("lngZoId"),
-                              .zaglavlje = s("SELECT Zo_Id FROM Si_Otp WHERE So_Id = :Id"),
-                              .modalno = true}});
+                          .otvaranje =
+                              OtvaranjeDokumenta::Otvarac{
+                                  .forma = s("F_Otpremnica_Lista"),
+                                  .svojstvo = s("lngZoId"),
+                                  .zaglavlje = s("SELECT Zo_Id FROM Si_Otp WHERE So_Id = :Id"),
+                                  .modalno = true},
+                          .deklaracija = deklaracijaOtpremnice()});
 }
 
 }  // namespace zorel::sales::otpremnice

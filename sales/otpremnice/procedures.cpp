@@ -1,4 +1,6 @@
 // The procedures of the delivery notes that the invoices call.
+#include "core/Zaokruzi.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
@@ -17,12 +19,15 @@ const char* const kVrednostStavke =
     "COALESCE(s.So_Kolicina, 0) * COALESCE(s.So_Prod_Cena, 0) * (100 - COALESCE(s.So_Rabat, 0)) "
     "/ 100";
 
-// The note's value is the sum of its lines' values; every writer of lines keeps it.
+// The note's value is the sum of its lines' values rounded to the cent; every writer of lines
+// keeps it.
 void obnoviVrednost(PozivProcedure& p, int zoId) {
-    p.izvrsi(s("UPDATE Zi_Otp SET Zo_Vrednost = COALESCE((SELECT SUM(") +
-                 QLatin1String(kVrednostStavke) +
-                 s(") FROM Si_Otp s WHERE s.Zo_Id = :ZoIdV), 0) WHERE Zo_Id = :ZoIdK"),
-             {{s("ZoIdV"), zoId}, {s("ZoIdK"), zoId}});
+    const double zbir = modStandardneFunkcije::DajBrojPolja(
+        p.skalar(s("SELECT SUM(") + QLatin1String(kVrednostStavke) +
+                     s(") FROM Si_Otp s WHERE s.Zo_Id = :ZoId"),
+                 {{s("ZoId"), zoId}}));
+    p.izvrsi(s("UPDATE Zi_Otp SET Zo_Vrednost = :V WHERE Zo_Id = :ZoId"),
+             {{s("V"), ZaokruziNaParno(zbir, 2)}, {s("ZoId"), zoId}});
 }
 
 // The lines the condition keeps, with their article, unit, rate, tax, value and the serial

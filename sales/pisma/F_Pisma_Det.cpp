@@ -8,17 +8,16 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
-#include "data/Formatiranje.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
-#include "purchasing/knjiga/clsZurKnjiga.h"
-#include "purchasing/ulazne/clsTroskovi.h"
 #include "sales/avansi/Izbor.h"
 #include "sales/knjiga/clsPrihodi.h"
 #include "sales/pisma/Pismo.h"
+#include "sales/pisma/UlazniRacunPisma.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
@@ -73,12 +72,30 @@ double dvostrukiPisma(const RecordSet& rs, const char* polje) {
     return DajBrojPolja(rs.value(QLatin1String(polje)));
 }
 
-// A stored amount as typed: its digits without trailing zeros.
-QString brojZaPrikazPisma(double v) { return QString::number(v, 'g', 15); }
-
 // A tax rate as the dialog shows it: " 20%:" and its description; empty for none.
 QString stopaPisma(double stopa, const QString& opis) {
     return stopa > 0 ? s(" ") + QString::number(stopa) + s("%:") + opis : QString();
+}
+
+// The letter as the dialog shows it: the partner, legal or natural person, in one field; the
+// classification on the side with the amount, the other side empty (both when neither has one).
+Pismo zaDijalogPisma(Pismo p) {
+    const bool pravno = p.plId > 0;
+    p.partnerId = pravno ? p.plId : p.flId;
+    p.partnerNaziv = pravno ? p.plNaziv : p.flNaziv;
+    p.stopa = stopaPisma(p.porStopa, p.porOpis);
+    if (p.duguje != 0) {
+        p.trIdKupca = p.trId;
+        p.porIdKupca = p.porId;
+        p.potrazuje = p.potrazujePorez = 0;
+        p.turId = p.trId = p.porId = 0;
+    } else if (p.potrazuje != 0) {
+        p.dugujePorez = 0;
+    } else {
+        p.dugujePorez = p.potrazujePorez = 0;
+        p.turId = p.trId = p.porId = 0;
+    }
+    return p;
 }
 
 void greskaPisma(const char* poruka) { modOpsti::PrikaziGresku(s("Pisma"), QLatin1String(poruka)); }
@@ -125,6 +142,8 @@ RecordSet skupIr() {
 }
 
 const QString kFormatPisma = s("##,##0.00");
+
+void prikaziPismo(QWidget& forma, const Pismo& p) { forma::prikazi(forma, kPismo, p); }
 
 }  // namespace
 
@@ -299,26 +318,17 @@ void F_Pisma_Det::otvori() {
 
 void F_Pisma_Det::novo() {
     const std::vector<Uslov> firma{{.kolona = s("Kom_Id"), .vrednost = sesija().lngKomId}};
+    Pismo p;
     // A proposal: taken again at save.
-    txtRbr->setText(QString::number(DajSledeciBroj(s("Pisma"), s("Pis_Red_Br"), firma)));
-    txtBrDok->clear();
-    postaviPartnera(0, 0, QString());
-    vrsta_->obrisi();
+    p.redBr = DajSledeciBroj(s("Pisma"), s("Pis_Red_Br"), firma);
     clsKorisnik_BUS korisnik;
-    if (korisnik.Vidi(sesija().lngKorId) && ImaTekuciSlog(korisnik.rsJedan))
-        fl_->postavi(korisnik.rsJedan.value(s("Fl_Id")),
-                     DajTekstPolja(korisnik.rsJedan.value(s("Fl_Naziv"))));
-    else
-        fl_->obrisi();
-    const QDateTime danas(Sat::danas(), QTime(0, 0));
-    for (DatumPolje* d : {dtpDatum, dtpDatumKnjizenja, dtpValuta}) d->postavi(danas);
-    txtDuguje->setText(s("0"));
-    txtPotrazuje->setText(s("0"));
-    for (QLineEdit* e : {txtDugujePorez, txtPotrazujePorez, txtOpis}) e->clear();
-    txtNapomena->clear();
-    for (VezaPolje* v : {tur_, tipRobe_, porez_, tipRobeIr_, porezIr_}) v->obrisi();
-    chkPotvrdjenPDV->setChecked(false);
-    chkObracunatPDV->setChecked(false);
+    if (korisnik.Vidi(sesija().lngKorId) && ImaTekuciSlog(korisnik.rsJedan)) {
+        p.flIdOdgovornoLice = int(DajBrojPolja(korisnik.rsJedan.value(s("Fl_Id"))));
+        p.odgovornoLice = DajTekstPolja(korisnik.rsJedan.value(s("Fl_Naziv")));
+    }
+    p.datum = p.datumKnjizenja = p.valuta = QDateTime(Sat::danas(), QTime(0, 0));
+    prikaziPismo(*this, p);
+    partnerVrsta_ = partnerId_ = 0;
 }
 
 void F_Pisma_Det::postaviPartnera(int vrsta, int id, const QString& naziv) {
@@ -330,52 +340,10 @@ void F_Pisma_Det::postaviPartnera(int vrsta, int id, const QString& naziv) {
 void F_Pisma_Det::prikazi() {
     cls_.Vidi(Pis_Id);
     if (!ImaTekuciSlog(cls_.rsJedno)) return;
-    const Pismo p = cls_.Zaglavlje();
-    txtRbr->setText(QString::number(p.redBr));
-    txtBrDok->setText(p.brDok);
-    if (p.plId > 0)
-        postaviPartnera(kPravno, p.plId, p.plNaziv);
-    else
-        postaviPartnera(kFizicko, p.flId, p.flNaziv);
-    vrsta_->postavi(p.vkpId, p.vkpNaziv);
-    fl_->postavi(p.flIdOdgovornoLice, p.odgovornoLice);
-    dtpDatum->postavi(p.datum);
-    dtpDatumKnjizenja->postavi(p.datumKnjizenja);
-    dtpValuta->postavi(p.valuta);
-    const auto ocistiDobavljaca = [this] {
-        txtPotrazuje->setText(s("0"));
-        txtPotrazujePorez->clear();
-        for (VezaPolje* v : {tur_, tipRobe_, porez_}) v->obrisi();
-    };
-    const auto ocistiKupca = [this] {
-        txtDuguje->setText(s("0"));
-        txtDugujePorez->clear();
-        for (VezaPolje* v : {tipRobeIr_, porezIr_}) v->obrisi();
-    };
-    const QString stopa = stopaPisma(p.porStopa, modFont::UnicodeUWin(p.porOpis));
-    if (p.duguje != 0) {
-        ocistiDobavljaca();
-        txtDuguje->setText(brojZaPrikazPisma(p.duguje));
-        tipRobeIr_->postavi(p.trId, p.trNaziv);
-        porezIr_->postavi(p.porId, QString());
-        porezIr_->natpis()->setText(stopa);
-        txtDugujePorez->setText(formatiranje::Formatiraj(p.dugujePorez, kFormatPisma));
-    } else if (p.potrazuje != 0) {
-        txtPotrazujePorez->setText(brojZaPrikazPisma(p.potrazujePorez));
-        txtPotrazuje->setText(brojZaPrikazPisma(p.potrazuje));
-        tur_->postavi(p.turId, p.turNaziv);
-        tipRobe_->postavi(p.trId, p.trNaziv);
-        porez_->postavi(p.porId, QString());
-        porez_->natpis()->setText(stopa);
-        ocistiKupca();
-    } else {
-        ocistiDobavljaca();
-        ocistiKupca();
-    }
-    txtOpis->setText(modFont::UnicodeUWin(p.opis));
-    txtNapomena->setPlainText(modFont::UnicodeUWin(p.napomena));
-    chkPotvrdjenPDV->setChecked(p.potvrdjenPDV);
-    chkObracunatPDV->setChecked(p.obracunatPDV);
+    const Pismo p = zaDijalogPisma(cls_.Zaglavlje());
+    prikaziPismo(*this, p);
+    partnerVrsta_ = p.partnerId > 0 ? (p.plId > 0 ? kPravno : kFizicko) : 0;
+    partnerId_ = p.partnerId > 0 ? p.partnerId : 0;
 }
 
 // ---- choosers
@@ -409,11 +377,15 @@ void F_Pisma_Det::cmdVrsta_Click() {
                             : QString());
 }
 
-void F_Pisma_Det::izaberiPorez(VezaPolje* v, QLineEdit* iznos, QLineEdit* porez) {
+void F_Pisma_Det::izaberiPorez(VezaPolje* v, bool dobavljac) {
+    // The side's tax alone is shown again; the amounts are read as typed (not yet checked: what
+    // is no number counts as 0).
+    Pismo p;
+    double& porez = dobavljac ? p.potrazujePorez : p.dugujePorez;
+    const char* kolonaPoreza = dobavljac ? "Pis_Potrazuje_Porez" : "Pis_Duguje_Porez";
     if (v->id() > 0) {
         v->obrisi();
-        porez->clear();
-        return;
+        return forma::prikaziPolje(*this, kPismo, p, kolonaPoreza);
     }
     const auto f = izborPisma("F_Porez_Izbor");
     const int id = izabraniId(f, "Por_Id");
@@ -422,13 +394,14 @@ void F_Pisma_Det::izaberiPorez(VezaPolje* v, QLineEdit* iznos, QLineEdit* porez)
     v->postavi(id, QString());
     v->natpis()->setText(s(" ") + QString::number(stopa) + s("%:") +
                          f->property("Por_Opis").toString());
-    if (iznosPisma(porez) == 0 && stopa != -100)
-        porez->setText(
-            QString::number(ZaokruziNaParno(iznosPisma(iznos) * stopa / (100 + stopa), 2), 'f', 2));
+    if (iznosPisma(dobavljac ? txtPotrazujePorez : txtDugujePorez) != 0 || stopa == -100) return;
+    porez = ZaokruziNaParno(
+        iznosPisma(dobavljac ? txtPotrazuje : txtDuguje) * stopa / (100 + stopa), 2);
+    forma::prikaziPolje(*this, kPismo, p, kolonaPoreza);
 }
 
-void F_Pisma_Det::cmdPorez_Click() { izaberiPorez(porez_, txtPotrazuje, txtPotrazujePorez); }
-void F_Pisma_Det::cmdPorezIr_Click() { izaberiPorez(porezIr_, txtDuguje, txtDugujePorez); }
+void F_Pisma_Det::cmdPorez_Click() { izaberiPorez(porez_, true); }
+void F_Pisma_Det::cmdPorezIr_Click() { izaberiPorez(porezIr_, false); }
 
 // ---- saving
 
@@ -449,34 +422,21 @@ bool F_Pisma_Det::proveri(bool zaStavke) {
     return true;
 }
 
-Pismo F_Pisma_Det::izDijaloga(bool dobavljac) const {
+Pismo F_Pisma_Det::izDijaloga() const {
     Pismo p;
+    forma::procitaj(*this, kPismo, p);
     p.id = Pis_Id;
     p.komId = sesija().lngKomId;
     p.plId = partnerVrsta_ == kPravno ? partnerId_ : 0;
     p.flId = partnerVrsta_ == kFizicko ? partnerId_ : 0;
-    p.vkpId = vrsta_->id();
-    p.flIdOdgovornoLice = fl_->id();
-    p.redBr = txtRbr->text().trimmed().toInt();
-    p.brDok = txtBrDok->text();
-    p.datum = dtpDatum->vrednost();
-    p.datumKnjizenja = dtpDatumKnjizenja->vrednost();
-    p.valuta = dtpValuta->vrednost();
-    p.opis = modFont::WinUUnicode(txtOpis->text());
-    p.napomena = modFont::WinUUnicode(txtNapomena->toPlainText());
-    p.potvrdjenPDV = chkPotvrdjenPDV->isChecked();
-    p.obracunatPDV = chkObracunatPDV->isChecked();
-    p.duguje = iznosPisma(txtDuguje);
-    p.potrazuje = iznosPisma(txtPotrazuje);
-    p.dugujePorez = iznosPisma(txtDugujePorez);
-    p.potrazujePorez = iznosPisma(txtPotrazujePorez);
-    if (dobavljac) {
-        p.turId = tur_->id();
-        p.trId = tipRobe_->id();
-        p.porId = porez_->id();
-    } else {
-        p.trId = tipRobeIr_->id();
-        p.porId = porezIr_->id();
+    return p;
+}
+
+Pismo F_Pisma_Det::naStrani(Pismo p, bool dobavljac) {
+    if (!dobavljac) {
+        p.turId = 0;
+        p.trId = p.trIdKupca;
+        p.porId = p.porIdKupca;
     }
     return p;
 }
@@ -484,7 +444,8 @@ Pismo F_Pisma_Det::izDijaloga(bool dobavljac) const {
 void F_Pisma_Det::Snimi() {
     if (!proveri()) return;
     if (EditMod == 2) {
-        Pismo p = izDijaloga(iznosPisma(txtPotrazuje) != 0);
+        const Pismo procitano = izDijaloga();
+        Pismo p = naStrani(procitano, procitano.potrazuje != 0);
         if (p.duguje == 0 && p.potrazuje == 0) {
             p.turId = p.trId = p.porId = 0;
             p.dugujePorez = p.potrazujePorez = 0;
@@ -522,19 +483,20 @@ void F_Pisma_Det::Snimi() {
 }
 
 bool F_Pisma_Det::snimiIzmene() {
+    const Pismo p = izDijaloga();
     bool snimljeno = false, pokusano = false;
-    if (iznosPisma(txtPotrazuje) != 0 || rsUr_.RecordCount() > 0) {
-        snimljeno = cls_.Izmeni(izDijaloga(true));
+    if (p.potrazuje != 0 || rsUr_.RecordCount() > 0) {
+        snimljeno = cls_.Izmeni(naStrani(p, true));
         pokusano = true;
         // A taken number refuses the other side's save as well: said once.
         if (cls_.blnOdbijenBroj) return false;
     }
-    if (iznosPisma(txtDuguje) != 0 || rsIr_.RecordCount() > 0) {
-        snimljeno = cls_.Izmeni(izDijaloga(false));
+    if (p.duguje != 0 || rsIr_.RecordCount() > 0) {
+        snimljeno = cls_.Izmeni(naStrani(p, false));
         pokusano = true;
     }
     // Neither side applies (a letter without amounts or lines): the header as it is.
-    if (!pokusano) snimljeno = cls_.Izmeni(izDijaloga(false));
+    if (!pokusano) snimljeno = cls_.Izmeni(naStrani(p, false));
     return snimljeno;
 }
 
@@ -661,19 +623,9 @@ void F_Pisma_Det::cmdDodajUr_Click() {
         izborPisma("F_UR_Izbor", [this](QObject* o) { o->setProperty("lngPlId", partnerId_); });
     const int zurId = izabraniId(f, "Zur_Id");
     if (zurId > 0) {
-        clsTroskovi troskovi;
-        troskovi.Izlistaj(zurId, 0);
-        if (!troskovi.rsLista.IsOpen() || troskovi.rsLista.RecordCount() == 0) {
-            clsZurKnjiga racun;
-            racun.PostaviSvojstva(zurId);
-            cls_.DodajUr(Pis_Id, zurId, racun.lngTurId, 0, racun.lngPorId, 0, 0);
-        } else {
-            RecordSet t = troskovi.rsLista.Clone();
-            t.setSort(s(" Ut_Id "));
-            for (t.MoveFirst(); !t.Eof(); t.MoveNext())
-                cls_.DodajUr(Pis_Id, zurId, ceoPisma(t, "Tur_Id"), ceoPisma(t, "Tr_Id"),
-                             ceoPisma(t, "Por_Id"), 0, 0);
-        }
+        for (const sales::pisma::TrosakUlaznog& t :
+             sales::pisma::linijeUlaznog(sales::pisma::ulazniRacunPisma(zurId)))
+            cls_.DodajUr(Pis_Id, zurId, t.turId, t.trId, t.porId, 0, 0);
     } else {
         const int turId = izabraniId(izborPisma("F_Ur_Tip_Izbor"), "Tur_Id");
         const int trId = turId > 0 ? 0 : izabraniId(izborPisma("F_Tip_Robe_Izbor"), "Tr_Id");

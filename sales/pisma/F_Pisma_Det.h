@@ -74,12 +74,16 @@ class F_Pisma_Det : public Detalj {
     void postaviPartnera(int vrsta, int id, const QString& naziv);
     // The checks before a save; a line command (zaStavke) may leave both amounts 0.
     bool proveri(bool zaStavke = false);
-    Pismo izDijaloga(bool dobavljac) const;
+    // The header as the controls hold it, both sides' classification.
+    Pismo izDijaloga() const;
+    // ... as the side saves it: the supplier's (cost type, goods type, rate) or the buyer's.
+    static Pismo naStrani(Pismo p, bool dobavljac);
     // Change mode's save; false when a save failed.
     bool snimiIzmene();
     // A line command's header: checked and saved first (change mode); false stops the command.
     bool snimiZaglavlje();
-    void izaberiPorez(VezaPolje* v, QLineEdit* iznos, QLineEdit* porez);
+    // The side's rate chosen (its tax from the amount when none is typed) or, when set, cleared.
+    void izaberiPorez(VezaPolje* v, bool dobavljac);
     void omoguciOkvire();
     int tekuciRed(const QTableView* g) const;
     void irIzmenjen(int red);

@@ -23,6 +23,10 @@ struct Pismo {
     QString plNaziv, flNaziv, vkpNaziv, vkpOznaka, odgovornoLice, turNaziv, trNaziv, porOpis;
     double porStopa = 0, uplDuguje = 0, uplPotrazuje = 0, vrednostKupljeneRobe = 0;
     int brojUR = 0, brojIR = 0;
+    // What the dialog shows of its own: the partner (legal or natural person) in one field, the
+    // buyer side's goods type and rate beside the supplier side's, and the rate as its caption.
+    int partnerId = 0, trIdKupca = 0, porIdKupca = 0;
+    QString partnerNaziv, stopa;
 };
 
 // A line against an outgoing invoice; kassa: the last day of the cash-discount period that made

@@ -183,7 +183,7 @@ void F_Ponuda_Det::Snimi() {
     const auto greska = [](const QString& tekst) {
         modOpsti::PrikaziGresku(kNaslovPonudaDet, tekst);
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kPonuda, "Zipn_Red_Br");
     if (rbr.isEmpty()) return greska(forma::poruka(kPonuda, "Zipn_Red_Br"));
     if (!JeCeoBroj(rbr)) return greska(s("Redni broj je neispravno une{en!"));
     Ponuda z;

@@ -30,8 +30,6 @@ namespace {
 using namespace modStandardneFunkcije;
 const QString kNaslovStavkePonude = QStringLiteral("Stavka ponude");
 
-QString brojZaPolje(double v) { return unos::ZaUredjivanje(v); }
-
 // The firm's first wholesale location kept at selling prices; 0 when none.
 int veleprodajniLager() {
     clsZLG z;
@@ -92,14 +90,12 @@ void F_Ponuda_Stavka_Det::postaviStopu(int porId, double stopa) {
 }
 
 void F_Ponuda_Stavka_Det::novo() {
-    roba_->obrisi();
     postaviStopu(0, 0);
     lblJM->clear();
-    txtRedBr->setText(
-        QString::number(DajSledeciBroj(QStringLiteral("Si_Pon"), QStringLiteral("Sipn_Red_Br"),
-                                       {Uslov{QStringLiteral("Zipn_Id"), Zipn_Id}}, true)));
-    for (QLineEdit* e : {txtKolicina, txtCena, txtRabat, txtVrednost}) e->clear();
-    txtOpis->clear();
+    forma::obrisi(*this, kStavkaPonude);
+    forma::prikaziVrednost(*this, kStavkaPonude, "Sipn_Red_Br",
+                           DajSledeciBroj(QStringLiteral("Si_Pon"), QStringLiteral("Sipn_Red_Br"),
+                                          {Uslov{QStringLiteral("Zipn_Id"), Zipn_Id}}, true));
 }
 
 void F_Ponuda_Stavka_Det::Procitaj() {
@@ -111,10 +107,6 @@ void F_Ponuda_Stavka_Det::Procitaj() {
     forma::prikazi(*this, kStavkaPonude, l);
     postaviStopu(l.porId, l.porStopa);
     lblJM->setText(modFont::ZaPrikaz(l.jmOznaka));
-    txtKolicina->setText(brojZaPolje(l.kolicina));
-    txtCena->setText(brojZaPolje(l.cena));
-    txtRabat->setText(brojZaPolje(l.rabat));
-    txtVrednost->setText(brojZaPolje(l.vrednost));
 }
 
 // From the first wholesale selling-price location's stock (the layout "TOLV" and the trade
@@ -154,9 +146,9 @@ void F_Ponuda_Stavka_Det::cmdRoba_Click() {
         stopa = r.Por_Stopa;
     }
     roba_->postavi(robId, roba_->zaPrikaz(naziv));
-    txtOpis->setPlainText(roba_->natpis()->text());
+    forma::prikaziVrednost(*this, kStavkaPonude, "Sipn_Opis", naziv);
     lblJM->setText(modFont::ZaPrikaz(jm));
-    txtCena->setText(brojZaPolje(cena));
+    forma::prikaziVrednost(*this, kStavkaPonude, "Sipn_Cena", cena);
     postaviStopu(porId, stopa);
 }
 
@@ -165,8 +157,8 @@ void F_Ponuda_Stavka_Det::Snimi() {
         modOpsti::PrikaziGresku(kNaslovStavkePonude, tekst);
     };
     // An empty box reads as 0; a text that is no number refuses the save with its message.
-    const auto broj = [](const QLineEdit* e, double& v) {
-        const QString t = e->text().trimmed();
+    const auto broj = [this](const char* kolona, double& v) {
+        const QString t = forma::otkucano(*this, kStavkaPonude, kolona);
         v = 0;
         if (t.isEmpty()) return true;
         const std::optional<double> b = unos::Broj(t);
@@ -174,17 +166,18 @@ void F_Ponuda_Stavka_Det::Snimi() {
         v = *b;
         return true;
     };
-    const QString rbr = txtRedBr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kStavkaPonude, "Sipn_Red_Br");
     if (rbr.isEmpty()) return greska(forma::poruka(kStavkaPonude, "Sipn_Red_Br"));
     if (!JeCeoBroj(rbr)) return greska(s("Redni broj niste dobro uneli !"));
     if (roba_->id() <= 0) return greska(forma::poruka(kStavkaPonude, "Rob_Id"));
     StavkaPonude l;
     double vrednost = 0;
-    if (!broj(txtKolicina, l.kolicina)) return greska(s("Koli~inu niste dobro uneli !"));
-    if (!broj(txtCena, l.cena)) return greska(s("Cenu niste dobro uneli !"));
-    if (!broj(txtRabat, l.rabat)) return greska(s("Rabat niste dobro uneli !"));
-    if (!broj(txtVrednost, vrednost)) return greska(s("Vrednost niste dobro uneli !"));
-    forma::procitaj(*this, kStavkaPonude, l);
+    if (!broj("Sipn_Kolicina", l.kolicina)) return greska(s("Koli~inu niste dobro uneli !"));
+    if (!broj("Sipn_Cena", l.cena)) return greska(s("Cenu niste dobro uneli !"));
+    if (!broj("Sipn_Rabat", l.rabat)) return greska(s("Rabat niste dobro uneli !"));
+    if (!broj("Sipn_Vrednost", vrednost)) return greska(s("Vrednost niste dobro uneli !"));
+    // The numbers as the checks read them, the rest from the declared controls.
+    forma::procitaj(*this, kStavkaPonude, l, {"txtKolicina", "txtCena", "txtRabat", "txtVrednost"});
     l.id = Sipn_Id;
     l.zipnId = Zipn_Id;
     l.porId = porId_;

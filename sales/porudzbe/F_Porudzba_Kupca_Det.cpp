@@ -167,14 +167,17 @@ void F_Porudzba_Kupca_Det::cmdPJKupca_Click() {
 void F_Porudzba_Kupca_Det::Snimi() {
     if (EditMod == 0) return;
     const auto odbij = [](const QString& t) { modOpsti::PrikaziGresku(kNaslovPorudzbaDet, t); };
-    if (txtBrDok->text().trimmed().isEmpty()) return odbij(forma::poruka(kZipor, "Zipor_Br_Dok"));
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kZipor, kolona);
+    };
+    if (otkucano("Zipor_Br_Dok").isEmpty()) return odbij(forma::poruka(kZipor, "Zipor_Br_Dok"));
     if (dtpDatum->jePrazan()) return odbij(forma::poruka(kZipor, "Zipor_Datum"));
     if (pl_->id() <= 0) return odbij(forma::poruka(kZipor, "Pl_Id"));
-    if (!JeCeoBroj(txtRbr->text().trimmed())) return odbij(s("Redni broj je neispravno une{en!"));
+    if (!JeCeoBroj(otkucano("Zipor_Red_Br"))) return odbij(s("Redni broj je neispravno une{en!"));
     ZaglavljePorudzbe z;
     forma::procitaj(*this, kZipor, z);
     z.ziporId = Zipor_Id;
-    z.redBr = txtRbr->text().trimmed().toInt();
+    z.redBr = otkucano("Zipor_Red_Br").toInt();
     for (int* id : {&z.plId, &z.pjId, &z.flIdProdavac, &z.mesIdIstovara, &z.flIdVozaca})
         if (*id < 0) *id = 0;
     z.flId = z.stolId = z.korId = z.valId = 0;
@@ -188,8 +191,8 @@ void F_Porudzba_Kupca_Det::Snimi() {
         if (id <= 0) return;  // refused; the class has said why
         Zipor_Id = id;
         // What another workstation took meanwhile was replaced by the next free one: said once.
-        txtRbr->setText(QString::number(z.redBr));
-        txtBrDok->setText(z.brDok);
+        forma::prikaziVrednost(*this, kZipor, "Zipor_Red_Br", z.redBr);
+        forma::prikaziVrednost(*this, kZipor, "Zipor_Br_Dok", z.brDok);
         if (z.brDok != broj)
             modOpsti::PrikaziPoruku(2, 2, kNaslovPorudzbaDet,
                                     RedniBroj::PorukaZamenjenogBroja(broj, z.brDok));

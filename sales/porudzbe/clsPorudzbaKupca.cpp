@@ -192,6 +192,21 @@ void clsPorudzbaKupca::OznaciRealizovanu(int ziporId) {
         zastoj();
 }
 
+void clsPorudzbaKupca::OtvoriBezRacuna(int ziporId) {
+    if (ziporId <= 0) return;
+    const QSqlDatabase db = modBaza::cnBaza();
+    QString sql =
+        s("UPDATE Zi_Por SET Zipor_Realizovana = 0 WHERE Zipor_Id = :z AND NOT EXISTS (SELECT 1 "
+          "FROM Zi_Rac r WHERE r.Zipor_Id = :zr)");
+    Sql::Vezivanja v{{s("z"), ziporId}, {s("zr"), ziporId}};
+    // The retail invoices where their subsystem is there.
+    if (Sql::kolone(db, s("Zim_Rac")).contains(s("Zipor_Id"), Qt::CaseInsensitive)) {
+        sql += s(" AND NOT EXISTS (SELECT 1 FROM Zim_Rac m WHERE m.Zipor_Id = :zm)");
+        v.push_back({s("zm"), ziporId});
+    }
+    Sql::izvrsi(db, sql, v);
+}
+
 int clsPorudzbaKupca::NapraviRacun(int ziporId, int zimId, int korId) {
     const auto& k = PorudzbeUMaloprodaju::konverzije().racun;
     return k ? k(*this, ziporId, zimId, korId) : 0;

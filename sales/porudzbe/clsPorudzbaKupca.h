@@ -114,6 +114,9 @@ class clsPorudzbaKupca {
                                  int intC = 0);
     // The mark "realised" on the order, inside the caller's transaction; Greska on an error.
     static void OznaciRealizovanu(int lngZiporId);
+    // The order open again (it reserves and can be invoiced) once no invoice and no retail
+    // invoice is made of it any more, inside the caller's transaction; Greska on an error.
+    static void OtvoriBezRacuna(int lngZiporId);
 
     // ---- The pharmacy split (PodelaFarm.cpp). The options are asked ("Podela na:"), then every
     // document of the split and the realised mark are made in one transaction: a document that

@@ -541,4 +541,9 @@ void F_Povratnica_Kupcu_Lista::IzveziJednu() {
     OsveziZaglavlje();
 }
 
+modRs::KoloneGrida F_Povratnica_Kupcu_Lista::koloneZaglavljaRegistra() {
+    return koloneZaglavljaPov();
+}
+modRs::KoloneGrida F_Povratnica_Kupcu_Lista::koloneStavkiRegistra() { return koloneStavkiPov(); }
+
 }  // namespace zorel

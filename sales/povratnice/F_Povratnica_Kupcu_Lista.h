@@ -13,6 +13,10 @@ class F_Povratnica_Kupcu_Lista : public RegistarPovratnica {
     Q_OBJECT
     Q_PROPERTY(int lngZipId READ zipId WRITE postaviZipId)
   public:
+    // The register's columns of the headers and of the lines (its document's declaration takes
+    // them).
+    static modRs::KoloneGrida koloneZaglavljaRegistra();
+    static modRs::KoloneGrida koloneStavkiRegistra();
     explicit F_Povratnica_Kupcu_Lista(QWidget* parent = nullptr);
     ~F_Povratnica_Kupcu_Lista() override;
 

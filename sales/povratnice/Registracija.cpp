@@ -10,9 +10,11 @@
 #include "sales/povratnice/F_Povratnica_Kupcu_Det.h"
 #include "sales/povratnice/F_Povratnica_Kupcu_Lista.h"
 #include "sales/povratnice/F_Povratnica_Kupcu_Sel.h"
+#include "sales/povratnice/PovratnicaKupca.h"
 #include "sales/povratnice/clsPovratnicaKupca.h"
 #include "sales/povratnice/rptPovratnica_Dorazo.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::povratnice {
@@ -77,6 +79,16 @@ void registrujIzvorTKPov() {
     });
 }
 
+// The document's fields with its register's columns first.
+dokument::Opis deklaracijaPovratniceKupca() {
+    return forma::saRegistrom<F_Povratnica_Kupcu_Lista>({.kod = s("IPOV"),
+                                                         .dijalog = s("F_Povratnica_Kupcu_Det"),
+                                                         .registar = s("F_Povratnica_Kupcu_Lista"),
+                                                         .zaglavlje = kTabelaPovratniceKupca,
+                                                         .stavke = kTabelaStavkiPovratniceKupca},
+                                                        kPovratnicaKupca, kStavkaPovratniceKupca);
+}
+
 }  // namespace
 
 void Registruj() {
@@ -108,11 +120,13 @@ void Registruj() {
                                 "FROM Si_Pov s JOIN Zi_Pov z ON z.Zip_Id = s.Zip_Id WHERE "
                                 "s.Sip_Id = :Id")},
          .stavke = linijePovZaListe(),
-         .otvaranje = OtvaranjeDokumenta::Otvarac{
-             .forma = s("F_Povratnica_Kupcu_Lista"),
-             .svojstvo = s("lngZipId"),
-             .zaglavlje = s("SELECT Zip_Id FROM Si_Pov WHERE Sip_Id = :Id"),
-             .modalno = false}});
+         .otvaranje =
+             OtvaranjeDokumenta::Otvarac{
+                 .forma = s("F_Povratnica_Kupcu_Lista"),
+                 .svojstvo = s("lngZipId"),
+                 .zaglavlje = s("SELECT Zip_Id FROM Si_Pov WHERE Sip_Id = :Id"),
+                 .modalno = false},
+         .deklaracija = deklaracijaPovratniceKupca()});
 }
 
 }  // namespace zorel::sales::povratnice

@@ -174,12 +174,14 @@ void F_Zipr_Det::predlog() {
     Zipr_Id = 0;
     cls_.PostaviInicijalneVrednosti(blnMlp);
     for (VezaPolje* v : {pl_, fl_, lager_, magacin_, nacinPlacanja_, tr_, valuta_}) v->obrisi();
+    // The delivery terms and the note start empty, the VAT box checked.
+    for (QString* t : {&cls_.strNacinIsporuke, &cls_.strMestoIsporuke, &cls_.strOsnov,
+                       &cls_.strOsoba, &cls_.strNapomena})
+        t->clear();
+    cls_.blnImaPorez = true;
     forma::prikazi(*this, kZipr, cls_, false, true, {kVrednostZipr, kKursZipr});
     dtpValuta->postavi(QDateTime());
     dtpRokVazenja->postavi(QDateTime());
-    for (QLineEdit* e : {txtNacinIsporuke, txtMestoIsporuke, txtOsnov, txtKontaktOsoba}) e->clear();
-    txtNapomena->clear();
-    chkImaPorez->setChecked(true);
     if (!blnMlp) {
         const int zlg =
             modLager::DajPodrazumevaniZlgId({UslovZLG::nije(UslovZLG::Kolona::Maloprodaja),
@@ -247,12 +249,13 @@ bool F_Zipr_Det::proveri() {
         modOpsti::PrikaziGresku(kNaslovZiprDet, t);
         return false;
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kZipr, "Zipr_Red_Br");
     if (rbr.isEmpty()) return odbij(porukaZipr("Zipr_Red_Br"));
     if (!JeCeoBroj(rbr)) return odbij(S("Redni broj je neispravno une{en!"));
     if (lager_->id() <= 0 && !blnMlp) return odbij(porukaZipr("Zlg_Id"));
     if (pl_->id() <= 0 && fl_->id() <= 0) return odbij(S("Kupca niste uneli !"));
-    if (txtBrDok->text().trimmed().isEmpty()) return odbij(porukaZipr("Zipr_Br_Dok"));
+    if (forma::otkucano(*this, kZipr, "Zipr_Br_Dok").isEmpty())
+        return odbij(porukaZipr("Zipr_Br_Dok"));
     if (dtpDatum->jePrazan()) return odbij(porukaZipr("Zipr_Datum"));
     if (magacin_->id() <= 0 && !magacin_->dugme()->isHidden()) return odbij(porukaZipr("Mag_Id"));
     if (tr_->id() <= 0) return odbij(porukaZipr("Tr_Id"));
@@ -284,8 +287,8 @@ void F_Zipr_Det::Snimi() {
         modOpsti::PrikaziPoruku(2, 2, kNaslovZiprDet,
                                 RedniBroj::PorukaZamenjenogBroja(QString::number(redBr),
                                                                  QString::number(cls_.lngRedBr)));
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(cls_.strBrdok);
+    forma::prikaziVrednost(*this, kZipr, "Zipr_Red_Br", cls_.lngRedBr);
+    forma::prikaziVrednost(*this, kZipr, "Zipr_Br_Dok", cls_.strBrdok);
     Zipr_Id = id;
     if (EditMod == 2) {
         EditMod = 1;

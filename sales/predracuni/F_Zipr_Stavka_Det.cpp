@@ -5,6 +5,8 @@
 #include "data/modFont.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "sales/predracuni/Predracun.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
@@ -24,12 +26,8 @@ using namespace modStandardneFunkcije;
 const QString kNaslovZiprStavkaDet = S("Stavka predracuna");
 const QString kGreskaZiprStavkaDet = S("Stavka predra~una");
 
-bool brojZiprStavkaDet(const QLineEdit* e) {
-    const QString t = e->text().trimmed();
-    return t.isEmpty() || JeBroj(t);
-}
-double vrednostZiprStavkaDet(const QLineEdit* e) {
-    const QString t = e->text().trimmed();
+bool brojZiprStavkaDet(const QString& t) { return t.isEmpty() || JeBroj(t); }
+double vrednostZiprStavkaDet(const QString& t) {
     return t.isEmpty() || !JeBroj(t) ? 0 : TekstUBroj(t);
 }
 
@@ -85,41 +83,40 @@ bool F_Zipr_Stavka_Det::stopa(double& st) const {
 
 void F_Zipr_Stavka_Det::cenaPromenjena() {
     double st = 0;
-    if (!veza_ || !brojZiprStavkaDet(txtCena) || !stopa(st)) return;
+    const QString cena = forma::otkucano(*this, kSipr, "Sipr_Cena");
+    if (!veza_ || !brojZiprStavkaDet(cena) || !stopa(st)) return;
     veza_ = false;
     txtCenaSaPDV->setText(
-        modRs::Formatiraj(vrednostZiprStavkaDet(txtCena) * (1 + st / 100), S("##,##0.00")));
+        modRs::Formatiraj(vrednostZiprStavkaDet(cena) * (1 + st / 100), S("##,##0.00")));
     veza_ = true;
 }
 
 void F_Zipr_Stavka_Det::cenaSaPDVPromenjena() {
     double st = 0;
-    if (!veza_ || !brojZiprStavkaDet(txtCenaSaPDV) || !stopa(st)) return;
+    const QString saPdv = txtCenaSaPDV->text().trimmed();
+    if (!veza_ || !brojZiprStavkaDet(saPdv) || !stopa(st)) return;
     veza_ = false;
-    txtCena->setText(modRs::Formatiraj(vrednostZiprStavkaDet(txtCenaSaPDV) / (1 + st / 100),
-                                       S("##,##0.00000000")));
+    forma::prikaziVrednost(*this, kSipr, "Sipr_Cena", vrednostZiprStavkaDet(saPdv) / (1 + st / 100),
+                           "##,##0.00000000");
     veza_ = true;
 }
 
 void F_Zipr_Stavka_Det::Procitaj() {
     veza_ = false;
     if (EditMod == 2 || Sipr_Id == 0) {
-        roba_->obrisi();
         stopa_->obrisi();
         lblJM->clear();
-        txtRedBr->setText(QString::number(
-            DajSledeciBroj(S("Si_Pred"), S("Sipr_Red_Br"), {{S("Zipr_Id"), Zipr_Id}}, true)));
-        for (QLineEdit* e : {txtOpis, txtKolicina, txtCena, txtCenaSaPDV}) e->clear();
+        forma::obrisi(*this, kSipr, {"txtRabat"});
+        forma::prikaziVrednost(
+            *this, kSipr, "Sipr_Red_Br",
+            DajSledeciBroj(S("Si_Pred"), S("Sipr_Red_Br"), {{S("Zipr_Id"), Zipr_Id}}, true));
+        txtCenaSaPDV->clear();
     } else if (sipr_.PostaviSvojstva(Sipr_Id)) {
-        roba_->postavi(sipr_.lngRobId, roba_->zaPrikaz(sipr_.strRoba));
         stopa_->postavi(sipr_.lngPorId, modRs::Formatiraj(sipr_.dblStopa, S("##,##0.00")));
         lblJM->setText(modFont::UnicodeUWin(sipr_.strJm));
-        txtRedBr->setText(QString::number(sipr_.lngRedBr));
-        txtOpis->setText(sipr_.strOpis);
-        txtKolicina->setText(DajTekstPolja(sipr_.dblKolicina));
         const double cena = sipr_.dblCena / kurs();
-        txtCena->setText(DajTekstPolja(cena));
-        txtRabat->setText(DajTekstPolja(sipr_.dblRabat));
+        sipr_.dblCena = cena;
+        forma::prikazi(*this, kSipr, sipr_);
         lblValuta->setText(strValOznaka);
         // The price with VAT in the display currency, as the price beside it.
         txtCenaSaPDV->setText(modRs::Formatiraj(cena * (1 + sipr_.dblStopa / 100), S("##,##0.00")));
@@ -134,10 +131,10 @@ void F_Zipr_Stavka_Det::cmdRoba_Click() {
     roba_->postavi(r.Rob_Id, roba_->zaPrikaz(r.Rob_NAZIV));
     lblJM->setText(modFont::UnicodeUWin(r.Jm_Oznaka));
     stopa_->postavi(r.Por_Id, QString::number(r.Por_Stopa));
-    // The goods' dinar price in the display currency.
+    // The goods' dinar price in the display currency, its name as the description.
     const double cena = r.Rob_Cena / kurs();
-    txtCena->setText(DajTekstPolja(cena));
-    txtOpis->setText(roba_->natpis()->text());
+    forma::prikaziVrednost(*this, kSipr, "Sipr_Cena", cena);
+    forma::prikaziVrednost(*this, kSipr, "Sipr_Opis", roba_->natpis()->text());
     txtCenaSaPDV->setText(DajTekstPolja(cena * (1 + double(r.Por_Stopa) / 100)));
 }
 
@@ -151,15 +148,16 @@ bool F_Zipr_Stavka_Det::proveri() {
         modOpsti::PrikaziPoruku(4, 4, kNaslovZiprStavkaDet, QLatin1String(t));
         return false;
     };
-    const QString rbr = txtRedBr->text().trimmed();
+    const auto tekst = [this](const char* kolona) { return forma::otkucano(*this, kSipr, kolona); };
+    const QString rbr = tekst("Sipr_Red_Br");
     if (rbr.isEmpty()) return odbij("Redni broj niste uneli !");
     if (!JeCeoBroj(rbr)) return odbij("Redni broj niste dobro uneli !");
     if (roba_->id() <= 0) return odbij("Robu niste uneli !");
     if (stopa_->id() <= 0) return odbij("Porez niste uneli !");
-    if (!brojZiprStavkaDet(txtKolicina)) return odbij("Koli~inu niste dobro uneli !");
-    if (!brojZiprStavkaDet(txtCena)) return odbij("Cenu niste dobro uneli !");
+    if (!brojZiprStavkaDet(tekst("Sipr_Kolicina"))) return odbij("Koli~inu niste dobro uneli !");
+    if (!brojZiprStavkaDet(tekst("Sipr_Cena"))) return odbij("Cenu niste dobro uneli !");
     // A discount that is not a number cannot be stored.
-    if (!brojZiprStavkaDet(txtRabat)) return odbij("Rabat niste dobro uneli !");
+    if (!brojZiprStavkaDet(tekst("Sipr_Rabat"))) return odbij("Rabat niste dobro uneli !");
     return true;
 }
 
@@ -173,14 +171,10 @@ void F_Zipr_Stavka_Det::Snimi() {
         modOpsti::PrikaziGresku(kGreskaZiprStavkaDet, S("Gre{ka pri unosu"));
         return;
     }
-    st.lngRedBr = TekstUCeoBroj(txtRedBr->text().trimmed());
+    forma::procitaj(*this, kSipr, st);
     st.lngZiprId = Zipr_Id;
-    st.lngRobId = roba_->id();
     st.lngPorId = stopa_->id();
-    st.strOpis = txtOpis->text();
-    st.dblKolicina = vrednostZiprStavkaDet(txtKolicina);
-    st.dblCena = vrednostZiprStavkaDet(txtCena) * kurs();
-    st.dblRabat = vrednostZiprStavkaDet(txtRabat);
+    st.dblCena *= kurs();
     const int id = izmena ? st.Izmeni(Sipr_Id) : st.Dodaj(Zipr_Id);
     if (id < 1) {
         modOpsti::PrikaziGresku(kGreskaZiprStavkaDet, S("Gre{ka pri unosu"));

@@ -75,8 +75,8 @@ QString uslovListe(const UslovZipr& u, Sql::Vezivanja& v) {
     }
     if (u.otvorenZaRacun)
         w +=
-            s(" AND COALESCE(z.Zlg_Id, 0) > 0 AND z.Zipr_Vrednost > COALESCE((SELECT "
-              "SUM(r2.Zir_Vrednost) FROM Zi_Rac r2 WHERE r2.Zipr_Id = z.Zipr_Id), 0)");
+            s(" AND COALESCE(z.Zlg_Id, 0) > 0 AND z.Zipr_Vrednost - COALESCE((SELECT "
+              "SUM(r2.Zir_Vrednost) FROM Zi_Rac r2 WHERE r2.Zipr_Id = z.Zipr_Id), 0) >= 0.005");
     if (u.otvorenZaMaloprodajni && imaTabeluZipr("Zim_Rac"))
         w += s(" AND NOT EXISTS (SELECT 1 FROM Zim_Rac m2 WHERE m2.Zipr_Id = z.Zipr_Id)");
     return w;

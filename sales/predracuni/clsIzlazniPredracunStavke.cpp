@@ -1,6 +1,7 @@
 #include "sales/predracuni/clsIzlazniPredracunStavke.h"
 
 #include "core/Parametri.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -136,10 +137,14 @@ bool clsIzlazniPredracunStavke::Brisi(int siprId) {
     }
 }
 
+// Rounded to the cent as an invoice's total is: an invoice made of the whole pre-invoice
+// closes it by the same figure.
 double clsIzlazniPredracunStavke::SumirajVrednosti(int ziprId) {
-    return modStandardneFunkcije::DajBrojPolja(Sql::skalar(
-        modBaza::cnBaza(), s("SELECT SUM(Sipr_Vrednost) FROM Si_Pred WHERE Zipr_Id = :Id"),
-        {{s("Id"), ziprId}}));
+    return ZaokruziNaParno(
+        modStandardneFunkcije::DajBrojPolja(Sql::skalar(
+            modBaza::cnBaza(), s("SELECT SUM(Sipr_Vrednost) FROM Si_Pred WHERE Zipr_Id = :Id"),
+            {{s("Id"), ziprId}})),
+        2);
 }
 
 int clsIzlazniPredracunStavke::DajZiprId(int siprId) {

@@ -12,10 +12,12 @@
 #include "data/Tekst.h"
 #include "data/modFont.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
+#include "sales/prijemnice/Prijemnica.h"
 #include "sales/prijemnice/clsZak.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -170,22 +172,18 @@ void F_Zak_Det::Procitaj() {
 }
 
 void F_Zak_Det::novo() {
-    for (VezaPolje* v :
-         {lager_, magacin_, pl_, fl_, proizvodjac_, komercijalista_, ugovor_, racun_, vn_})
-        v->obrisi();
+    ugovor_->obrisi();
+    racun_->obrisi();
     clsZak z;
     bool ino = blnInostrana;
     z.PostaviInicijalneVrednosti(ino);
     predlozeniRedBr_ = z.lngRedBr;
-    txtRbr->setText(QString::number(z.lngRedBr));
-    txtBrDok->clear();
-    dtpDatum->setDate(Sat::danas());
-    dtpDatumPrijema->setDate(Sat::danas());
+    Prijemnica n;
+    n.lngRedBr = z.lngRedBr;
+    n.datDatum = n.datDatumPrijema = QDateTime(Sat::danas(), QTime(0, 0));
+    n.blnPDV = true;
+    forma::prikazi(*this, kPrijemnica, n);
     lblVrednost->setText(s("0"));
-    txtNapomena->clear();
-    chkPDV->setChecked(true);
-    txtKepoRedBr->setText(s("0"));
-    txtRbrKalk->setText(s("0"));
     const int zlg = modLager::DajPodrazumevaniZlgId().toInt();
     if (zlg > 0) lager_->postavi(zlg, lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera()));
     magacin_->dugme()->setVisible(modLager::ImaMagacine());
@@ -195,32 +193,13 @@ void F_Zak_Det::ucitaj() {
     clsZak z;
     if (!z.PostaviSvojstva(Zup_Id)) return novo();
     predlozeniRedBr_ = 0;
-    const auto veza = [](VezaPolje* v, int id, const QString& naziv) {
-        v->postavi(id, v->zaPrikaz(naziv));
-    };
-    veza(lager_, z.lngZlgId, z.strLager);
-    veza(magacin_, z.lngMagId, z.strMagacin);
-    veza(pl_, z.lngPlId, z.strPL);
-    veza(fl_, z.lngFlId, z.strFl);
-    veza(proizvodjac_, z.lngPlIdProizvodjac, z.strProizvodjac);
-    veza(komercijalista_, z.lngFlIdKomercijalista, z.strFlKomercijalista);
-    veza(ugovor_, z.lngUgoId, z.strBrUgo + s(" : ") + z.strNazivUgo);
+    forma::prikazi(*this, kPrijemnica, static_cast<const Prijemnica&>(z));
+    // The contract's and the invoice's captions join two of their fields.
+    ugovor_->postavi(z.lngUgoId, ugovor_->zaPrikaz(z.strBrUgo + s(" : ") + z.strNazivUgo));
     racun_->postavi(z.lngZurId, z.lngZurId > 0 ? s("Red .br. ") + z.lngBrRac + s(", br. dok. ") +
                                                      modFont::UnicodeUWin(z.strBrRac)
                                                : QString());
-    veza(vn_, z.lngVnId, z.strVnNaziv);
-    txtRbr->setText(QString::number(z.lngRedBr));
-    txtBrDok->setText(modFont::UnicodeUWin(z.strBrdok));
-    const auto datum = [](QDateEdit* e, const QDateTime& d) {
-        e->setDate(d.isValid() && d.date().year() > 1900 ? d.date() : e->minimumDate());
-    };
-    datum(dtpDatum, z.datDatum);
-    datum(dtpDatumPrijema, z.datDatumPrijema);
     lblVrednost->setText(QString::number(z.dblVrednost));
-    txtNapomena->setPlainText(modFont::UnicodeUWin(z.strNapomena));
-    chkPDV->setChecked(z.blnPDV);
-    txtKepoRedBr->setText(QString::number(z.lngKepoRedBr));
-    txtRbrKalk->setText(QString::number(z.lngRbrKalk));
     if (z.lngMagId <= 0) magacin_->dugme()->hide();
     // A posted receipt keeps its location, warehouse and VAT flag.
     if (z.blnKnj) {
@@ -239,14 +218,14 @@ void F_Zak_Det::cmdPL_Click() {
     const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi();
     if (r.Pl_Id <= 0) return;
     pl_->postavi(r.Pl_Id, pl_->zaPrikaz(r.Pl_Naziv));
-    chkPDV->setChecked(r.blnPDV);
+    forma::prikaziVrednost(*this, kPrijemnica, "Zup_PDV", r.blnPDV);
     fl_->obrisi();
 }
 
 void F_Zak_Det::cmdFL_Click() {
     if (fl_->id() > 0) return fl_->obrisi();
     if (!fl_->izaberi()) return;
-    chkPDV->setChecked(true);
+    forma::prikaziVrednost(*this, kPrijemnica, "Zup_PDV", true);
     pl_->obrisi();
 }
 
@@ -283,20 +262,29 @@ void F_Zak_Det::cmdRacun_Click() {
 // book cannot be read.
 void F_Zak_Det::cmdRedniBroj_Click() {
     const int redBr = dokumenti::sledeciRedBrKEPU(lager_->id(), QDate(godina(), 1, 1));
-    if (redBr > 0) txtKepoRedBr->setText(QString::number(redBr));
+    if (redBr > 0) forma::prikaziVrednost(*this, kPrijemnica, "Zup_Kepo_Red_Br", redBr);
 }
 
 // ---- Saving
 
 int F_Zak_Det::godina() const {
-    return dtpDatum->date() > dtpDatum->minimumDate() ? dtpDatum->date().year()
-                                                      : Sat::danas().year();
+    const QDate d = forma::procitajVrednost(*this, kPrijemnica, "Zup_Datum").toDateTime().date();
+    return d > QDate(1899, 12, 30) ? d.year() : Sat::danas().year();
+}
+
+// A whole number as typed (0 when it is none).
+int F_Zak_Det::ceoBroj(const char* kolona) const {
+    int broj = 0;
+    ceoBrojZak(forma::otkucano(*this, kPrijemnica, kolona), &broj);
+    return broj;
 }
 
 QString F_Zak_Det::proveri() const {
-    if (txtRbr->text().trimmed().isEmpty()) return s("Redni broj je obavezan za unos!");
-    if (!ceoBrojZak(txtRbr->text())) return s("Redni broj je neispravno unesen!");
-    if (txtBrDok->text().trimmed().isEmpty()) return s("Broj dokumenta je obavezan za unos!");
+    const QString rbr = forma::otkucano(*this, kPrijemnica, "Zup_Red_Br");
+    if (rbr.isEmpty()) return s("Redni broj je obavezan za unos!");
+    if (!ceoBrojZak(rbr)) return s("Redni broj je neispravno unesen!");
+    if (forma::otkucano(*this, kPrijemnica, "Zup_Br_Dok").isEmpty())
+        return s("Broj dokumenta je obavezan za unos!");
     if (lager_->id() <= 0) return s("Lager je obavezan za unos !");
     if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0)
         return s("Magacin je obavezan za unos !");
@@ -308,8 +296,7 @@ QString F_Zak_Det::proveri() const {
 bool F_Zak_Det::ponovljeni() {
     if (sesija().strVrstaDelatnosti == QLatin1String("BREM")) return true;
     const int id = EditMod == 2 ? 0 : Zup_Id;
-    int redBr = 0;
-    ceoBrojZak(txtRbr->text(), &redBr);
+    const int redBr = ceoBroj("Zup_Red_Br");
     bool ino = blnInostrana;
     if (EditMod != 2) {
         clsZak z;
@@ -328,12 +315,13 @@ bool F_Zak_Det::ponovljeni() {
             // The program's number is a proposal again: taken meanwhile, the save gives the
             // next free one.
             if (EditMod == 2) predlozeniRedBr_ = sledeci;
-            txtRbr->setText(QString::number(sledeci));
+            forma::prikaziVrednost(*this, kPrijemnica, "Zup_Red_Br", sledeci);
             return false;
         }
         if (odgovor != modOpsti::IzlazNe) return false;
     }
-    const QString brDok = modFont::WinUUnicode(txtBrDok->text()).trimmed();
+    const QString brDok =
+        forma::procitajVrednost(*this, kPrijemnica, "Zup_Br_Dok").toString().trimmed();
     if (pl_->id() > 0 && brojDobavljacaPostoji(pl_->id(), brDok, godina(), id)) {
         modOpsti::PrikaziGresku(kNaslovZakDet,
                                 s("Ova kombinacija dobavlja~ + broj dok. + godina ve} postoji !"));
@@ -352,27 +340,15 @@ void F_Zak_Det::Snimi() {
     if (!ponovljeni()) return;
     clsZak z;
     if (EditMod != 2) z.PostaviSvojstva(Zup_Id);
-    const auto datum = [](const QDateEdit* e) {
-        return e->date() > e->minimumDate() ? QDateTime(e->date(), QTime(0, 0)) : QDateTime();
-    };
-    z.lngZlgId = lager_->id();
-    z.lngMagId = magacin_->id();
-    z.lngPlId = pl_->id();
-    z.lngFlId = fl_->id();
-    z.lngPlIdProizvodjac = proizvodjac_->id();
-    z.lngFlIdKomercijalista = komercijalista_->id();
+    // The whole numbers read as typed, 0 for what is none.
+    forma::procitaj(*this, kPrijemnica, static_cast<Prijemnica&>(z),
+                    {"txtRbr", "txtKepoRedBr", "txtRbrKalk"});
+    z.lngRedBr = ceoBroj("Zup_Red_Br");
+    z.lngKepoRedBr = ceoBroj("Zup_Kepo_Red_Br");
+    z.lngRbrKalk = ceoBroj("Zup_Rbr_Kalk");
     z.lngUgoId = ugovor_->id();
     z.lngZurId = racun_->id();
-    z.lngVnId = vn_->id();
-    ceoBrojZak(txtRbr->text(), &z.lngRedBr);
-    z.strBrdok = modFont::WinUUnicode(txtBrDok->text());
-    z.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
-    z.datDatum = datum(dtpDatum);
-    z.datDatumPrijema = datum(dtpDatumPrijema);
     z.dblVrednost = DajBrojPolja(lblVrednost->text());
-    z.blnPDV = chkPDV->isChecked();
-    ceoBrojZak(txtKepoRedBr->text(), &z.lngKepoRedBr);
-    ceoBrojZak(txtRbrKalk->text(), &z.lngRbrKalk);
     if (EditMod == 2) {
         z.blnInostrana = blnInostrana;
         z.lngPredlozeniRedBr = predlozeniRedBr_;
@@ -383,7 +359,7 @@ void F_Zak_Det::Snimi() {
     if (id < 1) return;
     // The proposal another workstation took meanwhile was replaced by the next free ordinal.
     if (z.lngRedBr != redBr) {
-        txtRbr->setText(QString::number(z.lngRedBr));
+        forma::prikaziVrednost(*this, kPrijemnica, "Zup_Red_Br", z.lngRedBr);
         modOpsti::PrikaziPoruku(
             2, 2, kNaslovZakDet,
             RedniBroj::PorukaZamenjenogBroja(QString::number(redBr), QString::number(z.lngRedBr)));

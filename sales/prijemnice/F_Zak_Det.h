@@ -52,6 +52,7 @@ class F_Zak_Det : public Detalj {
     // The duplicate checks with their questions; false stops the save.
     bool ponovljeni();
     int godina() const;
+    int ceoBroj(const char* kolona) const;
 
     // The ordinal proposed to a new receipt (0: none): the class gives a taken one left as
     // proposed the next free ordinal and refuses a typed one that is taken.

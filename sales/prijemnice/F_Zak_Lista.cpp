@@ -608,4 +608,6 @@ void F_Zak_Lista::StampajSve() {
     if (n > 0) Zadnji();
 }
 
+modRs::KoloneGrida F_Zak_Lista::koloneZaglavljaRegistra() { return koloneZaglavljaZak(); }
+
 }  // namespace zorel

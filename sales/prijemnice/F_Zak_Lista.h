@@ -24,6 +24,8 @@ class F_Zak_Lista : public RegistarDokumenta {
     Q_PROPERTY(QString strTip READ tip WRITE postaviTip)
   public:
     explicit F_Zak_Lista(QWidget* parent = nullptr);
+    // The register's columns of the receipts (the receipt's declaration takes them).
+    static modRs::KoloneGrida koloneZaglavljaRegistra();
     ~F_Zak_Lista() override;
 
     // Opened from the menu, or with prices hidden for the warehouse keeper.

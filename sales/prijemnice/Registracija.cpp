@@ -4,6 +4,8 @@
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
+#include "data/KatalogProcedura.h"
+#include "data/ParametriProcedure.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "ledger/knjige/IzvoriTK.h"
@@ -17,6 +19,8 @@
 #include "sales/prijemnice/rptOtkupniList.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
+#include "stock/nivelacije/PromeneZaDokument.h"
+#include "ui/forma/DokumentKolone.h"
 
 #include <map>
 #include "data/Tekst.h"
@@ -68,7 +72,8 @@ Knjizenje::Klasa knjizenjePrijemnice() {
 
 // The booking values: the goods at the price they entered stock and, at a selling-price location,
 // at their selling value with the margin between the two; the deductible VAT per rate; the
-// supplier the sum of the rounded purchase value and VAT rows, so the voucher balances.
+// supplier the sum of the rounded purchase value and VAT rows, so the voucher balances; the
+// value correction made for it with its goods row and counter side.
 dokumenti::VrednostiDokumenta knjizneVrednostiPri(const QSqlDatabase& db, int zupId) {
     dokumenti::VrednostiDokumenta v;
     RecordSet rs = Sql::upit(
@@ -114,6 +119,8 @@ dokumenti::VrednostiDokumenta knjizneVrednostiPri(const QSqlDatabase& db, int zu
                  .plId = plId,
                  .flId = flId,
                  .zlgId = zlgId});
+    // The correction a line going back at its own price made for the receipt moves the goods.
+    PromeneZaDokument::dodajIspravke(v, db, s("PRI"), zupId);
     return v;
 }
 
@@ -192,6 +199,25 @@ RecordSet specifikacijaPri(const QSqlDatabase& db, int zupId) {
         {{s("Id"), zupId}});
 }
 
+// The declared receipt's view: the class's load of one receipt.
+void registrujVidiPrijemnice() {
+    KatalogProcedura::registruj(s("s_Zu_Pri_Vidi"), [](PozivProcedure& p) {
+        const QVariant id = p.pInt("ZupId");
+        p.vratiSkup(p.upit(clsZak::UpitJedne(), {{s("Id"), id}, {s("Id2"), id}}));
+    });
+}
+
+// The receipt's header fields with its register's columns first (its class writes its tables
+// itself).
+dokument::Opis deklaracijaPrijemnice() {
+    return {.kod = s("PRI"),
+            .dijalog = s("F_Zak_Det"),
+            .registar = s("F_Zak_Lista"),
+            .zaglavlje = {s("Zu_Pri"), s("Zup_Id"), s("ZupId"), false},
+            .polja = forma::saKolonama(dokument::opisi(kPrijemnica),
+                                       F_Zak_Lista::koloneZaglavljaRegistra())};
+}
+
 }  // namespace
 
 void Registruj() {
@@ -212,6 +238,7 @@ void Registruj() {
     modMetod::registruj(s("F_Zak_Izbor"), {[] { return new F_Zak_Izbor; }, {s("Show")}});
     modMetod::registruj(s("F_Zak_Sel"), {[] { return new F_Zak_Sel; }, {s("Show")}});
     modMetod::registruj(s("F_Zak_Lista"), {[] { return new F_Zak_Lista; }, {s("Show")}});
+    registrujVidiPrijemnice();
     dokumenti::registruj(
         {.kod = s("PRI"),
          .knjizenje = knjizenjePrijemnice(),
@@ -221,14 +248,18 @@ void Registruj() {
          .stavke = StavkeDokumenta::Izvor{.stavke = stavkePri, .poStopama = poStopamaPri},
          .specifikacijaPDV = specifikacijaPri,
          // The stock card opens the register on the receipt, in its series.
-         .otvaranje = OtvaranjeDokumenta::Otvarac{
-             .forma = s("F_Zak_Lista"),
-             .svojstvo = s("lngZupId"),
-             .zaglavlje = s("SELECT Zup_Id FROM Su_Pri WHERE Sup_Id = :Id"),
-             .pripremi = [](QObject* forma, int zupId) {
-                 clsZak z;
-                 if (z.PostaviSvojstva(zupId)) forma->setProperty("blnInostrana", z.blnInostrana);
-             }}});
+         .otvaranje =
+             OtvaranjeDokumenta::Otvarac{
+                 .forma = s("F_Zak_Lista"),
+                 .svojstvo = s("lngZupId"),
+                 .zaglavlje = s("SELECT Zup_Id FROM Su_Pri WHERE Sup_Id = :Id"),
+                 .pripremi =
+                     [](QObject* forma, int zupId) {
+                         clsZak z;
+                         if (z.PostaviSvojstva(zupId))
+                             forma->setProperty("blnInostrana", z.blnInostrana);
+                     }},
+         .deklaracija = deklaracijaPrijemnice()});
 }
 
 }  // namespace zorel::sales::prijemnice

@@ -85,8 +85,14 @@ QString kolonePri(const Sql::Vezivanja& v, bool dodaj) {
     return sql;
 }
 
-const QString kVrednostIzStavki = QStringLiteral(
-    "(SELECT COALESCE(SUM(s.Sup_Vrednost), 0) FROM Su_Pri s WHERE s.Zup_Id = :ZupIdVr)");
+// The header's value: its lines' sum rounded to the cent.
+double vrednostIzStavki(int zupId) {
+    return ZaokruziNaParno(
+        modStandardneFunkcije::DajBrojPolja(Sql::skalar(
+            modBaza::cnBaza(), s("SELECT SUM(Sup_Vrednost) FROM Su_Pri WHERE Zup_Id = :Id"),
+            {{s("Id"), zupId}})),
+        2);
+}
 
 // An ordinal refused at save, said as the entry form's check says it; 0, so that the form
 // stays open without a second message.
@@ -130,11 +136,12 @@ bool clsZak::PostaviInicijalneVrednosti(bool& inostrana) {
     }
 }
 
+QString clsZak::UpitJedne() { return upitZaglavlja(s("z.Zup_Id = :Id"), s("s.Zup_Id = :Id2")); }
+
 bool clsZak::PostaviSvojstva(int zupId) {
     try {
         RecordSet rs =
-            Sql::upit(modBaza::cnBaza(), upitZaglavlja(s("z.Zup_Id = :Id"), s("s.Zup_Id = :Id2")),
-                      {{s("Id"), zupId}, {s("Id2"), zupId}});
+            Sql::upit(modBaza::cnBaza(), UpitJedne(), {{s("Id"), zupId}, {s("Id2"), zupId}});
         if (rs.Eof()) return false;
         *static_cast<Prijemnica*>(this) = Prijemnica{};
         zapis::uZapis(*static_cast<Prijemnica*>(this), rs, kPrijemnica);
@@ -275,11 +282,11 @@ int clsZak::Izmeni(int zupId) {
             return odbijenRedniBrojPri();
         }
         const Sql::Vezivanja v = dokument::vezivanja<Prijemnica>(*this, kPrijemnica, false);
-        const int n =
-            Sql::izvrsi(modBaza::cnBaza(),
-                        s("UPDATE Zu_Pri SET ") + kolonePri(v, false) + s(", Zup_Vrednost = ") +
-                            kVrednostIzStavki + s(" WHERE Zup_Id = :ZupIdKlj"),
-                        v + Sql::Vezivanja{{s("ZupIdVr"), zupId}, {s("ZupIdKlj"), zupId}});
+        const int n = Sql::izvrsi(
+            modBaza::cnBaza(),
+            s("UPDATE Zu_Pri SET ") + kolonePri(v, false) +
+                s(", Zup_Vrednost = :ZupVr WHERE Zup_Id = :ZupIdKlj"),
+            v + Sql::Vezivanja{{s("ZupVr"), vrednostIzStavki(zupId)}, {s("ZupIdKlj"), zupId}});
         if (n != 1) return -1;
         aktivnostPri("Zu_Pri", 2, zupId);
         t.Potvrdi();
@@ -313,10 +320,8 @@ bool clsZak::Brisi(int zupId) {
 }
 
 void clsZak::ObnoviVrednost(int zupId) {
-    Sql::izvrsi(
-        modBaza::cnBaza(),
-        s("UPDATE Zu_Pri SET Zup_Vrednost = ") + kVrednostIzStavki + s(" WHERE Zup_Id = :ZupIdKlj"),
-        {{s("ZupIdVr"), zupId}, {s("ZupIdKlj"), zupId}});
+    Sql::izvrsi(modBaza::cnBaza(), s("UPDATE Zu_Pri SET Zup_Vrednost = :V WHERE Zup_Id = :Id"),
+                {{s("V"), vrednostIzStavki(zupId)}, {s("Id"), zupId}});
 }
 
 // Lines.

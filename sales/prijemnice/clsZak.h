@@ -44,6 +44,9 @@ class clsZak : public Prijemnica {
     // receipt zupId left out.
     static RedniBroj::Opseg OpsegRednogBroja(bool inostrana, const QDateTime& datum, int zupId = 0);
     bool PostaviSvojstva(int lngZupId);
+    // PostaviSvojstva's SELECT of one receipt (:Id, :Id2 both its Zup_Id), also its view
+    // procedure s_Zu_Pri_Vidi.
+    static QString UpitJedne();
     // The active firm's receipts (without the hidden location after a normal sign-in), by year
     // and ordinal; a failure shows "Gre{ka pri osve`avanju.".
     void NapuniListu(const UslovZak& uslov = {});

@@ -98,8 +98,11 @@ Firma UcitajFirmu() {
 }
 
 bool FirmaUPDV() {
-    RecordSet& k = clsKomitent::deljeni().rsJedno;
-    if (!k.IsOpen() || k.RecordCount() == 0) return true;
+    clsKomitent& firma = clsKomitent::deljeni();
+    RecordSet& k = firma.rsJedno;
+    // A firm record not loaded yet is loaded; without one the firm is not in VAT.
+    if (!k.IsOpen() || k.RecordCount() == 0) firma.Vidi(sesija().lngKomId);
+    if (!k.IsOpen() || k.RecordCount() == 0) return false;
     k.MoveFirst();
     const int i = k.indeksPolja(s("Pl_PDV"));
     return i < 0 || modStandardneFunkcije::DajLogickoPolja(k.value(i));

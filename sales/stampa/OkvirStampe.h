@@ -79,6 +79,7 @@ void FirmaKomitent(report::Izvestaj& r, const Firma& f);
 void RacuniFirme(int plId, int najvise, const std::function<void(const RecordSet&, int)>& upisi);
 
 // Whether the active firm is in the VAT system (Pl_PDV; a firm row without it counts as in).
+// The firm's record is loaded when it is not; a firm without one is not in VAT.
 bool FirmaUPDV();
 
 // "Pl_Adresa, Mes_Postanski_Broj MES_NAZIV" of the firm.

@@ -5,7 +5,6 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
-#include "data/modFont.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
 #include "ui/forma/VezaPolje.h"
@@ -49,8 +48,9 @@ void DetaljZaglavlja::dodajVrednostINapomenu(QFormLayout* f) {
     f->addRow(s("Napomena:"), txtNapomena);
 }
 
-int DetaljZaglavlja::predloziPoLageru(const QString& kod, const QString& tabela,
-                                      const QString& kolonaRbr, const QString& kolonaBroja) {
+DetaljZaglavlja::Predlog DetaljZaglavlja::predlogPoLageru(const QString& kod, const QString& tabela,
+                                                          const QString& kolonaRbr,
+                                                          const QString& kolonaBroja) {
     std::vector<Uslov> izvan{
         Uslov{.kolona = s("Zlg_Id"), .vrednost = sesija().lngZlgIdNasLager, .razlicito = true}};
     std::vector<Uslov> poLageru;
@@ -65,49 +65,47 @@ int DetaljZaglavlja::predloziPoLageru(const QString& kod, const QString& tabela,
     } else {
         zlgId = modLager::DajPodrazumevaniZlgId().toInt();
     }
-    predlozi(tabela, kolonaRbr, kolonaBroja, 7, izvan, poLageru);
-    if (zlgId > 0) lager_->postavi(zlgId, lager_->zaPrikaz(modLager::DajNazivLagera(zlgId)));
-    return zlgId;
+    Predlog p = predlog(tabela, kolonaRbr, kolonaBroja, 7, izvan, poLageru);
+    if (zlgId > 0) {
+        p.zlgId = zlgId;
+        p.zlgNaziv = modLager::DajNazivLagera(zlgId);
+    }
+    return p;
 }
 
-void DetaljZaglavlja::predlozi(const QString& tabela, const QString& kolonaRbr,
-                               const QString& kolonaBroja, int sirinaBroja,
-                               const std::vector<Uslov>& uslov,
-                               const std::vector<Uslov>& uslovBroja) {
-    lager_->obrisi();
-    magacin_->obrisi();
-    lblVrednost->clear();
-    txtNapomena->clear();
+DetaljZaglavlja::Predlog DetaljZaglavlja::predlog(const QString& tabela, const QString& kolonaRbr,
+                                                  const QString& kolonaBroja, int sirinaBroja,
+                                                  const std::vector<Uslov>& uslov,
+                                                  const std::vector<Uslov>& uslovBroja) {
     std::vector<Uslov> firma{Uslov{s("Kom_Id"), sesija().lngKomId}};
     firma.insert(firma.end(), uslov.begin(), uslov.end());
-    txtRbr->setText(QString::number(DajSledeciBroj(tabela, kolonaRbr, firma)));
+    Predlog p;
+    p.redBr = DajSledeciBroj(tabela, kolonaRbr, firma);
     firma.insert(firma.end(), uslovBroja.begin(), uslovBroja.end());
-    txtBrDok->setText(modFont::WinUUnicode(DajSledecuSifru(tabela, kolonaBroja, firma, sirinaBroja,
-                                                           QString(), SufiksGodine(), s("0"))));
-    dtpDatum->setDate(Sat::danas());
+    p.brDok =
+        DajSledecuSifru(tabela, kolonaBroja, firma, sirinaBroja, QString(), SufiksGodine(), s("0"));
+    p.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    return p;
+}
+
+void DetaljZaglavlja::novoZaglavlje() {
+    lblVrednost->clear();
     magacin_->dugme()->setVisible(true);
 }
 
-void DetaljZaglavlja::prikazi(const Zaglavlje& z) {
-    lager_->postavi(z.zlgId, lager_->zaPrikaz(z.zlgNaziv));
-    magacin_->postavi(z.magId, magacin_->zaPrikaz(z.magNaziv));
-    txtRbr->setText(QString::number(z.redBr));
-    txtBrDok->setText(modFont::UnicodeUWin(z.brDok));
-    dtpDatum->setDate(z.datum.date());
-    txtNapomena->setText(modFont::UnicodeUWin(z.napomena));
-    if (z.magId <= 0) magacin_->dugme()->hide();
-    if (z.proknjizeno) {
+void DetaljZaglavlja::ucitanoZaglavlje(int magId, bool proknjizeno) {
+    if (magId <= 0) magacin_->dugme()->hide();
+    if (proknjizeno) {
         lager_->dugme()->hide();
         magacin_->dugme()->hide();
     }
 }
 
-QString DetaljZaglavlja::proveriRedniIBroj(bool broj) const {
-    const QString rbr = txtRbr->text().trimmed();
-    if (rbr.isEmpty()) return s("Redni broj je obavezan za unos!");
-    if (!JeCeoBroj(rbr)) return s("Redni broj je neispravno une{en!");
-    if (broj && txtBrDok->text().trimmed().isEmpty())
-        return s("Broj dokumenta je obavezan za unos!");
+QString DetaljZaglavlja::proveriRedniIBroj(const QString& rbr, const QString& brDok,
+                                           bool broj) const {
+    if (rbr.trimmed().isEmpty()) return s("Redni broj je obavezan za unos!");
+    if (!JeCeoBroj(rbr.trimmed())) return s("Redni broj je neispravno une{en!");
+    if (broj && brDok.trimmed().isEmpty()) return s("Broj dokumenta je obavezan za unos!");
     return {};
 }
 

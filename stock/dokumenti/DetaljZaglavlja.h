@@ -3,10 +3,12 @@
 // ordinal, number, date and note boxes, the value shown, the lager and warehouse fields, the
 // proposal of a new header, the shared fields of a loaded one, the first checks and the save
 // tail. The kind lays its form out (its own order, its own fields) and says how its lager is
-// chosen.
+// chosen; its header is shown and read through its declaration (the record's members redBr,
+// brDok, datum, zlgId, magId and proknjizenoRob).
 #pragma once
 #include "core/modStandardneFunkcije.h"
 #include "ui/forma/Detalj.h"
+#include "ui/forma/DokumentKolone.h"
 
 #include <QDateTime>
 #include <QString>
@@ -32,57 +34,94 @@ class DetaljZaglavlja : public Detalj {
   protected:
     DetaljZaglavlja(const char* ime, const char* natpis, const char* idDokumenta, QWidget* parent);
 
-    // The shared fields of a loaded header.
-    struct Zaglavlje {
-        int zlgId = 0, magId = 0, redBr = 0;
-        QString zlgNaziv, magNaziv, brDok, napomena;
+    // The proposal of a new header: the firm's next ordinal and number of today's year
+    // ("001/26" for width 6), today (whatever date is chosen later), and the location proposed.
+    struct Predlog {
+        int redBr = 0;
+        QString brDok;
         QDateTime datum;
-        bool proknjizeno = false;
+        int zlgId = 0;
+        QString zlgNaziv;
     };
 
     virtual void izaberiLager() = 0;
     void postaviId(int id);
     // "Vrednost:" with the value and "din", then "Napomena:".
     void dodajVrednostINapomenu(QFormLayout* f);
-    // A new header: lager and warehouse emptied (the warehouse's button shown), value and note
-    // cleared, the firm's next ordinal and number of today's year ("001/26" for width 6),
-    // today, whatever date is chosen later.
     // `uslov` narrows the firm's headers both proposals count (the number's further by
     // `uslovBroja`).
-    void predlozi(const QString& tabela, const QString& kolonaRbr, const QString& kolonaBroja,
-                  int sirinaBroja, const std::vector<modStandardneFunkcije::Uslov>& uslov = {},
-                  const std::vector<modStandardneFunkcije::Uslov>& uslovBroja = {});
+    static Predlog predlog(const QString& tabela, const QString& kolonaRbr,
+                           const QString& kolonaBroja, int sirinaBroja,
+                           const std::vector<modStandardneFunkcije::Uslov>& uslov = {},
+                           const std::vector<modStandardneFunkcije::Uslov>& uslovBroja = {});
     // A new header of a document kept outside the firm's own location ("Nas lager"): under
     // per-location numbering of the code the location chooser opens at once and a chosen
-    // location counts its own numbers, else the default location is proposed; then predlozi
-    // (number width 7) over the firm's headers outside its own location. The proposed
-    // location's id, 0 when none.
-    int predloziPoLageru(const QString& kod, const QString& tabela, const QString& kolonaRbr,
-                         const QString& kolonaBroja);
-    // The loaded header's shared fields: the warehouse's button only with a warehouse, neither
-    // choosing button on a posted document.
-    void prikazi(const Zaglavlje& z);
-    // The same from a kind's header record with these members.
+    // location counts its own numbers, else the default location is proposed; the numbers
+    // (width 7) over the firm's headers outside its own location.
+    static Predlog predlogPoLageru(const QString& kod, const QString& tabela,
+                                   const QString& kolonaRbr, const QString& kolonaBroja);
+    // A new header `z` with the proposal, shown through its declaration: its other references
+    // empty, the value cleared and the warehouse's button shown.
     template <class Z>
-    void prikaziZapis(const Z& z) {
-        prikazi({.zlgId = z.zlgId,
-                 .magId = z.magId,
-                 .redBr = z.redBr,
-                 .zlgNaziv = z.zlgNaziv,
-                 .magNaziv = z.magNaziv,
-                 .brDok = z.brDok,
-                 .napomena = z.napomena,
-                 .datum = z.datum,
-                 .proknjizeno = z.proknjizenoRob});
+    void predlozi(std::span<const dokument::Polje<Z>> polja, const Predlog& p, Z z = {}) {
+        z.redBr = p.redBr;
+        z.brDok = p.brDok;
+        z.datum = p.datum;
+        forma::prikazi(*this, polja, z);
+        if (p.zlgId > 0)
+            if (const auto* f = zapis::nadji(polja, QLatin1String("Zlg_Id")))
+                forma::prikazi(*this, forma::poljeForme(*f), p.zlgId, p.zlgNaziv);
+        novoZaglavlje();
     }
-    // The ordinal's checks, then (when asked) the number's; empty when they pass.
-    QString proveriRedniIBroj(bool broj) const;
+    // The loaded header through its declaration, `red` the row of the names its references
+    // show: the warehouse's button only with a warehouse, neither choosing button on a posted
+    // document.
+    template <class Z>
+    void prikaziZapis(std::span<const dokument::Polje<Z>> polja, const Z& z, const RecordSet* red) {
+        forma::prikazi(*this, polja, z, true, true, {}, red);
+        ucitanoZaglavlje(z.magId, z.proknjizenoRob);
+    }
+    // The ordinal's checks, then (when asked) the number's, on the boxes as typed; empty when
+    // they pass.
+    template <class Z>
+    QString proveriRedniIBroj(std::span<const dokument::Polje<Z>> polja, bool broj) const {
+        return proveriRedniIBroj(tekstClana(polja, &Z::redBr), tekstClana(polja, &Z::brDok), broj);
+    }
+    // The saved numbers shown (the next free ones when another workstation took the proposal).
+    template <class Z>
+    void prikaziBrojeve(std::span<const dokument::Polje<Z>> polja, const Z& z) {
+        for (const dokument::Polje<Z>* f :
+             {poljeClana(polja, &Z::redBr), poljeClana(polja, &Z::brDok)})
+            if (f)
+                forma::prikazi(*this, forma::poljeForme(*f), zapis::vrednost(z, *f),
+                               static_cast<const RecordSet*>(nullptr));
+    }
+
     // Adds (`dodaj` the new id, 0 after a reported error, -1 when none came) or changes
     // (`izmeni`); -1 is "Greska pri unosu" under `naslov`, 1 or more the id and the dialog
     // closes; a view saves nothing.
     void snimiZaglavlje(const QString& naslov, const std::function<int()>& dodaj,
                         const std::function<bool()>& izmeni);
 
+  private:
+    void novoZaglavlje();
+    void ucitanoZaglavlje(int magId, bool proknjizeno);
+    QString proveriRedniIBroj(const QString& rbr, const QString& brDok, bool broj) const;
+    // The declared field of a member, and the text its box holds.
+    template <class Z, class T>
+    static const dokument::Polje<Z>* poljeClana(std::span<const dokument::Polje<Z>> polja,
+                                                T Z::*clan) {
+        for (const dokument::Polje<Z>& f : polja)
+            if (const auto* c = std::get_if<T Z::*>(&f.clan); c && *c == clan) return &f;
+        return nullptr;
+    }
+    template <class Z, class T>
+    QString tekstClana(std::span<const dokument::Polje<Z>> polja, T Z::*clan) const {
+        const auto* f = poljeClana(polja, clan);
+        return f ? forma::otkucano(*this, forma::poljeForme(*f)) : QString();
+    }
+
+  protected:
     const char* idDokumenta_;
     QLineEdit* txtRbr;
     QLineEdit* txtBrDok;

@@ -14,8 +14,8 @@ VrednostiDokumenta vrednostiRobe(const QSqlDatabase& db, int id, const QString& 
     double nabavna = 0, prodajna = 0;
     for (RecordSet rs = Sql::upit(db, stavke, {{s("Id"), id}}); !rs.Eof(); rs.MoveNext()) {
         const double q = rs.value(0).toDouble();
-        nabavna += ZaokruziNaParno(q * rs.value(1).toDouble(), 2);
-        prodajna += ZaokruziNaParno(q * rs.value(2).toDouble(), 2);
+        nabavna += q * rs.value(1).toDouble();
+        prodajna += q * rs.value(2).toDouble();
     }
     const int zlgId = zag.value(0).toInt();
     v.push_back({.element = s("ROBA - NABAVNA VREDNOST"),

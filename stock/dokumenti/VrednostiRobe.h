@@ -1,6 +1,7 @@
 // The booking values of a stock document that moves goods at a purchase and a selling price:
-// "ROBA - NABAVNA VREDNOST" and "ROBA - PRODAJNA VREDNOST", each the sum of its lines rounded
-// to the cent, booked to the document's location; a scheme booking the two against each other
+// "ROBA - NABAVNA VREDNOST" and "ROBA - PRODAJNA VREDNOST", each the sum of its lines' whole
+// values rounded to the cent once, as the stock positions take them, booked to the document's
+// location; a scheme booking the two against each other
 // with the margin between them balances by construction.
 #pragma once
 #include "stock/dokumenti/OpisDokumenta.h"

@@ -149,3 +149,19 @@ SELECT d.Dok_Id, e.column2, e.column3 FROM Dokument d JOIN (VALUES
 -- The stocktaking: serial numbers know it by its code.
 INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Opis, Dok_Oznaka, Dok_ISO_Oznaka, Dok_Tabela, Dok_Sys)
 VALUES ('37', 'Popis', 'Popis', 'POP', '', NULL, -1);
+
+-- @verzija 4
+-- The value correction a goods receipt makes for a line going back at a price other than the
+-- average: its counter side in the receipt's voucher.
+-- An issue, internal requisition or loan from a location at selling prices books the selling
+-- value its stock loses and the margin.
+INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis)
+SELECT d.Dok_Id, e.column2, e.column3 FROM Dokument d JOIN (VALUES
+    ('PRI', 'ISPRAVKA VREDNOSTI', 'Ispravka vrednosti vracene robe'),
+    ('TREB', 'ROBA - PRODAJNA VREDNOST', 'Prodajna vrednost utrosenog materijala'),
+    ('TREB', 'RAZLIKA U CENI', 'Razlika u ceni'),
+    ('INTR', 'ROBA - PRODAJNA VREDNOST', 'Prodajna vrednost robe'),
+    ('INTR', 'RAZLIKA U CENI', 'Razlika u ceni'),
+    ('REV', 'ROBA - PRODAJNA VREDNOST', 'Prodajna vrednost robe na reversu'),
+    ('REV', 'RAZLIKA U CENI', 'Razlika u ceni')
+) AS e ON d.Dok_Oznaka = e.column1;

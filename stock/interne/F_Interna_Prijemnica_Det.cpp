@@ -68,31 +68,11 @@ int F_Interna_Prijemnica_Det::Prikazi(int editMod, int zipId, QWidget* parent) {
 // The receiving location first (the chooser at once under per-location numbering, else the
 // default one), then the firm's next ordinal and number outside its own location.
 void F_Interna_Prijemnica_Det::novo() {
-    std::vector<Uslov> izvan{
-        Uslov{.kolona = s("Zlg_Id"), .vrednost = sesija().lngZlgIdNasLager, .razlicito = true}};
-    std::vector<Uslov> poLageru;
-    int zlgId = 0;
-    QString naziv;
-    if (modLager::BrDokPoLageru(s("INPRI"))) {
-        VezaPolje lager("lblLagPredlog", "cmdZlgPredlog",
-                        {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
-        if (lager.izaberi()) {
-            zlgId = lager.id();
-            naziv = modLager::DajNazivLagera(zlgId);
-            poLageru.push_back(Uslov{s("Zlg_Id"), zlgId});
-        }
-    } else {
-        zlgId = modLager::DajPodrazumevaniZlgId().toInt();
-        if (zlgId > 0) naziv = modLager::DajNazivLagera(zlgId);
-    }
-    predlozi(s("Zint_Pri"), s("Zip_Red_Br"), s("Zip_Br_Dok"), 7, izvan, poLageru);
+    const Predlog p = predlogPoLageru(s("INPRI"), s("Zint_Pri"), s("Zip_Red_Br"), s("Zip_Br_Dok"));
     // A proposal: the save takes it, or the next free one, under the numbering lock.
-    cls_.strPredlozeniBrdok = modFont::WinUUnicode(txtBrDok->text());
-    if (zlgId > 0) lager_->postavi(zlgId, lager_->zaPrikaz(naziv));
+    cls_.strPredlozeniBrdok = p.brDok;
+    predlozi(kInternaPrijemnica, p);
     magacin_->dugme()->setVisible(modLager::ImaMagacine());
-    lagerIzlaz_->obrisi();
-    fl_->obrisi();
-    txtKepoRedBr->setText(s("0"));
 }
 
 void F_Interna_Prijemnica_Det::Procitaj() {
@@ -104,20 +84,8 @@ void F_Interna_Prijemnica_Det::Procitaj() {
     cls_.rsZJedno.MoveFirst();
     const RecordSet& r = cls_.rsZJedno;
     const InternaPrijemnica z = cls_.Zaglavlje();
-    const auto tekst = [&](const char* p) { return DajTekstPolja(r.value(QLatin1String(p))); };
-    prikazi({.zlgId = z.zlgId,
-             .magId = z.magId,
-             .redBr = z.redBr,
-             .zlgNaziv = tekst("Zlg_Naziv"),
-             .magNaziv = tekst("Mag_NAZIV"),
-             .brDok = z.brDok,
-             .napomena = z.napomena,
-             .datum = z.datum,
-             .proknjizeno = z.proknjizenoRob});
-    lagerIzlaz_->postavi(z.zlgIdIzlaz, lagerIzlaz_->zaPrikaz(tekst("Izlazni_Lager")));
-    fl_->postavi(z.flIdAkviziter, fl_->zaPrikaz(tekst("Fl_Naziv")));
+    prikaziZapis(kInternaPrijemnica, z, &r);
     if (z.proknjizenoRob) lagerIzlaz_->dugme()->hide();
-    txtKepoRedBr->setText(QString::number(z.kepoRedBr));
     lblVrednost->setText(QString::number(DajBrojPolja(r.value(s("Vrednost"))), 'g', 15));
 }
 
@@ -128,13 +96,14 @@ void F_Interna_Prijemnica_Det::cmdLagIzlaz_Click() { lagerIzlaz_->izaberiIliObri
 void F_Interna_Prijemnica_Det::cmdFL_Click() { fl_->izaberiIliObrisi(); }
 
 QString F_Interna_Prijemnica_Det::ProveriUnos() const {
-    if (const QString g = proveriRedniIBroj(false); !g.isEmpty()) return g;
-    const QString kepo = txtKepoRedBr->text().trimmed();
+    if (const QString g = proveriRedniIBroj(kInternaPrijemnica, false); !g.isEmpty()) return g;
+    const QString kepo = forma::otkucano(*this, kInternaPrijemnica, "Zip_Kepo_Red_Br");
     if (!kepo.isEmpty() && !JeCeoBroj(kepo)) return s("Redni broj u KEPO je neispravno une{en!");
-    if (txtBrDok->text().trimmed().isEmpty()) return s("Broj dokumenta je obavezan za unos!");
-    if (lager_->id() <= 0) return s("Lager je obavezan za unos !");
-    if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0)
-        return s("Obavezno je uneti magacin!");
+    InternaPrijemnica z;
+    forma::procitaj(*this, kInternaPrijemnica, z, {"txtRbr", "txtKepoRedBr"});
+    if (z.brDok.trimmed().isEmpty()) return s("Broj dokumenta je obavezan za unos!");
+    if (z.zlgId <= 0) return s("Lager je obavezan za unos !");
+    if (!magacin_->dugme()->isHidden() && z.magId <= 0) return s("Obavezno je uneti magacin!");
     return {};
 }
 
@@ -143,15 +112,7 @@ void F_Interna_Prijemnica_Det::Snimi() {
         return modOpsti::PrikaziGresku(kNaslovInterneDet, greska);
     InternaPrijemnica z;
     z.id = EditMod == 2 ? 0 : id();
-    z.zlgId = lager_->id();
-    z.magId = magacin_->id();
-    z.zlgIdIzlaz = lagerIzlaz_->id();
-    z.flIdAkviziter = fl_->id();
-    z.redBr = txtRbr->text().trimmed().toInt();
-    z.brDok = modFont::WinUUnicode(txtBrDok->text());
-    z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
-    z.napomena = modFont::WinUUnicode(txtNapomena->text());
-    z.kepoRedBr = txtKepoRedBr->text().trimmed().toInt();
+    forma::procitaj(*this, kInternaPrijemnica, z);
     const auto dodaj = [&] {
         const int novi = cls_.Dodaj(z);
         if (novi <= 0) return novi;
@@ -163,8 +124,10 @@ void F_Interna_Prijemnica_Det::Snimi() {
             modOpsti::PrikaziPoruku(2, 2, kNaslovInterneDet,
                                     RedniBroj::PorukaZamenjenogBroja(
                                         QString::number(z.redBr), QString::number(cls_.lngRedBr)));
-        txtRbr->setText(QString::number(cls_.lngRedBr));
-        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        InternaPrijemnica dato = z;
+        dato.redBr = cls_.lngRedBr;
+        dato.brDok = cls_.strBrdok;
+        prikaziBrojeve(kInternaPrijemnica, dato);
         return novi;
     };
     // A refused number was said by the class; the dialog stays open.

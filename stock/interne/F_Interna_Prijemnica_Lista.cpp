@@ -780,4 +780,11 @@ void F_Interna_Prijemnica_Lista::IzvozAccess() {
     OsveziZaglavlje();
 }
 
+modRs::KoloneGrida F_Interna_Prijemnica_Lista::koloneZaglavljaRegistra() {
+    return koloneZaglavljaInterne();
+}
+modRs::KoloneGrida F_Interna_Prijemnica_Lista::koloneStavkiRegistra() {
+    return koloneStavkiInterne();
+}
+
 }  // namespace zorel

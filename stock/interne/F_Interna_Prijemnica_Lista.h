@@ -15,6 +15,10 @@ class F_Interna_Prijemnica_Lista : public RegistarDokumenta {
     Q_OBJECT
     Q_PROPERTY(int lngZipId READ zipId WRITE postaviZipId)
   public:
+    // The register's columns of the headers and of the lines (its document's declaration takes
+    // them).
+    static modRs::KoloneGrida koloneZaglavljaRegistra();
+    static modRs::KoloneGrida koloneStavkiRegistra();
     explicit F_Interna_Prijemnica_Lista(QWidget* parent = nullptr);
     ~F_Interna_Prijemnica_Lista() override;
 

@@ -12,7 +12,9 @@
 #include "stock/interne/F_Interna_Prijemnica_Det.h"
 #include "stock/interne/F_Interna_Prijemnica_Izbor.h"
 #include "stock/interne/F_Interna_Prijemnica_Lista.h"
+#include "stock/interne/InternaPrijemnica.h"
 #include "stock/interne/clsInternaPrijemnica.h"
+#include "ui/forma/DokumentKolone.h"
 
 namespace zorel::stock::interne {
 
@@ -113,6 +115,17 @@ void registrujEtiketeInterne() {
     });
 }
 
+// The document's fields with its register's columns first.
+dokument::Opis deklaracijaInternePrijemnice() {
+    return forma::saRegistrom<F_Interna_Prijemnica_Lista>(
+        {.kod = s("INPRI"),
+         .dijalog = s("F_Interna_Prijemnica_Det"),
+         .registar = s("F_Interna_Prijemnica_Lista"),
+         .zaglavlje = kTabelaInternePrijemnice,
+         .stavke = kTabelaStavkiInternePrijemnice},
+        kInternaPrijemnica, kStavkaInternePrijemnice);
+}
+
 }  // namespace
 
 void Registruj() {
@@ -134,10 +147,12 @@ void Registruj() {
               "s.Sip_Cena END",
               "s.Sip_Kolicina * CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sip_Prod_Cena ELSE "
               "s.Sip_Cena END * COALESCE(p.Por_Stopa, 0) / 100"}),
-         .otvaranje = OtvaranjeDokumenta::Otvarac{
-             .forma = s("F_Interna_Prijemnica_Lista"),
-             .svojstvo = s("lngZipId"),
-             .zaglavlje = s("SELECT Zip_Id FROM Sint_Pri WHERE Sip_Id = :Id")}});
+         .otvaranje =
+             OtvaranjeDokumenta::Otvarac{
+                 .forma = s("F_Interna_Prijemnica_Lista"),
+                 .svojstvo = s("lngZipId"),
+                 .zaglavlje = s("SELECT Zip_Id FROM Sint_Pri WHERE Sip_Id = :Id")},
+         .deklaracija = deklaracijaInternePrijemnice()});
     registrujEtiketeInterne();
     modMetod::registruj(s("F_Interna_Prijemnica_Lista"),
                         {[] { return new F_Interna_Prijemnica_Lista; }, {s("Show")}});

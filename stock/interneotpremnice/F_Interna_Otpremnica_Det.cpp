@@ -75,17 +75,16 @@ int F_Interna_Otpremnica_Det::Prikazi(int editMod, int zioId, QWidget* parent) {
 // The sending location and the numbers proposed; the warehouse only where the location keeps
 // warehouses.
 void F_Interna_Otpremnica_Det::novo() {
-    const int zlgId = predloziPoLageru(s("INOTP"), s("Zint_Otp"), s("Zio_Red_Br"), s("Zio_Br_Dok"));
+    const Predlog p = predlogPoLageru(s("INOTP"), s("Zint_Otp"), s("Zio_Red_Br"), s("Zio_Br_Dok"));
     // A proposal: the save takes it, or the next free one, under the numbering lock.
-    cls_.strPredlozeniBrdok = modFont::WinUUnicode(txtBrDok->text());
-    if (zlgId > 0) {
+    cls_.strPredlozeniBrdok = p.brDok;
+    InternaOtpremnica z;
+    z.datumKnjizenja = QDateTime(Sat::danas(), QTime(0, 0));
+    predlozi(kInternaOtpremnica, p, z);
+    if (p.zlgId > 0) {
         clsZLG zlg;
-        magacin_->dugme()->setVisible(zlg.PostaviSvojstva(zlgId) && zlg.blnMagacini);
+        magacin_->dugme()->setVisible(zlg.PostaviSvojstva(p.zlgId) && zlg.blnMagacini);
     }
-    lagerUlaz_->obrisi();
-    fl_->obrisi();
-    prijemnica_->obrisi();
-    dtpDatumKnjizenja->setDate(Sat::danas());
 }
 
 void F_Interna_Otpremnica_Det::Procitaj() {
@@ -96,23 +95,11 @@ void F_Interna_Otpremnica_Det::Procitaj() {
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
     cls_.rsZJedno.MoveFirst();
     const RecordSet& r = cls_.rsZJedno;
-    const InternaOtpremnica z = cls_.Zaglavlje();
-    const auto tekst = [&](const char* p) { return DajTekstPolja(r.value(QLatin1String(p))); };
-    prikazi({.zlgId = z.zlgId,
-             .magId = z.magId,
-             .redBr = z.redBr,
-             .zlgNaziv = tekst("Zlg_Naziv"),
-             .magNaziv = tekst("Mag_NAZIV"),
-             .brDok = z.brDok,
-             .napomena = z.napomena,
-             .datum = z.datum,
-             .proknjizeno = z.proknjizenoRob});
-    lagerUlaz_->postavi(z.zlgIdUlaz, lagerUlaz_->zaPrikaz(tekst("Ulazni_Lager")));
-    fl_->postavi(z.flIdAkviziter, fl_->zaPrikaz(tekst("Fl_Naziv")));
-    prijemnica_->postavi(z.zipId, tekst("Zip_Br_Dok"));
+    InternaOtpremnica z = cls_.Zaglavlje();
+    // A dispatch without a posting date shows its own date.
+    if (!z.datumKnjizenja.isValid()) z.datumKnjizenja = z.datum;
+    prikaziZapis(kInternaOtpremnica, z, &r);
     if (z.proknjizenoRob) lagerUlaz_->dugme()->hide();
-    dtpDatumKnjizenja->setDate(z.datumKnjizenja.isValid() ? z.datumKnjizenja.date()
-                                                          : z.datum.date());
     lblVrednost->setText(QString::number(DajBrojPolja(r.value(s("Vrednost"))), 'g', 15));
 }
 
@@ -124,10 +111,11 @@ void F_Interna_Otpremnica_Det::cmdFL_Click() { fl_->izaberiIliObrisi(); }
 void F_Interna_Otpremnica_Det::cmdInternaPrijemnica_Click() { prijemnica_->izaberiIliObrisi(); }
 
 QString F_Interna_Otpremnica_Det::ProveriUnos() const {
-    if (const QString g = proveriRedniIBroj(true); !g.isEmpty()) return g;
-    if (lager_->id() <= 0) return s("Lager je obavezan za unos !");
-    if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0)
-        return s("Obavezno je uneti magacin!");
+    if (const QString g = proveriRedniIBroj(kInternaOtpremnica, true); !g.isEmpty()) return g;
+    InternaOtpremnica z;
+    forma::procitaj(*this, kInternaOtpremnica, z, {"txtRbr"});
+    if (z.zlgId <= 0) return s("Lager je obavezan za unos !");
+    if (!magacin_->dugme()->isHidden() && z.magId <= 0) return s("Obavezno je uneti magacin!");
     return {};
 }
 
@@ -136,16 +124,7 @@ void F_Interna_Otpremnica_Det::Snimi() {
         return modOpsti::PrikaziGresku(kNaslovOtpremniceDet, greska);
     InternaOtpremnica z;
     z.id = EditMod == 2 ? 0 : id();
-    z.zlgId = lager_->id();
-    z.magId = magacin_->id();
-    z.zlgIdUlaz = lagerUlaz_->id();
-    z.flIdAkviziter = fl_->id();
-    z.zipId = prijemnica_->id();
-    z.redBr = txtRbr->text().trimmed().toInt();
-    z.brDok = modFont::WinUUnicode(txtBrDok->text());
-    z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
-    z.datumKnjizenja = QDateTime(dtpDatumKnjizenja->date(), QTime(0, 0));
-    z.napomena = modFont::WinUUnicode(txtNapomena->text());
+    forma::procitaj(*this, kInternaOtpremnica, z);
     const auto dodaj = [&] {
         const int novi = cls_.Dodaj(z);
         if (novi <= 0) return novi;
@@ -157,8 +136,10 @@ void F_Interna_Otpremnica_Det::Snimi() {
             modOpsti::PrikaziPoruku(2, 2, kNaslovOtpremniceDet,
                                     RedniBroj::PorukaZamenjenogBroja(
                                         QString::number(z.redBr), QString::number(cls_.lngRedBr)));
-        txtRbr->setText(QString::number(cls_.lngRedBr));
-        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        InternaOtpremnica dato = z;
+        dato.redBr = cls_.lngRedBr;
+        dato.brDok = cls_.strBrdok;
+        prikaziBrojeve(kInternaOtpremnica, dato);
         return novi;
     };
     // A refused number was said by the class; the dialog stays open.

@@ -777,4 +777,11 @@ void F_Interna_Otpremnica_Lista::IzvozAccess() {
     OsveziZaglavlje();
 }
 
+modRs::KoloneGrida F_Interna_Otpremnica_Lista::koloneZaglavljaRegistra() {
+    return koloneZaglavljaOtpremnice();
+}
+modRs::KoloneGrida F_Interna_Otpremnica_Lista::koloneStavkiRegistra() {
+    return koloneStavkiOtpremnice();
+}
+
 }  // namespace zorel

@@ -16,6 +16,10 @@ class F_Interna_Otpremnica_Lista : public RegistarDokumenta {
     Q_OBJECT
     Q_PROPERTY(int lngZioId READ zioId WRITE postaviZioId)
   public:
+    // The register's columns of the headers and of the lines (its document's declaration takes
+    // them).
+    static modRs::KoloneGrida koloneZaglavljaRegistra();
+    static modRs::KoloneGrida koloneStavkiRegistra();
     explicit F_Interna_Otpremnica_Lista(QWidget* parent = nullptr);
     ~F_Interna_Otpremnica_Lista() override;
 

@@ -10,8 +10,10 @@
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Lista.h"
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Sel.h"
+#include "stock/interneotpremnice/InternaOtpremnica.h"
 #include "stock/interneotpremnice/clsInternaOtpremnica.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
+#include "ui/forma/DokumentKolone.h"
 
 namespace zorel::stock::interneotpremnice {
 
@@ -80,6 +82,17 @@ RecordSet stavkeInterneOtpremnice(const QSqlDatabase& db, int komId, int zioId) 
                                : Sql::Vezivanja{{s("ZioId"), zioId}});
 }
 
+// The document's fields with its register's columns first.
+dokument::Opis deklaracijaInterneOtpremnice() {
+    return forma::saRegistrom<F_Interna_Otpremnica_Lista>(
+        {.kod = s("INOTP"),
+         .dijalog = s("F_Interna_Otpremnica_Det"),
+         .registar = s("F_Interna_Otpremnica_Lista"),
+         .zaglavlje = kTabelaInterneOtpremnice,
+         .stavke = kTabelaStavkiInterneOtpremnice},
+        kInternaOtpremnica, kStavkaInterneOtpremnice);
+}
+
 }  // namespace
 
 void Registruj() {
@@ -101,10 +114,12 @@ void Registruj() {
               "s.Sio_Kolicina * s.Sio_Prod_Cena * (1 - COALESCE(s.Sio_Rabat, 0) / 100)",
               "s.Sio_Kolicina * s.Sio_Prod_Cena * (1 - COALESCE(s.Sio_Rabat, 0) / 100) * "
               "COALESCE(p.Por_Stopa, 0) / 100"}),
-         .otvaranje = OtvaranjeDokumenta::Otvarac{
-             .forma = s("F_Interna_Otpremnica_Lista"),
-             .svojstvo = s("lngZioId"),
-             .zaglavlje = s("SELECT Zio_Id FROM Sint_Otp WHERE Sio_Id = :Id")}});
+         .otvaranje =
+             OtvaranjeDokumenta::Otvarac{
+                 .forma = s("F_Interna_Otpremnica_Lista"),
+                 .svojstvo = s("lngZioId"),
+                 .zaglavlje = s("SELECT Zio_Id FROM Sint_Otp WHERE Sio_Id = :Id")},
+         .deklaracija = deklaracijaInterneOtpremnice()});
     // Goods dispatched from a consignment location count as returned to the consignor.
     OdjavaKomisiona::registruj(
         {OdjavaKomisiona::Vrsta::InterneOtpremnice, s("Zint_Otp"),

@@ -2,8 +2,10 @@
 // journal row is written first; then each line leaves its one sending position at the
 // position's average, is rewritten with that average and the position's selling price, and
 // (with a receiving location, outside "BREM") enters the receiving location at the same
-// average and at the selling price the line carried before the posting. The prices of both
-// movements stay on the line, so that the reversal takes back exactly what the posting moved.
+// average and at the selling price the line carried before the posting; a receiving location at
+// selling prices first levels the stock it holds to that price, as a transfer into it does, so
+// that its positions stay at quantity x price. The prices of both movements stay on the line,
+// so that the reversal takes back exactly what the posting moved.
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
@@ -14,7 +16,9 @@
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/interneotpremnice/InternaOtpremnica.h"
 #include "stock/interneotpremnice/clsInternaOtpremnica.h"
+#include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
+#include "stock/nivelacije/PromeneZaDokument.h"
 #include "stock/pozicije/clsSLG.h"
 
 namespace zorel {
@@ -56,6 +60,20 @@ int ulazKnjizen(int zioId) {
         .toInt();
 }
 
+// The levelling of the stock the receiving location holds at another selling price than the
+// lines bring (a location at selling prices only). False when it failed.
+bool nivelisiUlaz(const InternaOtpremnica& z, int ulaz,
+                  const std::vector<StavkaInterneOtpremnice>& stavke) {
+    clsZLG zlg;
+    if (!zlg.PostaviSvojstva(ulaz)) return false;
+    if (!zlg.blnProdCen) return true;
+    std::vector<PromeneZaDokument::Linija> l;
+    for (const StavkaInterneOtpremnice& st : stavke)
+        l.push_back({.robId = st.robId, .kolicina = st.kolicina, .prodCena = st.prodCena});
+    return PromeneZaDokument::nivelisi({kKodInterneOtpremnice, z.id, z.redBr, ulaz, z.datum}, l,
+                                       true);
+}
+
 }  // namespace
 
 bool clsInternaOtpremnica::knjiziStavke(const InternaOtpremnica& z) {
@@ -63,7 +81,9 @@ bool clsInternaOtpremnica::knjiziStavke(const InternaOtpremnica& z) {
     if (!rsSlista.IsOpen()) return false;
     const int ulaz = ulazniLager(z);
     const bool brenvik = sesija().strTipIR == QLatin1String("BRENVIK");
-    for (StavkaInterneOtpremnice st : Stavke()) {
+    const std::vector<StavkaInterneOtpremnice> stavke = Stavke();
+    if (ulaz > 0 && !nivelisiUlaz(z, ulaz, stavke)) return false;
+    for (StavkaInterneOtpremnice st : stavke) {
         // Exactly one sending position: none or several fail the whole posting.
         clsSLG izvor;
         if (izvor.PostaviSvojstvaPozicije(z.zlgId, st.robId) < 1) return false;
@@ -117,6 +137,8 @@ bool clsInternaOtpremnica::rasknjiziStavke(const InternaOtpremnica& z) {
                                    kKodInterneOtpremnice, st.id, 0, 0) == -1)
             return false;
     }
+    // The levelling made for the receipt goes back with it.
+    if (ulaz > 0 && !PromeneZaDokument::ponisti(kKodInterneOtpremnice, z.id, false)) return false;
     return upisiUlazOtpremnice(z.id, 0);
 }
 

@@ -64,25 +64,25 @@ DetaljKorekcije::DetaljKorekcije(KodKorekcije kod, QWidget* parent)
 
 // The firm's next ordinal and number of today's year ("001/26"), whatever date is chosen.
 void DetaljKorekcije::Procitaj() {
-    for (QCheckBox* c : {chkSaReversa, chkSaUpotrebe})
-        if (c) c->setChecked(false);
     const VrstaKorekcije& v = cls_.vrsta();
-    predlozi(QLatin1String(v.zaglavlje), kolonaKorekcije(v, "_Red_Br"),
-             kolonaKorekcije(v, "_Br_Dok"), 6);
+    const Predlog p = predlog(QLatin1String(v.zaglavlje), kolonaKorekcije(v, "_Red_Br"),
+                              kolonaKorekcije(v, "_Br_Dok"), 6);
+    predlozi(polja(), p);
     // A proposal: the save takes it, or the next free one, under the numbering lock.
-    cls_.strPredlozeniBrdok = modFont::WinUUnicode(txtBrDok->text());
+    cls_.strPredlozeniBrdok = p.brDok;
     if (EditMod == 2 || id() == 0) return;
     cls_.strPredlozeniBrdok.reset();
     cls_.rsZJedno = RecordSet();
     cls_.Vidi(id());
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
     cls_.rsZJedno.MoveFirst();
-    const Korekcija z = cls_.Zaglavlje();
-    prikaziZapis(z);
+    prikaziZapis(polja(), cls_.Zaglavlje(), &cls_.rsZJedno);
     lblVrednost->setText(
         QString::number(DajBrojPolja(cls_.rsZJedno.value(QLatin1String(d_.vrednost))), 'g', 15));
-    if (chkSaReversa) chkSaReversa->setChecked(z.saReversa);
-    if (chkSaUpotrebe) chkSaUpotrebe->setChecked(z.saUpotrebe);
+}
+
+std::span<const dokument::Polje<Korekcija>> DetaljKorekcije::polja() const {
+    return poljaKorekcije(d_.kod);
 }
 
 // Shortage and surplus: always the chooser. Write-off: a set lager is cleared with its
@@ -109,11 +109,12 @@ void DetaljKorekcije::oznaceno(QCheckBox* kliknut, QCheckBox* drugi) {
 }
 
 QString DetaljKorekcije::ProveriUnos() const {
-    if (const QString g = proveriRedniIBroj(true); !g.isEmpty()) return g;
-    const bool bezLagera =
-        chkSaReversa && (chkSaReversa->isChecked() || chkSaUpotrebe->isChecked());
-    if (lager_->id() <= 0 && !bezLagera) return s("Lager je obavezan za unos !");
-    if (lager_->id() > 0 && !magacin_->dugme()->isHidden() && magacin_->id() <= 0)
+    if (const QString g = proveriRedniIBroj(polja(), true); !g.isEmpty()) return g;
+    Korekcija z;
+    forma::procitaj(*this, polja(), z, {"txtRbr"});
+    const bool bezLagera = z.saReversa || z.saUpotrebe;
+    if (z.zlgId <= 0 && !bezLagera) return s("Lager je obavezan za unos !");
+    if (z.zlgId > 0 && !magacin_->dugme()->isHidden() && z.magId <= 0)
         return s("Obavezno je uneti magacin!");
     return {};
 }
@@ -124,14 +125,7 @@ void DetaljKorekcije::Snimi() {
         return modOpsti::PrikaziGresku(naslov, greska);
     Korekcija z;
     z.id = EditMod == 2 ? 0 : id();
-    z.zlgId = lager_->id();
-    z.magId = magacin_->id();
-    z.redBr = txtRbr->text().trimmed().toInt();
-    z.brDok = modFont::WinUUnicode(txtBrDok->text());
-    z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
-    z.napomena = modFont::WinUUnicode(txtNapomena->text());
-    z.saReversa = chkSaReversa && chkSaReversa->isChecked();
-    z.saUpotrebe = chkSaUpotrebe && chkSaUpotrebe->isChecked();
+    forma::procitaj(*this, polja(), z);
     const auto dodaj = [&] {
         const int novi = cls_.Dodaj(z);
         if (novi <= 0) return novi;
@@ -143,8 +137,10 @@ void DetaljKorekcije::Snimi() {
             modOpsti::PrikaziPoruku(2, 2, naslov,
                                     RedniBroj::PorukaZamenjenogBroja(
                                         QString::number(z.redBr), QString::number(cls_.lngRedBr)));
-        txtRbr->setText(QString::number(cls_.lngRedBr));
-        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        Korekcija dato = z;
+        dato.redBr = cls_.lngRedBr;
+        dato.brDok = cls_.strBrdok;
+        prikaziBrojeve(polja(), dato);
         return novi;
     };
     // A refused number was said by the class; the dialog stays open.

@@ -39,6 +39,8 @@ class DetaljKorekcije : public DetaljZaglavlja {
 
   private:
     void oznaceno(QCheckBox* kliknut, QCheckBox* drugi);
+    // The kind's declared header.
+    std::span<const dokument::Polje<Korekcija>> polja() const;
 
     const DijalogKorekcije& d_;
     DokumentKorekcije cls_;

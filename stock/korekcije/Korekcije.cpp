@@ -68,31 +68,55 @@ std::vector<dokument::Polje<Korekcija>> napraviPoljaKorekcije(const VrstaKorekci
          .vrsta = VP::Id,
          .clan = &T::id,
          .mesto = Mesto::Tabela},
-        {.parametar = "ZlgId", .kolona = "Zlg_Id", .vrsta = VP::Id, .clan = &T::zlgId},
-        {.parametar = "MagId", .kolona = "Mag_Id", .vrsta = VP::Id, .clan = &T::magId},
-        {.parametar = "RedBr", .kolona = k("_Red_Br"), .vrsta = VP::Broj, .clan = &T::redBr},
+        {.parametar = "ZlgId",
+         .kolona = "Zlg_Id",
+         .vrsta = VP::Id,
+         .clan = &T::zlgId,
+         .kontrola = "lblLag",
+         .nazivClan = &T::zlgNaziv},
+        {.parametar = "MagId",
+         .kolona = "Mag_Id",
+         .vrsta = VP::Id,
+         .clan = &T::magId,
+         .kontrola = "lblMagacin",
+         .nazivClan = &T::magNaziv},
+        {.parametar = "RedBr",
+         .kolona = k("_Red_Br"),
+         .vrsta = VP::Broj,
+         .clan = &T::redBr,
+         .kontrola = "txtRbr"},
         {.parametar = "BrDok",
          .kolona = k("_Br_Dok"),
          .vrsta = VP::Tekst,
          .sirina = 20,
-         .clan = &T::brDok},
-        {.parametar = "Datum", .kolona = k("_Datum"), .vrsta = VP::Datum, .clan = &T::datum},
+         .clan = &T::brDok,
+         .kontrola = "txtBrDok",
+         .prikaz = dokument::Prikaz::Unicode},
+        {.parametar = "Datum",
+         .kolona = k("_Datum"),
+         .vrsta = VP::Datum,
+         .clan = &T::datum,
+         .kontrola = "dtpDatum"},
     };
     if (v.stavkeRashoda) {
         p.push_back({.parametar = "SaReversa",
                      .kolona = k("_Sa_Reversa"),
                      .vrsta = VP::Logicki,
-                     .clan = &T::saReversa});
+                     .clan = &T::saReversa,
+                     .kontrola = "chkSaReversa"});
         p.push_back({.parametar = "SaUpotrebe",
                      .kolona = k("_Sa_Upotrebe"),
                      .vrsta = VP::Logicki,
-                     .clan = &T::saUpotrebe});
+                     .clan = &T::saUpotrebe,
+                     .kontrola = "chkSaUpotrebe"});
     }
     p.push_back({.parametar = "Napomena",
                  .kolona = k("_Napomena"),
                  .vrsta = VP::Tekst,
                  .sirina = 250,
-                 .clan = &T::napomena});
+                 .clan = &T::napomena,
+                 .kontrola = "txtNapomena",
+                 .prikaz = dokument::Prikaz::Unicode});
     for (auto [r, c] :
          {std::pair{"_Proknjizeno_Rob", &T::proknjizenoRob},
           std::pair{"_Proknjizeno_Fin", &T::proknjizenoFin}, std::pair{"_Storno", &T::storno}})

@@ -1,5 +1,6 @@
-// The booking values from each line's posted prices, every line's value rounded to the cent and
-// summed, so a scheme's total side, summed from the same rows, balances:
+// The booking values from each line's posted prices, the lines' values summed whole and each
+// total rounded to the cent once, as the stock positions take the lines (so the goods account
+// moves by what the stock moves):
 //   "ROBA - NABAVNA VREDNOST" quantity x purchase price (every kind);
 //   "ROBA - PRODAJNA VREDNOST" quantity x selling price ("MANJ", "VIS");
 //   "PDV" per tax rate, the tax the selling value holds at the article's rate ("MANJ", "RASH").
@@ -34,9 +35,9 @@ dokumenti::VrednostiDokumenta vrednostiKorekcije(KodKorekcije k, const QSqlDatab
         const double q = rs.value(s("Kolicina")).toDouble();
         const double prod = q * rs.value(s("Prod_Cena")).toDouble();
         const double stopa = rs.value(s("Stopa")).toDouble();
-        nabavna += ZaokruziNaParno(q * rs.value(s("Cena")).toDouble(), 2);
-        prodajna += ZaokruziNaParno(prod, 2);
-        porez[rs.value(s("Por_Id")).toInt()] += ZaokruziNaParno(prod * stopa / (100 + stopa), 2);
+        nabavna += q * rs.value(s("Cena")).toDouble();
+        prodajna += prod;
+        porez[rs.value(s("Por_Id")).toInt()] += prod * stopa / (100 + stopa);
     }
     out.push_back({.element = s("ROBA - NABAVNA VREDNOST"),
                    .vrednost = ZaokruziNaParno(nabavna, 2),

@@ -5,6 +5,7 @@
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "stock/korekcije/Korekcije.h"
 
@@ -16,10 +17,11 @@ QString imeProcedureKorekcije(const char* tabela, const char* radnja) {
     return s("s_") + QLatin1String(tabela) + QLatin1Char('_') + QLatin1String(radnja);
 }
 
-// The general rate: every rate above the lowest positive one of Porezi.
-const char* const kOpstaStopaKorekcije =
-    "COALESCE(po.Por_Stopa, 0) > COALESCE((SELECT MIN(px.Por_Stopa) FROM Porezi px WHERE "
-    "px.Por_Stopa > 0), 0)";
+// A line at a general rate, by the class of its rate.
+QString opstaStopaKorekcije() {
+    return clsPorez::SqlKlasa(s("po.Por_Stopa")) + s(" = ") +
+           QString::number(int(clsPorez::KlasaStope::Opsta));
+}
 // The tax a line's selling value holds.
 const char* const kPorezStavkeKorekcije =
     "s.{P}_Kolicina * s.{P}_Prod_Cena * COALESCE(po.Por_Stopa, 0) / (100 + "
@@ -66,7 +68,7 @@ QString zaglavljaKorekcije(const VrstaKorekcije& v, bool grupisano) {
     const QString nabavna = s("s.{P}_Kolicina * s.{P}_Cena");
     const QString prodajna = s("s.{P}_Kolicina * s.{P}_Prod_Cena");
     const QString porez = QLatin1String(kPorezStavkeKorekcije);
-    const QString opsta = QLatin1String(kOpstaStopaKorekcije);
+    const QString opsta = opstaStopaKorekcije();
     ZbiroviStavki z(v, grupisano);
     QString kolone;
     if (v.stavkeRashoda) {

@@ -4,6 +4,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/modFont.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/clsDnevnik.h"
@@ -11,6 +12,7 @@
 #include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/clsSLG.h"
 
+#include <algorithm>
 #include <cmath>
 #include "data/Tekst.h"
 
@@ -100,7 +102,7 @@ bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviB
         }
         if (!slg.PostaviSvojstva(slgId)) return false;
         const double vrednost =
-            ZaokruziNaParno(std::fabs(st.kolicina) * (st.cena - slg.dblProsCen), 10);
+            ZaokruziNaParno(std::fabs(st.kolicina) * (st.cena - slg.dblProsCen), 2);
         if (vrednost == 0) continue;
         if (zisprId == 0) {
             using modStandardneFunkcije::Uslov;
@@ -123,6 +125,35 @@ bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviB
     }
     if (zisprId == 0) return true;
     return ispr.Proknjizi(zisprId, false, brojIspodDokumenta(d));
+}
+
+void dodajIspravke(dokumenti::VrednostiDokumenta& v, const QSqlDatabase& db, const QString& kod,
+                   int id) {
+    RecordSet rs = Sql::upit(
+        db,
+        s("SELECT z.Zlg_Id, SUM(COALESCE(s.Sispr_Vred_Ul, 0) - COALESCE(s.Sispr_Vred_Izl, 0)) AS "
+          "Vrednost FROM Zag_Ispravka z JOIN Dokument d ON d.Dok_Id = z.Dok_Id JOIN Stv_Ispravka s "
+          "ON s.Zispr_Id = z.Zispr_Id WHERE d.Dok_Oznaka = :Kod AND z.Zispr_Ident = :Id AND "
+          "z.Zispr_Proknjizeno <> 0 GROUP BY z.Zlg_Id ORDER BY z.Zlg_Id"),
+        {{s("Kod"), kod}, {s("Id"), id}});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int zlgId = rs.value(s("Zlg_Id")).toInt();
+        const double ispravka = ZaokruziNaParno(rs.value(s("Vrednost")).toDouble(), 2);
+        if (std::fabs(ispravka) < 0.005) continue;
+        const auto red = [&](const char* element) {
+            return std::find_if(v.begin(), v.end(), [&](const dokumenti::KnjiznaVrednost& k) {
+                return k.zlgId == zlgId && k.element == QLatin1String(element);
+            });
+        };
+        if (auto roba = red("ROBA - NABAVNA VREDNOST"); roba != v.end())
+            roba->vrednost = ZaokruziNaParno(roba->vrednost + ispravka, 2);
+        else
+            v.push_back(
+                {.element = s("ROBA - NABAVNA VREDNOST"), .vrednost = ispravka, .zlgId = zlgId});
+        if (auto razlika = red("RAZLIKA U CENI"); razlika != v.end())
+            razlika->vrednost = ZaokruziNaParno(razlika->vrednost - ispravka, 2);
+        v.push_back({.element = s("ISPRAVKA VREDNOSTI"), .vrednost = ispravka, .zlgId = zlgId});
+    }
 }
 
 bool ponisti(const QString& kod, int id, bool saIspravkom) {

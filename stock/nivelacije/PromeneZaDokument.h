@@ -3,6 +3,7 @@
 // the value correction of goods that go back out at a price other than the position's average.
 // Both take the journal number just below the document's own row (none yet: the next one).
 #pragma once
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/nivelacije/clsNivelacija.h"
 
 #include <QDateTime>
@@ -54,12 +55,20 @@ inline bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool 
 bool nivelisiLinije(const Dokument& d, const std::vector<clsNivelacija::NovaStavka>& stavke,
                     bool promeniCenu);
 
-// A correction line of |quantity| x (price - average) for each line of a negative quantity
-// (none at the average; no correction without lines). False when a returned article has no position
-// (with prijaviBezPozicije after the message "Robe ... uop{te nema na lageru!", title naslov) or
-// the correction failed.
+// A correction line of |quantity| x (price - average), rounded to the cent, for each line of a
+// negative quantity (none at the average; no correction without lines). False when a returned
+// article has no position (with prijaviBezPozicije after the message "Robe ... uop{te nema na
+// lageru!", title naslov) or the correction failed.
 bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviBezPozicije,
              const QString& naslov = {});
+
+// The posted corrections made for a document that brings goods in (code and id) in its booking
+// values, read on db: each location's value moves the goods row "ROBA - NABAVNA VREDNOST" of that
+// location (a new row when the document gives none) and stands again as "ISPRAVKA VREDNOSTI", the
+// side that balances it; where the document gives a margin "RAZLIKA U CENI" of that location, the
+// margin falls by as much. So the goods account moves by what the stock moves.
+void dodajIspravke(dokumenti::VrednostiDokumenta& v, const QSqlDatabase& db, const QString& kod,
+                   int id);
 
 // The unposting's part of them, in its transaction: the correction made for the document
 // (looked for only when it had a line of a negative quantity, saIspravkom) unposted and deleted,

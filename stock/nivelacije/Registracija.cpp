@@ -9,8 +9,11 @@
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/nivelacije/F_Nivelacije_Det.h"
 #include "stock/nivelacije/F_Nivelacije_List.h"
+#include "stock/nivelacije/KoloneNivelacija.h"
+#include "stock/nivelacije/Nivelacija.h"
 #include "stock/nivelacije/VrednostiNivelacije.h"
 #include "stock/nivelacije/clsNivelacija.h"
+#include "ui/forma/DokumentKolone.h"
 
 namespace zorel::stock::nivelacije {
 
@@ -67,6 +70,18 @@ void registrujEtikete() {
     });
 }
 
+// The levelling's fields with its register's columns first.
+dokument::Opis deklaracijaNivelacije() {
+    return {.kod = QStringLiteral("NIV"),
+            .dijalog = QStringLiteral("F_Nivelacije_Det"),
+            .registar = QStringLiteral("F_Nivelacije_List"),
+            .zaglavlje = kTabelaNivelacije,
+            .polja = forma::saKolonama(dokument::opisi(kNivelacija), KoloneNivelacija::Zaglavlje()),
+            .stavke = kTabelaStavkiNivelacije,
+            .poljaStavki =
+                forma::saKolonama(dokument::opisi(kStavkaNivelacije), KoloneNivelacija::Stavke())};
+}
+
 void Registruj() {
     Shema::registruj({QStringLiteral("stock.nivelacije"),
                       46,
@@ -86,10 +101,12 @@ void Registruj() {
          .knjizenje = knjizenjeNivelacije(),
          .knjizneVrednosti = vrednostiNivelacije,
          .kartica = izvorKarticeNivelacije(),
-         .otvaranje = OtvaranjeDokumenta::Otvarac{
-             .forma = QStringLiteral("F_Nivelacije_List"),
-             .svojstvo = QStringLiteral("lngZnivId"),
-             .zaglavlje = QStringLiteral("SELECT Zniv_Id FROM Stv_Niv WHERE Sniv_Id = :Id")}});
+         .otvaranje =
+             OtvaranjeDokumenta::Otvarac{
+                 .forma = QStringLiteral("F_Nivelacije_List"),
+                 .svojstvo = QStringLiteral("lngZnivId"),
+                 .zaglavlje = QStringLiteral("SELECT Zniv_Id FROM Stv_Niv WHERE Sniv_Id = :Id")},
+         .deklaracija = deklaracijaNivelacije()});
     registrujEtikete();
 }
 

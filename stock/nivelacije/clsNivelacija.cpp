@@ -45,8 +45,9 @@ const QString kIzvorNivelacija = QStringLiteral("BUS.Nivelacija");
 const QString kKodNivelacija = QStringLiteral("NIV");
 
 double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
-// A levelling moves the selling value received unrounded; the sum is held to the 11 decimals a
-// position is read with, so that a posting and its reversal cancel exactly.
+// A levelling moves the selling value received unrounded (so a position stays quantity x
+// price); the sum is held to the 11 decimals a position is read with, so that a posting and its
+// reversal cancel exactly.
 double pomeri(double ukupno, double pomak) { return R(ukupno + pomak, 11); }
 
 QDateTime danas() { return QDateTime(Sat::danas(), QTime(0, 0)); }

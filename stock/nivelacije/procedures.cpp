@@ -5,6 +5,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "stock/dnevnik/Knjizenje.h"
 
 #include <algorithm>
@@ -41,20 +42,19 @@ QString redBrOsnova(const PozivProcedure& p, Sql::Vezivanja& v) {
 }
 
 // The header with its location and the totals of its lines: the value (new - old) x quantity,
-// split by VAT rate as Porezi holds them. The reduced rate is the lowest positive rate of
-// Porezi and every higher rate is a general one; lines at the reduced rate or without VAT make
-// up the "_8" totals, so the two values always add up to the levelling's value. The tax is the
-// part of the value that the rate holds: of a price with VAT in a retail location, on top of
-// the price elsewhere. The lines are summed in one pass, for the headers that `uslovStavki`
-// (on the lines' header zs, with names of its own) picks as `uslov` does.
+// split by the class of the rate (clsPorez::Klasa): the lines at a general rate make up the
+// "_18" totals, those at a special rate or without VAT the "_8" totals, so the two values always
+// add up to the levelling's value. The tax is the part of the value that the rate holds: of a price
+// with VAT in a retail location, on top of the price elsewhere. The lines are summed in one pass,
+// for the headers that `uslovStavki` (on the lines' header zs, with names of its own) picks as
+// `uslov` does.
 QString zaglavlja(const PozivProcedure& p, Sql::Vezivanja& v, const QString& uslov,
                   const QString& uslovStavki) {
     const auto m = Dijalekt::motor(p.db());
     const QString vred = s("((sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina)");
     const QString stopa = s("COALESCE(po.Por_Stopa, 0)");
     const QString opsta =
-        stopa +
-        s(" > COALESCE((SELECT MIN(px.Por_Stopa) FROM Porezi px WHERE px.Por_Stopa > 0), 0)");
+        clsPorez::SqlKlasa(stopa) + s(" = ") + QString::number(int(clsPorez::KlasaStope::Opsta));
     const QString porez = vred + s(" * ") + stopa +
                           s(" / (CASE WHEN zl.Zlg_Maloprodaja <> 0 THEN 100 + ") + stopa +
                           s(" ELSE 100 END)");

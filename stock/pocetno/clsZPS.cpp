@@ -9,6 +9,8 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Dijalekt.h"
+#include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -96,6 +98,31 @@ bool zaSvakuStavku(int zlgId, int& id,
                                        id);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
         if (!svaka(zapis::izReda(rs, kStavkaPocetnogStanja))) return false;
+    return true;
+}
+
+// The location's positions re-summed from its card of the latest year it has, the year the card
+// check compares them with: a year's opening stock starts them afresh, its unposting goes back
+// to the year before. A failure is raised to the posting, which rolls back.
+void sumirajPoKartici(int zlgId) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const QVariant godina =
+        Sql::skalar(db,
+                    QStringLiteral("SELECT MAX(") +
+                        Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("Datum")) +
+                        QStringLiteral(") FROM Q_Kartica WHERE Zlg_Id = :z"),
+                    {{QStringLiteral("z"), zlgId}});
+    if (godina.isNull()) return;
+    const DBAccess::Lista lista{ceo("@ZlgId", zlgId), ceo("@Godina", godina.toInt())};
+    PozivProcedure p(db, lista);
+    KatalogProcedura::pozovi(QStringLiteral("s_Slg_Sumiranje"), p);
+}
+
+// The header's posted flag with the lines, the positions then re-summed from the card that
+// holds them.
+bool oznaciISumiraj(int id, int zlgId, bool proknjizeno) {
+    if (!Knjizenje::PostaviProknjizeno(kKodPS, id, proknjizeno)) return false;
+    sumirajPoKartici(zlgId);
     return true;
 }
 
@@ -254,12 +281,16 @@ bool clsZPS::Brisi(int id) {
 
 bool clsZPS::Proknjizi(int& id) {
     if (!PostaviSvojstva(id, 0, 0)) return false;
-    const Knjizenje::Dokument dok{
-        .kod = kKodPS, .id = id, .redBr = lngRbr, .datum = datDatum, .proknjizeno = blnKnj};
+    const Knjizenje::Dokument dok{.kod = kKodPS,
+                                  .id = id,
+                                  .redBr = lngRbr,
+                                  .datum = datDatum,
+                                  .proknjizeno = blnKnj,
+                                  .zastavicaUStavkama = true};
     const int zlgId = lngZlgId, magId = lngMagId;
     const bool brem = sesija().strVrstaDelatnosti == QLatin1String("BREM");
     const auto stavke = [&] {
-        return zaSvakuStavku(zlgId, id, [&](const StavkaPocetnogStanja& l) {
+        const bool primljene = zaSvakuStavku(zlgId, id, [&](const StavkaPocetnogStanja& l) {
             const double kolicina = ZaokruziNaParno(l.kolicina, 4);
             const QString roba = QStringLiteral("Roba: ") + l.robNaziv.trimmed();
             if (kolicina < 0 && !brem) {
@@ -274,6 +305,7 @@ bool clsZPS::Proknjizi(int& id) {
             return slg.ProknjiziUlaz(zlgId, magId, l.robId, l.kolicina, l.prosCen, l.prodCen, 0,
                                      true, true, 0) != -1;
         });
+        return primljene && oznaciISumiraj(id, zlgId, true);
     };
     return Knjizenje::ProknjiziUOkviru(
         dok, [&] { return korakStavki(stavke, "Knji`enje nije uspelo."); },
@@ -283,7 +315,11 @@ bool clsZPS::Proknjizi(int& id) {
 bool clsZPS::Rasknjizi(int& id) {
     const bool ucitano = PostaviSvojstva(id, 0, 0);
     // Judged by today's date: only an opening stock journalled this year is taken back.
-    Knjizenje::Dokument dok{.kod = kKodPS, .id = id, .redBr = lngRbr, .proknjizeno = blnKnj};
+    Knjizenje::Dokument dok{.kod = kKodPS,
+                            .id = id,
+                            .redBr = lngRbr,
+                            .proknjizeno = blnKnj,
+                            .zastavicaUStavkama = true};
     if (!ucitano || !blnKnj) {
         clsDnevnik dnevnik;
         if (!dnevnik.ProveraZaRasknjizavanje(kKodPS, id, QDateTime()))
@@ -294,11 +330,12 @@ bool clsZPS::Rasknjizi(int& id) {
     }
     const int zlgId = lngZlgId, magId = lngMagId;
     const auto stavke = [&] {
-        return zaSvakuStavku(zlgId, id, [&](const StavkaPocetnogStanja& l) {
+        const bool vracene = zaSvakuStavku(zlgId, id, [&](const StavkaPocetnogStanja& l) {
             clsSLG slg;
             return slg.RasknjiziUlaz(zlgId, magId, l.robId, l.kolicina, l.prosCen, l.prodCen,
                                      kKodPS, l.id, 0, 0) != -1;
         });
+        return vracene && oznaciISumiraj(id, zlgId, false);
     };
     return Knjizenje::RasknjiziUOkviru(
         dok, [&] { return korakStavki(stavke, "Rasknji`avanje nije uspelo."); });

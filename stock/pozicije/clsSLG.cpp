@@ -18,6 +18,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 #include "data/Tekst.h"
@@ -30,11 +31,13 @@ double RPozicijeSLG(double x, int decimala) { return ZaokruziNaParno(x, decimala
 
 // The decimals a movement and the total it changes are kept to: each movement is rounded on
 // its own before it is added, so that its reversal takes back exactly what it added.
+// A line's selling value (quantity x price) is kept whole, received or issued, so that the
+// document's figure, rounded once, is what its lines move together.
 constexpr int kKol = 6;    // quantities
-constexpr int kVred = 10;  // purchase values and selling values issued
-constexpr int kProd = 2;   // a receipt's selling value, and a selling value given with a line
-// The selling value received holds the fraction of a para that a levelling moved; it is kept
-// to the decimals a position is read with.
+constexpr int kVred = 10;  // purchase values and a line's selling value
+constexpr int kProd = 2;   // a selling value given with a line
+// The selling value received holds the fraction of a para that a levelling moved and a line
+// brought; it is kept to the decimals a position is read with.
 constexpr int kProdUkupno = 11;
 double dodajPozicijeSLG(double ukupno, double pomak, int decimala, int decimalaUkupno) {
     return RPozicijeSLG(ukupno + RPozicijeSLG(pomak, decimala), decimalaUkupno);
@@ -533,6 +536,11 @@ bool clsSLG::ProveraStanja(int) { return true; }
 
 namespace {
 
+// The average a movement names is the one the position holds (to the decimals it is kept to).
+bool istiProsek(double prosek, double cena) {
+    return std::fabs(prosek - cena) < 0.5e-10 * std::max(1.0, std::fabs(prosek));
+}
+
 void izvedeni(clsSLG& slg) {
     slg.dblStanje = slg.dblKolUl - slg.dblKolIzl;
     slg.dblNabVred = slg.dblNabVredUl - slg.dblNabVredIzl;
@@ -612,7 +620,7 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
         if ((uraditiNivelaciju || dblProdCen == 0) && (stanjePre == 0 || dblProdCen == 0))
             dblProdCen = prodajnaCena;
         dblProdVredUl =
-            dodajPozicijeSLG(dodajPozicijeSLG(dblProdVredUl, q * prodajnaCena, kProd, kProdUkupno),
+            dodajPozicijeSLG(dodajPozicijeSLG(dblProdVredUl, q * prodajnaCena, kVred, kProdUkupno),
                              prodajnaVrednost, kProd, kProdUkupno);
     }
     dblKolUl = dodajPozicijeSLG(dblKolUl, q, kKol);
@@ -724,7 +732,7 @@ int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
             dblProsCen = 0;
         if (p.prodCen) {
             dblProdVredUl = dodajPozicijeSLG(
-                dodajPozicijeSLG(dblProdVredUl, -q * prodajnaCena, kProd, kProdUkupno),
+                dodajPozicijeSLG(dblProdVredUl, -q * prodajnaCena, kVred, kProdUkupno),
                 -prodajnaVrednost, kProd, kProdUkupno);
         }
         // Taking back more than the position holds is refused like a receipt that goes below
@@ -753,9 +761,11 @@ int clsSLG::RasknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
             dblNabVredIzl, -(q != 0 || vrednostIzlaza == 0 ? q * prosecnaCena : vrednostIzlaza),
             kVred);
         const double stanje = RPozicijeSLG(dblKolUl - dblKolIzl, 8);
-        if (stanje > 0)
+        // Goods coming back at the average the position holds leave that average as it is (a
+        // value alone recomputes it).
+        if (stanje > 0 && !(q != 0 && istiProsek(dblProsCen, prosecnaCena)))
             dblProsCen = RPozicijeSLG((dblNabVredUl - dblNabVredIzl) / (dblKolUl - dblKolIzl), 10);
-        else if (dblKolUl != 0)
+        else if (stanje <= 0 && dblKolUl != 0)
             dblProsCen = prosecnaCena;
         if (p.prodCen) {
             dblProdVredIzl = dodajPozicijeSLG(dblProdVredIzl, -q * prodajnaCena, kVred);

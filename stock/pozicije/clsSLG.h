@@ -92,7 +92,8 @@ class clsSLG {
     // ---- Postings. Each returns the position's Slg_Id, or -1 when refused (the message, if
     // any, already shown); the caller then rolls its whole document back. After a success the
     // properties hold the position as written. Each movement is rounded to the decimals of its
-    // total before it is added (quantities 6, purchase values 10, selling values received 2),
+    // total before it is added (quantities 6, purchase values and a line's selling value 10, a
+    // selling value given with a line 2),
     // so that its reversal takes back exactly what it added.
     // Receipt at dblNabavnaCena (dblVrednost for a value-only line of quantity 0). A negative
     // quantity leaving at the average (blnPromenitiCenu) inside a posting frame keeps the value

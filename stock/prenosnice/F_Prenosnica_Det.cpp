@@ -9,6 +9,7 @@
 #include "data/modFont.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/prenosnice/Prenosnica.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -80,12 +81,8 @@ int F_Prenosnica_Det::Prikazi(int editMod, int zprenId, QWidget* parent) {
 // The firm's next ordinal and number of the year of today ("0001/26"), whatever date is chosen:
 // a proposal, given for good at save.
 void F_Prenosnica_Det::novo() {
-    for (VezaPolje* v : {lagerIzl_, magacinIzl_, lagerUl_, magacinUl_}) v->obrisi();
     nova_ = clsPrenosnica::Nova();
-    txtRbr->setText(QString::number(nova_.redBr));
-    txtBrDok->setText(modFont::WinUUnicode(nova_.brDok));
-    dtpDatum->setDate(nova_.datum.date());
-    txtNapomena->clear();
+    forma::prikazi(*this, kPrenosnica, nova_);
     lblVrednost->clear();
 }
 
@@ -97,19 +94,9 @@ void F_Prenosnica_Det::Procitaj() {
     cls_.rsZJedno.MoveFirst();
     const RecordSet& z = cls_.rsZJedno;
     const Prenosnica p = cls_.Zaglavlje();
-    const auto postavi = [&](VezaPolje* v, int id, const char* polje) {
-        v->postavi(id, v->zaPrikaz(DajTekstPolja(z.value(QLatin1String(polje)))));
-    };
-    postavi(lagerIzl_, p.zlgIdIzvor, "LagerIzvor");
-    postavi(lagerUl_, p.zlgIdPonor, "LagerPonor");
-    postavi(magacinIzl_, p.magIdIzvor, "MagacinIzvor");
-    postavi(magacinUl_, p.magIdPonor, "MagacinPonor");
+    forma::prikazi(*this, kPrenosnica, p, true, true, {}, &z);
     magacinIzl_->dugme()->setVisible(p.magIdIzvor > 0);
     magacinUl_->dugme()->setVisible(p.magIdPonor > 0);
-    txtRbr->setText(QString::number(p.redBr));
-    txtBrDok->setText(modFont::UnicodeUWin(p.brDok));
-    dtpDatum->setDate(p.datum.date());
-    txtNapomena->setText(modFont::UnicodeUWin(p.napomena));
     lblVrednost->setText(QString::number(DajBrojPolja(z.value(s("Vrednost")))));
     if (p.proknjizenoRob)
         for (VezaPolje* v : {lagerIzl_, magacinIzl_, lagerUl_, magacinUl_}) v->dugme()->hide();
@@ -124,27 +111,20 @@ void F_Prenosnica_Det::Snimi() {
     const auto greska = [](const char* tekst) {
         modOpsti::PrikaziGresku(kNaslovPrenosnicaDet, QLatin1String(tekst));
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kPrenosnica, "Zpren_Red_Br");
     if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
     if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
-    if (lagerIzl_->id() <= 0) return greska("Izlazni lager je obavezan za unos !");
-    if (lagerUl_->id() <= 0) return greska("Ulazni lager je obavezan za unos !");
-    if (!magacinIzl_->dugme()->isHidden() && magacinIzl_->id() <= 0)
-        return greska("Obavezno je uneti magacin!");
-    if (!magacinUl_->dugme()->isHidden() && magacinUl_->id() <= 0)
-        return greska("Obavezno je uneti magacin!");
-    if (lagerIzl_->id() == lagerUl_->id()) return greska("Ulazni i izlazni lager su isti !");
     Prenosnica z;
     z.id = Zpren_Id;
-    z.zlgIdIzvor = lagerIzl_->id();
-    z.magIdIzvor = magacinIzl_->id();
-    z.zlgIdPonor = lagerUl_->id();
-    z.magIdPonor = magacinUl_->id();
-    z.redBr = rbr.toInt();
-    z.brDok = modFont::WinUUnicode(txtBrDok->text());
-    z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
-    z.napomena = modFont::WinUUnicode(txtNapomena->text());
+    forma::procitaj(*this, kPrenosnica, z);
+    if (z.brDok.trimmed().isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
+    if (z.zlgIdIzvor <= 0) return greska("Izlazni lager je obavezan za unos !");
+    if (z.zlgIdPonor <= 0) return greska("Ulazni lager je obavezan za unos !");
+    if (!magacinIzl_->dugme()->isHidden() && z.magIdIzvor <= 0)
+        return greska("Obavezno je uneti magacin!");
+    if (!magacinUl_->dugme()->isHidden() && z.magIdPonor <= 0)
+        return greska("Obavezno je uneti magacin!");
+    if (z.zlgIdIzvor == z.zlgIdPonor) return greska("Ulazni i izlazni lager su isti !");
     z.predlozeniBrDok = nova_.predlozeniBrDok;
     const Prenosnica uneta = z;
     int rezultat = 0;
@@ -158,8 +138,7 @@ void F_Prenosnica_Det::Snimi() {
     if (rezultat < 1) return;  // refused; the class has said why
     // A number another workstation took meanwhile was replaced by the next free one: said once,
     // the number first.
-    txtRbr->setText(QString::number(z.redBr));
-    txtBrDok->setText(modFont::UnicodeUWin(z.brDok));
+    forma::prikazi(*this, kPrenosnica, z, false, true);
     if (z.brDok != uneta.brDok)
         modOpsti::PrikaziPoruku(2, 2, kNaslovPrenosnicaDet,
                                 RedniBroj::PorukaZamenjenogBroja(uneta.brDok, z.brDok));

@@ -593,4 +593,9 @@ void F_Prenosnica_Lista::IzveziJednu() {
     OsveziZaglavlje();
 }
 
+modRs::KoloneGrida F_Prenosnica_Lista::koloneZaglavljaRegistra() {
+    return koloneZaglavljaPrenosnice();
+}
+modRs::KoloneGrida F_Prenosnica_Lista::koloneStavkiRegistra() { return koloneStavkiPrenosnice(); }
+
 }  // namespace zorel

@@ -16,6 +16,10 @@ class F_Prenosnica_Lista : public RegistarDokumenta {
     Q_PROPERTY(int lngZprenId READ zprenId WRITE postaviZprenId)
     Q_PROPERTY(bool blnSakritiCene MEMBER blnSakritiCene)
   public:
+    // The register's columns of the headers and of the lines (its document's declaration takes
+    // them).
+    static modRs::KoloneGrida koloneZaglavljaRegistra();
+    static modRs::KoloneGrida koloneStavkiRegistra();
     explicit F_Prenosnica_Lista(QWidget* parent = nullptr);
     ~F_Prenosnica_Lista() override;
 

@@ -14,8 +14,10 @@
 #include "stock/prenosnice/F_Prenosnica_Det.h"
 #include "stock/prenosnice/F_Prenosnica_Lista.h"
 #include "stock/prenosnice/F_ZbirnaPrenosnica.h"
+#include "stock/prenosnice/Prenosnica.h"
 #include "stock/prenosnice/VrednostiPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
+#include "ui/forma/DokumentKolone.h"
 
 #include <memory>
 #include "data/Tekst.h"
@@ -110,6 +112,16 @@ IzvoriKartice::Izvor izvorKartice() {
             .tabela = s("Stv_Pren"), .kljuc = s("Spren_Id"), .cenaIzlaza = s("Spren_Pros_Cena")}};
 }
 
+// The document's fields with its register's columns first.
+dokument::Opis deklaracijaPrenosnice() {
+    return forma::saRegistrom<F_Prenosnica_Lista>({.kod = s("PREN"),
+                                                   .dijalog = s("F_Prenosnica_Det"),
+                                                   .registar = s("F_Prenosnica_Lista"),
+                                                   .zaglavlje = kTabelaPrenosnice,
+                                                   .stavke = kTabelaStavkiPrenosnice},
+                                                  kPrenosnica, kStavkaPrenosnice);
+}
+
 void Registruj() {
     Shema::registruj({QStringLiteral("stock.prenosnice"),
                       48,
@@ -139,7 +151,8 @@ void Registruj() {
              OtvaranjeDokumenta::Otvarac{.forma = s("F_Prenosnica_Lista"),
                                          .svojstvo = s("lngZprenId"),
                                          .zaglavlje = s("SELECT Zpren_Id FROM Stv_Pren WHERE "
-                                                        "Spren_Id = :Id")}});
+                                                        "Spren_Id = :Id")},
+         .deklaracija = deklaracijaPrenosnice()});
     zorel::dokumenti::registruj({.kod = s("ZP"), .knjizneVrednosti = vrednostiZbirnePrenosnice});
     modMetod::registruj(s("F_Prenosnica_Lista"),
                         {[] { return new F_Prenosnica_Lista; }, {s("Show")}});

@@ -4,8 +4,10 @@
 #include "stock/trebovanja/DokumentTrebovanja.h"
 
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/modLager.h"
@@ -19,6 +21,16 @@ using K = KretanjeTrebovanja;
 
 double kolicinaZaKnjizenje(const VrstaTrebovanja& v, double q) {
     return v.decimale > 0 ? ZaokruziNaParno(q, v.decimale) : q;
+}
+
+// The selling price an issue of a kind without its own selling price column took the goods out
+// at, kept on the line for the reversal and the card.
+bool upisiProdajnuCenuIzlaza(const VrstaTrebovanja& v, int id, double prodCena) {
+    return Sql::izvrsi(modBaza::cnBaza(),
+                       s("UPDATE ") + QLatin1String(v.stavke) + s(" SET ") +
+                           kolonaStavke(v, "_Prod_Cena") + s(" = :C WHERE ") +
+                           kolonaStavke(v, "_Id") + s(" = :Id"),
+                       {{s("C"), prodCena}, {s("Id"), id}}) == 1;
 }
 
 // A line's article keeps no stock position: the issue answers 0 and posts nothing.
@@ -57,10 +69,14 @@ bool DokumentTrebovanja::knjiziStavke(int id) {
         const double q = kolicinaZaKnjizenje(vrsta_, st.kolicina);
         switch (vrsta_.kretanje) {
             case K::Izlaz: {
-                const int slgId = slg.ProknjiziIzlaz(z.zlgId, z.magId, st.robId, q, 0, 0, 0);
+                // At selling prices the goods take their selling value out with them.
+                double prodCena = 0;
+                if (slg.PostaviSvojstvaPozicije(z.zlgId, st.robId) > 0) prodCena = slg.dblProdCen;
+                const int slgId = slg.ProknjiziIzlaz(z.zlgId, z.magId, st.robId, q, prodCena, 0, 0);
                 if (slgId == -1) return false;
                 if (slgId == 0) continue;  // a service keeps its own price
                 st.cena = slg.dblProsCen;
+                if (!upisiProdajnuCenuIzlaza(vrsta_, st.id, prodCena)) return false;
                 break;
             }
             case K::Pozajmica:
@@ -140,7 +156,10 @@ bool DokumentTrebovanja::rasknjiziStavke(int id) {
         int r = -1;
         switch (vrsta_.kretanje) {
             case K::Izlaz:
-                r = slg.RasknjiziIzlaz(z.zlgId, z.magId, st.robId, q, st.cena, 0, 0, 0);
+                r = slg.RasknjiziIzlaz(z.zlgId, z.magId, st.robId, q, st.cena,
+                                       modStandardneFunkcije::DajBrojPolja(
+                                           rsSlista.value(kolonaStavke(vrsta_, "_Prod_Cena"))),
+                                       0, 0);
                 break;
             case K::Pozajmica:
                 r = slg.RasknjiziIzlaz(z.zlgId, z.magId, st.robId, q, st.cena, st.prodCena, 0, 0);

@@ -98,20 +98,22 @@ DetaljTrebovanja::DetaljTrebovanja(KodTrebovanja kod, QWidget* parent)
 // The firm's next ordinal and number of today's year ("0001/26", "001/26"), whatever date is
 // chosen; TREB and PRED preset the lager.
 void DetaljTrebovanja::novo() {
-    for (VezaPolje* v : {oj_, fl_, rn_})
-        if (v) v->obrisi();
     if (lblOpisNaloga) lblOpisNaloga->clear();
-    if (chkNaUpotrebu) chkNaUpotrebu->setChecked(false);
     const VrstaTrebovanja& v = cls_.vrsta();
-    predlozi(QLatin1String(v.zaglavlje), kolonaZaglavlja(v, "_Red_Br"),
-             kolonaZaglavlja(v, "_Br_Dok"), v.sirinaBroja);
+    Predlog p = predlog(QLatin1String(v.zaglavlje), kolonaZaglavlja(v, "_Red_Br"),
+                        kolonaZaglavlja(v, "_Br_Dok"), v.sirinaBroja);
     // A proposal: the save takes it, or the next free one, under the numbering lock.
-    cls_.strPredlozeniBrdok = modFont::WinUUnicode(txtBrDok->text());
+    cls_.strPredlozeniBrdok = p.brDok;
     if (d_.lagerUnapred) {
-        lager_->postavi(modLager::DajPodrazumevaniZlgId({}, false).toInt(),
-                        lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera({})));
-        magacin_->dugme()->setVisible(modLager::ImaMagacine());
+        p.zlgId = modLager::DajPodrazumevaniZlgId({}, false).toInt();
+        p.zlgNaziv = modLager::DajPodrazumevaniNazivLagera({});
     }
+    predlozi(polja(), p);
+    if (d_.lagerUnapred) magacin_->dugme()->setVisible(modLager::ImaMagacine());
+}
+
+std::span<const dokument::Polje<Trebovanje>> DetaljTrebovanja::polja() const {
+    return poljaTrebovanja(d_.kod);
 }
 
 void DetaljTrebovanja::Procitaj() {
@@ -122,11 +124,9 @@ void DetaljTrebovanja::Procitaj() {
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
     cls_.rsZJedno.MoveFirst();
     const Trebovanje z = cls_.Zaglavlje();
-    prikaziZapis(z);
-    oj_->postavi(z.ojId, oj_->zaPrikaz(z.ojNaziv));
-    fl_->postavi(z.flId, fl_->zaPrikaz(z.radnik));
+    prikaziZapis(polja(), z, &cls_.rsZJedno);
     if (rn_) {
-        rn_->obrisi();
+        // The order's number and title come from the order itself.
         if (z.znlId > 0) {
             RecordSet n =
                 Sql::upit(modBaza::cnBaza(),
@@ -140,7 +140,6 @@ void DetaljTrebovanja::Procitaj() {
                     modFont::UnicodeUWin(DajTekstPolja(n.value(s("Znl_Naslov")))));
         }
     }
-    if (chkNaUpotrebu) chkNaUpotrebu->setChecked(z.naUpotrebu);
     lblVrednost->setText(QString::number(z.vrednost));
 }
 
@@ -183,11 +182,14 @@ void DetaljTrebovanja::izaberiNalog() {
 QString DetaljTrebovanja::ProveriUnos() const {
     const KodTrebovanja k = d_.kod;
     const bool bezLagera = k == KodTrebovanja::REV || k == KodTrebovanja::RAZD;
-    if (const QString g = proveriRedniIBroj(k != KodTrebovanja::RAZD); !g.isEmpty()) return g;
-    if (!bezLagera && lager_->id() <= 0) return s("Lager je obavezan za unos !");
-    if (oj_->id() <= 0 && fl_->id() <= 0) return s("Obavezno je uneti ili Org.jed. ili radnika!");
-    if (d_.nalog == N::Obavezan && rn_->id() <= 0) return s("Radni nalog je obavezan za unos !");
-    if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0 && (!bezLagera || lager_->id() > 0))
+    if (const QString g = proveriRedniIBroj(polja(), k != KodTrebovanja::RAZD); !g.isEmpty())
+        return g;
+    Trebovanje z;
+    forma::procitaj(*this, polja(), z, {"txtRbr"});
+    if (!bezLagera && z.zlgId <= 0) return s("Lager je obavezan za unos !");
+    if (z.ojId <= 0 && z.flId <= 0) return s("Obavezno je uneti ili Org.jed. ili radnika!");
+    if (d_.nalog == N::Obavezan && z.znlId <= 0) return s("Radni nalog je obavezan za unos !");
+    if (!magacin_->dugme()->isHidden() && z.magId <= 0 && (!bezLagera || z.zlgId > 0))
         return s("Obavezno je uneti magacin!");
     return {};
 }
@@ -196,11 +198,10 @@ void DetaljTrebovanja::Snimi() {
     const QString naslov = QLatin1String(d_.naslov);
     if (const QString greska = ProveriUnos(); !greska.isEmpty())
         return modOpsti::PrikaziGresku(naslov, greska);
-    Trebovanje z = napraviTrebovanje(
-        EditMod == 2 ? 0 : id(), lager_->id(), magacin_->id(), oj_->id(), fl_->id(),
-        rn_ ? rn_->id() : 0, txtRbr->text().trimmed().toInt(),
-        modFont::WinUUnicode(txtBrDok->text()), QDateTime(dtpDatum->date(), QTime(0, 0)),
-        modFont::WinUUnicode(txtNapomena->text()), chkNaUpotrebu && chkNaUpotrebu->isChecked());
+    Trebovanje z;
+    forma::procitaj(*this, polja(), z);
+    z = napraviTrebovanje(EditMod == 2 ? 0 : id(), z.zlgId, z.magId, z.ojId, z.flId, z.znlId,
+                          z.redBr, z.brDok, z.datum, z.napomena, z.naUpotrebu);
     const auto dodaj = [&] {
         const int id = cls_.Dodaj(z);
         if (id <= 0) return id;
@@ -212,8 +213,10 @@ void DetaljTrebovanja::Snimi() {
             modOpsti::PrikaziPoruku(2, 2, naslov,
                                     RedniBroj::PorukaZamenjenogBroja(
                                         QString::number(z.redBr), QString::number(cls_.lngRedBr)));
-        txtRbr->setText(QString::number(cls_.lngRedBr));
-        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        Trebovanje dato = z;
+        dato.redBr = cls_.lngRedBr;
+        dato.brDok = cls_.strBrdok;
+        prikaziBrojeve(polja(), dato);
         return id;
     };
     // A refused number was said by the class; the dialog stays open.

@@ -52,6 +52,8 @@ class DetaljTrebovanja : public DetaljZaglavlja {
     void izaberiRadnika();
     void izaberiNalog();
     void unapred(const QByteArray& ime, const QVariant& v);
+    // The kind's declared header.
+    std::span<const dokument::Polje<Trebovanje>> polja() const;
 
     const DijalogTrebovanja& d_;
     DokumentTrebovanja cls_;

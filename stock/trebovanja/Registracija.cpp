@@ -64,17 +64,12 @@ Knjizenje::Klasa knjizenjeTrebovanja(KodTrebovanja k) {
 
 // The posted lines as movements of the location: an issue (requisition, internal requisition,
 // loan), a negative issue (discharge) or a receipt (handover); services move nothing. A
-// location at selling prices moves the loans' selling values.
+// location at selling prices moves the issues' and loans' selling values.
 IzvoriKartice::Izvor karticaTrebovanja(KodTrebovanja k) {
     const VrstaTrebovanja& v = vrstaTrebovanja(k);
     const char* kolicine = nullptr;
     switch (v.kretanje) {
         case K::Izlaz:
-            kolicine =
-                "0 AS Kol_Ul, s.{P}_Kolicina AS Kol_Izl, s.{P}_Cena AS Pros_cen, 0 AS Nab_Vred_Ul, "
-                "s.{P}_Kolicina * s.{P}_Cena AS Nab_Vred_Izl, 0 AS Prod_Cen, 0 AS Prod_Vred_Ul, "
-                "0 AS Prod_Vred_Izl ";
-            break;
         case K::Pozajmica:
             kolicine =
                 "0 AS Kol_Ul, s.{P}_Kolicina AS Kol_Izl, s.{P}_Cena AS Pros_cen, 0 AS Nab_Vred_Ul, "
@@ -109,7 +104,7 @@ IzvoriKartice::Izvor karticaTrebovanja(KodTrebovanja k) {
     IzvoriKartice::Rekonstrukcija rek{.tabela = QLatin1String(v.stavke),
                                       .kljuc = kolonaStavke(v, "_Id")};
     if (v.kretanje != K::Ulaz) rek.cenaIzlaza = kolonaStavke(v, "_Cena");
-    if (v.prodCena) rek.prodCenaIzlaza = kolonaStavke(v, "_Prod_Cena");
+    if (v.prodCena || v.kretanje == K::Izlaz) rek.prodCenaIzlaza = kolonaStavke(v, "_Prod_Cena");
     return {.upit = upit, .vrsta = v.vrstaKartice, .rekonstrukcija = rek};
 }
 

@@ -114,39 +114,67 @@ std::vector<dokument::Polje<Trebovanje>> napraviPoljaTrebovanja(const VrstaTrebo
          .vrsta = VrstaPoljaTreb::Id,
          .clan = &T::id,
          .mesto = Mesto::Tabela},
-        {.parametar = "ZlgId", .kolona = "Zlg_Id", .vrsta = VrstaPoljaTreb::Id, .clan = &T::zlgId},
-        {.parametar = "MagId", .kolona = "Mag_Id", .vrsta = VrstaPoljaTreb::Id, .clan = &T::magId},
-        {.parametar = "OjId", .kolona = "Oj_Id", .vrsta = VrstaPoljaTreb::Id, .clan = &T::ojId},
-        {.parametar = "FlId", .kolona = "Fl_Id", .vrsta = VrstaPoljaTreb::Id, .clan = &T::flId},
+        {.parametar = "ZlgId",
+         .kolona = "Zlg_Id",
+         .vrsta = VrstaPoljaTreb::Id,
+         .clan = &T::zlgId,
+         .kontrola = "lblLag",
+         .nazivClan = &T::zlgNaziv},
+        {.parametar = "MagId",
+         .kolona = "Mag_Id",
+         .vrsta = VrstaPoljaTreb::Id,
+         .clan = &T::magId,
+         .kontrola = "lblMagacin",
+         .nazivClan = &T::magNaziv},
+        {.parametar = "OjId",
+         .kolona = "Oj_Id",
+         .vrsta = VrstaPoljaTreb::Id,
+         .clan = &T::ojId,
+         .kontrola = "lblOJ",
+         .nazivClan = &T::ojNaziv},
+        {.parametar = "FlId",
+         .kolona = "Fl_Id",
+         .vrsta = VrstaPoljaTreb::Id,
+         .clan = &T::flId,
+         .kontrola = "lblFL",
+         .nazivClan = &T::radnik},
     };
     if (v.nalog)
         p.push_back({.parametar = "ZnlId",
                      .kolona = "Znl_Id",
                      .vrsta = VrstaPoljaTreb::Id,
-                     .clan = &T::znlId});
+                     .clan = &T::znlId,
+                     .kontrola = "lblRN"});
     p.push_back({.parametar = "RedBr",
                  .kolona = k("_Red_Br"),
                  .vrsta = VrstaPoljaTreb::Broj,
-                 .clan = &T::redBr});
+                 .clan = &T::redBr,
+                 .kontrola = "txtRbr"});
     p.push_back({.parametar = "BrDok",
                  .kolona = k("_Br_Dok"),
                  .vrsta = VrstaPoljaTreb::Tekst,
                  .sirina = 20,
-                 .clan = &T::brDok});
+                 .clan = &T::brDok,
+                 .kontrola = "txtBrDok",
+                 .prikaz = dokument::Prikaz::Unicode});
     p.push_back({.parametar = "Datum",
                  .kolona = k("_Datum"),
                  .vrsta = VrstaPoljaTreb::Datum,
-                 .clan = &T::datum});
+                 .clan = &T::datum,
+                 .kontrola = "dtpDatum"});
     p.push_back({.parametar = "Napomena",
                  .kolona = k("_Napomena"),
                  .vrsta = VrstaPoljaTreb::Tekst,
                  .sirina = 250,
-                 .clan = &T::napomena});
+                 .clan = &T::napomena,
+                 .kontrola = "txtNapomena",
+                 .prikaz = dokument::Prikaz::Unicode});
     if (v.naUpotrebu)
         p.push_back({.parametar = "NaUpotrebu",
                      .kolona = k("_Na_Upotrebu"),
                      .vrsta = VrstaPoljaTreb::Logicki,
-                     .clan = &T::naUpotrebu});
+                     .clan = &T::naUpotrebu,
+                     .kontrola = "chkNaUpotrebu"});
     if (v.kretanje == K::Izlaz && v.nalog)  // the requisition names the handover it was made for
         p.push_back({.parametar = "ZprId",
                      .kolona = "Zpr_Id",

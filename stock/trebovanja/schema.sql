@@ -179,3 +179,8 @@ CREATE UNIQUE INDEX UX_Zag_Razduzenje_Red_Br ON Zag_Razduzenje (Kom_Id, @GODINA(
 ALTER TABLE Zag_Razduzenje ADD COLUMN Zrz_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zag_Razduzenje SET Zrz_Br_Dok_Ponovljen = Zrz_Id WHERE Zrz_Storno = 0 AND Zrz_Br_Dok IS NOT NULL AND Zrz_Br_Dok <> '' AND Zrz_Id NOT IN (SELECT MIN(Zrz_Id) FROM Zag_Razduzenje WHERE Zrz_Storno = 0 AND Zrz_Br_Dok IS NOT NULL AND Zrz_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zrz_Datum)@, Zrz_Br_Dok);
 CREATE UNIQUE INDEX UX_Zag_Razduzenje_Br_Dok ON Zag_Razduzenje (Kom_Id, @GODINA(Zrz_Datum)@, Zrz_Br_Dok, Zrz_Br_Dok_Ponovljen) WHERE Zrz_Storno = 0 AND Zrz_Br_Dok IS NOT NULL AND Zrz_Br_Dok <> '';
+
+-- @verzija 3
+-- The selling price a requisition's line left a location at selling prices at.
+ALTER TABLE Stv_Treb ADD COLUMN Str_Prod_Cena DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Sint_Treb ADD COLUMN Sit_Prod_Cena DOUBLE PRECISION DEFAULT 0;

@@ -11,9 +11,11 @@
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "tests/support/BazaTest.h"
 #include "ui/forma/Registar.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <memory>
 #include "data/Tekst.h"
@@ -66,14 +68,20 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
             EXPECT_TRUE(KatalogProcedura::postoji(s("s_") + t.ime + QLatin1String(p))) << p;
     }
 
-    // The dialog has every control its fields bind.
+    // The dialog has every control its fields bind, or its variant does (the consignment note
+    // alone chooses its consignment location).
     static void imaKontrole(const QString& ime, const std::vector<dokument::OpisPolja>& polja) {
+        static const QHash<QString, QString> varijante{
+            {s("F_Otpremnica_Det"), s("F_Otpremnica_Komision_Det")}};
         std::unique_ptr<QObject> dijalog(modMetod::NapraviFormu(ime));
         ASSERT_NE(dijalog, nullptr) << ime.toStdString();
+        std::unique_ptr<QObject> varijanta;
+        if (varijante.contains(ime)) varijanta.reset(modMetod::NapraviFormu(varijante.value(ime)));
         for (const dokument::OpisPolja& f : polja) {
             if (f.kontrola.isEmpty()) continue;
-            EXPECT_NE(dijalog->findChild<QWidget*>(f.kontrola), nullptr)
-                << ime.toStdString() << " " << f.kontrola.toStdString();
+            const bool ima = dijalog->findChild<QWidget*>(f.kontrola) ||
+                             (varijanta && varijanta->findChild<QWidget*>(f.kontrola));
+            EXPECT_TRUE(ima) << ime.toStdString() << " " << f.kontrola.toStdString();
         }
     }
     static QStringList kolone(const modRs::KoloneGrida& k) {
@@ -89,14 +97,40 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
     }
 };
 
+// Every registered code of a document (one the stock folders post, show on the stock card or
+// list the lines of) is declared, and listed under its own code with its dialog; a code that only
+// gives booking values, VAT or payment links is a source of the ledger, not a document.
+TEST(DeklarisaniDokumenti, SvakiRegistrovaniDokumentJeDeklarisan) {
+    QStringList bez;
+    int dokumenata = 0;
+    for (const QString& kod : dokumenti::kodovi()) {
+        const dokumenti::OpisDokumenta* o = dokumenti::nadji(kod);
+        ASSERT_NE(o, nullptr) << kod.toStdString();
+        const bool dokument = o->knjizenje || o->kartica || o->stavke;
+        dokumenata += int(dokument);
+        if (!o->deklaracija) {
+            if (dokument) bez << kod;
+            continue;
+        }
+        EXPECT_EQ(o->deklaracija->kod, kod);
+        const dokument::Opis* d = dokument::nadji(kod);
+        ASSERT_NE(d, nullptr) << kod.toStdString();
+        EXPECT_EQ(d->dijalog, o->deklaracija->dijalog) << kod.toStdString();
+    }
+    EXPECT_GT(dokumenata, 20);
+    EXPECT_EQ(bez, QStringList());
+}
+
 TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
     sesija().lngKomId = 1;
     QStringList kodovi;
     for (const dokument::Opis* o : dokument::prijavljeni()) kodovi << o->kod;
-    EXPECT_EQ(kodovi,
-              (QStringList{s("INTR"), s("IR"), s("ISPR"), s("MANJ"), s("PIS"), s("PON"), s("POP"),
-                           s("PRED"), s("PS"), s("RASH"), s("RAZD"), s("REV"), s("TREB"),
-                           s("ULPOV"), s("UR"), s("VIS"), s("ZIPR"), s("ZU_POR")}));
+    EXPECT_EQ(
+        kodovi,
+        (QStringList{s("INOTP"), s("INPRI"), s("INTR"), s("IPOV"), s("IR"),   s("ISPR"),  s("MANJ"),
+                     s("MPR"),   s("NIV"),   s("OTP"),  s("PIS"),  s("PON"),  s("POP"),   s("PRED"),
+                     s("PREN"),  s("PRI"),   s("PS"),   s("RASH"), s("RAZD"), s("REV"),   s("RN"),
+                     s("TREB"),  s("ULPOV"), s("UR"),   s("VIS"),  s("ZIPR"), s("ZU_POR")}));
     for (const dokument::Opis* o : dokument::prijavljeni()) {
         SCOPED_TRACE(o->kod.toStdString());
         proveriTabelu(o->zaglavlje, o->polja);

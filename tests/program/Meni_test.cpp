@@ -152,14 +152,18 @@ TEST_F(ProgramDb, BlagajnaBonovaIzMenija) {
     prozor->close();
 }
 
-// The names that built code opens or calls by name (forms, choosers, classes, methods): each is
-// built or announced; an announced name that is built is taken off the list.
+// The names that built code opens or calls by name (forms, choosers, classes, methods), and the
+// choosers that reference fields and declarations open: each is built or announced; an announced
+// name that is built is taken off the list.
 TEST(Program, ImenaPozivanaPoImenu) {
     static const QRegularExpression poziv(s(
-        R"re(\b(NapraviFormu|OtvoriFormu|otvoriFormu|otvori|prikaziKarticu|napraviIzbor|DajObjekat|PokreniMetod)\s*\()re"));
+        R"re(\b(NapraviFormu|OtvoriFormu|otvoriFormu|otvori|prikaziKarticu|napraviIzbor|DajObjekat|PokreniMetod|VezaPolje|Izbor)\s*[({])re"));
     // A name in quotes; after a class name, a method in quotes as the next argument.
     static const QRegularExpression literal(s(
         R"re("((?:F|Pre|Izb)_\w+|cls\w+|frm\w+)"(?:\s*\)?\s*,\s*(?:s|S|QStringLiteral)?\(?\s*"(\w+)")?)re"));
+    // A declared field's or code list's chooser (`izbor`, `veza.izbor`).
+    static const QRegularExpression izbor(s(
+        R"re(\.izbor\s*=\s*(?:\{\s*\.ime\s*=\s*)?(?:s|S|QStringLiteral|QLatin1String)?\(?\s*"(\w+)")re"));
     QSet<QString> imena;
     int fajlova = 0;
     for (const char* folder :
@@ -174,11 +178,11 @@ TEST(Program, ImenaPozivanaPoImenu) {
             const QString tekst = QString::fromUtf8(f.readAll());
             for (auto m = poziv.globalMatch(tekst); m.hasNext();) {
                 const auto p = m.next();
-                // The call's arguments, to its closing parenthesis.
+                // The call's arguments (a reference field's braces too), to their closing one.
                 qsizetype i = p.capturedEnd(), dubina = 1;
                 while (i < tekst.size() && dubina > 0) {
-                    if (tekst[i] == u'(') ++dubina;
-                    if (tekst[i] == u')') --dubina;
+                    if (tekst[i] == u'(' || tekst[i] == u'{') ++dubina;
+                    if (tekst[i] == u')' || tekst[i] == u'}') --dubina;
                     ++i;
                 }
                 const QString argumenti = tekst.mid(p.capturedEnd(), i - p.capturedEnd());
@@ -190,6 +194,8 @@ TEST(Program, ImenaPozivanaPoImenu) {
                                      : x.captured(1));
                 }
             }
+            for (auto m = izbor.globalMatch(tekst); m.hasNext();)
+                imena.insert(m.next().captured(1));
         }
     }
     ASSERT_GT(fajlova, 100);

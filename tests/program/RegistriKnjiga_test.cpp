@@ -31,6 +31,7 @@
 #include "tests/support/TestRukovalac.h"
 
 #include <map>
+#include <numeric>
 #include <set>
 #include "data/Tekst.h"
 
@@ -63,6 +64,17 @@ class RegistriKnjigaDb : public test::BazaTest {
     }
     bool imaKolonu(const QString& tabela, const QString& kolona) {
         return Sql::kolone(db(), tabela).contains(kolona, Qt::CaseInsensitive);
+    }
+    // A retail store at selling prices, and an article of goods.
+    int prodavnica() {
+        return id(
+            s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja, Zlg_Prod_Cen) VALUES (1, "
+              "'Prodavnica', -1, -1) RETURNING Zlg_Id"));
+    }
+    int artikal() {
+        return id(
+            s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 'A', 'A') "
+              "RETURNING Rob_Id"));
     }
     QString tabelaDokumenta(const QString& kod) {
         return Sql::skalar(db(), s("SELECT Dok_Tabela FROM Dokument WHERE Dok_Oznaka = :k"),
@@ -190,8 +202,11 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
                                          {s("RASH"), V::Izlazni},
                                          {s("UR"), V::Ulazni}}));
 
-    EXPECT_EQ(IzvoriTK::brojevi(),
-              (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21}));
+    // Every source the trade book names: its manual rows, the stock documents that charge or
+    // discharge a store, the takings, the retail invoices and the payments.
+    std::vector<int> sviIzvori(22);
+    std::iota(sviIzvori.begin(), sviIzvori.end(), 1);
+    EXPECT_EQ(IzvoriTK::brojevi(), sviIzvori);
     const int zlg =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja) VALUES (1, "
              "'Prodavnica', -1) RETURNING Zlg_Id"));
@@ -202,6 +217,105 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
     for (const QString& knjiga : {PrenosPocetnogStanja::kIzlazne, PrenosPocetnogStanja::kUlazne})
         EXPECT_TRUE(PrenosPocetnogStanja::knjige().sadrzi(knjiga)) << knjiga.toStdString();
     EXPECT_TRUE(PrenosPocetnogStanja::izvodi().sadrzi(PrenosPocetnogStanja::kIzvod));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// An internal receipt and an internal dispatch of one store each have their row in its trade
+// book, the receipt charging +180.00 and the dispatch -240.00, and the receipt's calculation
+// finds its row's number.
+TEST_F(RegistriKnjigaDb, InterneUTrgovackojKnjizi) {
+    const int zlg = prodavnica();
+    const int rob = artikal();
+    const int zip = id(s("INSERT INTO Zint_Pri (Kom_Id, Zlg_Id, Zip_Br_Dok, Zip_Datum) VALUES "
+                         "(1, :z, 'IP-1', :d) RETURNING Zip_Id"),
+                       {{s("z"), zlg}, {s("d"), dan(3, 2)}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Sint_Pri (Zip_Id, Rob_Id, Sip_Kolicina, Sip_Cena, Sip_Prod_Cena) "
+                  "VALUES (:z, :r, 1.5, 99.99, 120)"),
+                {{s("z"), zip}, {s("r"), rob}});
+    const int zio = id(s("INSERT INTO Zint_Otp (Kom_Id, Zlg_Id, Zio_Br_Dok, Zio_Datum, "
+                         "Zio_Datum_Knjizenja) VALUES (1, :z, 'IO-1', :d, :d2) RETURNING Zio_Id"),
+                       {{s("z"), zlg}, {s("d"), dan(3, 5)}, {s("d2"), dan(3, 5)}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Sint_Otp (Zio_Id, Rob_Id, Sio_Kolicina, Sio_Prod_Cena) VALUES (:z, "
+                  ":r, 2, 120)"),
+                {{s("z"), zio}, {s("r"), rob}});
+    clsTK tk;
+    tk.NapuniListu(zlg, QDate(2026, 1, 1), QDate(2026, 12, 31), true);
+    ASSERT_EQ(tk.rsLista.RecordCount(), 2);
+    tk.rsLista.MoveFirst();
+    EXPECT_EQ(tk.rsLista.value(s("Opis")).toString(), s("Interna prijemnica br. IP-1"));
+    EXPECT_NEAR(tk.rsLista.value(s("Zaduzenje")).toDouble(), 180.00, 1e-9);
+    tk.rsLista.MoveNext();
+    EXPECT_EQ(tk.rsLista.value(s("Opis")).toString(), s("Interna otpremnica br. IO-1"));
+    EXPECT_NEAR(tk.rsLista.value(s("Zaduzenje")).toDouble(), -240.00, 1e-9);
+    EXPECT_EQ(clsTK::PolozajReda(zlg, QDate(2026, 3, 2), true, s("Interna prijemnica br. IP-1")),
+              1);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A posted retail invoice with lines of two stores, 200.00 of its 300.00 in the book's store:
+// the store's share of its bank-transfer payment (150.00) is a discharge of 100.00, of the
+// advance it closes (60.00) money paid in of 40.00 on the advance's date, and of its payment by
+// statement (90.00) money paid in of 60.00 on the statement's date.
+TEST_F(RegistriKnjigaDb, MaloprodajniRacuniUTrgovackojKnjizi) {
+    const int zlg = prodavnica();
+    const int drugi =
+        id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv) VALUES (1, 'Drugi') "
+             "RETURNING Zlg_Id"));
+    const int rob = artikal();
+    const int zim = id(s("INSERT INTO Zim_Rac (Kom_Id, Zim_Red_Br, Zim_Br_Dok, Zim_Datum, "
+                         "Zim_Vrednost, Zim_Proknjizeno) VALUES (1, 1, 'R-1', :d, 300, -1) "
+                         "RETURNING Zim_Id"),
+                       {{s("d"), dan(3, 10)}});
+    for (const auto& [lager, kolicina] : {std::pair{zlg, 2.0}, std::pair{drugi, 1.0}})
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Sim_Rac (Zim_Id, Rob_Id, Zlg_Id, Sim_Kolicina, Sim_Prod_Cen, "
+                      "Sim_Vrednost) VALUES (:z, :r, :l, :k, 100, :v)"),
+                    {{s("z"), zim},
+                     {s("r"), rob},
+                     {s("l"), lager},
+                     {s("k"), kolicina},
+                     {s("v"), kolicina * 100}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) VALUES (:z, 1, 150)"),
+                {{s("z"), zim}});
+    const int zia = id(s("INSERT INTO Zia_Rac (Kom_Id, Zia_Br_Dok, Zia_Datum) VALUES (1, 'A-1', "
+                         ":d) RETURNING Zia_Id"),
+                       {{s("d"), dan(3, 1)}});
+    Sql::izvrsi(db(), s("INSERT INTO Zim_Avansi (Zia_Id, Zim_Id, Zima_Iznos) VALUES (:a, :z, 60)"),
+                {{s("a"), zia}, {s("z"), zim}});
+    const int ziz = id(s("INSERT INTO Zag_Izv (Kom_Id, Ziz_Br_Dok, Ziz_Datum) VALUES (1, '7', "
+                         ":d) RETURNING Ziz_Id"),
+                       {{s("d"), dan(3, 12)}});
+    const int siz = id(s("INSERT INTO Stv_Izv (Ziz_Id, Siz_Napomena) VALUES (:z, 'Kupac') "
+                         "RETURNING Siz_Id"),
+                       {{s("z"), ziz}});
+    Sql::izvrsi(db(), s("INSERT INTO Uplate (Siz_Id, Zim_Id, Upl_Potrazuje) VALUES (:s, :z, 90)"),
+                {{s("s"), siz}, {s("z"), zim}});
+    clsTK tk;
+    tk.NapuniListu(zlg, QDate(2026, 1, 1), QDate(2026, 12, 31), true);
+    ASSERT_EQ(tk.rsLista.RecordCount(), 3);
+    struct Red {
+        const char* opis;
+        double razduzenje;
+        QDate datumUplate;
+        double uplata;
+    };
+    const Red redovi[] = {
+        {"Ra~un br.R-1;  Virman", 100, {}, 0},
+        {"Avasni ra~un br.A-1;  Virman", 0, QDate(2026, 3, 1), 40},
+        {"Uplata po ra~unu, izvod br. 7 Kupac", 0, QDate(2026, 3, 12), 60},
+    };
+    tk.rsLista.MoveFirst();
+    for (const Red& r : redovi) {
+        SCOPED_TRACE(r.opis);
+        EXPECT_EQ(tk.rsLista.value(s("Opis")).toString(), s(r.opis));
+        EXPECT_NEAR(tk.rsLista.value(s("Razduzenje")).toDouble(), r.razduzenje, 1e-9);
+        EXPECT_EQ(tk.rsLista.value(s("Datum_Uplate")).toDate(), r.datumUplate);
+        EXPECT_NEAR(tk.rsLista.value(s("Iznos_Uplate")).toDouble(), r.uplata, 1e-9);
+        tk.rsLista.MoveNext();
+    }
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

@@ -157,7 +157,7 @@ TEST_F(ProgramZiprListaDb, KucaneCelijeIZbirZaglavlja) {
     f->gridStavki()->setCurrentIndex(f->gridStavki()->model()->index(0, 0));
     upisi(*f, "Sipr_Kolicina", 3.333);
     EXPECT_NEAR(sipr(st, "Sipr_Kolicina"), 3.333, 1e-12);
-    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 399.920004, 1e-6);
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 399.92, 1e-9);
     EXPECT_NEAR(f->rsStavke().value(s("Sipr_Vrednost")).toDouble(), 399.920004, 1e-6);
 
     struct Slucaj {
@@ -233,7 +233,7 @@ TEST_F(ProgramZiprListaDb, KopijaPaIzmena) {
     EXPECT_EQ(f->brojRedova(), 2);
     EXPECT_EQ(f->tekuciId(), kopija);
     EXPECT_EQ(f->rsStavke().RecordCount(), 1);
-    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 399.920004, 1e-6);
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 399.92, 1e-9);
 }
 
 // An outgoing invoice once: the second time "Ovaj predra~un je ve} fakturisan!" and nothing.
@@ -393,7 +393,7 @@ TEST_F(ProgramZiprListaDb, DugmadIBrisanjeStavke) {
     f->DugmeCelije(kRoba);
     EXPECT_EQ(int(sipr(st, "Rob_Id")), drugaRoba);
     EXPECT_NEAR(sipr(st, "Sipr_Cena"), 99.99, 1e-9);
-    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 2 * 99.99 * 1.2, 1e-9);
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 239.98, 1e-9);  // 239.976
     f->DugmeCelije(kStopa);  // the same rate: nothing
     const int nula =
         id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('N0', 0, "

@@ -5,6 +5,7 @@
 // totals per currency and the three print entries.
 #include "core/Modalno.h"
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "sales/predracuni/F_Zipr_Stampa_Lista.h"
@@ -202,15 +203,19 @@ TEST_F(ProgramZiprStampaListaDb, StavkeKrozDijalog) {
     ASSERT_EQ(f->rsStavke().RecordCount(), 1);
     EXPECT_NEAR(f->rsStavke().value(s("Sipr_Cena")).toDouble(), 12.40, 1e-9);
     EXPECT_NEAR(broj("SELECT Sipr_Cena FROM Si_Pred"), 12.40 * 117.5, 1e-9);
-    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 3.333 * 12.40 * 1.2, 1e-6);
+    // Stored in dinars to the para, shown in the currency.
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(),
+                ZaokruziNaParno(3.333 * 12.40 * 117.5 * 1.2, 2) / 117.5, 1e-9);
     EXPECT_EQ(f->gridStavki()->verticalHeader()->defaultSectionSize(), modRs::uPiksele(1020));
 
     f->gridStavki()->setCurrentIndex(f->gridStavki()->model()->index(0, 0));
     f->IzmeniStavku();
     EXPECT_EQ(mod, 1);
     EXPECT_NEAR(broj("SELECT Sipr_Cena FROM Si_Pred"), 99.99 * 117.5, 1e-9);
-    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 3.333 * 99.99 * 1.2, 1e-6);
-    EXPECT_NEAR(broj("SELECT Zipr_Vrednost FROM Zi_Pred"), 3.333 * 99.99 * 117.5 * 1.2, 1e-6);
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(),
+                ZaokruziNaParno(3.333 * 99.99 * 117.5 * 1.2, 2) / 117.5, 1e-9);
+    EXPECT_NEAR(broj("SELECT Zipr_Vrednost FROM Zi_Pred"),
+                ZaokruziNaParno(3.333 * 99.99 * 117.5 * 1.2, 2), 1e-9);
 
     poruke.odgovori = {modOpsti::IzlazDa};
     f->gridStavki()->setCurrentIndex(f->gridStavki()->model()->index(0, 0));

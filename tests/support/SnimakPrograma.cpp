@@ -31,6 +31,7 @@
 #include "sales/komision/IzvoriKomisiona.h"
 #include "sales/komision/PovratniceKomisiona.h"
 #include "sales/pisma/IzvodiPisma.h"
+#include "sales/pisma/UlazniRacunPisma.h"
 #include "sales/ponude/CenaKostanja.h"
 #include "sales/prijemnice/KopijePrijemnice.h"
 #include "sales/register/PredajnicaRacuna.h"
@@ -195,6 +196,7 @@ void kukeDokumenata(Snimak& n) {
     const sales::izlazne::UslugeVeza& uv = sales::izlazne::uslugeVeza();
     n.kuka("izlazne::UslugeVeza", imena(uv.veze, uv.premesti, uv.izmeni, uv.dodaj));
     n.kuka("pisma::Izvodi", ime(procitaj(&sales::pisma::postaviIzvode)));
+    n.kuka("pisma::UlazniRacun", ime(procitaj(&sales::pisma::postaviCitanjeUlaznog)));
     const PovratniceKomisiona::Usluge& pk = PovratniceKomisiona::usluge();
     n.kuka("PovratniceKomisiona", imena(pk.napravi, pk.uPrijemnicu));
     n.kuka("ponude::CenaKostanja", ime(procitaj(&ponude::postaviCenuKostanja)));

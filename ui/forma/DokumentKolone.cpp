@@ -62,6 +62,14 @@ std::vector<dokument::OpisPolja> saKolonama(std::vector<dokument::OpisPolja> pol
     return r;
 }
 
+std::vector<dokument::OpisPolja> saKolonama(std::vector<dokument::OpisPolja> polja,
+                                            const modRs::KoloneGrida& kolone) {
+    std::vector<KolonaRegistra> k;
+    k.reserve(size_t(kolone.size()));
+    for (const modRs::KolonaGrida& c : kolone) k.push_back({c.polje, c.naslov, c.sirina, c.format});
+    return saKolonama(std::move(polja), k);
+}
+
 modRs::KoloneGrida izabraneKolone(const modRs::KoloneGrida& sve,
                                   std::initializer_list<IzabranaKolona> kolone) {
     modRs::KoloneGrida k;

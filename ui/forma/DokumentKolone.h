@@ -37,12 +37,30 @@ struct KolonaRegistra {
 // field (else it is one only the register's list gives), the other fields follow uncaptioned.
 std::vector<dokument::OpisPolja> saKolonama(std::vector<dokument::OpisPolja> polja,
                                             const std::vector<KolonaRegistra>& kolone);
+// ... the columns of a register that keeps its own (their field, caption, width and format).
+std::vector<dokument::OpisPolja> saKolonama(std::vector<dokument::OpisPolja> polja,
+                                            const modRs::KoloneGrida& kolone);
+
+// A document whose register `R` keeps its own columns (R::koloneZaglavljaRegistra,
+// R::koloneStavkiRegistra): `o` (its code, screens and tables) with the header's and the lines'
+// fields, the register's columns first.
+template <class R, class Z, class S>
+dokument::Opis saRegistrom(dokument::Opis o, std::span<const dokument::Polje<Z>> polja,
+                           std::span<const dokument::Polje<S>> stavke) {
+    o.polja = saKolonama(dokument::opisi(polja), R::koloneZaglavljaRegistra());
+    o.poljaStavki = saKolonama(dokument::opisi(stavke), R::koloneStavkiRegistra());
+    return o;
+}
 
 template <class Z>
 PoljeForme poljeForme(const dokument::Polje<Z>& p) {
-    return {p.kontrola, p.kolona,
-            p.prikaz == dokument::Prikaz::Unicode ? Prikaz::Unicode : Prikaz::Kako, p.naziv,
-            nullptr};
+    return {p.kontrola,
+            p.kolona,
+            p.prikaz == dokument::Prikaz::Unicode ? Prikaz::Unicode : Prikaz::Kako,
+            p.naziv,
+            p.formatKontrole,
+            p.uBroj,
+            p.praznaNula};
 }
 
 template <class Z>
@@ -64,6 +82,16 @@ bool vezano(const dokument::Polje<Z>& p, bool veze, bool ostala,
     return true;
 }
 
+// One field's control; a reference shows the name its record keeps (nazivClan), else the row's.
+template <class Z>
+void prikaziPolje(QWidget& forma, const dokument::Polje<Z>& p, const Z& z,
+                  const RecordSet* red = nullptr) {
+    if (p.nazivClan)
+        prikazi(forma, poljeForme(p), zapis::vrednost(z, p), z.*p.nazivClan);
+    else
+        prikazi(forma, poljeForme(p), zapis::vrednost(z, p), red);
+}
+
 // The dialog's controls from a record that keeps the names its references show (nazivClan;
 // else the row's `naziv`); `veze` / `ostala`: the references, the other fields; `osim` the
 // controls the dialog fills on its own terms.
@@ -71,13 +99,24 @@ template <class Z>
 void prikazi(QWidget& forma, std::span<const dokument::Polje<Z>> polja, const Z& z,
              bool veze = true, bool ostala = true, std::initializer_list<const char*> osim = {},
              const RecordSet* red = nullptr) {
-    for (const dokument::Polje<Z>& p : polja) {
-        if (!vezano(p, veze, ostala, osim)) continue;
-        if (p.nazivClan)
-            prikazi(forma, poljeForme(p), zapis::vrednost(z, p), z.*p.nazivClan);
-        else
-            prikazi(forma, poljeForme(p), zapis::vrednost(z, p), red);
-    }
+    for (const dokument::Polje<Z>& p : polja)
+        if (vezano(p, veze, ostala, osim)) prikaziPolje(forma, p, z, red);
+}
+
+// The control of one declared field (by its column) from the record, as prikazi shows it.
+template <class Z>
+void prikaziPolje(QWidget& forma, std::span<const dokument::Polje<Z>> polja, const Z& z,
+                  const char* kolona) {
+    for (const dokument::Polje<Z>& p : polja)
+        if (p.kontrola && qstrcmp(p.kolona, kolona) == 0) prikaziPolje(forma, p, z);
+}
+
+// The dialog's bound controls emptied for a new record; `osim` the controls it fills itself.
+template <class Z>
+void obrisi(QWidget& forma, std::span<const dokument::Polje<Z>> polja,
+            std::initializer_list<const char*> osim = {}) {
+    for (const dokument::Polje<Z>& p : polja)
+        if (vezano(p, true, true, osim)) obrisi(forma, poljeForme(p));
 }
 
 // The record's bound fields from the dialog's controls; `osim` the controls it reads itself.
@@ -98,6 +137,35 @@ VezaPolje* veza(std::span<const dokument::Polje<Z>> polja, const char* kolona, c
     return new VezaPolje(
         p->kontrola, dugme,
         {QLatin1String(p->izbor), QByteArray(id ? id : p->kolona), QByteArray(p->naziv)});
+}
+
+// What is typed into a declared field's text box, trimmed, for a check before the record is read.
+template <class Z>
+QString otkucano(const QWidget& forma, std::span<const dokument::Polje<Z>> polja,
+                 const char* kolona) {
+    const auto* p = zapis::nadji(polja, QLatin1String(kolona));
+    return p && p->kontrola ? otkucano(forma, poljeForme(*p)) : QString();
+}
+
+// A declared field's control showing a value the dialog has of its own (a proposal, a chooser's
+// pick, a number it computes, shown through the mask `format`).
+template <class Z>
+void prikaziVrednost(QWidget& forma, std::span<const dokument::Polje<Z>> polja, const char* kolona,
+                     const QVariant& v, const char* format = nullptr) {
+    const auto* p = zapis::nadji(polja, QLatin1String(kolona));
+    if (!p || !p->kontrola) return;
+    PoljeForme f = poljeForme(*p);
+    f.format = format;
+    prikazi(forma, f, v, static_cast<const RecordSet*>(nullptr));
+}
+
+// The value a declared field's control holds, of its member's type (none without a control).
+template <class Z>
+QVariant procitajVrednost(const QWidget& forma, std::span<const dokument::Polje<Z>> polja,
+                          const char* kolona) {
+    const auto* p = zapis::nadji(polja, QLatin1String(kolona));
+    if (!p || !p->kontrola) return {};
+    return procitaj(forma, poljeForme(*p), zapis::vrednost(Z{}, *p).metaType());
 }
 
 // A declared field's message when it is left empty.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QTimeEdit>
 
 namespace zorel::forma {
 namespace {
@@ -45,6 +46,7 @@ QString tekstBroja(double d) {
 // A number shown through a grouping mask reads back through the program's locale, so that
 // "1.500" is what was shown; otherwise, and when the locale cannot read it, as typed.
 double brojPoveziKontrole(const PoljeForme& p, const QString& t) {
+    if (p.uBroj) return p.uBroj(t);
     if (p.format && QLatin1String(p.format).contains(QLatin1Char(','))) {
         bool ok = false;
         const double d = QLocale().toDouble(t.trimmed(), &ok);
@@ -62,6 +64,8 @@ void prikaziKontrolu(QWidget& forma, const PoljeForme& p, const QVariant& v, N n
     } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
         if (v.metaType().id() == QMetaType::QString)
             t->setText(tekstPoveziKontrole(p, v));
+        else if (p.praznaNula && DajBrojPolja(v) == 0)
+            t->clear();
         else if (p.format)
             t->setText(modRs::Formatiraj(DajBrojPolja(v), QLatin1String(p.format)));
         else
@@ -70,6 +74,9 @@ void prikaziKontrolu(QWidget& forma, const PoljeForme& p, const QVariant& v, N n
         pt->setPlainText(tekstPoveziKontrole(p, v));
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
         c->setChecked(DajLogickoPolja(v));
+    } else if (auto* vr = qobject_cast<QTimeEdit*>(w)) {
+        // A time of day, kept on the zero date.
+        vr->setTime(DajDatumPolja(v).time());
     } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
         // A record's invalid date is no date, as Null is.
         const bool nema = v.metaType().id() == QMetaType::QDateTime && !v.toDateTime().isValid();
@@ -94,6 +101,29 @@ void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const QStri
     prikaziKontrolu(forma, p, v, [&] { return naziv; });
 }
 
+void obrisi(QWidget& forma, const PoljeForme& p) {
+    QWidget* w = kontrola(forma, p);
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        e->clear();
+    else if (auto* t = qobject_cast<QLineEdit*>(w))
+        t->clear();
+    else if (auto* c = qobject_cast<QCheckBox*>(w))
+        c->setChecked(false);
+    else if (auto* vr = qobject_cast<QTimeEdit*>(w))
+        vr->setTime(QTime(0, 0));
+    else if (auto* d = qobject_cast<QDateEdit*>(w))
+        d->setDate(d->minimumDate());
+    else if (auto* veza = qobject_cast<VezaPolje*>(w))
+        veza->obrisi();
+}
+
+QString otkucano(const QWidget& forma, const PoljeForme& p) {
+    const QWidget* w = kontrola(forma, p);
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText().trimmed();
+    if (const auto* t = qobject_cast<const QLineEdit*>(w)) return t->text().trimmed();
+    return {};
+}
+
 QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
     const QWidget* w = kontrola(forma, p);
     if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
@@ -115,6 +145,8 @@ QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
         return p.prikaz == Prikaz::Unicode ? modFont::WinUUnicode(t) : t;
     }
     if (const auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked();
+    if (const auto* vr = qobject_cast<const QTimeEdit*>(w))
+        return QDateTime(QDate(1899, 12, 30), vr->time());
     if (const auto* d = qobject_cast<const QDateEdit*>(w))
         return d->date() > d->minimumDate() ? QDateTime(d->date(), QTime(0, 0)) : NultiDatum();
     if (const auto* veza = qobject_cast<const VezaPolje*>(w)) return veza->id();

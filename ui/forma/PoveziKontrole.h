@@ -1,7 +1,8 @@
 // PoveziKontrole: a card's controls bound to its entity's record, one row per field: the
 // control by object name and the record's column. Text boxes (of one line or several), check
-// boxes, date boxes (their lowest date is "no date") and reference fields (VezaPolje) are bound; a
-// control the form does not have is recorded as a miss (core/Promasaji.h).
+// boxes, date boxes (their lowest date is "no date"), time boxes (a time of day on the zero
+// date) and reference fields (VezaPolje) are bound; a control the form does not have is
+// recorded as a miss (core/Promasaji.h).
 #pragma once
 #include "core/Zapis.h"
 
@@ -22,12 +23,20 @@ struct PoljeForme {
     // in a text box: its mask; none: as many digits as it has.
     const char* naziv = nullptr;
     const char* format = nullptr;
+    // A number: how its text reads (none: as typed numbers are), and 0 shown empty.
+    double (*uBroj)(const QString&) = nullptr;
+    bool praznaNula = false;
 };
 
 // One control from a value (and, for a reference field, the name from the row).
 void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const RecordSet* red);
 // ... a reference field with the name given (as it is).
 void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const QString& naziv);
+// One control emptied: no text, unchecked, no date, midnight, no reference.
+void obrisi(QWidget& forma, const PoljeForme& p);
+// What is typed into one text box, trimmed (empty for another kind of control), for the checks a
+// dialog makes before it reads the record.
+QString otkucano(const QWidget& forma, const PoljeForme& p);
 // The value of one control, of the member's type `tip`.
 QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip);
 

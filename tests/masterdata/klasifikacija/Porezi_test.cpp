@@ -71,6 +71,56 @@ TEST_F(PoreziDb, PocetneStope) {
     EXPECT_EQ(p.DajStopu(5), 10);
 }
 
+// A rate's class by the rates the list holds: the program and the SQL expression agree on each
+// set, the seeded one (8 and 10 special, 18 and 20 general) among them.
+TEST_F(PoreziDb, KlasaStope) {
+    using K = clsPorez::KlasaStope;
+    const K N = K::Nulta, P = K::Posebna, O = K::Opsta;
+    const struct {
+        const char* opis;
+        std::vector<double> stope;
+        std::vector<K> klase;
+    } slucajevi[] = {
+        {"seeded", {0, 8, 18, 20, 10}, {N, P, O, O, P}},
+        {"2005 to 2012", {0, 8, 18}, {N, P, O}},
+        {"today's alone", {10, 20}, {P, O}},
+        {"one rate", {20}, {O}},
+        {"one rate and zero", {0, 17}, {N, O}},
+        {"zero alone", {0}, {N}},
+        {"three clusters", {5, 13, 25}, {P, P, O}},
+        {"reduced with cents", {0, 5, 9.5, 22}, {N, P, P, O}},
+        {"equal steps: the highest", {5, 10, 15}, {P, P, O}},
+        {"a rate twice", {8, 8, 20}, {P, P, O}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        isprazni();
+        QList<double> lista;
+        std::vector<int> idovi;
+        for (const double s : c.stope) {
+            idovi.push_back(porez(QString::number(brojPoreza() + 1), s));
+            lista << s;
+        }
+        const double najvisa = clsPorez::NajvisaPosebna(lista);
+        EXPECT_EQ(clsPorez::NajvisaPosebna(db()), najvisa);
+        for (std::size_t i = 0; i < c.stope.size(); ++i) {
+            SCOPED_TRACE(c.stope[i]);
+            EXPECT_EQ(clsPorez::Klasa(c.stope[i], najvisa), c.klase[i]);
+            const QVariant u = Sql::skalar(
+                db(),
+                QStringLiteral("SELECT ") + clsPorez::SqlKlasa(QStringLiteral("po.Por_Stopa")) +
+                    QStringLiteral(" FROM Porezi po WHERE po.Por_Id = :p"),
+                {{QStringLiteral("p"), idovi[i]}});
+            EXPECT_EQ(u.toInt(), int(c.klase[i]));
+        }
+    }
+    // A line without a rate (Null, as a join without a rate gives it) is of the zero class.
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT ") +
+                                    clsPorez::SqlKlasa(QStringLiteral("CAST(NULL AS REAL)")))
+                  .toInt(),
+              0);
+}
+
 TEST_F(PoreziDb, PredlogSifre) {
     isprazni();
     clsPorez p;

@@ -148,9 +148,12 @@ TEST_F(KalkulacijePrenosaDb, ZaglavljaMaloprodaje) {
          "Interna otpremnica rbr. 4, br.dok. IO-4; Izlazni lager: Šabac; TK broj: 1",
          "Kalkulacija cena br.", "Prodavnica"},
         {"otpremnica bez naziva lagera", prijem(true, "", false), "0",
-         "Interna otpremnica rbr. 4, br.dok. IO-4; ", "Kalkulacija cena br.", "Prodavnica"},
+         // The receipt's own row of the book gives its number.
+         "Interna otpremnica rbr. 4, br.dok. IO-4; ; TK broj: 1", "Kalkulacija cena br.",
+         "Prodavnica"},
         {"prijemnica bez otpremnice", prijem(false, "", false), "0",
-         "Interna prijemnica rbr. 2, br.dok. IP-2", "Kalkulacija cena br.", "Prodavnica"},
+         "Interna prijemnica rbr. 2, br.dok. IP-2; TK broj: 1", "Kalkulacija cena br.",
+         "Prodavnica"},
         {"interna otpremnica",
          [this] {
              kalkulacijaPrenosa::MaloprodajnaInterneOtpremnice(

@@ -1,6 +1,7 @@
 // Returns to suppliers: the record and its totals, the refusals of a posted return, and the
 // tools: the copy into a goods receipt, the whole stock as items, the returns to every
 // consignor and the credit note, each whole or nothing.
+#include "core/Zaokruzi.h"
 #include "tests/purchasing/povratnice/Povratnica.h"
 
 #include "data/Tekst.h"
@@ -104,10 +105,12 @@ TEST_F(PovratnicaDobavljacuDb, KopijaUPrijemnicu) {
     l.MoveNext();
     EXPECT_DOUBLE_EQ(l.value(s("Sup_Nab_Cen")).toDouble(), 12.345);
     EXPECT_DOUBLE_EQ(l.value(s("Sup_Rabat")).toDouble(), 0);
-    // The receipt's value follows its lines.
-    EXPECT_NEAR(zaglavlje(pri, "Zup_Vrednost"),
-                broj(s("SELECT SUM(Sup_Vrednost) FROM Su_Pri WHERE Zup_Id = :z"), {{s("z"), pri}}),
-                1e-9);
+    // The receipt's value follows its lines, to the cent.
+    EXPECT_NEAR(
+        zaglavlje(pri, "Zup_Vrednost"),
+        ZaokruziNaParno(
+            broj(s("SELECT SUM(Sup_Vrednost) FROM Su_Pri WHERE Zup_Id = :z"), {{s("z"), pri}}), 2),
+        1e-9);
     EXPECT_FALSE(proknjizena(z));
 }
 

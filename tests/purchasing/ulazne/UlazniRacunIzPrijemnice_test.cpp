@@ -52,8 +52,9 @@ TEST_F(UlazniRacunIzPrijemniceDb, RacunIVeza) {
     EXPECT_EQ(r.value(s("Zur_Br_Dok")).toString(), s("F-77"));
     EXPECT_EQ(r.value(s("Zur_Napomena")).toString(), s("napomena"));
     EXPECT_EQ(r.value(s("Zur_Ino")).toInt(), 0);
-    // VAT from the receipt's lines: 3.333 x 89.991 at 20 % and 2.5 x 12.34 at 10 %.
-    EXPECT_NEAR(r.value(s("Zur_Porez")).toDouble(), 3.333 * 89.991 * 0.2 + 2.5 * 12.34 * 0.1, 1e-6);
+    // VAT from the receipt's lines, each rate's to the cent: 3.333 x 89.991 at 20 % (59.988...)
+    // and 2.5 x 12.34 at 10 % (3.085).
+    EXPECT_NEAR(r.value(s("Zur_Porez")).toDouble(), 59.99 + 3.08, 1e-9);
     EXPECT_EQ(zaglavlje(zup, "Zur_Id"), zur);
     EXPECT_GT(broj(s("SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :z"), {{s("z"), zur}}), 0);
 

@@ -939,7 +939,7 @@ TEST_F(UrKnjizenjeDb, FinansijskoSaCentima) {
     ASSERT_TRUE(clsZur().Proknjizi(z));
     EXPECT_NEAR(
         broj(tUrLista("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i"), {{tUrLista("i"), z}}),
-        418.606, 1e-9);
+        418.61, 1e-9);
     const QStringList tabele{tUrLista("Zu_Rac"), tUrLista("Zag_Kn"), tUrLista("Stv_Kn")};
     const QString pre = test::otisakTabela(db(), tabele);
     poruke.poruke.clear();
@@ -984,11 +984,11 @@ TEST_F(UrKnjizenjeDb, VrednostIKnjizenjeSaCentima) {
         std::vector<Stavka> stavke;
         double rucni, rucniPorez;  // a hand-entered row of the split (0: none)
         bool tipNeodbitnog;        // a cost type for the goods type's non-deductible VAT
-        double vrednost;           // unrounded
+        double vrednost;           // each group's base and tax to the cent
         double potrazuje;          // the supplier's credit, to the cent
     };
     const Slucaj slucajevi[] = {
-        {"dve stope sa centima", {{1, 100.004, 4}, {1, 50.004, 2}}, 0, 0, false, 174.00912, 174.01},
+        {"dve stope sa centima", {{1, 100.004, 4}, {1, 50.004, 2}}, 0, 0, false, 174.00, 174.00},
         {"neodbitni PDV bez tipa", {{1, 100, 4}, {1, 50, 4, false}}, 0, 0, false, 180, 180},
         {"rucni red", {{1, 100, 4}}, 120, 20, false, 240, 240},
         {"rucni red sa centima",
@@ -996,15 +996,9 @@ TEST_F(UrKnjizenjeDb, VrednostIKnjizenjeSaCentima) {
          12.34,
          2.06,
          false,
-         393.25467 + 22.32 + 12.34,
-         427.91},  // each group to 5 decimals
-        {"neodbitni PDV sa tipom",
-         {{1, 100, 4}, {2.5, 20.002, 4, false}},
-         0,
-         0,
-         true,
-         180.006,
-         180.01},
+         393.26 + 22.32 + 12.34,
+         427.92},
+        {"neodbitni PDV sa tipom", {{1, 100, 4}, {2.5, 20.002, 4, false}}, 0, 0, true, 180, 180},
     };
     const int usluga = tip("Usluga", "U");
     int n = 0;

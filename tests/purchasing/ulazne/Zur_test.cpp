@@ -11,6 +11,7 @@
 #include "data/Transakcija.h"
 #include "masterdata/artikli/Etikete.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
+#include "purchasing/knjiga/rptKnjigaUR.h"
 #include "purchasing/ulazne/clsSur.h"
 #include "purchasing/ulazne/clsTroskovi.h"
 #include "purchasing/ulazne/clsZur.h"
@@ -262,9 +263,10 @@ TEST_F(UlazniRacunDb, RaspodelaTroskova) {
     ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poslednja(), tZur("Niste odabrali tip tro{kai ra~un nije ispravno zaklju~en."));
     EXPECT_EQ(izbori, QStringList{tZur("F_Ur_Tip_Izbor")});
-    EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId),
-                180 + 12 + 12.14815, 1e-9);
-    // With a cost type for the goods type's mark, it gets its row, rounded to 5 decimals.
+    // 10.123456 with 20 %: the base 10.12 and the tax 2.02, each to the cent.
+    EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId), 180 + 12 + 12.14,
+                1e-9);
+    // With a cost type for the goods type's mark, it gets its row, to the cent.
     const int tur =
         id("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Odbija_PDV, "
            "Tur_Neodbitni_Tr_Oznaka) VALUES ('Neodbitni', 0, 'ROB') RETURNING Tur_Id");
@@ -274,8 +276,8 @@ TEST_F(UlazniRacunDb, RaspodelaTroskova) {
         int(broj(tZur("SELECT COUNT(*) FROM UR_Troskovi WHERE Tur_Id = :t"), {{tZur("t"), tur}})),
         1);
     EXPECT_NEAR(
-        broj(tZur("SELECT Ut_Iznos FROM UR_Troskovi WHERE Tur_Id = :t"), {{tZur("t"), tur}}),
-        12.14815, 1e-12);
+        broj(tZur("SELECT Ut_Iznos FROM UR_Troskovi WHERE Tur_Id = :t"), {{tZur("t"), tur}}), 12.14,
+        1e-12);
     (void)c;
     // Without VAT the amount is the base; a total of 0 leaves the invoice value.
     const int bez = racun(false);
@@ -318,12 +320,51 @@ TEST_F(UlazniRacunDb, UlazniPorez) {
         ASSERT_TRUE(z.IzracunajPorez(zurId));
         EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 24, 1e-9);
     }
-    // Cents, unrounded: 20 % of 333.26667 and 93 (the dependent cost apart).
+    // Cents: 20 % of 333.26667 and 93 (the dependent cost apart), 85.253334 to the cent.
     const int zurId = racun(true);
     stavka(zurId, a, 3.333, 99.99, 0, 0, 1.23);
     stavka(zurId, a, 7.5, 12.40, 0);
     ASSERT_TRUE(clsZur().IzracunajPorez(zurId));
-    EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 85.253334, 1e-9);
+    EXPECT_DOUBLE_EQ(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 85.25);
+}
+
+// Three goods invoices of 1 x 1.675 at 20 %: each stores its split row, its value and its VAT
+// to the cent (base 1.68, VAT 0.34, value 2.02), so the tax-calculation book prints rows of
+// 1,68 and 0,34 and footers that are their sums, 5,04 and 1,02, the VAT the ledger books.
+TEST_F(UlazniRacunDb, KnjigaUlaznihNaPare) {
+    const int a = roba(tZur("A"));
+    std::vector<int> racuni;
+    for (int i = 0; i < 3; ++i) {
+        const int zurId = racun(true);
+        stavka(zurId, a, 1, 1.675, 0);
+        clsZur z;
+        ASSERT_TRUE(z.IzracunajTroskove(zurId));
+        ASSERT_TRUE(z.IzracunajPorez(zurId));
+        EXPECT_DOUBLE_EQ(
+            polje("SELECT Ut_Iznos FROM UR_Troskovi WHERE Zur_Id = :i AND Tr_Id = 13", zurId),
+            2.02);
+        EXPECT_DOUBLE_EQ(
+            polje("SELECT Ut_Porez FROM UR_Troskovi WHERE Zur_Id = :i AND Tr_Id = 13", zurId),
+            0.34);
+        EXPECT_DOUBLE_EQ(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId), 2.02);
+        EXPECT_DOUBLE_EQ(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 0.34);
+        racuni.push_back(zurId);
+    }
+    const RecordSet rs = Sql::upit(
+        db(), tZur("SELECT Zur_Id AS ZUR_ID, Zur_Red_Br AS ZUR_RED_BR, Zur_Br_Dok AS ZUR_BR_DOK, "
+                   "Zur_Datum AS ZUR_DATUM, 'Dobavljac' AS PL_NAZIV, Zur_Vrednost AS "
+                   "ZUR_VREDNOST, Zur_Porez AS ZUR_POREZ, '20' AS POR_STOPA, '*' AS "
+                   "Tur_Odbija_PDV, Zur_Vrednost AS Odbitna_Osnovica, Zur_Porez AS Odbitni_Porez, "
+                   "0 AS Bez_Poreza, 0 AS PDV_18, 0 AS PDV_8 FROM Zu_Rac ORDER BY Zur_Id"));
+    ASSERT_EQ(rs.RecordCount(), 3);
+    const auto m = rptKnjigaUR::napravi().slozi(rs);
+    const auto st = m->stranica(0);
+    const auto osnovice = st->objekta(tZur("fldOsnovica"));
+    ASSERT_EQ(osnovice.size(), 3u);
+    for (const auto* o : osnovice) EXPECT_EQ(o->tekst, tZur("1,68"));
+    EXPECT_EQ(st->prva(tZur("fldSuma_Vrednost"))->tekst, tZur("6,06"));
+    EXPECT_EQ(st->prva(tZur("fldSuma_Osnovica"))->tekst, tZur("5,04"));
+    EXPECT_EQ(st->prva(tZur("fldSuma_Porez"))->tekst, tZur("1,02"));
 }
 
 TEST_F(UlazniRacunDb, BrisanjeIOdbijanja) {
@@ -505,7 +546,7 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
         bool firmaPdv;
         std::vector<Pocetna> pocetne;
         std::vector<Linija> linije;
-        double vrednost, porez;  // the invoice's stored totals
+        double vrednost, porez;  // the invoice's stored totals, to the cent
         // The positions: balance, its purchase value, average, selling price, selling value.
         std::vector<Red> posle;
         std::vector<Red> nivelacija;  // quantity, old and new price, purchase price
@@ -523,9 +564,9 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
          true,
          {{0, 2, 95.50, 139.99, 191.00, 279.98}, {1, 10, 12, 19.90, 120, 199}},
          {{0, 3.333, 99.99, 139.99, 2.5}, {1, 7.5, 12.40, 19.90, 0, 4.65}},
-         501.522,
-         83.587,
-         {{0, {5.333, 515.93500325, 515.93500325 / 5.333, 139.99, 746.57}},
+         501.53,
+         83.59,
+         {{0, {5.333, 515.93500325, 515.93500325 / 5.333, 139.99, 279.98 + 466.58667}},
           {1, {17.5, 217.65, 217.65 / 17.5, 19.90, 348.25}}},
          {},
          {}},
@@ -534,10 +575,10 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
          {{0, 2.5, 60.10, 149.99, 150.25, 374.98}, {1, 4, 11.111, 18.49, 44.444, 73.96}},
          {{0, 3.333, 99.99, 139.95}, {1, 7.5, 12.40, 19.90}},
          511.52,
-         85.25333,
+         85.25,
          // At 99.99 and 12.40 with 20 % VAT; the levelling moves 2.5 x -10.04 and 4 x 1.41, the
-         // receipt's total is rounded to the cent: 374.98 - 25.10 + 466.45335.
-         {{0, {5.833, 550.170004, 550.170004 / 5.833, 139.95, 816.33}},
+         // receipt's line whole: 374.98 - 25.10 + 466.45335.
+         {{0, {5.833, 550.170004, 550.170004 / 5.833, 139.95, 816.33335}},
           {1, {11.5, 156.044, 156.044 / 11.5, 19.90, 228.85}}},
          {{0, {2.5, 149.99, 139.95, 60.10}}, {1, {4, 18.49, 19.90, 11.111}}},
          {}},
@@ -545,19 +586,20 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
          true,
          {{0, 10, 100.1234, 130, 1001.234, 1300}},
          {{0, -1.5, 95.55, 130}},
-         -171.99,
-         -28.665,
-         // The correction brings back 1.5 x (95.55 - 100.1234): the average stays.
-         {{0, {8.5, 851.0489, 100.1234, 130, 1105}}},
+         -171.98,
+         -28.66,
+         // The correction brings back 1.5 x (95.55 - 100.1234) to the cent, -6.86: the average
+         // stays within the tenth of a para the cent leaves.
+         {{0, {8.5, 851.049, 851.049 / 8.5, 130, 1105}}},
          {},
-         {{0, {-6.8601, 99.43739}}}},
+         {{0, {-6.86, 99.4374}}}},
         {"nova roba",
          true,
          {},
          {{0, 7.5, 12.40, 19.90}, {1, 3.333, 99.99, 139.99}},
          511.52,
-         85.25333,
-         {{0, {7.5, 93, 12.40, 19.90, 149.25}}, {1, {3.333, 333.26667, 99.99, 139.99, 466.59}}},
+         85.25,
+         {{0, {7.5, 93, 12.40, 19.90, 149.25}}, {1, {3.333, 333.26667, 99.99, 139.99, 466.58667}}},
          {},
          {},
          false,
@@ -567,8 +609,8 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
          false,
          {{0, 4, 25.25, 40, 101, 160}},
          {{0, 0, 12.34, 40, 0, 0, 12.34}},
-         14.808,
-         2.468,
+         14.81,
+         2.47,
          {{0, {4, 113.34, 28.335, 40, 160}}},
          {},
          {},

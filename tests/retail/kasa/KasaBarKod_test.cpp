@@ -5,6 +5,7 @@
 // left untouched or printing, the opening greeting by device type, the process rights and the
 // layout's shares.
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/procesi/clsProcesi.h"
 #include "data/modFont.h"
@@ -216,7 +217,7 @@ TEST_F(KasaBarKodDb, Unos) {
             EXPECT_EQ(f->rsStavke.RecordCount(), 1);
             unesi(*f, 2, c.kolicina);
             EXPECT_EQ(tekstovi(), QStringList{});
-            EXPECT_NEAR(ukupno(f->Zim_Id), zbirStavki(f->Zim_Id), 1e-9);
+            EXPECT_NEAR(ukupno(f->Zim_Id), ZaokruziNaParno(zbirStavki(f->Zim_Id), 2), 1e-9);
         }
         EXPECT_EQ(ukupnoEkrana(*f), tKbk(c.ukupno));
         f->close();
@@ -263,7 +264,7 @@ TEST_F(KasaBarKodDb, CenaIPopust) {
                     .toDouble(),
                 0, 1e-9);
     EXPECT_EQ(ukupnoEkrana(*f), tKbk("453,77"));
-    EXPECT_NEAR(ukupno(f->Zim_Id), zbirStavki(f->Zim_Id), 1e-9);
+    EXPECT_NEAR(ukupno(f->Zim_Id), ZaokruziNaParno(zbirStavki(f->Zim_Id), 2), 1e-9);
     EXPECT_TRUE(tekstovi().isEmpty());
 }
 
@@ -449,7 +450,7 @@ TEST_F(KasaBarKodDb, Duplikati) {
         EXPECT_EQ(int(std::count(izbori.prikazane.begin(), izbori.prikazane.end(),
                                  tKbk("F_Serijski_Brojevi_Izbor"))),
                   c.serijskih);
-        EXPECT_NEAR(ukupno(f->Zim_Id), zbirStavki(f->Zim_Id), 1e-9);
+        EXPECT_NEAR(ukupno(f->Zim_Id), ZaokruziNaParno(zbirStavki(f->Zim_Id), 2), 1e-9);
         f->close();
     }
     sesija().strVrstaDelatnosti.clear();
@@ -657,6 +658,20 @@ TEST_F(KasaBarKodDb, Pozdrav) {
     EXPECT_EQ(f->intBrojacKomandi, 1);
     EXPECT_EQ(fajlovi(sesija().strFiskalTo), QStringList{tKbk("CMD_0998.csv")});
     EXPECT_TRUE(tekstovi().isEmpty());
+}
+
+// A new installation (the device folders "?"): the greeting that the device did not get is
+// reported once, not once per line.
+TEST_F(KasaBarKodDb, PozdravBezFolderaJednom) {
+    for (const char* tip : {"GALEB", "EPSON"}) {
+        SCOPED_TRACE(tip);
+        sesija().strTipKase = tKbk(tip);
+        sesija().strFiskalTemp = sesija().strFiskalTo = tKbk("?");
+        poruke.poruke.clear();
+        auto f = otvori();
+        EXPECT_EQ(tekstovi(), QStringList{tKbk("Kasa|Greska!")});
+        f->close();
+    }
 }
 
 // A failing opening step (a scanner port that does not open) is reported once and the steps

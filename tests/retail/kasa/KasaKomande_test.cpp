@@ -19,6 +19,7 @@
 #include "tests/support/SrpskiLokal.h"
 #include "ui/report/StranicaModel.h"
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -152,6 +153,35 @@ class KasaKomandeDb : public test::MaloprodajaKupciDb, public izbori::Prikaz {
             .toInt();
     }
     QString marker() const { return koren.filePath(tMlp("temp/KasaOtvorena.txt")); }
+    // The deposit of 150.55 with the device's folder missing (nema) or not writable.
+    void depozitBezUredjaja(bool nema) {
+        for (const char* tip : {"WINGS", "GALEB", "BMCP32", "SC"}) {
+            SCOPED_TRACE(tip);
+            sesija().strTipKase = tMlp(tip);
+            Sql::izvrsi(db(), tMlp("DELETE FROM Kasa"));
+            auto f = otvori();
+            isprazni();
+            tekstovi();
+            // WINGS writes in Temp, the others hand over to To.
+            const bool wings = tMlp(tip) == u"WINGS";
+            const QString folder = koren.filePath(tMlp(wings ? "temp" : "to"));
+            QString& postavka = wings ? sesija().strFiskalTemp : sesija().strFiskalTo;
+            if (nema)
+                postavka = koren.filePath(tMlp("nema"));
+            else
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            brojevi = {150.55};
+            poruke.odgovori = {6};
+            f->Depozit();
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            postavka = folder;
+            const QStringList t = tekstovi();
+            ASSERT_EQ(t.size(), 2);
+            EXPECT_EQ(t[1], tMlp("Kasa|Greska!"));
+            EXPECT_EQ(uplate().first, 0);
+            f->close();
+        }
+    }
     static QAction* akcija(QWidget& f, const char* ime) {
         return f.findChild<QAction*>(QLatin1String(ime));
     }
@@ -227,6 +257,15 @@ TEST_F(KasaKomandeDb, Depozit) {
         EXPECT_NEAR(uplate().second, c.uplata, 1e-9);
         f->close();
     }
+}
+
+// A deposit the device never got is not recorded, whatever the type: "Greska!" and no cash
+// row.
+TEST_F(KasaKomandeDb, DepozitBezFolderaUredjaja) { depozitBezUredjaja(true); }
+
+TEST_F(KasaKomandeDb, DepozitUFolderBezPisanja) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
+    depozitBezUredjaja(false);
 }
 
 // The entries by type: exactly "BMCP32" shows its own instead of "Alati" and "Izvestaji";

@@ -167,7 +167,8 @@ TEST_F(KasaTest, NeuspehPokazujeGreskuINePomeraBrojac) {
 }
 
 // A device that has not taken a file keeps its name: the next command of the same second waits
-// for a new id, or fails when the time stands still, and never replaces it.
+// for a new id, or, when the time stands still, fails saying the device takes nothing, and never
+// replaces it.
 TEST_F(KasaTest, ImeKojeJosLeziUToSeNePrepisuje) {
     for (const bool tece : {true, false}) {
         for (const QString& f : uFolderu(to)) QFile::remove(QDir(to).filePath(f));
@@ -186,7 +187,8 @@ TEST_F(KasaTest, ImeKojeJosLeziUToSeNePrepisuje) {
             EXPECT_EQ(k.lngBrojKomande, 2);
         } else {
             ASSERT_EQ(poruke.poruke.size(), 1u);
-            EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Greska!"));
+            EXPECT_EQ(poruke.poruke[0].tekst,
+                      QString::fromUtf8("Fiskalni uređaj ne preuzima podatke"));
             EXPECT_EQ(uFolderu(to), QStringList{QStringLiteral("CMD_957.csv")});
             EXPECT_EQ(k.lngBrojKomande, 1);
             EXPECT_LE(mikro, 2000000 + 1000);

@@ -7,6 +7,7 @@
 #include "core/firme/clsKomitent.h"
 #include "retail/kasa/Cekanje.h"
 #include "retail/kasa/clsKasa.h"
+#include "sales/stampa/OkvirStampe.h"
 #include "tests/retail/racuni/Racun.h"
 #include "tests/support/ZameniKuku.h"
 
@@ -102,9 +103,12 @@ class KasaRacuniDb : public test::MaloprodajaDb {
         Sql::izvrsi(db(), q("UPDATE Pravna_Lica SET Pl_PDV = -1, Pl_Naziv = :n WHERE Pl_Id = 1"),
                     {{q("n"), q("Prodavnica \"Đurđevac\" d.o.o., Beograd")}});
         clsKomitent::deljeni().Vidi(1);
-        // The rates of 18 and 20 per cent carry their fiscal marks, 0 and 8 none.
-        Sql::izvrsi(db(), q("UPDATE Porezi SET Por_Fiskalna_Oznaka = '3' WHERE Por_Id = 3"));
-        Sql::izvrsi(db(), q("UPDATE Porezi SET Por_Fiskalna_Oznaka = '2' WHERE Por_Id = 4"));
+        // The rates of 0, 8, 18 and 20 per cent carry their fiscal marks (a label the family
+        // writes may not be empty).
+        for (const auto& [porId, oznaka] :
+             {std::pair{1, "1"}, std::pair{2, "4"}, std::pair{3, "3"}, std::pair{4, "2"}})
+            Sql::izvrsi(db(), q("UPDATE Porezi SET Por_Fiskalna_Oznaka = :o WHERE Por_Id = :p"),
+                        {{q("o"), q(oznaka)}, {q("p"), porId}});
         mleko = artikal("0012", "Mleko 2.8% Šabac, tetrapak 1l", 750, 3, "8600001");
         sir = artikal("A7", "Sir, tvrdi & zreli", 751, 2);
         kesa = artikal("77", "Kesa", 750, 4);
@@ -216,7 +220,7 @@ TEST_F(KasaRacuniDb, GalebRacun) {
         fajlovi(to),
         {{"ART_93015.csv", "0012,,1,3,\"Mleko 2.8% Sabac tetrapak 0012\",,120.0,0.00,N,N,N,,P"},
          {"ART_93016.csv", "A7,,1,4,\"Sir tvrdi  zreli A7\",,99.99,0.00,N,D,N,,P"},
-         {"ART_93017.csv", "77,,1,2,\"Kesa 77\",,50.0,0.00,N,N,N,,P"},
+         {"ART_93017.csv", "77,,1,3,\"Kesa 77\",,50.0,0.00,N,N,N,,P"},
          {"PAY_93017.csv", "83.27,0.0,500.0\r\n"},
          {"BON_93019.csv", "0012,2.5,120.0,0.00,01\r\nA7,3.333,99.99,0.00,01\r\n"},
          {"CMD_93019.csv", "10,\"Hvala!\"\r\n"},
@@ -263,7 +267,7 @@ TEST_F(KasaRacuniDb, EpsonRacun) {
     ocekujFajlove(fajlovi(to),
                   {{"DAT_0001.txt",
                     "12    03120.00      Mleko 2.8% Sab 0012 komP1\r\n"
-                    "0     0099.99       Sir tvrdi  z A7     kg P1\r\n"
+                    "0     0499.99       Sir tvrdi  z A7     kg P1\r\n"
                     "77    0250.00       Kesa 77             komP1\r\n"},
                    {"fi0001.txt",
                     "0481;0000,0\r\n052S+12*2.5#120.00\r\n052S+0*3.333#99.99\r\n053C83.27\r\n"
@@ -314,7 +318,7 @@ TEST_F(KasaRacuniDb, HcpRacun) {
         {{"ART_93015.DAT",
           "\"ID\",\"8600001\",\"0012\",\"3\",\"Mleko 2.8% Sabac tetrapak 0012\",\"1\",\"120.0\",,"
           "\"0\",\"N\",\"N\",\"N\",\"N\"\r\n"
-          "\"ID\",\"-1\",\"A7\",\"\",\"Sir tvrdi  zreli A7\",\"1\",\"99.99\",,\"0\",\"N\",\"N\","
+          "\"ID\",\"-1\",\"A7\",\"4\",\"Sir tvrdi  zreli A7\",\"1\",\"99.99\",,\"0\",\"N\",\"N\","
           "\"N\",\"N\"\r\n"
           "\"ID\",\"-1\",\"77\",\"2\",\"Kesa "
           "77\",\"1\",\"50.0\",,\"0\",\"N\",\"N\",\"N\",\"N\"\r\n"},
@@ -516,9 +520,9 @@ TEST_F(KasaRacuniDb, WingsIsecak) {
                     "#OPERATER\r\n0001\t0000\t\x8A"
                     "ef\r\n#FISKALNI_ISECAK\r\n"
                     "0012\tMleko 2 0012\tkom\t1.25\t12.5\t3\r\n"
-                    "A7\tSir tv A7\tkg\t2\t99.99\t\r\n"
+                    "A7\tSir tv A7\tkg\t2\t99.99\t4\r\n"
                     "77\tKesa 77\tkom\t0.333\t120\t2\r\n"
-                    "5\tHleb 5\tkom\t2\t3.33\t\r\n"
+                    "5\tHleb 5\tkom\t2\t3.33\t1\r\n"
                     "#PLACANJE\r\nKARTICA\t200\t\r\nGOTOVINA\t50.5\t\r\n"}},
                   "WINGS");
     EXPECT_TRUE(fajlovi(to).empty());
@@ -599,6 +603,17 @@ class KasaUredjajiDb : public KasaRacuniDb {
             Sql::izvrsi(db(), q("UPDATE Roba SET Rob_Cena = :c WHERE Rob_Id = :r"),
                         {{q("c"), cena}, {q("r"), robId}});
     }
+    // EURO's Online folder with a transfer program that only starts; empty when not made.
+    QString onlineEuro() {
+        const QString online = koren.filePath(q("online"));
+        QFile skripta(QDir(online).filePath(q("comm2A.exe")));
+        if (!QDir(koren.path()).mkpath(q("online")) || !skripta.open(QIODevice::WriteOnly))
+            return {};
+        skripta.write("#!/bin/sh\nexit 0\n");
+        skripta.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        sesija().strFiskalOnline = online;
+        return online;
+    }
     QString sifre(int kasId) {
         QStringList l;
         for (RecordSet rs = Sql::upit(db(),
@@ -670,10 +685,10 @@ TEST_F(KasaUredjajiDb, Bmcp32Racun) {
                   {{"Racun93015.txt",
                     "1;Mleko 2.8% \x8a"
                     "abac, tetrapak 1l;3;120;2.5\r\n"
-                    "2;Sir, tvrdi & zreli;;99.99;3.333\r\n"
+                    "2;Sir, tvrdi & zreli;4;99.99;3.333\r\n"
                     "3;Kesa;2;-50;1\r\n"
                     "4;ak or\xf0"
-                    "e;;0.01;1\r\n"
+                    "e;1;0.01;1\r\n"
                     "\r\n"
                     "G;500\r\n"
                     "C;83.28\r\n"}},
@@ -805,7 +820,7 @@ TEST_F(KasaUredjajiDb, ScArtikliIRacun) {
     ocekujFajlove(fajlovi(to),
                   {{"ART_1.inp",
                     "U,1,______,_,__;Mleko 2.8%0012;120;10000;1;1;3;0;0012;\r\n"
-                    "U,1,______,_,__;Sir tvrdiA7;99.95;10000;1;1;;0;A7;\r\n"
+                    "U,1,______,_,__;Sir tvrdiA7;99.95;10000;1;1;4;0;A7;\r\n"
                     "U,1,______,_,__;Kesa77;12.5;10000;1;1;2;0;77;\r\n"}},
                   "SC receipt's articles");
     // Every article shown at the register; outside VAT the label is 0.
@@ -827,7 +842,7 @@ TEST_F(KasaUredjajiDb, ScArtikliIRacun) {
     ocekujFajlove(fajlovi(to),
                   {{"Racun_3.inp",
                     "S,3,______,_,__;Mleko 2.8%0012;120;2.5;1;1;3;0;0012;\r\n"
-                    "S,3,______,_,__;Sir tvrdiA7;99.99;3.333;1;1;;0;A7;\r\n"
+                    "S,3,______,_,__;Sir tvrdiA7;99.99;3.333;1;1;4;0;A7;\r\n"
                     "S,3,______,_,__;Kesa77;50;-1;1;1;2;0;77;\r\n"
                     "T,3,______,_,__;2;83.27;\r\n"
                     "T,3,______,_,__;0;500;\r\n"}},
@@ -843,7 +858,7 @@ TEST_F(KasaUredjajiDb, ScArtikliIRacun) {
     EXPECT_TRUE(k.SC_Odstampaj_Racun(z2));
     ocekujFajlove(fajlovi(to),
                   {{"Racun_1.inp",
-                    "S,1,______,_,__;Hleb5;99.99;3.333;1;1;;0;5;\r\n"
+                    "S,1,______,_,__;Hleb5;99.99;3.333;1;1;1;0;5;\r\n"
                     "T,1,______,_,__;0;\r\n"}},
                   "SC 100th receipt");
     EXPECT_EQ(k.lngBrojKomande, 2);
@@ -901,9 +916,9 @@ TEST_F(KasaUredjajiDb, KolibriRacunIKomande) {
                      "00042"
                      "01\r\n") +
               red("Mleko 2.8% Sabac, tetrapa0012", "000012000", "00001000", "8600001234567", "03") +
-              red("Sir, tvrdi & zreliA7", "000009999", "00003333", "A7", "00") +
+              red("Sir, tvrdi & zreliA7", "000009999", "00003333", "A7", "04") +
               red("Kesa77", "-00005000", "00001000", "77", "02") +
-              red("Djak Djordje9", "000001250", "00002500", "9", "00") +
+              red("Djak Djordje9", "000001250", "00002500", "9", "01") +
               "300"
               "00005000"
               "02\r\n"
@@ -937,15 +952,8 @@ TEST_F(KasaUredjajiDb, KolibriRacunIKomande) {
 // simulated device while the receipt waits.
 TEST_F(KasaUredjajiDb, EuroPrenos) {
     sesija().strTipKase = q("EURO");
-    const QString online = koren.filePath(q("online"));
-    ASSERT_TRUE(QDir(koren.path()).mkpath(q("online")));
-    sesija().strFiskalOnline = online;
-    {
-        QFile skripta(QDir(online).filePath(q("comm2A.exe")));
-        ASSERT_TRUE(skripta.open(QIODevice::WriteOnly));
-        skripta.write("#!/bin/sh\nexit 0\n");
-        skripta.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    const QString online = onlineEuro();
+    ASSERT_FALSE(online.isEmpty());
     const int z = racun();
     stavka(z, sir, 2, 2.5, 120);
     stavka(z, mleko, 3, 3.333, 99.99);
@@ -969,7 +977,7 @@ TEST_F(KasaUredjajiDb, EuroPrenos) {
     EXPECT_EQ(poslato.toStdString(),
               "1;Sir, tvrdi & z;1;1;5;12000;2500;0\r\n"
               "1;Mleko 2.8% \x8a"
-              "ab;1;1;3;9999;3333;0\r\n"
+              "ab;1;1;4;9999;3333;0\r\n"
               "1;Hleb;1;1;7;1250;1000;0\r\n"
               "5;1234;2;0;0;\r\n"
               "5;30000;0;0;0;\r\n");
@@ -1025,9 +1033,9 @@ TEST_F(KasaUredjajiDb, EuroTabelaArtikala) {
     EXPECT_EQ(poruke.poruke[0].naslov, q("Kasa"));
     EXPECT_EQ(poruke.poruke[0].tekst, q("Da li je kasa zatvorena ?"));
     const QByteArray tabela = sadrzajFajla(tplu);
-    for (const char* red : {"0012;Mleko 2.8% Sab;120.00;11110128300;8600001;0000;0000;0000\r\n",
+    for (const char* red : {"0012;Mleko 2.8% Sab;120.00;11110128400;8600001;0000;0000;0000\r\n",
                             "A7;Sir tvrdi  z;99.95;11110128500;;0000;0000;0000\r\n",
-                            "77;Kesa;12.50;11110128200;;0000;0000;0000\r\n",
+                            "77;Kesa;12.50;11110128400;;0000;0000;0000\r\n",
                             "5;Hleb;7.50;11110128100;;0000;0000;0000\r\n"})
         EXPECT_TRUE(tabela.contains(red)) << red << "\n" << tabela.toStdString();
     // "Da": the loading program that is missing is reported.
@@ -1036,6 +1044,332 @@ TEST_F(KasaUredjajiDb, EuroTabelaArtikala) {
     k.NapuniKasuEuro();
     ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poruke.poruke[1].tekst, q("Program za punjenje kase nije pokrenut."));
+}
+
+// The receipt of the device families: 3.333 kg of "Šunka; dimljena" at 92.49 (20 %), 2 of a name
+// in Cyrillic and Serbian Latin letters at 45.505 (10 %), 1 at 10.01 (0 %); card 100.005, cash
+// 309.28. On a new database the rates have no fiscal labels; then they have Latin ones, then the
+// 20 % rate a Cyrillic one that code page 1250 cannot hold.
+class KasaOznakeDb : public KasaUredjajiDb {
+  protected:
+    void SetUp() override {
+        KasaUredjajiDb::SetUp();
+        sesija().lngSirinaFiskalnogIsecka = 20;
+        fiskal = koren.filePath(q("fiskal"));
+        for (const char* f : {"Temp", "Bon", "IzKase", "UKasu"})
+            ASSERT_TRUE(QDir(fiskal).mkpath(q(f)));
+        sesija().strFiskalPath = fiskal;
+        online = onlineEuro();
+        ASSERT_FALSE(online.isEmpty());
+        sunka = artikal("0042", "Šunka; dimljena", 751, 4);
+        kifla = artikal("0043", "Кифла Čađava", 750, 5);
+        voda = artikal("0044", "Voda", 750, 1);
+    }
+    void oznake(const char* s20, const char* s10, const char* s0) {
+        for (const auto& [porId, o] : {std::pair{4, s20}, std::pair{5, s10}, std::pair{1, s0}})
+            Sql::izvrsi(db(), q("UPDATE Porezi SET Por_Fiskalna_Oznaka = :o WHERE Por_Id = :p"),
+                        {{q("o"), q(o)}, {q("p"), porId}});
+    }
+    int racunOznaka() {
+        const int z = racun();
+        stavka(z, sunka, 4, 3.333, 92.49);
+        stavka(z, kifla, 5, 2, 45.505);
+        stavka(z, voda, 1, 1, 10.01);
+        plati(z, 3, 100.005);
+        plati(z, 4, 309.28);
+        return z;
+    }
+    // The files a family left: in To, Temp (WINGS), Kolibri's Bon, or EURO's ITEMS.TXT as the
+    // device read it.
+    Fajlovi predato() {
+        Fajlovi m;
+        for (const auto& [folder, ime] :
+             {std::pair{to, "to/"}, std::pair{temp, "temp/"}, std::pair{bon(), "bon/"}})
+            for (const auto& [f, b] : fajlovi(folder)) m[q(ime) + f] = b;
+        if (!euro.isEmpty()) m[q("online/ITEMS.TXT")] = euro;
+        return m;
+    }
+    void isprazniSve() {
+        for (const QString& f : {to, temp, from, galeb, bon()}) isprazni(f);
+        euro.clear();
+        // No price handed over yet: each case sees the prices as new.
+        Sql::izvrsi(db(), q("DELETE FROM Kase_Poslate_Cene"));
+    }
+
+    QString bon() const { return fiskal + q("/Bon"); }
+
+    QString fiskal, online;
+    QByteArray euro;
+    int sunka = 0, kifla = 0, voda = 0;
+};
+
+// GALEB and EURO write groups by the rate's class, whatever the labels: 20 % in the group of the
+// general rate, 10 % in the special rate's, 0 % in the zero rate's. The other families write the
+// rate's own label: an empty one, or one code page 1250 cannot hold, refuses the receipt before
+// anything is written, naming the rate. Files named by folder.
+TEST_F(KasaOznakeDb, OznakePoKlasamaStopa) {
+    using Radnja = std::function<bool(clsKasa&, int)>;
+    const struct Porodica {
+        const char* tip;
+        std::vector<std::pair<const char*, QByteArray>> fajlovi;
+    } porodice[] = {
+        {"GALEB",
+         {{"to/ART_93015.csv", "0042,,1,3,\"Sunka; dimljena 0042\",,92.49,0.00,N,D,N,,P"},
+          {"to/ART_93016.csv", "0043,,1,4,\"????? Cadava 0043\",,45.505,0.00,N,N,N,,P"},
+          {"to/ART_93017.csv", "0044,,1,1,\"Voda 0044\",,10.01,0.00,N,N,N,,P"},
+          {"to/BON_93017.csv",
+           "0042,3.333,92.49,0.00,01\r\n"
+           "0043,2,45.50,0.00,01\r\n"
+           "0044,1,10.01,0.00,01\r\n"},
+          {"to/CMD_93017.csv", "10,\"Hvala!\"\r\n"},
+          {"to/CMD_93018.csv", "10,\"Prodavnica Durdevac d.o.o. Beograd\"\r\n"},
+          {"to/CMD_93019.csv", "20,\"Dobar dan\"\r\n"},
+          {"to/PAY_93017.csv", "0.0,100.005,309.28\r\n"}}},
+        {"WINGS",
+         {{"temp/Racun_10.wng",
+           "#OPERATER\r\n"
+           "0001\t0000\tAdmin\r\n"
+           "#FISKALNI_ISECAK\r\n"
+           "0042\tSunka; dimljena 0042\tkg\t3.333\t92.49\t\xD0"
+           "\r\n"
+           "0043\t????? Cadava 0043\tkom\t2\t45.50\tE\r\n"
+           "0044\tVoda 0044\tkom\t1\t10.01\tG\r\n"
+           "#PLACANJE\r\n"
+           "KARTICA\t100\t\r\n"
+           "GOTOVINA\t309.28\t\r\n"}}},
+        {"EPSON",
+         {{"to/DAT_0001.txt",
+           "42    0\xD0"
+           "92.49       Sunka; dimljen 0042 kg P1\r\n"
+           "43    0E45.5        ????? Cadava 0043   komP1\r\n"
+           "44    0G10.01       Voda 0044           komP1\r\n"},
+          {"to/KOM_0003.txt", "002Hvala!\r\n"},
+          {"to/KOM_0004.txt", "002Prodavnica Durdevac \r\n"},
+          {"to/KOM_0005.txt", "003Dobar dan\r\n"},
+          {"to/fi0001.txt",
+           "0481;0000,0\r\n"
+           "052S+42*3.333#92.49\r\n"
+           "052S+43*2#45.5\r\n"
+           "052S+44*1#10.01\r\n"
+           "053D100.00\r\n"
+           "053P309.28\r\n"},
+          {"to/fi0001a.txt", "056\r\n"}}},
+        {"HCP",
+         {{"to/ART_93015.DAT",
+           "\"ID\",\"-1\",\"0042\",\"\xD0"
+           "\",\"Sunka; dimljena 0042\",\"1\",\"92.49\",,\"0\",\"N\",\"N\",\"N\",\"N\"\r\n"
+           "\"ID\",\"-1\",\"0043\",\"E\",\"????? Cadava "
+           "0043\",\"1\",\"45.505\",,\"0\",\"N\",\"N\",\"N\",\"N\"\r\n"
+           "\"ID\",\"-1\",\"0044\",\"G\",\"Voda "
+           "0044\",\"1\",\"10.01\",,\"0\",\"N\",\"N\",\"N\",\"N\"\r\n"},
+          {"to/BON_93015.DAT",
+           "\"42\",\"3.333\",\"92.49\",,\r\n"
+           "\"43\",\"2\",\"45.50\",,\r\n"
+           "\"44\",\"1\",\"10.01\",,\r\n"},
+          {"to/PAY_93015.DAT", "\"309.28\",\"100.005\",\"0\""}}},
+        {"BMCP32",
+         {{"to/Racun93015.txt",
+           "1;\x8A"
+           "unka dimljena;\xD0"
+           ";92.49;3.333\r\n"
+           "2;????? \xC8"
+           "a\xF0"
+           "ava;E;45.50;2\r\n"
+           "3;Voda;G;10.01;1\r\n"
+           "\r\n"
+           "G;309.29\r\n"
+           "K;100.06\r\n"}}},
+        {"SC",
+         {{"to/Racun_1.inp",
+           "S,1,______,_,__;Sunka dimljena0042;92.49;3.333;1;1;\xD0"
+           ";0;0042;\r\n"
+           "S,1,______,_,__;????? Cadava0043;45.50;2;1;1;E;0;0043;\r\n"
+           "S,1,______,_,__;Voda0044;10.01;1;1;1;G;0;0044;\r\n"
+           "T,1,______,_,__;1;100;\r\n"
+           "T,1,______,_,__;0;309.28;\r\n"}}},
+        {"Kolibri",
+         {{"bon/00015.bon",
+           "100200620260930150001501\r\n"
+           "200Sunka; dimljena0042 00000924900003333000042         0\xD0"
+           "\r\n"
+           "200????? Cadjava0043   00000455000002000000043         0E\r\n"
+           "200Voda0044            00000100100001000000044         0G\r\n"
+           "3000001000002\r\n"
+           "3000003092800"}}},
+        {"EURO",
+         {{"online/ITEMS.TXT",
+           "1;\x8A"
+           "unka dimljen;1;1;4;9249;3333;0\r\n"
+           "1;????? \xC8"
+           "a\xF0"
+           "ava;1;1;5;4550;2000;0\r\n"
+           "1;Voda;1;1;7;1001;1000;0\r\n"
+           "5;10000;2;0;0;\r\n"
+           "5;30928;0;0;0;\r\n"}}},
+    };
+    const std::map<QString, Radnja> racuni = {
+        {q("GALEB"), &clsKasa::METALINK_Odstampaj_Racun},
+        {q("WINGS"), &clsKasa::Wings_Fiskalni_Isecak},
+        {q("EPSON"), &clsKasa::EPSON_Odstampaj_Racun},
+        {q("HCP"), &clsKasa::HCP_Odstampaj_Racun},
+        {q("BMCP32"), &clsKasa::BMCP32_Odstampaj_Racun},
+        {q("SC"), &clsKasa::SC_Odstampaj_Racun},
+        {q("Kolibri"), &clsKasa::Kolibri_Odstampaj_Racun},
+        {q("EURO"), &clsKasa::Handy_PrebaciUFiskalniStampac},
+    };
+    const struct Baza {
+        const char* opis;
+        const char *s20, *s10, *s0;
+        bool oznake;  // every label can be written
+    } baze[] = {
+        {"new database", "", "", "", false},
+        {"labels set", "Đ", "E", "G", true},
+        {"a Cyrillic label", "Ђ", "E", "G", false},
+    };
+    // EURO's transfer: the device reads ITEMS.TXT and leaves its end file.
+    uredjaj = [&] {
+        const QString items = QDir(online).filePath(q("ITEMS.TXT"));
+        if (euro.isEmpty() && QFile::exists(items)) {
+            euro = sadrzajFajla(items);
+            QFile kraj(QDir(online).filePath(q("Online.err")));
+            ASSERT_TRUE(kraj.open(QIODevice::WriteOnly));
+        }
+    };
+    for (const Baza& b : baze) {
+        oznake(b.s20, b.s10, b.s0);
+        for (const Porodica& p : porodice) {
+            const std::string opis = std::string(p.tip) + ", " + b.opis;
+            SCOPED_TRACE(opis);
+            const QString tip = q(p.tip);
+            sesija().strTipKase = tip;
+            sesija().lngFiskalSekundi = tip == u"EURO" ? 1 : 0;
+            isprazniSve();
+            poruke.poruke.clear();
+            mikro = 0;
+            const int z = racunOznaka();
+            clsKasa k;
+            const bool uspeh = racuni.at(tip)(k, z);
+            if (b.oznake || tip == u"GALEB" || tip == u"EURO") {
+                EXPECT_TRUE(uspeh);
+                EXPECT_TRUE(poruke.poruke.empty());
+                ocekujFajlove(predato(), p.fajlovi, opis.c_str());
+            } else {
+                EXPECT_FALSE(uspeh);
+                EXPECT_TRUE(predato().empty());
+                ASSERT_EQ(poruke.poruke.size(), 1u);
+                EXPECT_EQ(poruke.poruke[0].naslov, q("Kasa"));
+                EXPECT_EQ(poruke.poruke[0].tekst,
+                          q("Poreska stopa 20 % nema fiskalnu oznaku za ovaj uređaj"));
+                EXPECT_FALSE(odstampan(z));
+            }
+        }
+    }
+}
+
+// The firm's record not yet loaded: it is loaded, so a firm outside VAT writes group 0.
+TEST_F(KasaOznakeDb, FirmaKojaNijeUcitana) {
+    for (const int pdv : {0, -1}) {
+        SCOPED_TRACE(pdv);
+        Sql::izvrsi(db(), q("UPDATE Pravna_Lica SET Pl_PDV = :p WHERE Pl_Id = 1"), {{q("p"), pdv}});
+        clsKomitent::deljeni().rsJedno = RecordSet();
+        EXPECT_EQ(stampaIR::FirmaUPDV(), pdv != 0);
+    }
+    Sql::izvrsi(db(), q("UPDATE Pravna_Lica SET Pl_PDV = 0 WHERE Pl_Id = 1"));
+    clsKomitent::deljeni().rsJedno = RecordSet();
+    sesija().strTipKase = q("GALEB");
+    const int z = racun();
+    stavka(z, sunka, 4, 3.333, 92.49);
+    plati(z, 4, 308.27);
+    clsKasa k;
+    EXPECT_TRUE(k.METALINK_Odstampaj_Racun(z));
+    ocekujFajlove(fajlovi(to),
+                  {{"ART_93015.csv", "0042,,1,0,\"Sunka; dimljena 0042\",,92.49,0.00,N,D,N,,P"},
+                   {"PAY_93015.csv", "0.0,0.0,308.27\r\n"},
+                   {"BON_93015.csv", "0042,3.333,92.49,0.00,01\r\n"},
+                   {"CMD_93015.csv", "10,\"Hvala!\"\r\n"},
+                   {"CMD_93016.csv", "10,\"Prodavnica Durdevac d.o.o. Beograd\"\r\n"},
+                   {"CMD_93017.csv", "20,\"Dobar dan\"\r\n"}},
+                  "GALEB outside VAT");
+}
+
+// A device that does not take its files: the hand-off waits, with its progress message, for the
+// family's two seconds and stops with the reason; the receipt stays unprinted and its file is
+// not replaced. A missing folder is the plain failure.
+TEST_F(KasaOznakeDb, UredjajNePreuzima) {
+    oznake("Đ", "E", "G");
+    sesija().strTipKase = q("SC");
+    QStringList napredak;
+    kasa::postaviCekanje({[this] { return mikro; },
+                          [this] {
+                              mikro += 1000;
+                              if (uredjaj) uredjaj();
+                          },
+                          [&](const QString& t) { napredak << t; }});
+    {
+        QFile star(QDir(to).filePath(q("Racun_1.inp")));
+        ASSERT_TRUE(star.open(QIODevice::WriteOnly));
+        star.write("staro");
+    }
+    const int z = racunOznaka();
+    clsKasa k;
+    EXPECT_FALSE(k.SC_Odstampaj_Racun(z));
+    EXPECT_EQ(napredak, (QStringList{q("Čeka se da fiskalni uređaj preuzme podatke..."), q("")}));
+    EXPECT_EQ(mikro, 2000000);
+    ocekujFajlove(fajlovi(to), {{"Racun_1.inp", "staro"}}, "not taken");
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, q("Fiskalni uređaj ne preuzima podatke"));
+    EXPECT_FALSE(odstampan(z));
+    EXPECT_EQ(k.lngBrojKomande, 1);
+
+    // Taken while it waits: the receipt goes, the message shown and ended.
+    napredak.clear();
+    mikro = 0;
+    uredjaj = [&] {
+        if (mikro == 500000) isprazni(to);
+    };
+    poruke.poruke.clear();
+    EXPECT_TRUE(k.SC_Odstampaj_Racun(z));
+    EXPECT_EQ(napredak.size(), 2);
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_TRUE(QFile::exists(QDir(to).filePath(q("Racun_1.inp"))));
+
+    // The folder missing: "Greska!".
+    uredjaj = {};
+    sesija().strFiskalTo = koren.filePath(q("nema"));
+    EXPECT_FALSE(k.SC_Odstampaj_Racun(z));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, q("Greska!"));
+}
+
+// The article files on a new database: EURO's table by the rate's class (1, 4 and 5), the name
+// without the field separator; SC's articles need the labels and are refused without them.
+TEST_F(KasaOznakeDb, ArtikliPoKlasamaStopa) {
+    oznake("", "", "");
+    const QString alfa = koren.filePath(q("alfa"));
+    ASSERT_TRUE(QDir(koren.path()).mkpath(q("alfa")));
+    sesija().strTxtAlpha = alfa;
+    sesija().strEuroPunjenje = koren.filePath(q("nema.bat"));
+    for (const auto& [robId, cena] :
+         {std::pair{sunka, 92.49}, std::pair{kifla, 45.505}, std::pair{voda, 10.01}})
+        Sql::izvrsi(db(), q("UPDATE Roba SET Rob_Cena = :c WHERE Rob_Id = :r"),
+                    {{q("c"), cena}, {q("r"), robId}});
+    sesija().strTipKase = q("EURO");
+    poruke.odgovori = {7};
+    clsKasa k;
+    k.NapuniKasuEuro();
+    const QByteArray tabela = sadrzajFajla(QDir(alfa).filePath(q("TPLU.PRS")));
+    for (const char* red : {"0042;Sunka dimljen;92.49;11110128400;;0000;0000;0000\r\n",
+                            "0043;????? Cadava;45.50;11110128500;;0000;0000;0000\r\n",
+                            "0044;Voda;10.01;11110128100;;0000;0000;0000\r\n"})
+        EXPECT_TRUE(tabela.contains(red)) << red << "\n" << tabela.toStdString();
+
+    sesija().strTipKase = q("SC");
+    poruke.poruke.clear();
+    const int z = racunOznaka();
+    EXPECT_FALSE(k.SC_NapraviArtFajl(z));
+    EXPECT_TRUE(predato().empty());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, q("Poreska stopa 20 % nema fiskalnu oznaku za ovaj uređaj"));
 }
 
 }  // namespace

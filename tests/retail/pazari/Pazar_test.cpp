@@ -544,6 +544,25 @@ TEST_F(PazarDb, Rekapitulacija) {
     EXPECT_NEAR(rs.value(t("Storno")).toDouble(), -11.8, 1e-9);
 }
 
+// Today's rates: 20 % in the general column, 10 % in the special one (the classes of the
+// rates), 0 % in neither.
+TEST_F(PazarDb, RekapitulacijaPoKlasiStope) {
+    const auto stopa = [&](int s) {
+        return id("SELECT Por_Id FROM Porezi WHERE Por_Stopa = :s", {{t("s"), s}});
+    };
+    const QDate dan(2026, 3, 2);
+    rucni(kRoba, stopa(20), kGotovina, 1, dan, lager, 333.3);  // 3.333 x 99.99, rounded
+    rucni(kRoba, stopa(10), kKartica, 1, dan, lager, 55.55);
+    rucni(kRoba, stopa(0), kGotovina, 1, dan, lager, 12.07);
+    clsPazar p;
+    p.NapuniListuZaRekapitulaciju(lager, dan, dan);
+    RecordSet& rs = p.rsLista;
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_NEAR(rs.value(t("Iznos")).toDouble(), 400.92, 1e-9);
+    EXPECT_NEAR(rs.value(t("Porez_18")).toDouble(), 333.3 * 20 / 120, 1e-9);
+    EXPECT_NEAR(rs.value(t("Porez_8")).toDouble(), 55.55 * 10 / 110, 1e-9);
+}
+
 // "PAZ" booking values: the row's value against its base and tax at its rate, rounded rows
 // that add up.
 TEST_F(PazarDb, KnjizneVrednosti) {

@@ -1,6 +1,7 @@
 // The retail turnover report: the selection and its start values, the status bar, the register's
 // own location, the printed groups and payment block to the cent; the two sales charts.
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
 #include "retail/promet/GrafikoniPrometa.h"
 #include "retail/promet/Pre_Dnevni_Intenzitet.h"
 #include "retail/promet/Pre_Dnevni_Pazari.h"
@@ -357,9 +358,9 @@ TEST_F(GrafikoniDb, Tacke) {
         const auto t = GrafikoniPrometa::PoSatima(c.od, c.do_);
         ASSERT_EQ(t.size(), 24u);
         EXPECT_EQ(t[23].oznaka, tMlp("23"));
-        EXPECT_NEAR(vrednostTacke(t, 0), c.sat0, 1e-6);
-        EXPECT_NEAR(vrednostTacke(t, 12), c.sat12, 1e-6);
-        EXPECT_NEAR(vrednostTacke(t, 23), c.sat23, 1e-6);
+        EXPECT_NEAR(vrednostTacke(t, 0), ZaokruziNaParno(c.sat0, 2), 1e-6);
+        EXPECT_NEAR(vrednostTacke(t, 12), ZaokruziNaParno(c.sat12, 2), 1e-6);
+        EXPECT_NEAR(vrednostTacke(t, 23), ZaokruziNaParno(c.sat23, 2), 1e-6);
     }
 }
 
@@ -417,10 +418,10 @@ TEST_F(GrafikoniDb, Ekrani) {
     EXPECT_EQ(f.dtpOd->vrednost().date(), danas.addDays(-1));
     std::vector<double> t = vrednostiCharta(f.Cart);
     ASSERT_EQ(t.size(), 24u);
-    EXPECT_NEAR(t[23], 49.995, 1e-9);
+    EXPECT_NEAR(t[23], 50.00, 1e-9);  // the invoice of 49.995 stores 50.00
     EXPECT_NEAR(t[10], 0, 1e-9);
     f.dtpDo->postavi(danas.startOfDay());
-    EXPECT_NEAR(vrednostiCharta(f.Cart).at(10), 3.333 * 99.99, 1e-9);
+    EXPECT_NEAR(vrednostiCharta(f.Cart).at(10), ZaokruziNaParno(3.333 * 99.99, 2), 1e-9);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the journal ordinal on a re-post, the exact reversal, whole or nothing at every data call of
 // the posting and the unposting, and the refusals of a delete.
 #include "stock/dnevnik/Knjizenje.h"
+#include "core/Zaokruzi.h"
 #include "data/KatalogProcedura.h"
 #include "data/Transakcija.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
@@ -168,7 +169,7 @@ TEST_F(KnjizenjeMLPDb, DvePozicijeBezProdajnihCena) {
     EXPECT_NEAR(vrednost("SELECT Sim_Pros_Cen FROM Sim_Rac WHERE Sim_Id = :i", {{tMlp("i"), sim}})
                     .toDouble(),
                 80.125, 1e-9);
-    EXPECT_NEAR(ukupno(z), 3.333 * 99.99, 1e-9);
+    EXPECT_NEAR(ukupno(z), ZaokruziNaParno(3.333 * 99.99, 2), 1e-9);
 }
 
 // Both warnings, each when its rule holds, the result true only without them.
@@ -259,7 +260,7 @@ TEST_F(KnjizenjeMLPDb, NivelacijaIPovratak) {
                   c.stavkeNivelacije);
         EXPECT_NE(broj("SELECT Zim_Proknjizeno FROM Zim_Rac WHERE Zim_Id = :i", z), 0);
         EXPECT_GT(dnevnik("MPR", z), 0);
-        EXPECT_NEAR(ukupno(z), zbirStavki(z), 1e-9);
+        EXPECT_NEAR(ukupno(z), ZaokruziNaParno(zbirStavki(z), 2), 1e-9);
         for (size_t i = 0; i < c.linije.size(); ++i) {
             const Linija& l = c.linije[i];
             const auto [simId, slg] = pozicije[i];
@@ -317,7 +318,7 @@ TEST_F(KnjizenjeMLPDb, PonovnoKnjizenje) {
     EXPECT_EQ(h.datDatum, QDateTime(QDate(2026, 6, 21), QTime(0, 0)));
     EXPECT_EQ(h.datVreme, QDateTime(QDate(2026, 6, 21), QTime(10, 15, 30)));
     EXPECT_EQ(h.strBrdok, clsZaglavljeMLPracuna::BrojRacuna(h.lngRedBr, 2026));
-    EXPECT_NEAR(h.dblVrednost, 3.333 * 99.99, 1e-9) << "unrounded";
+    EXPECT_NEAR(h.dblVrednost, 333.27, 1e-9) << "to the cent";
     EXPECT_EQ(pazari, std::vector<QDate>{QDate(2026, 6, 21)});
 }
 
@@ -352,7 +353,7 @@ TEST_F(KnjizenjeMLPDb, ZaglavljePosleKnjizenja) {
         ASSERT_TRUE(f.PostaviElementarnaSvojstva(z));
         EXPECT_EQ(h.blnProknjizeno, c.pozicija);
         EXPECT_EQ(f.blnProknjizeno, c.pozicija);
-        EXPECT_NEAR(h.dblVrednost, c.pozicija ? 3.333 * 99.99 : 1, 1e-9);
+        EXPECT_NEAR(h.dblVrednost, c.pozicija ? 333.27 : 1, 1e-9);
         EXPECT_NEAR(f.dblVrednost, h.dblVrednost, 1e-9);
         EXPECT_EQ(h.datDatum, f.datDatum);
         EXPECT_EQ(h.datDatum.date(), c.promeniDatum ? QDate(2026, 6, 21) : QDate(2026, 6, 2));
@@ -702,7 +703,7 @@ TEST_F(UgostiteljMLPDb, ReprezentacijaIUsluge) {
     EXPECT_DOUBLE_EQ(cena(simA), 1.5);    // 1.25 x 1.2
     EXPECT_DOUBLE_EQ(cena(simP), 11.99);  // 9.99 x 1.2 = 11.988
     const double ukupnoRacuna = ukupno(z);
-    EXPECT_NEAR(ukupnoRacuna, 3.333 * 1.5 + 7.5 * 11.99, 1e-9);
+    EXPECT_NEAR(ukupnoRacuna, ZaokruziNaParno(3.333 * 1.5 + 7.5 * 11.99, 2), 1e-9);
     EXPECT_NEAR(vrednost("SELECT Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zim_Id = :i AND Npl_Id = 1",
                          {{tMlp("i"), z}})
                     .toDouble(),

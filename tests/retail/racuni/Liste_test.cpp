@@ -1,6 +1,7 @@
 // The retail invoice lists: the register's with its buyer column and typed criteria, the cash
 // register's open invoices, the book of bank transfers and its one-invoice load, the statuses,
 // the tax breakdown and the day's printed value of the active firm.
+#include "core/Zaokruzi.h"
 #include "tests/retail/racuni/Kupci.h"
 
 #include <set>
@@ -111,7 +112,8 @@ TEST_F(MlpListeDb, ListaRegistra) {
     EXPECT_TRUE(r.value(tLis("Pj_Naziv")).isNull());
     EXPECT_EQ(r.value(tLis("Smr_Oznaka")).toString(), tLis("P"));
     EXPECT_NEAR(r.value(tLis("Nabavna_Vrednost")).toDouble(), 5.333 * 50.5, 1e-9);
-    EXPECT_NEAR(r.value(tLis("Zim_Vrednost")).toDouble(), 3.333 * 99.99 + 2.5, 1e-9);
+    EXPECT_NEAR(r.value(tLis("Zim_Vrednost")).toDouble(), ZaokruziNaParno(3.333 * 99.99 + 2.5, 2),
+                1e-9);
     const struct {
         int zimId;
         const char* kupac;

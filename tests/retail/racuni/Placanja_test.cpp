@@ -1,5 +1,6 @@
 // Retail invoice payments: the rows by method, an amount's change (and its failure), the payment
 // line of a printed receipt, and the sales-margin lists of sales and stock.
+#include "core/Zaokruzi.h"
 #include "retail/racuni/clsZimPlacanja.h"
 #include "tests/retail/racuni/Racun.h"
 #include "tests/support/SrpskiLokal.h"
@@ -69,7 +70,7 @@ TEST_F(PlacanjaMLPDb, NaciniPlacanjaKaoTekst) {
     EXPECT_NEAR(
         vrednost("SELECT Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zrp_Id = :z", {{tMlp("z"), zrp}})
             .toDouble(),
-        333.26667, 1e-9);
+        333.27, 1e-9);
     EXPECT_EQ(vrednost("SELECT COUNT(*) FROM Korisnicke_Aktivnosti WHERE Ka_Tabela = "
                        "'Zim_Rac_Placanja' AND Tka_Id = 2 AND Ka_Ident = :z",
                        {{tMlp("z"), zrp}})
@@ -89,7 +90,7 @@ TEST_F(PlacanjaMLPDb, NaciniPlacanjaKaoTekst) {
     EXPECT_NEAR(
         vrednost("SELECT Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zrp_Id = :z", {{tMlp("z"), zrp}})
             .toDouble(),
-        333.26667, 1e-9);
+        333.27, 1e-9);
     // Lines and payments go with their invoice.
     Sql::izvrsi(db(), tMlp("DELETE FROM Zim_Rac WHERE Zim_Id = :z"), {{tMlp("z"), zimId}});
     p.Izlistaj(zimId);

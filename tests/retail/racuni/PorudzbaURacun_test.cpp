@@ -3,6 +3,7 @@
 // and catering at the article's price, equal articles merged, the cash row holding the total,
 // an existing invoice added to, and nothing made (the order unrealised) on any failure.
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
 #include "data/Transakcija.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/retail/racuni/Racun.h"
@@ -148,9 +149,25 @@ TEST_F(PorudzbaURacunDb, ProdavnicaICene) {
         EXPECT_EQ(lu->zlgId, c.zlgRedBr == 1 ? lager : c.zlgRedBr == 7 ? veleprodaja : 0);
         EXPECT_EQ(id("SELECT Kor_Id FROM Zim_Rac WHERE Zim_Id = :z", {{tMlp("z"), zimId}}), 1);
         EXPECT_NEAR(gotovina(zimId), ukupno(zimId), 1e-9);
-        EXPECT_NEAR(ukupno(zimId), zbirStavki(zimId), 1e-9);
+        EXPECT_NEAR(ukupno(zimId), ZaokruziNaParno(zbirStavki(zimId), 2), 1e-9);
         EXPECT_GT(ukupno(zimId), 0);
     }
+}
+
+// The receipt made of an order stores its total and its cash payment to the cent; deleting the
+// receipt opens the order again.
+TEST_F(PorudzbaURacunDb, UkupnoNaParuIBrisanjeOtvaraPorudzbu) {
+    // At the register's store: A 3 @ 120.50, B 3.333 @ 11.11 and the service at 7.77.
+    sesija().lngZlgRedBr = 1;
+    const int zipor = porudzba({{a, 2.5}, {b, 3.333}, {a, 0.5}, {usl, 1}});
+    const int zimId = clsPorudzbaKupca().NapraviRacun(zipor, 0, 0);
+    ASSERT_GT(zimId, 0);
+    EXPECT_NEAR(zbirStavki(zimId), 406.29963, 1e-9);
+    EXPECT_DOUBLE_EQ(ukupno(zimId), 406.30);
+    EXPECT_DOUBLE_EQ(gotovina(zimId), 406.30);
+    EXPECT_TRUE(realizovana(zipor));
+    ASSERT_TRUE(clsZaglavljeMLPracuna().Brisi(zimId));
+    EXPECT_FALSE(realizovana(zipor));
 }
 
 // An article with two positions in the discount store counts as selling price 0 there.
@@ -272,7 +289,7 @@ TEST_F(PorudzbaURacunDb, KnjizaraSaIzvornimLagerom) {
                              z)
                         .toDouble(),
                     ukupno(zimId), 1e-9);
-        EXPECT_NEAR(ukupno(zimId), zbirStavki(zimId), 1e-9);
+        EXPECT_NEAR(ukupno(zimId), ZaokruziNaParno(zbirStavki(zimId), 2), 1e-9);
         EXPECT_EQ(id("SELECT COUNT(*) FROM Rate WHERE Zim_Id = :z AND Zipor_Id IS NULL", z), 1);
         EXPECT_TRUE(realizovana(zipor));
     }

@@ -3,6 +3,7 @@
 // every change silently, the serial-number movement of a line, whole or nothing of a save and
 // a delete, the lists and the look-ups.
 #include "core/Parametri.h"
+#include "core/Zaokruzi.h"
 #include "data/DBAccess.h"
 #include "data/Transakcija.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
@@ -83,8 +84,8 @@ TEST_F(StavkeMLPDb, IzmenaCeneIPoreza) {
         EXPECT_NEAR(kolona(simId, "Sim_Porez").toDouble(), c.porez, 1e-9);
         EXPECT_NEAR(kolona(simId, "Sim_Vrednost").toDouble(), c.vrednost, 1e-9);
         EXPECT_EQ(kolona(simId, "Rob_Id").toInt(), c.drugaRoba ? b : a);
-        EXPECT_NEAR(ukupno(zimId), zbirStavki(zimId), 1e-9);
-        EXPECT_NEAR(ukupno(zimId), 7.77 + c.vrednost, 1e-9);
+        EXPECT_NEAR(ukupno(zimId), ZaokruziNaParno(zbirStavki(zimId), 2), 1e-9);
+        EXPECT_NEAR(ukupno(zimId), ZaokruziNaParno(7.77 + c.vrednost, 2), 1e-9);
     }
     EXPECT_TRUE(poruke.poruke.empty());
 }
@@ -103,7 +104,7 @@ TEST_F(StavkeMLPDb, DodajIBrisiIUkupno) {
     EXPECT_EQ(kolona(prva, "Sim_Porez").toDouble(), 0);
     EXPECT_NEAR(kolona(prva, "Sim_Prod_Cen_Bez_Popusta").toDouble(), 99.99, 1e-12);
     const int druga = stavka(zimId, a, 4, 2, 10.01);
-    EXPECT_NEAR(ukupno(zimId), zbirStavki(zimId), 1e-9);
+    EXPECT_NEAR(ukupno(zimId), ZaokruziNaParno(zbirStavki(zimId), 2), 1e-9);
     Sql::izvrsi(db(), tMlp("UPDATE Sim_Rac SET Sim_Red_Br = 7 WHERE Sim_Id = :s"),
                 {{tMlp("s"), druga}});
     ASSERT_TRUE(s.PostaviInicijalneVrednosti(zimId));
@@ -222,7 +223,7 @@ TEST_F(StavkeMLPDb, CeloIliNista) {
                   return s.Izmeni(simId) == simId;
               }),
               2);
-    EXPECT_NEAR(ukupno(zimId), 3.333 * 89.99, 1e-9);
+    EXPECT_NEAR(ukupno(zimId), ZaokruziNaParno(3.333 * 89.99, 2), 1e-9);
     EXPECT_GE(uSvakojTacki([&] { return clsStavkeMLPracuna().Brisi(simId); }), 2);
     EXPECT_EQ(ukupno(zimId), 0);
     EXPECT_GE(uSvakojTacki([&] {
@@ -380,7 +381,7 @@ TEST_F(StavkeMLPDb, StranaVisestrukogIzbora) {
     ASSERT_GT(simId, 0);
     EXPECT_TRUE(m->Izmeni(simId, st));
     EXPECT_TRUE(m->RobaVecPostojiNaRacunu(zimId, a));
-    EXPECT_NEAR(ukupno(zimId), 3.333 * 99.99, 1e-9);
+    EXPECT_NEAR(ukupno(zimId), ZaokruziNaParno(3.333 * 99.99, 2), 1e-9);
     EXPECT_NEAR(kolona(simId, "Sim_Porez").toDouble(), 3.333 * 99.99 * 20 / 100, 1e-9);
 }
 

@@ -2,6 +2,7 @@
 // "Osveži sve"), the delete checks in order, change and view, the copy with its payment rows,
 // the new line's price rules, the cell change, the discount shift and the card kind.
 #include "core/Izbori.h"
+#include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "data/modFont.h"
 #include "retail/racuni/F_MLP_Ir_Det.h"
@@ -320,8 +321,8 @@ TEST_F(MlpRegistarDb, Kopiranje) {
     EXPECT_EQ(
         k.value(tReg("Zim_Br_Dok")).toString(),
         vrednost("SELECT Zim_Br_Dok FROM Zim_Rac WHERE Zim_Id = :z", {{tReg("z"), z}}).toString());
-    EXPECT_NEAR(ukupno(kopija), zbirStavki(kopija), 1e-9);
-    EXPECT_NEAR(ukupno(kopija), 333.26667, 1e-5);
+    EXPECT_NEAR(ukupno(kopija), ZaokruziNaParno(zbirStavki(kopija), 2), 1e-9);
+    EXPECT_NEAR(ukupno(kopija), 333.27, 1e-9);
     const auto placanja = [this](int zimId) {
         return Sql::upit(db(),
                          tReg("SELECT Npl_Id, Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zim_Id = :z "
@@ -459,7 +460,7 @@ TEST_F(MlpRegistarDb, IzmenaCelije) {
         EXPECT_DOUBLE_EQ(st.dblProdCen, c.cena);
         EXPECT_EQ(st.strRoba, tReg("A"));
     }
-    EXPECT_NEAR(ukupno(z), 333.26667, 1e-5);
+    EXPECT_NEAR(ukupno(z), 333.27, 1e-9);
 
     // Four on stock, five typed: the warning, and the quantity saved.
     Sql::izvrsi(db(), tReg("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul) VALUES (:l, :r, 4)"),
@@ -518,7 +519,7 @@ TEST_F(MlpRegistarDb, PromenaPopusta) {
         EXPECT_EQ(tekstovi(), c.poruke);
     }
     // 99.99 less 5 %: 94.99 a piece, the receipt's total its lines'.
-    EXPECT_NEAR(ukupno(z), zbirStavki(z), 1e-9);
+    EXPECT_NEAR(ukupno(z), ZaokruziNaParno(zbirStavki(z), 2), 1e-9);
     EXPECT_NEAR(
         vrednost("SELECT Sim_Prod_Cen FROM Sim_Rac WHERE Sim_Id = :s", {{tReg("s"), a}}).toDouble(),
         94.99, 1e-9);

@@ -71,6 +71,16 @@ class IrStavkaDb : public test::DijaloziRacunaDb {
         f->lngZlgId = lager;
         return f;
     }
+    // A new line of the goods at 20 % with the quantity typed, a work order of 60 to allot.
+    std::unique_ptr<F_IR_Stavka_Det> novaZaRaspored(const char* kolicina) {
+        nalog(1, "RN-1", 60);
+        auto f = dijalog(2, 0);
+        f->Ucitaj();
+        veza(*f, "lblRoba", roba);
+        veza(*f, "lblStopa", 4);
+        upisi(*f, "txtKolicina", tIrStavka(kolicina));
+        return f;
+    }
     std::unique_ptr<F_Nalozi_Po_IR_Izbor> raspored(int sirId, double kolicina) {
         auto f = std::make_unique<F_Nalozi_Po_IR_Izbor>();
         f->lngPlId = kupac;
@@ -266,12 +276,7 @@ TEST_F(IrStavkaDb, IzmenaINaloziProknjizenog) {
 
 // A new line is saved before its allotment opens and stays when the dialog is cancelled.
 TEST_F(IrStavkaDb, RasporedNoveStavke) {
-    nalog(1, "RN-1", 60);
-    auto f = dijalog(2, 0);
-    f->Ucitaj();
-    veza(*f, "lblRoba", roba);
-    veza(*f, "lblStopa", 4);
-    upisi(*f, "txtKolicina", tIrStavka("10"));
+    auto f = novaZaRaspored("10");
     Modalno::postaviRukovaoca([&](QObject* o) {
         auto* r = qobject_cast<F_Nalozi_Po_IR_Izbor*>(o);
         EXPECT_NE(r, nullptr);
@@ -290,6 +295,22 @@ TEST_F(IrStavkaDb, RasporedNoveStavke) {
     klik(*f, "cmdOdustani");
     EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Rac"), 1);
     EXPECT_EQ(id("SELECT SUM(Sirn_Kolicina) FROM Si_Rac_Nalozi"), 10);
+}
+
+// A new line with a quantity that is no number is refused as a save refuses it: nothing is
+// stored as 0 and the allotment does not open.
+TEST_F(IrStavkaDb, RasporedNoveStavkeProveravaUnos) {
+    auto f = novaZaRaspored("10x");
+    bool otvoren = false;
+    Modalno::postaviRukovaoca([&](QObject*) {
+        otvoren = true;
+        return 0;
+    });
+    klik(*f, "cmdRN");
+    EXPECT_FALSE(otvoren);
+    EXPECT_EQ(f->Sir_Id, 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Rac"), 0);
+    EXPECT_EQ(tekstovi(), std::vector<QString>{tIrStavka("Koli~inu niste dobro uneli !")});
 }
 
 // 100 over work orders of 60 and 80: 60 then 40; a third gets nothing; a typed 70 exceeds the

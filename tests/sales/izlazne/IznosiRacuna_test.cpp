@@ -76,8 +76,8 @@ class IznosiRacunaDb : public test::LagerDb {
         }
         return m;
     }
-    // Stored totals equal the lines' sums (the value in cents); the revenue lines, the buyer and
-    // the voucher's other side agree with them.
+    // Stored totals equal the lines' sums (the value and the tax in cents); the revenue lines, the
+    // buyer and the voucher's other side agree with them.
     void proveri(int zirId, const std::string& opis) {
         SCOPED_TRACE(opis);
         const double vrednost = kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", zirId);
@@ -87,7 +87,7 @@ class IznosiRacunaDb : public test::LagerDb {
         const double porezLinija =
             kolona("SELECT COALESCE(SUM(Sir_Porez), 0) FROM Si_Rac WHERE Zir_Id = :z", zirId);
         EXPECT_NEAR(vrednost, ZaokruziNaParno(linije, 2), 1e-9);
-        EXPECT_NEAR(porez, porezLinija, 1e-9);
+        EXPECT_NEAR(porez, ZaokruziNaParno(porezLinija, 2), 1e-9);
         const bool imaPorez =
             kolona("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :z", zirId) != 0;
         if (!imaPorez) {

@@ -2,6 +2,7 @@
 // invoice, the revenue lines and serial-number movements that follow a line, the work-order
 // allotments, the consignment discount and whole-or-nothing saves and deletes.
 #include "core/Parametri.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "data/DBAccess.h"
 #include "data/Sesija.h"
@@ -798,7 +799,8 @@ TEST_F(SirDb, LinesPutOffAreWrittenAsOneByOne) {
     ASSERT_EQ(jednaPoJedna.size(), 3 + 2 + 2);
     EXPECT_EQ(upisi(true), jednaPoJedna);
     // 3.333 x 99.99 + 1.5 x 10.01 + 2 x 100 less 2.5 %, all at 20 %: the value to cents.
-    EXPECT_NEAR(jednaPoJedna.back().toDouble(), 0.2 * (3.333 * 99.99 + 1.5 * 10.01 + 195), 1e-9);
+    EXPECT_NEAR(jednaPoJedna.back().toDouble(),
+                ZaokruziNaParno(0.2 * (3.333 * 99.99 + 1.5 * 10.01 + 195), 2), 1e-9);
     EXPECT_DOUBLE_EQ(jednaPoJedna[jednaPoJedna.size() - 2].toDouble(), 651.94);
 
     {
@@ -1122,7 +1124,7 @@ TEST_F(SirDb, LineSaveStatementsAndWaits) {
         broj(tSir("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), zirId}}),
         418.24, 1e-9);
     EXPECT_NEAR(broj(tSir("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), zirId}}),
-                (osnovica + 0.25) * 0.2, 1e-9);
+                ZaokruziNaParno((osnovica + 0.25) * 0.2, 2), 1e-9);
 }
 
 // A failure at any data call of an add or a delete leaves the line, its allotments, revenue

@@ -613,7 +613,7 @@ TEST_F(IzlazniRacunDb, KnjizenjeSaParama) {
         double nabVredIzl, prodVredUl, prodVredIzl;  // of the position after posting
     };
     struct Iznosi {
-        double vrednost, porez;                // the header
+        double vrednost, porez;                // the header, to the cent
         double kupac, prodajna, pdv, nabavna;  // the booking values
     };
     struct Slucaj {
@@ -629,20 +629,20 @@ TEST_F(IzlazniRacunDb, KnjizenjeSaParama) {
         {"maloprodaja, jedna nivelisana",
          true,
          {nivelisana, {2, 7.5, 12.40, 0, 7.77, 12.40, false, 58.275, 124, 93}},
-         {500.36, 74.093334, 500.36, 426.27, 74.09, 204.55 + 58.28}},
+         {500.36, 74.09, 500.36, 426.27, 74.09, 204.55 + 58.28}},
         {"maloprodaja, rabat nivelisan",
          true,
          {nivelisana, {2, 7.5, 12.40, 12.5, 7.77, 12.40, true, 58.275, 112.375, 81.375}},
-         {487.81, 73.163334, 487.81, 414.65, 73.16, 204.55 + 58.28}},
+         {487.81, 73.16, 487.81, 414.65, 73.16, 204.55 + 58.28}},
         {"veleprodaja sa rabatom",
          false,
          {bezNivelacije, {2, 7.5, 12.40, 12.5, 7.77, 12.40, false, 58.275, 124, 0}},
-         {487.81, 73.163334, 487.81, 414.65, 73.16, 204.55 + 58.28}},
+         {487.81, 73.16, 487.81, 414.65, 73.16, 204.55 + 58.28}},
         {"veleprodaja, razlika zaokruzivanja na najvecoj",
          false,
          {{4, 1, 9.99, 0, 5.55, 9.99, false, 5.55, 99.9, 0},
           {2, 7.5, 99.99, 0, 61.37, 99.99, false, 460.275, 999.9, 0}},
-         {821.91, 61.992, 821.91, 9.99 + 749.93, 2 + 59.99, 5.55 + 460.28}},
+         {821.91, 61.99, 821.91, 9.99 + 749.93, 2 + 59.99, 5.55 + 460.28}},
     };
     const QStringList pozicijeINivelacije{tZir("Stv_Lag"), tZir("Zag_Niv"), tZir("Stv_Niv")};
     int k = 0;

@@ -4,6 +4,7 @@
 // consignee's invoice and the storno goods receipt opening their registers.
 #include "core/Izbori.h"
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -338,7 +339,7 @@ TEST_F(KomisioneOtpremniceDb, DodavanjeStavke) {
     ASSERT_TRUE(m->setData(m->index(0, kol), 3.333));
     EXPECT_EQ(f.gridStavki()->currentIndex().column(), m->recordSet().indeksPolja(s("So_Rabat")));
     EXPECT_NEAR(f.vrednost(s("Zo_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
-    EXPECT_NEAR(kolona(zo, "Zo_Vrednost"), 3.333 * 99.99, 1e-9);
+    EXPECT_NEAR(kolona(zo, "Zo_Vrednost"), ZaokruziNaParno(3.333 * 99.99, 2), 1e-9);
     EXPECT_EQ(rabati(zo), std::vector<double>{0});
     f.PrikaziStavke();
     EXPECT_EQ(StavkeRegistra::vrednost(f.gridStavki(), "Rob_Naziv").toString(), s("A (860)"));
@@ -373,7 +374,7 @@ TEST_F(KomisioneOtpremniceDb, Storniranje) {
     EXPECT_NE(kolona(storno, "Zo_Storno"), 0);
     EXPECT_EQ(kolona(storno, "Zo_Proknjizeno_Rob"), 0);
     EXPECT_EQ(kolona(storno, "Zo_Id_Storniran"), zo);
-    EXPECT_NEAR(kolona(storno, "Zo_Vrednost"), -kVrednost, 1e-9);
+    EXPECT_NEAR(kolona(storno, "Zo_Vrednost"), -ZaokruziNaParno(kVrednost, 2), 1e-9);
     EXPECT_EQ(f.vrednost(s("Zo_Br_Dok")).toString(), s("K-1"));
     RecordSet& st = f.rsStavke();
     ASSERT_EQ(st.RecordCount(), 2);
@@ -510,7 +511,7 @@ TEST_F(KomisioneOtpremniceDb, Rabati) {
         EXPECT_EQ(poruke.poruke.back().tekst, s(c.poruka));
     }
     const double v = 3.333 * 99.99 * 0.875 + 7.5 * 12.40 * 0.875;
-    EXPECT_NEAR(kolona(zo, "Zo_Vrednost"), v, 1e-9);
+    EXPECT_NEAR(kolona(zo, "Zo_Vrednost"), ZaokruziNaParno(v, 2), 1e-9);
     EXPECT_NEAR(f.vrednost(s("Zo_Vrednost")).toDouble(), v, 1e-9);
 
     // The buyer's discount above 100 %, a natural person, a posted note.

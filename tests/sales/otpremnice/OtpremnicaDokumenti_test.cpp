@@ -2,6 +2,7 @@
 // (dates, basis, lines, the link, a second invoice refused), the consignee's invoice and the
 // storno goods receipt, each written whole or not at all.
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/TestKuka.h"
 #include "sales/izlazne/clsZir.h"
@@ -180,7 +181,7 @@ TEST_F(OtpremnicaDokumentiDb, StornoPrijemnica) {
                      s(" FROM Su_Pri WHERE Zup_Id = %1 AND Sup_Red_Br = %2").arg(zup).arg(red + 1)),
                 ocekivano[red][k], 1e-9);
         }
-    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), -400 - 3.333 * 99.99, 1e-6);
+    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), ZaokruziNaParno(-400 - 3.333 * 99.99, 2), 1e-9);
 }
 
 }  // namespace

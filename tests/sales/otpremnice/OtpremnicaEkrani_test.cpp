@@ -3,6 +3,7 @@
 // its opener's presets), the register (what it lists, Kupac, Porez, the selection lines, delete)
 // and its item entry (the price rules, the next ordinal, a typed line with cents, a posted note).
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -590,7 +591,7 @@ TEST_F(OtpremnicaEkraniDb, UnosStavki) {
     const double vrednost = 3.333 * 99.99 + 3;
     EXPECT_NEAR(f.vrednost(s("Zo_Vrednost")).toDouble(), vrednost, 1e-9);
     EXPECT_NEAR(broj(s("SELECT Zo_Vrednost FROM Zi_Otp WHERE Zo_Id = :z"), {{s("z"), zo}}),
-                vrednost, 1e-9);
+                ZaokruziNaParno(vrednost, 2), 1e-9);
     EXPECT_NEAR(StavkeRegistra::vrednost(f.gridStavki(), "Porez").toDouble(), 3.333 * 99.99 * 0.2,
                 1e-9);
 

@@ -175,7 +175,7 @@ TEST_F(OtpremnicaKnjizenjeDb, KnjizenjeIPovratakSaParama) {
     EXPECT_EQ(v[1].element, s("ROBA - PRODAJNA VREDNOST"));
     EXPECT_DOUBLE_EQ(v[1].vrednost, ZaokruziNaParno(3.333 * 99.99 * 92.5 / 100 + 1.25 * 19.99, 2));
     EXPECT_DOUBLE_EQ(broj(s("SELECT Zo_Vrednost FROM Zi_Otp WHERE Zo_Id = %1").arg(zo)),
-                     3.333 * 99.99 * 92.5 / 100 + 1.25 * 19.99);
+                     ZaokruziNaParno(3.333 * 99.99 * 92.5 / 100 + 1.25 * 19.99, 2));
     const int broj1 = id(s("SELECT Dnev_Red_Br FROM Dnevnik WHERE Dnev_Dok = 'OTP'"));
     ASSERT_TRUE(rasknjizi(zo));
     EXPECT_FALSE(rasknjizi(zo));

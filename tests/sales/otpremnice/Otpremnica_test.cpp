@@ -1,6 +1,7 @@
 // The delivery note's record: the header with its time of day, the lines with their article's
 // rate and value and the note's value kept with them, the refusals on a posted note, a change
 // of what does not exist reported as a failure, and the delete of the whole note.
+#include "core/Zaokruzi.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
@@ -102,9 +103,11 @@ TEST_F(OtpremnicaDb, StavkeIVrednost) {
     ASSERT_GT(s1, 0);
     ASSERT_GT(s2, 0);
     EXPECT_EQ(id(s("SELECT Por_Id FROM Si_Otp WHERE So_Id = %1").arg(s1)), 3);
-    EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"), 3.333 * 99.99 * 90 / 100 + 0.01);
+    EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"),
+                     ZaokruziNaParno(3.333 * 99.99 * 90 / 100 + 0.01, 2));
     ASSERT_TRUE(o.IzmeniStavku(s2, rob, 2, QString(), 2, 0, 0.01, 0, 0, 0.5));
-    EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"), 3.333 * 99.99 * 90 / 100 + 0.02);
+    EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"),
+                     ZaokruziNaParno(3.333 * 99.99 * 90 / 100 + 0.02, 2));
     o.VidiStavku(s1);
     EXPECT_DOUBLE_EQ(o.rsSJedno.value(s("So_Vrednost")).toDouble(), 3.333 * 99.99 * 90 / 100);
     // The list gives the line's tax at the article's rate (18 %) and its article's names.
@@ -115,7 +118,7 @@ TEST_F(OtpremnicaDb, StavkeIVrednost) {
         EXPECT_GE(o.rsSlista.indeksPolja(QLatin1String(k)), 0) << k;
     EXPECT_FALSE(o.IzmeniStavku(999999, rob, 1, QString(), 1, 0, 1, 0, 0, 0));
     ASSERT_TRUE(o.BrisiStavku(s2));
-    EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"), 3.333 * 99.99 * 90 / 100);
+    EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"), ZaokruziNaParno(3.333 * 99.99 * 90 / 100, 2));
 
     int i = zo;
     ASSERT_TRUE(o.Proknjizi(i));
@@ -176,7 +179,8 @@ TEST_F(OtpremnicaDb, StornoKopija) {
     EXPECT_EQ(o.rsZJedno.value(s("Zo_Br_Dok")).toString(), s("0001/26"));
     EXPECT_EQ(o.rsZJedno.value(s("Zo_Proknjizeno_Rob")).toInt(), 0);
     EXPECT_DOUBLE_EQ(o.rsZJedno.value(s("Vrednost")).toDouble(), -3.333 * 99.99 * 90 / 100);
-    EXPECT_DOUBLE_EQ(zaglavljeOtp(st, "Zo_Vrednost"), -3.333 * 99.99 * 90 / 100);
+    EXPECT_DOUBLE_EQ(zaglavljeOtp(st, "Zo_Vrednost"),
+                     ZaokruziNaParno(-3.333 * 99.99 * 90 / 100, 2));
     ASSERT_TRUE(o.IzlistajStavke(st));
     EXPECT_DOUBLE_EQ(o.rsSlista.value(s("So_Kolicina")).toDouble(), -3.333);
     const QString pre = otisak({s("Zi_Otp"), s("Si_Otp")});

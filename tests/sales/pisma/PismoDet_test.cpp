@@ -317,16 +317,28 @@ TEST_F(PismoDetDb, StavkeIzlaznihRacuna) {
 }
 
 // An incoming invoice without cost lines gives one line with its own cost type and rate; with
-// cost lines, one line per cost line; the outgoing-invoice frame is then disabled.
+// cost lines (cents in their amounts), one line per cost line in the order they were entered;
+// the outgoing-invoice frame is then disabled.
 TEST_F(PismoDetDb, StavkeUlaznihRacuna) {
     const int tur =
         id("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Odbija_PDV) VALUES "
            "('Usluge', -1) RETURNING Tur_Id");
-    const int zur =
-        id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Tur_Id, Por_Id, Zur_Red_Br, "
-           "Zur_Datum) VALUES (1, :p, :t, 4, 1, '2026-06-01 00:00:00') "
-           "RETURNING Zur_Id",
-           {{s("p"), kupac}, {s("t"), tur}});
+    const int drugiTur =
+        id("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV) VALUES ('Prevoz') RETURNING Tur_Id");
+    const int roba =
+        id("INSERT INTO Tipovi_Roba (Tr_NAZIV, Tr_Oznaka) VALUES ('Roba', 'R') RETURNING Tr_Id");
+    struct Linija {
+        int turId, trId, porId;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Linija> troskovi;  // the invoice's cost lines, in the order entered
+        std::vector<Linija> linije;    // the letter's lines
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"without cost lines", {}, {{tur, 0, 4}}},
+        {"with cost lines", {{drugiTur, roba, 5}, {tur, 0, 4}}, {{drugiTur, roba, 5}, {tur, 0, 4}}},
+    };
     const test::ZameniKuku<modMetod::Tvorac> izborUR{&modMetod::zameni,
                                                      s("F_UR_Izbor"),
                                                      {[] {
@@ -335,27 +347,51 @@ TEST_F(PismoDetDb, StavkeUlaznihRacuna) {
                                                           return o;
                                                       },
                                                       {s("Show")}}};
-    izbori[s("F_UR_Izbor")].push_back([&](QObject* f) {
-        EXPECT_EQ(f->property("lngPlId").toInt(), kupac);
-        f->setProperty("Zur_Id", zur);
-    });
-    const int pis = pismo(0);
-    F_Pisma_Det d;
-    d.EditMod = 1;
-    d.Pis_Id = pis;
-    d.Ucitaj();
-    klik(d, "cmdDodajUr");
-    modMetod::odjavi(s("F_UR_Izbor"));
-    ASSERT_EQ(d.rsUr().RecordCount(), 1);
-    RecordSet r = Sql::upit(db(), s("SELECT Zur_Id, Tur_Id, Tr_Id, Por_Id FROM Pisma_Ur"));
-    ASSERT_FALSE(r.Eof());
-    EXPECT_EQ(r.value(0).toInt(), zur);
-    EXPECT_EQ(r.value(1).toInt(), tur);
-    EXPECT_EQ(r.value(2).toInt(), 0);
-    EXPECT_EQ(r.value(3).toInt(), 4);
-    EXPECT_TRUE(d.rsUr().Fields(s("Tur_Odbija_PDV")).Value().toBool());
-    EXPECT_FALSE(d.frmIR->isEnabled());
-    EXPECT_FALSE(d.frmDobavljac->isEnabled());
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int zur =
+            id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Tur_Id, Por_Id, Zur_Red_Br, "
+               "Zur_Datum) VALUES (1, :p, :t, 4, :r, '2026-06-01 00:00:00') "
+               "RETURNING Zur_Id",
+               {{s("p"), kupac}, {s("t"), tur}, {s("r"), ++racuna}});
+        for (const Linija& t : c.troskovi)
+            Sql::izvrsi(db(),
+                        s("INSERT INTO UR_Troskovi (Zur_Id, Tur_Id, Tr_Id, Por_Id, Ut_Iznos, "
+                          "Ut_Porez) VALUES (:z, :t, :r, :p, 333.27, 55.55)"),
+                        {{s("z"), zur},
+                         {s("t"), t.turId},
+                         {s("r"), t.trId > 0 ? QVariant(t.trId) : QVariant()},
+                         {s("p"), t.porId}});
+        izbori[s("F_UR_Izbor")].push_back([&](QObject* f) {
+            EXPECT_EQ(f->property("lngPlId").toInt(), kupac);
+            f->setProperty("Zur_Id", zur);
+        });
+        const int pis = pismo(0);
+        F_Pisma_Det d;
+        d.EditMod = 1;
+        d.Pis_Id = pis;
+        d.Ucitaj();
+        klik(d, "cmdDodajUr");
+        ASSERT_EQ(d.rsUr().RecordCount(), int(c.linije.size()));
+        RecordSet r = Sql::upit(db(),
+                                s("SELECT Zur_Id, Tur_Id, Tr_Id, Por_Id FROM Pisma_Ur WHERE "
+                                  "Pis_Id = :p ORDER BY Pur_Id"),
+                                {{s("p"), pis}});
+        for (const Linija& l : c.linije) {
+            ASSERT_FALSE(r.Eof());
+            EXPECT_EQ(r.value(0).toInt(), zur);
+            EXPECT_EQ(r.value(1).toInt(), l.turId);
+            EXPECT_EQ(r.value(2).toInt(), l.trId);
+            EXPECT_EQ(r.value(3).toInt(), l.porId);
+            r.MoveNext();
+        }
+        EXPECT_TRUE(r.Eof());
+        EXPECT_TRUE(d.rsUr().Fields(s("Tur_Odbija_PDV")).Value().toBool());
+        EXPECT_FALSE(d.frmIR->isEnabled());
+        EXPECT_FALSE(d.frmDobavljac->isEnabled());
+        Sql::izvrsi(db(), s("DELETE FROM Pisma_Ur"));
+        Sql::izvrsi(db(), s("DELETE FROM Pisma"));
+    }
 }
 
 // A natural person as the partner: the outgoing-invoice chooser gets it as such; the incoming

@@ -246,13 +246,13 @@ TEST_F(DokumentiPorudzbeDb, PodelaURacune) {
         ASSERT_TRUE(p.NapraviIzlazneRacune_FARM(zipor));
         EXPECT_EQ(dokumenti("Zi_Rac", "Si_Rac", "Zir_Id", "Pj_Id_Kupca"), c.racuni);
         EXPECT_TRUE(realizovana(zipor));
-        // Each invoice's stored totals and revenue lines are the sums of its lines as written;
+        // Each invoice's stored totals (to the cent) and revenue lines are the sums of its lines;
         // its lines are numbered 1 .. n.
         EXPECT_GT(broj("SELECT MIN(Zir_Vrednost) FROM Zi_Rac"), 0);
         EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Rac z WHERE ABS(z.Zir_Vrednost - (SELECT "
                      "SUM(s.Sir_Vrednost) FROM Si_Rac s WHERE s.Zir_Id = z.Zir_Id)) > 0.005 OR "
                      "ABS(z.Zir_Porez - (SELECT SUM(s.Sir_Porez) FROM Si_Rac s WHERE s.Zir_Id = "
-                     "z.Zir_Id)) > 1e-6 OR ABS(COALESCE((SELECT SUM(i.Ip_Iznos) FROM Ir_Prihodi "
+                     "z.Zir_Id)) > 0.005 OR ABS(COALESCE((SELECT SUM(i.Ip_Iznos) FROM Ir_Prihodi "
                      "i WHERE i.Zir_Id = z.Zir_Id), 0) - (SELECT SUM(s.Sir_Vrednost) FROM "
                      "Si_Rac s WHERE s.Zir_Id = z.Zir_Id)) > 0.005 OR (SELECT COUNT(DISTINCT "
                      "s.Sir_Red_Br) || ':' || MIN(s.Sir_Red_Br) || ':' || MAX(s.Sir_Red_Br) FROM "

@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/TestKuka.h"
+#include "sales/izlazne/clsZir.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/SvakaTacka.h"
@@ -228,6 +229,37 @@ TEST_F(PorudzbaUVeleprodajniDb, VeleprodajniRacunCeoIliNista) {
     ASSERT_FALSE(r.poruke.empty());
     EXPECT_TRUE(r.poruke.back().tekst.contains(s("NapraviVeleprodajniRacun")) ||
                 r.poruke.back().prikaz.contains(s("NapraviVeleprodajniRacun")));
+}
+
+}  // namespace
+
+namespace {
+
+// An invoiced order whose invoice is deleted is open again: it reserves its quantities and can
+// be invoiced once more; deleting one of two invoices made of it leaves it realised.
+TEST_F(PorudzbaUVeleprodajniDb, ObrisanRacunOtvaraPorudzbu) {
+    const int zipor = porudzba({{0, 3.333, 99.99, 7.5}, {1, 2.5, 40.01, 0}});
+    const auto poruceno = [&] { return clsPorudzbaKupca().DajPorucenuKolicinu(roba[0], false); };
+    EXPECT_NEAR(poruceno(), 3.333, 1e-12);
+    const int prvi = clsPorudzbaKupca().NapraviVeleprodajniRacun(zipor, {}, {}, 0);
+    ASSERT_GT(prvi, 0);
+    EXPECT_TRUE(realizovana(zipor));
+    EXPECT_NEAR(poruceno(), 0, 1e-12);
+    ASSERT_TRUE(clsZir().Brisi(prvi));
+    EXPECT_FALSE(realizovana(zipor));
+    EXPECT_NEAR(poruceno(), 3.333, 1e-12);
+
+    const int drugi = clsPorudzbaKupca().NapraviVeleprodajniRacun(zipor, {}, {}, 0);
+    ASSERT_GT(drugi, 0);
+    EXPECT_TRUE(realizovana(zipor));
+    Sql::izvrsi(db(), s("UPDATE Zi_Por SET Zipor_Realizovana = 0 WHERE Zipor_Id = :z"),
+                {{s("z"), zipor}});
+    const int treci = clsPorudzbaKupca().NapraviVeleprodajniRacun(zipor, {}, {}, 0);
+    ASSERT_GT(treci, 0);
+    ASSERT_TRUE(clsZir().Brisi(drugi));
+    EXPECT_TRUE(realizovana(zipor));
+    ASSERT_TRUE(clsZir().Brisi(treci));
+    EXPECT_FALSE(realizovana(zipor));
 }
 
 }  // namespace

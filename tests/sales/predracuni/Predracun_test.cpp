@@ -4,6 +4,7 @@
 // invoice points to it; the invoice made of a pre-invoice, whole or not at all; and the lists a
 // chooser reads.
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
@@ -245,19 +246,19 @@ TEST_F(PredracunDb, ItemTaxAndHeaderTotal) {
         EXPECT_NEAR(st.dblPorez, c.porez, 1e-9);
         EXPECT_NEAR(st.dblVrednost, c.vrednost, 1e-9);
         EXPECT_EQ(st.lngRedBr, 1);
-        EXPECT_NEAR(ukupno(ziprId), c.vrednost, 1e-9);
-        // A second item with cents; the header follows each change and delete.
+        EXPECT_NEAR(ukupno(ziprId), ZaokruziNaParno(c.vrednost, 2), 1e-9);
+        // A second item with cents; the header follows each change and delete, to the cent.
         const int b = stavka(ziprId, porId, 1, 0.01);
         ASSERT_GT(b, 0);
         clsIzlazniPredracunStavke druga;
         ASSERT_TRUE(druga.PostaviSvojstva(b));
         EXPECT_EQ(druga.lngRedBr, 2);
-        EXPECT_NEAR(ukupno(ziprId), c.vrednost + druga.dblVrednost, 1e-9);
+        EXPECT_NEAR(ukupno(ziprId), ZaokruziNaParno(c.vrednost + druga.dblVrednost, 2), 1e-9);
         druga.dblKolicina = 3;
         ASSERT_EQ(druga.Izmeni(b), b);
-        EXPECT_NEAR(ukupno(ziprId), c.vrednost + druga.dblVrednost, 1e-9);
+        EXPECT_NEAR(ukupno(ziprId), ZaokruziNaParno(c.vrednost + druga.dblVrednost, 2), 1e-9);
         ASSERT_TRUE(st.Brisi(a));
-        EXPECT_NEAR(ukupno(ziprId), druga.dblVrednost, 1e-9);
+        EXPECT_NEAR(ukupno(ziprId), ZaokruziNaParno(druga.dblVrednost, 2), 1e-9);
         ASSERT_TRUE(st.Brisi(b));
         EXPECT_EQ(ukupno(ziprId), 0);
     }
@@ -452,6 +453,34 @@ TEST_F(PredracunDb, ListsByKindAndWhatIsOpen) {
 }
 
 }  // namespace
+
+// A pre-invoice invoiced in full is closed by the invoice's own rounded total: its stored total
+// is rounded to the cent as the invoice's is, so the chooser no longer offers it and a second
+// invoice cannot be linked; deleting the invoice frees it again.
+TEST_F(PredracunDb, InvoicedInFullByTheRoundedTotal) {
+    const int ziprId = predracun();
+    ASSERT_GT(stavka(ziprId, stopa(20), 3.333, 99.99, 7.5), 0);  // 308.27166975 + 61.65433395
+    ASSERT_GT(stavka(ziprId, stopa(10), 2.5, 40.01), 0);         // 100.025 + 10.0025
+    EXPECT_DOUBLE_EQ(ukupno(ziprId), 479.95);
+    const auto otvoreni = [&] {
+        clsIzlazniPredracun z;
+        z.NapuniListuZaIzbor({.plId = kupac, .otvorenZaRacun = true});
+        return z.rsLista.IsOpen() ? z.rsLista.RecordCount() : -1;
+    };
+    EXPECT_EQ(otvoreni(), 1);
+    const int zirId = clsIzlazniPredracun().NapraviRacun(ziprId);
+    ASSERT_GT(zirId, 0);
+    EXPECT_DOUBLE_EQ(
+        vrednost("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :i", {{s("i"), zirId}}).toDouble(),
+        479.95);
+    EXPECT_EQ(otvoreni(), 0);
+    IzborOkvir f(F_Zipr_Izbor());
+    f.setProperty("lngPlId", kupac);
+    f.Ucitaj();
+    EXPECT_EQ(f.brojRedova(), 0);
+    ASSERT_TRUE(clsZir().Brisi(zirId));
+    EXPECT_EQ(otvoreni(), 1);
+}
 
 namespace {
 

@@ -26,6 +26,16 @@ class PrijemnicaKnjizenjeDb : public test::PrijemnicaDb {
         return id(QStringLiteral("SELECT Slg_Id FROM Stv_Lag WHERE Rob_Id = :r AND Zlg_Id = :z"),
                   {{QStringLiteral("r"), rob}, {QStringLiteral("z"), zlg > 0 ? zlg : lager}});
     }
+    // Booking values by element (an empty map when they failed).
+    static std::map<QString, double> vrednosti(int id) {
+        std::map<QString, double> m;
+        const std::optional<dokumenti::VrednostiDokumenta> v =
+            dokumenti::citajKnjizneVrednosti(s("PRI"), id);
+        EXPECT_TRUE(v.has_value());
+        if (v)
+            for (const dokumenti::KnjiznaVrednost& r : *v) m[r.element] += r.vrednost;
+        return m;
+    }
 };
 
 // Levelling only at a selling-price location, of a position holding goods at another price;
@@ -266,16 +276,6 @@ TEST_F(PrijemnicaKnjizenjeDb, KarticaKnjigaIKnjizneVrednosti) {
     ASSERT_FALSE(tk.rsLista.Eof());
     EXPECT_NEAR(tk.rsLista.value(QStringLiteral("Zaduzenje")).toDouble(), 3.333 * 150.49, 1e-9);
 
-    // Booking values by element (an empty map when they failed).
-    const auto vrednosti = [](int id) {
-        std::map<QString, double> m;
-        const std::optional<dokumenti::VrednostiDokumenta> v =
-            dokumenti::citajKnjizneVrednosti(s("PRI"), id);
-        EXPECT_TRUE(v.has_value());
-        if (v)
-            for (const dokumenti::KnjiznaVrednost& r : *v) m[r.element] += r.vrednost;
-        return m;
-    };
     // Without the deduction the VAT is in the purchase value: no VAT row.
     std::map<QString, double> iznosi = vrednosti(zup);
     EXPECT_DOUBLE_EQ(iznosi[s("ROBA - NABAVNA VREDNOST")], 393.25);
@@ -293,6 +293,94 @@ TEST_F(PrijemnicaKnjizenjeDb, KarticaKnjigaIKnjizneVrednosti) {
     EXPECT_DOUBLE_EQ(d[s("PDV")], 59.99);
     EXPECT_DOUBLE_EQ(d[s("DOBAVLJAC")], 393.26);
     EXPECT_EQ(d.count(s("ROBA - PRODAJNA VREDNOST")), 0u);
+}
+
+// Two lines of 1.5 at the selling price 10.03 into a location at selling prices: the document,
+// the stock and the ledger say 30.09 alike (15.045 twice, rounded once), not 15.04 + 15.04.
+TEST_F(PrijemnicaKnjizenjeDb, ProdajnaVrednostJednimZaokruzivanjem) {
+    const int rob = roba(QStringLiteral("C2"));
+    const int zup = prijemnica(lager);
+    stavka(zup, rob, 1.5, 6.01, 0, 10.03);
+    stavka(zup, rob, 1.5, 6.01, 0, 10.03);
+    ASSERT_TRUE(proknjizi(zup));
+    const int p = slg(rob);
+    const double zaliha = polje(p, "Slg_Prod_Vred_Ul") - polje(p, "Slg_Prod_Vred_Izl");
+    EXPECT_NEAR(zaliha, 30.09, 1e-9);
+    std::map<QString, double> v = vrednosti(zup);
+    EXPECT_DOUBLE_EQ(v[s("ROBA - PRODAJNA VREDNOST")], 30.09);
+    EXPECT_DOUBLE_EQ(v[s("ROBA - NABAVNA VREDNOST")], 18.03);
+    EXPECT_DOUBLE_EQ(v[s("RAZLIKA U CENI")], 12.06);
+    ASSERT_TRUE(rasknjizi(zup));
+    EXPECT_NEAR(polje(p, "Slg_Prod_Vred_Ul"), 0, 1e-9);
+}
+
+// A storno of a receipt: 7.5 at 12.40 on hand, R1 3.333 at 99.99 less 7.5 %, R2 2 at 50.01,
+// storno of R1. The negative line goes out at its own price (-308.27) and the correction of
+// |q| x (price - average) puts back 178.08 (to the cent): the goods account moves by what the
+// stock moves, -130.19, with the correction as the counter side, so the voucher balances; at a
+// selling-price location the margin takes the correction too. Unposting takes it all back.
+TEST_F(PrijemnicaKnjizenjeDb, StornoIspravkaUNalogu) {
+    struct Slucaj {
+        const char* opis;
+        bool maloprodaja;
+        double prod;  // the selling price of the lines and the stock
+    };
+    int n = 0;
+    for (const Slucaj& c : {Slucaj{"veleprodaja", false, 0}, Slucaj{"maloprodaja", true, 149.99}}) {
+        SCOPED_TRACE(c.opis);
+        const int zlg = c.maloprodaja ? lager : veleprodaja;
+        const int rob = roba(QStringLiteral("S%1").arg(++n));
+        const int p = pozicija(rob, 7.5, 12.40, c.prod, zlg);
+        const int r1 = prijemnica(zlg);
+        stavka(r1, rob, 3.333, 99.99, 7.5, c.prod);
+        ASSERT_TRUE(proknjizi(r1));
+        const int r2 = prijemnica(zlg);
+        stavka(r2, rob, 2, 50.01, 0, c.prod);
+        ASSERT_TRUE(proknjizi(r2));
+        const double nabavnaPre = polje(p, "Slg_Nab_Vred_Ul") - polje(p, "Slg_Nab_Vred_Izl");
+        const auto stanje = [&] {
+            std::vector<double> v;
+            for (const char* k :
+                 {"Slg_Kol_Ul", "Slg_Kol_Izl", "Slg_Nab_Vred_Ul", "Slg_Nab_Vred_Izl",
+                  "Slg_Prod_Vred_Ul", "Slg_Prod_Vred_Izl", "Slg_Pros_Cen"})
+                v.push_back(polje(p, k));
+            return v;
+        };
+        const std::vector<double> pre = stanje();
+
+        const int storno = clsZak().StornirajIProknjizi(r1, 0);
+        ASSERT_GT(storno, 0) << poslednja().toStdString();
+        EXPECT_DOUBLE_EQ(broj(QStringLiteral("SELECT SUM(Sispr_Vred_Ul) FROM Stv_Ispravka")),
+                         178.08);
+        const double pomak =
+            polje(p, "Slg_Nab_Vred_Ul") - polje(p, "Slg_Nab_Vred_Izl") - nabavnaPre;
+        EXPECT_NEAR(pomak, -308.27166975 + 178.08, 1e-9);
+        std::map<QString, double> v = vrednosti(storno);
+        EXPECT_DOUBLE_EQ(v[s("ROBA - NABAVNA VREDNOST")], -130.19);
+        EXPECT_NEAR(v[s("ROBA - NABAVNA VREDNOST")], pomak, 0.005);
+        EXPECT_DOUBLE_EQ(v[s("ISPRAVKA VREDNOSTI")], 178.08);
+        EXPECT_DOUBLE_EQ(v[s("DOBAVLJAC")], -308.27);
+        // Goods and VAT against the supplier and the correction.
+        EXPECT_NEAR(v[s("ROBA - NABAVNA VREDNOST")] + v[s("PDV")],
+                    v[s("DOBAVLJAC")] + v[s("ISPRAVKA VREDNOSTI")], 1e-9);
+        if (c.maloprodaja) {
+            EXPECT_DOUBLE_EQ(v[s("ROBA - PRODAJNA VREDNOST")], -499.92);
+            EXPECT_NEAR(v[s("RAZLIKA U CENI")],
+                        v[s("ROBA - PRODAJNA VREDNOST")] - v[s("ROBA - NABAVNA VREDNOST")], 1e-9);
+            // Goods at selling value against margin, supplier and correction.
+            EXPECT_NEAR(v[s("ROBA - PRODAJNA VREDNOST")] + v[s("PDV")],
+                        v[s("RAZLIKA U CENI")] + v[s("DOBAVLJAC")] + v[s("ISPRAVKA VREDNOSTI")],
+                        1e-9);
+        } else {
+            EXPECT_EQ(v.count(s("RAZLIKA U CENI")), 0u);
+        }
+        ASSERT_TRUE(rasknjizi(storno));
+        const std::vector<double> posle = stanje();
+        for (size_t i = 0; i < pre.size(); ++i) EXPECT_NEAR(posle[i], pre[i], 1e-9) << i;
+        EXPECT_EQ(vrednosti(storno).count(s("ISPRAVKA VREDNOSTI")), 0u);
+        // Its unposted journal row would hold up the next posting.
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Dnevnik WHERE Dnev_Knj = 0"));
+    }
 }
 
 }  // namespace

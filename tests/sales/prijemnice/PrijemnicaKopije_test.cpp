@@ -4,6 +4,7 @@
 // whole or nothing; the commands that do nothing on an empty list or without lines.
 #include "core/Modalno.h"
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
@@ -164,7 +165,8 @@ TEST_F(PrijemnicaKopijeDb, KopijaPrijemnice) {
         EXPECT_EQ(k.value(s(p)).toInt(), 0) << p;
     EXPECT_EQ(k.value(s("Zup_Datum")).toDateTime().date(), QDate(2024, 5, 20));
     EXPECT_NEAR(k.value(s("Zup_Vrednost")).toDouble(), zaglavlje(z, "Zup_Vrednost"), 1e-9);
-    EXPECT_NEAR(k.value(s("Zup_Vrednost")).toDouble(), 2.5 * 89.991 + 3333, 1e-6);
+    EXPECT_NEAR(k.value(s("Zup_Vrednost")).toDouble(), ZaokruziNaParno(2.5 * 89.991 + 3333, 2),
+                1e-9);
     const auto stavke = [&](int zup) {
         QStringList v;
         for (RecordSet r = Sql::upit(db(),

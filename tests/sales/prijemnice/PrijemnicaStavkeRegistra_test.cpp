@@ -4,6 +4,7 @@
 // deleting a line and the rebate shift.
 #include "core/Izbori.h"
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
@@ -121,7 +122,7 @@ TEST_F(PrijemnicaStavkeDb, CelijaPoPolju) {
         EXPECT_NEAR(linija(sup, "Sup_Neto_Cen"), c.netoPosle, 1e-9);
         EXPECT_NEAR(linija(sup, "Sup_Vrednost"), c.vrednostPosle, 1e-9);
         // The header's stored value follows the line, and so does its row.
-        EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), c.vrednostPosle, 1e-9);
+        EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), ZaokruziNaParno(c.vrednostPosle, 2), 1e-9);
         EXPECT_NEAR(f.vrednost(s("Zup_Vrednost")).toDouble(), c.vrednostPosle, 1e-9);
     }
 }
@@ -267,7 +268,7 @@ TEST_F(PrijemnicaStavkeDb, RabatIBrisanje) {
     EXPECT_NEAR(linija(s1, "Sup_Rabat"), 7.5, 1e-9);
     EXPECT_NEAR(linija(s2, "Sup_Rabat"), -2.5, 1e-9);
     EXPECT_NEAR(linija(s1, "Sup_Vrednost"), 3.333 * 92.49075, 1e-9);
-    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), 3.333 * 92.49075 + 51.25, 1e-9);
+    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), ZaokruziNaParno(3.333 * 92.49075 + 51.25, 2), 1e-9);
 
     (f.*(&PristupZak::DugmeStavke))(kolona(f, "Sup_Odbija_PDV"));
     EXPECT_EQ(linija(s1, "Sup_Odbija_PDV"), 0);

@@ -74,7 +74,7 @@ TEST_F(PrijemnicaDb, StavkeIVrednostZaglavlja) {
     const int s2 = stavka(zup, rob2, 3.333, 99.99, 2.5);
     EXPECT_NEAR(linija(s2, "Sup_Neto_Cen"), 97.49025, 1e-9);
     EXPECT_NEAR(ZaokruziNaParno(linija(s2, "Sup_Vrednost"), 2), 324.94, 1e-9);
-    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), 450 + 3.333 * 97.49025, 1e-9);
+    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), ZaokruziNaParno(450 + 3.333 * 97.49025, 2), 1e-9);
     // A change recomputes what the caller put into the net price and value.
     clsSak s;
     ASSERT_TRUE(s.PostaviSvojstva(s1));
@@ -84,9 +84,9 @@ TEST_F(PrijemnicaDb, StavkeIVrednostZaglavlja) {
     s.dblNetoCen = s.dblVrednost = 1;
     ASSERT_EQ(s.Izmeni(s1), s1);
     EXPECT_DOUBLE_EQ(linija(s1, "Sup_Vrednost"), 180);
-    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), 180 + 3.333 * 97.49025, 1e-9);
+    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), ZaokruziNaParno(180 + 3.333 * 97.49025, 2), 1e-9);
     ASSERT_TRUE(clsSak().Brisi(s1));
-    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), 3.333 * 97.49025, 1e-9);
+    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), ZaokruziNaParno(3.333 * 97.49025, 2), 1e-9);
     ASSERT_TRUE(clsSak().Brisi(s2));
     EXPECT_EQ(zaglavlje(zup, "Zup_Vrednost"), 0);
 }

@@ -3,6 +3,7 @@
 // through the invoice classes.
 #pragma once
 #include "core/Modalno.h"
+#include "core/firme/clsKomitent.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -49,6 +50,10 @@ class StampaIRDb : public test::LagerDb {
         magacin =
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
                "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        // The firm in VAT, as the layouts print it; its record read when a print asks.
+        Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = (SELECT Pl_Id FROM "
+                            "Komitenti WHERE Kom_Id = 1)"));
+        clsKomitent::deljeni().rsJedno = RecordSet();
         IzvoriKartice::obnovi(db());
         IrLista::zapamcena() = SelekcijaRacuna();
         Modalno::postaviRukovaoca([this](QObject* o) { return modalno(o); });

@@ -75,6 +75,35 @@ class InternaPrijemnicaDb : public test::LagerDb {
         }};
 };
 
+// The selling value the receipt brings into a location at selling prices, its levelling
+// included: 2.5 held at 32.009 levelled to 120 (219.9775, booked 219.98) and 1.5 received at 120
+// (180) keep the position at quantity x price; unposting takes back exactly that.
+TEST_F(InternaPrijemnicaDb, ProdajnaVrednostSNivelacijomNaPare) {
+    const int rob = roba(QStringLiteral("P1"));
+    const int slg = pozicija(rob, 2.5, 7, 32.009, lager);
+    const auto primljeno = [&] {
+        return LagerDb::broj(
+            QStringLiteral("SELECT Slg_Prod_Vred_Ul FROM Stv_Lag WHERE Slg_Id = :i"),
+            {{QStringLiteral("i"), slg}});
+    };
+    const double pre = primljeno();
+    const int z = prijemnica(lager);
+    stavka(z, rob, 1.5, 99.99, 120);
+    ASSERT_TRUE(proknjizi(z)) << poslednja().toStdString();
+    // The position stays quantity x price: 2.5 x (120 - 32.009) + 1.5 x 120, unrounded.
+    EXPECT_NEAR(primljeno() - pre, 399.9775, 1e-9);
+    const RecordSet niv =
+        Sql::upit(db(),
+                  QStringLiteral("SELECT s.Sniv_Kolicina * (s.Sniv_Nova_Cena - s.Sniv_Stara_Cena) "
+                                 "FROM Stv_Niv s JOIN Zag_Niv n ON n.Zniv_Id = s.Zniv_Id WHERE "
+                                 "n.Zniv_Ident = :z"),
+                  {{QStringLiteral("z"), z}});
+    ASSERT_EQ(niv.RecordCount(), 1);
+    EXPECT_NEAR(niv.value(0).toDouble(), 219.9775, 1e-9);
+    ASSERT_TRUE(rasknjizi(z)) << poslednja().toStdString();
+    EXPECT_NEAR(primljeno(), pre, 1e-9);
+}
+
 // The levelling of the receiving location's stock: only on a location at selling prices
 // outside hospitality, of a position whose balance to two decimals is not 0 (short of stock
 // too), whose own price is not 0 and differs from the line's.

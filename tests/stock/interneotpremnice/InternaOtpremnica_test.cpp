@@ -124,6 +124,57 @@ TEST_F(InternaOtpremnicaDb, TamoINazad) {
     }
 }
 
+// A receiving location at selling prices levels the stock it holds to the price the line brings
+// before the goods come in, as a transfer into it does: 3.333 at 125.555 into 2.5 held at 120
+// leave 5.833 at 125.555, worth quantity x price; unposting takes the levelling back with the
+// receipt. A location at purchase prices levels nothing.
+TEST_F(InternaOtpremnicaDb, PrijemniLagerNivelise) {
+    struct Slucaj {
+        const char* opis;
+        bool prodCen;
+        double cena, vrednost;  // the receiving position's price and selling value after
+        int nivelacija;         // posted levellings made for the dispatch
+    };
+    const Slucaj slucajevi[] = {
+        {"po prodajnim cenama", true, 125.555, 5.833 * 125.555, 1},
+        {"po nabavnim cenama", false, 120, 0, 0},
+    };
+    int n = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int prima = c.prodCen ? ulazni : lokacija("Magacin", false);
+        const int rob = roba(QStringLiteral("N%1").arg(++n));
+        pozicija(rob, 10, 80.01, 99.99, lager);
+        const int dest = pozicija(rob, 2.5, 70.03, 120, prima);
+        if (!c.prodCen)
+            Sql::izvrsi(db(),
+                        QStringLiteral("UPDATE Stv_Lag SET Slg_Prod_Vred_Ul = 0 WHERE "
+                                       "Slg_Id = :i"),
+                        {{QStringLiteral("i"), dest}});
+        const int z = otpremnica(prima, n);
+        stavka(z, rob, 3.333, 80.01, 125.555);
+        const QString pre = stanje();
+        const auto nivelacija = [&] {
+            return ceo(
+                "SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Dok_Osnov = 'INOTP' AND "
+                "Zniv_Ident = :z AND Zniv_Proknjizeno_Rob <> 0",
+                z);
+        };
+        ASSERT_TRUE(proknjizi(z)) << poslednja().toStdString();
+        EXPECT_NEAR(polje(dest, "Slg_Kol_Ul") - polje(dest, "Slg_Kol_Izl"), 5.833, 1e-9);
+        EXPECT_NEAR(polje(dest, "Slg_Prod_Cen"), c.cena, 1e-9);
+        EXPECT_NEAR(polje(dest, "Slg_Prod_Vred_Ul") - polje(dest, "Slg_Prod_Vred_Izl"), c.vrednost,
+                    1e-9);
+        EXPECT_EQ(nivelacija(), c.nivelacija);
+        ASSERT_TRUE(rasknjizi(z)) << poslednja().toStdString();
+        EXPECT_EQ(stanje(), pre);
+        EXPECT_EQ(nivelacija(), 0);
+        // The unposted journal rows would hold up the next posting.
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Dnevnik WHERE Dnev_Knj = 0"));
+        poruke.poruke.clear();
+    }
+}
+
 // A line whose article has no position in the sending location, or more than one, fails the
 // whole posting: no journal row, no movement of the earlier line, no rewrite.
 TEST_F(InternaOtpremnicaDb, BezPozicijeIzvoraPadaCela) {
@@ -218,8 +269,9 @@ TEST_F(InternaOtpremnicaDb, NeuspelaIzmenaZaglavlja) {
     poruke.poruke.clear();
 }
 
-// The booking values: each line's purchase and selling value rounded to the cent, the totals
-// their sums, on the sending location; the list's values carry the discount.
+// The booking values: the lines' purchase and selling values summed whole, each total rounded to
+// the cent once as the stock moves it, on the sending location; the list's values carry the
+// discount.
 TEST_F(InternaOtpremnicaDb, VrednostiINaloga) {
     const int a = roba(QStringLiteral("K1")), b = roba(QStringLiteral("K2"));
     const int z = otpremnica();
@@ -229,9 +281,9 @@ TEST_F(InternaOtpremnicaDb, VrednostiINaloga) {
     ASSERT_TRUE(v.has_value());
     ASSERT_EQ(v->size(), 2u);
     EXPECT_EQ((*v)[0].element, QStringLiteral("ROBA - NABAVNA VREDNOST"));
-    EXPECT_NEAR((*v)[0].vrednost, 333.27 + 0.04, 1e-9);
+    EXPECT_NEAR((*v)[0].vrednost, 333.30, 1e-9);  // 333.30417, not 333.27 + 0.04
     EXPECT_EQ((*v)[1].element, QStringLiteral("ROBA - PRODAJNA VREDNOST"));
-    EXPECT_NEAR((*v)[1].vrednost, 499.92 + 0.06, 1e-9);
+    EXPECT_NEAR((*v)[1].vrednost, 499.98, 1e-9);
     EXPECT_EQ((*v)[0].zlgId, lager);
 
     clsInternaOtpremnica c;

@@ -8,6 +8,7 @@
 #include "stock/korekcije/clsManjak.h"
 #include "tests/stock/nivelacije/Lager.h"
 
+#include <cmath>
 #include <map>
 
 using namespace zorel;
@@ -309,6 +310,18 @@ TEST_F(KorekcijeDb, ListaZaKir) {
     }
 }
 
+// Today's rates by their classes: 20 % general, 10 % reduced, with cents.
+TEST_F(KorekcijeDb, ListaZaKirPoKlasamaStopa) {
+    const int a = roba(sk("A20"), 4), b = roba(sk("B10"), 5);
+    clsManjak m;
+    const int z = m.Dodaj(lager, 0, 1, sk("1"), danKor(5), {});
+    m.DodajStavku(z, a, 1, 3.333, 80.01, 99.99);
+    m.DodajStavku(z, b, 2, 2.5, 30.01, 40.01);
+    m.Vidi(z);
+    EXPECT_NEAR(m.rsZJedno.value(sk("Porez_18")).toDouble(), 3.333 * 99.99 * 20 / 120, 1e-9);
+    EXPECT_NEAR(m.rsZJedno.value(sk("Porez_8")).toDouble(), 2.5 * 40.01 * 10 / 110, 1e-9);
+}
+
 }  // namespace
 
 namespace {
@@ -351,6 +364,34 @@ TEST_F(KorekcijeDb, KnjizneVrednosti) {
         for (const auto& [element, iznos] : c.ocekivano)
             EXPECT_NEAR(dobijeno[element], iznos, 1e-9) << element.toStdString();
         ASSERT_TRUE(d.Rasknjizi(i));
+        Sql::izvrsi(db(), sk("DELETE FROM Dnevnik WHERE Dnev_Knj = 0"));
+    }
+}
+
+// Two lines of 1.5 at the selling price 10.03: the stock and the booking values move 30.09
+// alike (15.045 twice, rounded once), a shortage out of the position and a surplus into it.
+TEST_F(KorekcijeDb, DveStavkeJednimZaokruzivanjem) {
+    const int a = roba(sk("C1"));
+    const int slg = pozicija(a, 10, 6.01, 10.03);
+    for (const KodKorekcije kod : {KodKorekcije::MANJ, KodKorekcije::VIS}) {
+        DokumentKorekcije d(kod);
+        SCOPED_TRACE(d.vrsta().kod);
+        const double pre = polje(slg, "Slg_Prod_Vred_Ul") - polje(slg, "Slg_Prod_Vred_Izl");
+        const int z = d.Dodaj(Korekcija{.zlgId = lager, .redBr = 1, .datum = danKor(5)});
+        for (const int rb : {1, 2})
+            d.DodajStavku({.zId = z, .redBr = rb, .robId = a, .kolicina = 1.5, .prodCena = 10.03});
+        int i = z;
+        ASSERT_TRUE(d.Proknjizi(i)) << poslednja().toStdString();
+        const double pomak = polje(slg, "Slg_Prod_Vred_Ul") - polje(slg, "Slg_Prod_Vred_Izl") - pre;
+        EXPECT_NEAR(std::fabs(pomak), 30.09, 1e-9);
+        const auto v = dokumenti::citajKnjizneVrednosti(QLatin1String(d.vrsta().kod), z);
+        ASSERT_TRUE(v.has_value());
+        std::map<QString, double> dobijeno;
+        for (const dokumenti::KnjiznaVrednost& r : *v) dobijeno[r.element] += r.vrednost;
+        EXPECT_NEAR(dobijeno[sk("ROBA - PRODAJNA VREDNOST")], 30.09, 1e-9);
+        EXPECT_NEAR(dobijeno[sk("ROBA - NABAVNA VREDNOST")], 18.03, 1e-9);
+        ASSERT_TRUE(d.Rasknjizi(i));
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul") - polje(slg, "Slg_Prod_Vred_Izl"), pre, 1e-9);
         Sql::izvrsi(db(), sk("DELETE FROM Dnevnik WHERE Dnev_Knj = 0"));
     }
 }

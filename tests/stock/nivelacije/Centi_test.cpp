@@ -142,7 +142,8 @@ TEST_F(CentiDb, KnjizenjeIRasknjizavanjeSaCentima) {
                     clsSLG().ProknjiziUlaz(lager, 0, r, 1.5, 49.75, 105.555, 0, true, false, 0) > 0;
          },
          [&] {
-             EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 333.26667 + 18.548145 + 158.33, kTacno);
+             // The levelling's and the receipt's selling values whole: 1.5 x 105.555.
+             EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 333.26667 + 18.548145 + 158.3325, kTacno);
              EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 105.555, kTacno);
              EXPECT_NEAR(polje(slg, "Slg_Kol_Ul"), 4.833, kTacno);
              EXPECT_NEAR(polje(slg, "Slg_Pros_Cen"), 49.75, kTacno);

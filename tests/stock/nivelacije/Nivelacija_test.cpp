@@ -601,6 +601,25 @@ TEST_F(NivelacijaDb, ZbiroviPoStopama) {
     EXPECT_EQ(zbirovi[prazna], std::pair(0.0, 0.0));
 }
 
+// The rates in force and the earlier ones by their classes: 20 % and 18 % general, 10 % and
+// 8 % special, with cents and a fractional quantity.
+TEST_F(NivelacijaDb, ZbiroviPoKlasamaStopa) {
+    const int s20 = roba(QStringLiteral("B1"), 4), s10 = roba(QStringLiteral("B2"), 5);
+    const int s18 = roba(QStringLiteral("B3"), 3), s8 = roba(QStringLiteral("B4"), 2);
+    const int z = nivelacija(s20, 3.333, 99.99, 111.99);  // 39.996
+    clsNivelacija n;
+    n.DodajStavku(z, s10, 2, 2.5, 40.01, 44.01, 0, false);  // 10
+    n.DodajStavku(z, s18, 3, 1, 100, 118, 0, false);        // 18
+    n.DodajStavku(z, s8, 4, 1, 100, 108, 0, false);         // 8
+    n.Vidi(z);
+    ASSERT_EQ(n.rsZJedno.RecordCount(), 1);
+    const auto v = [&](const char* k) { return n.rsZJedno.value(QLatin1String(k)).toDouble(); };
+    EXPECT_NEAR(v("Vrednost_18"), 58, 1e-9);  // 39.996 + 18, rounded
+    EXPECT_NEAR(v("Vrednost_8"), 18, 1e-9);
+    EXPECT_NEAR(v("Porez_18"), 9.41, 1e-9);  // 39.996 x 20 / 120 + 18 x 18 / 118
+    EXPECT_NEAR(v("Porez_8"), 1.50, 1e-9);   // 10 x 10 / 110 + 8 x 8 / 108
+}
+
 // Numbered per location, a new levelling takes the next number of its location in the year;
 // otherwise the number given.
 TEST_F(NivelacijaDb, BrojPoLageru) {

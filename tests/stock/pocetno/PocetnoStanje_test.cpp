@@ -7,6 +7,7 @@
 #include "data/Sesija.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/modLager.h"
 #include "stock/pocetno/clsSPS.h"
 #include "stock/pocetno/clsZPS.h"
 #include "stock/pozicije/clsSLG.h"
@@ -208,7 +209,8 @@ TEST_F(PocetnoStanjeLageraDb, Stavke) {
 
 // Posting checks each line in article order: a negative quantity (below 4 decimals) stops
 // unless the business kind is "BREM", a quantity without a purchase price stops; a stop leaves
-// everything as before. The rest are received at their average and selling price.
+// everything as before. The rest are received at their average and selling price into the
+// positions of the new year, which hold the opening alone; unposting gives the year before back.
 TEST_F(PocetnoStanjeLageraDb, KnjizenjeStavki) {
     struct Slucaj {
         const char* opis;
@@ -229,7 +231,9 @@ TEST_F(PocetnoStanjeLageraDb, KnjizenjeStavki) {
         SCOPED_TRACE(k.opis);
         sesija().strVrstaDelatnosti = QLatin1String(k.vrsta);
         const int r = roba(QStringLiteral("R%1").arg(++n));
-        pozicija(r, 5, 10, 20);
+        const int prosla = zaglavlje(danPS(2025), 0, 100 + n);
+        stavka(prosla, r, 5, 10, 20);
+        ASSERT_TRUE(proknjizi(prosla)) << poslednja().toStdString();
         const int prva = roba(QStringLiteral("0%1").arg(n));  // first in code order
         const int z = zaglavlje(danPS(2026), 0, n);
         stavka(z, prva, 1.5, 2, 3);
@@ -250,10 +254,10 @@ TEST_F(PocetnoStanjeLageraDb, KnjizenjeStavki) {
         EXPECT_EQ(redovaDnevnika(z), 1);
         EXPECT_DOUBLE_EQ(polje(slg(prva), "Slg_Kol_Ul"), 1.5);
         const int p = slg(r);
-        EXPECT_NEAR(polje(p, "Slg_Kol_Ul"), 5 + k.kolicina, 1e-9);
+        EXPECT_NEAR(polje(p, "Slg_Kol_Ul"), k.kolicina, 1e-9);
         if (k.kolicina > 0) {
-            EXPECT_NEAR(polje(p, "Slg_Nab_Vred_Ul"), 50 + 3.333 * 99.99, 1e-9);
-            EXPECT_NEAR(polje(p, "Slg_Prod_Vred_Ul"), 100 + 3.333 * 149.99, 0.005);
+            EXPECT_NEAR(polje(p, "Slg_Nab_Vred_Ul"), 3.333 * 99.99, 1e-9);
+            EXPECT_NEAR(polje(p, "Slg_Prod_Vred_Ul"), 3.333 * 149.99, 0.005);
         }
         // Unposting takes every receipt back.
         const QString posle = sve();
@@ -441,6 +445,54 @@ TEST_F(PocetnoStanjeLageraDb, NapravljenoIzKartice) {
     // A location that does not exist makes none.
     EXPECT_FALSE(z.NapraviPocetnoStanje(987654, 2026));
     EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
+}
+
+// Two years walked with cents: the opening stock made from the year before and posted leaves
+// each position of the new year equal to its opening line, as re-summing the card gives it, and
+// the card check finds nothing; an article the old year used up starts at 0. Unposting gives
+// the old year's positions back, again in step with the card.
+TEST_F(PocetnoStanjeLageraDb, OtvaranjeGodine) {
+    const int a = roba(s("A1")), b = roba(s("B1")), c = roba(s("C1"));
+    const int z1 = zaglavlje(danPS(2025), 0, 1);
+    stavka(z1, a, 5, 12, 20);
+    stavka(z1, b, 2.222, 99.99, 149.99);
+    const int z2 = zaglavlje(danPS(2025, 3, 1), 0, 2);
+    stavka(z2, a, 1.25, 12.35, 20);
+    stavka(z2, c, 0, 3, 4);
+    ASSERT_TRUE(proknjizi(z1));
+    ASSERT_TRUE(proknjizi(z2));
+    const auto neslaganja = [&] { return id("SELECT COUNT(*) FROM Q_Testiranje_Kartica"); };
+    EXPECT_EQ(neslaganja(), 0);
+    const QString staraGodina = test::otisakTabela(db(), {s("Stv_Lag")});
+
+    ASSERT_TRUE(clsZPS().NapraviPocetnoStanje(lager, 2026));
+    const int novo = id("SELECT MAX(Zps_Id) FROM Zag_Ps");
+    ASSERT_TRUE(proknjizi(novo)) << poslednja().toStdString();
+    struct Ocekivano {
+        int robId;
+        double kolicina, nabavna, prosek, prodajna;
+    };
+    for (const Ocekivano& o :
+         {Ocekivano{a, 6.25, 75.4375, 12.07, 125}, Ocekivano{b, 2.222, 222.17778, 99.99, 333.28}}) {
+        SCOPED_TRACE(o.robId);
+        const int p = slg(o.robId);
+        EXPECT_NEAR(polje(p, "Slg_Kol_Ul"), o.kolicina, 1e-9);
+        EXPECT_NEAR(polje(p, "Slg_Kol_Izl"), 0, 1e-9);
+        EXPECT_NEAR(polje(p, "Slg_Nab_Vred_Ul"), o.nabavna, 1e-9);
+        EXPECT_NEAR(polje(p, "Slg_Nab_Vred_Izl"), 0, 1e-9);
+        EXPECT_NEAR(polje(p, "Slg_Pros_Cen"), o.prosek, 1e-9);
+        EXPECT_NEAR(polje(p, "Slg_Prod_Vred_Ul") - polje(p, "Slg_Prod_Vred_Izl"), o.prodajna,
+                    0.005);
+    }
+    EXPECT_NEAR(polje(slg(c), "Slg_Kol_Ul"), 0, 1e-12);
+    EXPECT_EQ(neslaganja(), 0);
+    sesija().blnProveravatiLager = true;
+    EXPECT_TRUE(modLager::ProveriLagerIKarticu(s("PS"), novo));
+    sesija().blnProveravatiLager = false;
+
+    ASSERT_TRUE(rasknjizi(novo)) << poslednja().toStdString();
+    EXPECT_EQ(neslaganja(), 0);
+    EXPECT_EQ(test::otisakTabela(db(), {s("Stv_Lag")}), staraGodina);
 }
 
 // The making of all opening stocks through its messages and dialogs: the year (another one

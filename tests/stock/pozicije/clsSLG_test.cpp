@@ -240,19 +240,24 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
                                     427.517471567, 89.7696004296, 0, 0, 0}),
           iz(8.706457).stanje({10.956457, 10.956457, (427.517471567 - 89.7696004296) / 8.706457,
                                427.517471567, 427.517471567, 0, 0, 0})}},
-        // At selling prices: the selling value received to the cent, the issued one unrounded;
-        // reversals take back exactly what their postings added.
+        // At selling prices: a line's selling value unrounded, received or issued, so that a
+        // document's lines move together what its figure, rounded once, says; reversals take
+        // back exactly what their postings added.
         {"centi po prodajnim cenama",
          true,
-         {ul(3.333, 49.75, 99.99).stanje({3.333, 0, 49.75, 165.81675, 0, 99.99, 333.27, 0}),
-          iz(1.5, 99.99).stanje({3.333, 1.5, 49.75, 165.81675, 74.625, 99.99, 333.27, 149.985}),
+         {ul(3.333, 49.75, 99.99).stanje({3.333, 0, 49.75, 165.81675, 0, 99.99, 333.26667, 0}),
+          iz(1.5, 99.99).stanje({3.333, 1.5, 49.75, 165.81675, 74.625, 99.99, 333.26667, 149.985}),
           ul(7.5, 12.40, 105.555)
               .nivelacija()
-              .stanje({10.833, 1.5, (258.81675 - 74.625) / 9.333, 258.81675, 74.625, 99.99, 1124.93,
-                       149.985}),
+              .stanje({10.833, 1.5, (258.81675 - 74.625) / 9.333, 258.81675, 74.625, 99.99,
+                       1124.92917, 149.985}),
           ri(1.5, 49.75, 99.99)
-              .stanje({10.833, 0, 258.81675 / 10.833, 258.81675, 0, 99.99, 1124.93, 0}),
-          ru(7.5, 12.40, 105.555).stanje({3.333, 0, 49.75, 165.81675, 0, 99.99, 333.27, 0})}},
+              .stanje({10.833, 0, 258.81675 / 10.833, 258.81675, 0, 99.99, 1124.92917, 0}),
+          ru(7.5, 12.40, 105.555).stanje({3.333, 0, 49.75, 165.81675, 0, 99.99, 333.26667, 0}),
+          // Two lines of 1.5 at 10.03: 30.09 together, not 15.04 + 15.04.
+          ul(1.5, 5, 10.03),
+          ul(1.5, 5, 10.03)
+              .stanje({6.333, 0, (165.81675 + 15) / 6.333, 180.81675, 0, 99.99, 363.35667, 0})}},
         // A selling value moved along with a line: to the cent itself, added to totals that
         // keep their fractions, so that the reversal brings back the total exactly.
         {"prodajna vrednost uz stavku",
@@ -317,6 +322,42 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
                 EXPECT_NEAR(slg.dblStanje, e[0] - e[1], 1e-9);
             }
         }
+    }
+}
+
+// Unposting gives back the average the position holds where nothing else moved: goods coming
+// back at that average leave it as stored, even where the stored totals (a reconstruction's, to
+// its decimals) would divide to another figure; goods coming back at another price recompute it.
+TEST_F(clsSLGDb, ProsekPosleRasknjizavanja) {
+    struct Slucaj {
+        const char* opis;
+        double q, cenaPovratka;  // the issue, and the price its reversal takes it back at
+        double prosekPosle;
+    };
+    const Slucaj slucajevi[] = {
+        {"po prosecnoj", 1.5, 5.555, 5.555},
+        {"razlomljena kolicina po prosecnoj", 3.333, 5.555, 5.555},
+        {"po drugoj ceni", 1.5, 6.01, (50 - 1.5 * 5.555 + 1.5 * 6.01) / 9},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int zlg = lager(), rob = roba();
+        // 9 at the stored average 5.555 with a purchase value that divides to 5.5556.
+        Sql::izvrsi(db(),
+                    tSLG("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                         "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, "
+                         "Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) VALUES (:z, :r, 9, 0, 5.555, 0, 50, "
+                         "0, 0, 0)"),
+                    {{tSLG("z"), zlg}, {tSLG("r"), rob}});
+        clsSLG slg;
+        ASSERT_GT(slg.ProknjiziIzlaz(zlg, 0, rob, c.q, 0, 0, 0), 0);
+        EXPECT_NEAR(slg.dblProsCen, 5.555, 1e-12);
+        ASSERT_GT(slg.RasknjiziIzlaz(zlg, 0, rob, c.q, c.cenaPovratka, 0, 0, 0), 0);
+        const std::optional<Poz> p = procitaj(zlg, rob);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_NEAR(p->kolUl - p->kolIzl, 9, 1e-9);
+        EXPECT_NEAR(p->pros, c.prosekPosle, 1e-9);
+        EXPECT_NEAR(slg.dblProsCen, c.prosekPosle, 1e-9);
     }
 }
 

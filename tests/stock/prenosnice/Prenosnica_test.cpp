@@ -100,8 +100,10 @@ TEST_F(PrenosnicaDb, KnjizenjeIPovratakSaCentima) {
         EXPECT_NEAR(stavkaPolje(st, "Spren_Prod_Cena_VP"), 149.5, 1e-9);
         EXPECT_NEAR(stavkaPolje(st, "Spren_Prod_Cena"), 25.99, 1e-9);
         if (c.prodajneCene) {
-            // 7.5 held levelled from 20 to 25.99, then 3.333 received at 25.99.
-            EXPECT_NEAR(polje(dest, "Slg_Prod_Vred_Ul"), 150 + 7.5 * 5.99 + 3.333 * 25.99, 0.005);
+            // 7.5 held levelled from 20 to 25.99, then 3.333 received at 25.99: the position
+            // stays quantity x price, 10.833 x 25.99.
+            EXPECT_NEAR(polje(dest, "Slg_Prod_Vred_Ul"), 150 + 7.5 * 5.99 + 3.333 * 25.99, 1e-9);
+            EXPECT_NEAR(polje(dest, "Slg_Prod_Vred_Ul"), 10.833 * 25.99, 1e-9);
             EXPECT_NEAR(polje(dest, "Slg_Prod_Cen"), 25.99, 1e-9);
         }
         EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Ident = :z", z), c.nivelacija);
@@ -173,8 +175,8 @@ TEST_F(PrenosnicaDb, NivelacijaSamoKadTreba) {
     EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
 }
 
-// Goods coming back: a correction of |q| x (line price - destination average), none at an
-// equal price, refused for an article the destination never held; it goes with the reversal.
+// Goods coming back: a correction of |q| x (line price - destination average) to the cent, none at
+// an equal price, refused for an article the destination never held; it goes with the reversal.
 TEST_F(PrenosnicaDb, IspravkaVracenihRoba) {
     const int rob = roba(QStringLiteral("V1"));
     pozicija(rob, 4, 10, 0, veleprodaja);
@@ -193,7 +195,7 @@ TEST_F(PrenosnicaDb, IspravkaVracenihRoba) {
     EXPECT_NEAR(LagerDb::broj(QStringLiteral("SELECT Sispr_Vred_Ul FROM Stv_Ispravka WHERE "
                                              "Zispr_Id = :i"),
                               {{QStringLiteral("i"), zispr}}),
-                2.5 * (15.01 - 12.40), 1e-9);
+                6.52, 1e-9);  // 2.5 x (15.01 - 12.40) = 6.525, stored to the cent
     EXPECT_EQ(broj("SELECT Zispr_Proknjizeno FROM Zag_Ispravka WHERE Zispr_Ident = :z", z), -1);
     ASSERT_TRUE(rasknjizi(z));
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Ispravka WHERE Zispr_Ident = :z", z), 0);

@@ -8,6 +8,7 @@
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/PoglediVeze.h"
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -215,6 +216,13 @@ TEST_F(BrojeviTrebovanjaDb, NadogradnjaSaPonovljenim) {
             Sql::izvrsi(db(),
                         tTreb("ALTER TABLE ") + t + tTreb(" DROP COLUMN ") + kolonaZaglavlja(v, o));
     }
+    // The issues' selling price came later still: dropped with the card's views that read it,
+    // as an upgrade drops them.
+    PoglediVeze::ukloni(db());
+    for (const KodTrebovanja k : kodoviTrebovanja())
+        if (const VrstaTrebovanja& v = vrstaTrebovanja(k); v.kretanje == KretanjeTrebovanja::Izlaz)
+            Sql::izvrsi(db(), tTreb("ALTER TABLE ") + QLatin1String(v.stavke) +
+                                  tTreb(" DROP COLUMN ") + kolonaStavke(v, "_Prod_Cena"));
     Sql::izvrsi(db(), tTreb("UPDATE Sema_Verzija SET Sv_Verzija = 1 WHERE Sv_Modul = "
                             "'stock.trebovanja'"));
     Sql::zaboraviKatalog();

@@ -4,6 +4,7 @@
 #include "data/Sesija.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/kartica/IzvoriKartice.h"
 #include "stock/trebovanja/SastavniceTrebovanja.h"
 #include "stock/trebovanja/clsInternoTrebovanje.h"
 #include "stock/trebovanja/clsPredajnica.h"
@@ -514,6 +515,52 @@ TEST_F(TrebovanjaDb, KnjizneVrednosti) {
     for (const dokumenti::KnjiznaVrednost& x : *pred) v[x.element] += x.vrednost;
     EXPECT_NEAR(v[st("ROBA - NABAVNA VREDNOST")], 333.27, 1e-9);
     EXPECT_NEAR(v[st("ROBA - PRODAJNA VREDNOST")], 399.96, 1e-9);
+}
+
+// From a location at selling prices an issue, an internal requisition and a loan take the
+// goods' selling value out with them (the line keeps the price for the reversal and the card)
+// and book what the stock loses: 1.5 from 10 at 99.99 (selling 149.99) move 149.985 and
+// 224.985, booked 149.98 and 224.98 with the margin 75.00 between them.
+TEST_F(TrebovanjaDb, IzdavanjePoProdajnimCenama) {
+    int k = 0;
+    for (const KodTrebovanja kod : {KodTrebovanja::TREB, KodTrebovanja::INTR, KodTrebovanja::REV}) {
+        DokumentTrebovanja d(kod);
+        SCOPED_TRACE(d.vrsta().kod);
+        const int r = roba(st("P%1").arg(++k));
+        const int slg = pozicija(r, 10, 99.99, 149.99, lager);
+        const QString pre = test::otisakTabela(db(), {st("Stv_Lag")});
+        const int z = d.Dodaj(
+            Trebovanje{.zlgId = lager, .redBr = 10 + k, .brDok = st("1"), .datum = danTreb(5)});
+        ASSERT_GT(z, 0);
+        const int sid = d.DodajStavku(
+            StavkaTrebovanja{.zId = z, .redBr = 1, .robId = r, .kolicina = 1.5, .cena = 0});
+        ASSERT_GT(sid, 0);
+        int i = z;
+        ASSERT_TRUE(d.Proknjizi(i)) << poslednja().toStdString();
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Izl"), 224.985, 1e-9);
+        EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Izl"), 149.985, 1e-9);
+        EXPECT_NEAR(stavka(d.vrsta().stavke,
+                           (QLatin1String(d.vrsta().s) + st("_Prod_Cena")).toLatin1(), sid),
+                    149.99, 1e-9);
+        // The stock card moves the same selling value.
+        const IzvoriKartice::Izvor* izvor = IzvoriKartice::nadji(QLatin1String(d.vrsta().kod));
+        ASSERT_NE(izvor, nullptr);
+        EXPECT_NEAR(
+            broj(st("SELECT SUM(k.Prod_Vred_Izl) FROM (") + izvor->upit + st(") k WHERE k.ID = :i"),
+                 {{st("i"), sid}}),
+            224.985, 1e-9);
+        std::map<QString, double> v;
+        const auto vrednosti = dokumenti::citajKnjizneVrednosti(QLatin1String(d.vrsta().kod), z);
+        ASSERT_TRUE(vrednosti);
+        for (const dokumenti::KnjiznaVrednost& x : *vrednosti) v[x.element] += x.vrednost;
+        EXPECT_NEAR(v[st("ROBA - NABAVNA VREDNOST")], 149.98, 1e-9);
+        EXPECT_NEAR(v[st("ROBA - PRODAJNA VREDNOST")], 224.98, 1e-9);
+        EXPECT_NEAR(v[st("RAZLIKA U CENI")], 75.00, 1e-9);
+        ASSERT_TRUE(d.Rasknjizi(i));
+        EXPECT_EQ(test::otisakTabela(db(), {st("Stv_Lag")}), pre);
+        bezNeproknjizenih();
+    }
+    EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
 // A document's declared fields: what an id reads for Null, how the writers store empty texts,
 // ids and truth values and which place each writes, the grid columns' alignment, and the dialog
-// shown from a record that keeps its references' names and read back, multi-line text included.
+// shown from a record that keeps its references' names and read back, multi-line text included;
+// a number box's own mask and empty zero, one field shown alone, the declared fields ordered
+// by a register that keeps its own columns; a time of day, a new record's emptied controls, a
+// value of the dialog's own, what is typed.
 #include "core/Dokument.h"
 #include "data/modFont.h"
+#include "tests/support/SrpskiLokal.h"
 
 #include "ui/forma/DokumentKolone.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace zorel {
@@ -185,6 +192,195 @@ TEST(DokumentPolja, DijalogIzZapisaINazad) {
     EXPECT_TRUE(nazad.napomena.isEmpty());
     forma::procitaj(d, kRacun, nazad);
     EXPECT_EQ(nazad.napomena, r.napomena);
+}
+
+struct Iznosi {
+    double iznos = 0, porez = 0;
+};
+const dokument::Polje<Iznosi> kPoljaIznosa[] = {
+    {.kolona = "Iznos", .vrsta = VrstaRacuna::Broj, .clan = &Iznosi::iznos, .kontrola = "txtIznos"},
+    {.kolona = "Porez",
+     .vrsta = VrstaRacuna::Broj,
+     .clan = &Iznosi::porez,
+     .format = "#,##0.0000",
+     .kontrola = "txtPorez",
+     .formatKontrole = "##,##0.00",
+     .praznaNula = true},
+};
+const std::span<const dokument::Polje<Iznosi>> kIznosi(kPoljaIznosa);
+
+// The tax box shows its own mask (not the register column's) and a zero as an empty box, and
+// reads back what it shows; one field shown alone leaves the others as typed.
+TEST(DokumentPolja, MaskaIPraznaNulaUDijalogu) {
+    const test::SrpskiLokalUTestu lokal;
+    QWidget d;
+    auto* l = new QVBoxLayout(&d);
+    auto* iznos = new QLineEdit;
+    iznos->setObjectName(QStringLiteral("txtIznos"));
+    auto* porez = new QLineEdit;
+    porez->setObjectName(QStringLiteral("txtPorez"));
+    l->addWidget(iznos);
+    l->addWidget(porez);
+    struct Slucaj {
+        double porez;
+        const char* prikaz;
+    };
+    for (const Slucaj& c : {Slucaj{0, ""}, Slucaj{3.333 * 99.99, "333,27"},
+                            Slucaj{1234.5, "1.234,50"}, Slucaj{-55.55, "-55,55"}}) {
+        SCOPED_TRACE(c.prikaz);
+        forma::prikazi(d, kIznosi, Iznosi{.iznos = 3.333, .porez = c.porez});
+        EXPECT_EQ(porez->text(), QLatin1String(c.prikaz));
+        EXPECT_EQ(iznos->text(), QStringLiteral("3,333"));
+        Iznosi nazad;
+        forma::procitaj(d, kIznosi, nazad);
+        EXPECT_NEAR(nazad.porez, c.porez, 0.005);
+        EXPECT_DOUBLE_EQ(nazad.iznos, 3.333);
+    }
+    iznos->setText(QStringLiteral("12x"));
+    forma::prikaziPolje(d, kIznosi, Iznosi{.iznos = 7, .porez = 20}, "Porez");
+    EXPECT_EQ(porez->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(iznos->text(), QStringLiteral("12x"));
+}
+
+// A register's own columns come first, in its order and under its captions (a column no field
+// declares is the list's own); the other fields follow uncaptioned.
+TEST(DokumentPolja, KoloneRegistraKojiImaSvoje) {
+    const modRs::KoloneGrida registar = {{QStringLiteral("Kupac"), QStringLiteral("Kupac"), 2000},
+                                         {QStringLiteral("R_Porez"), QStringLiteral("PDV"), 900},
+                                         {QStringLiteral("Saldo"), QStringLiteral("Saldo"), 800}};
+    const std::vector<dokument::OpisPolja> p = forma::saKolonama(dokument::opisi(kRacun), registar);
+    ASSERT_EQ(p.size(), size_t(std::size(kPoljaRacuna)) + 1);
+    QStringList prve, naslovi;
+    for (size_t i = 0; i < 3; ++i) prve << p[i].kolona, naslovi << p[i].naslov;
+    EXPECT_EQ(prve, (QStringList{QStringLiteral("Kupac"), QStringLiteral("R_Porez"),
+                                 QStringLiteral("Saldo")}));
+    EXPECT_EQ(naslovi, (QStringList{QStringLiteral("Kupac"), QStringLiteral("PDV"),
+                                    QStringLiteral("Saldo")}));
+    EXPECT_EQ(p[1].mesto, Mesto::Izmeni);
+    EXPECT_EQ(p[1].sirinaKolone, 900);
+    EXPECT_EQ(p[2].mesto, Mesto::Lista);
+    for (size_t i = 3; i < p.size(); ++i) EXPECT_TRUE(p[i].naslov.isEmpty()) << i;
+    EXPECT_EQ(forma::koloneDokumenta(p).size(), 3);
+}
+
+struct Otprema {
+    int redBr = 0, kupacId = 0;
+    double kolicina = 0;
+    QDateTime datum, vreme;
+    bool pdv = false;
+    QString opis, kupac;
+};
+
+const dokument::Polje<Otprema> kPoljaOtpreme[] = {
+    {.kolona = "O_Red_Br",
+     .vrsta = VrstaRacuna::Broj,
+     .clan = &Otprema::redBr,
+     .kontrola = "txtRbr"},
+    {.kolona = "Kupac_Id",
+     .vrsta = VrstaRacuna::Id,
+     .clan = &Otprema::kupacId,
+     .kontrola = "lblKupac",
+     .izbor = "F_Izbor",
+     .nazivClan = &Otprema::kupac},
+    {.kolona = "O_Kolicina",
+     .vrsta = VrstaRacuna::Broj,
+     .clan = &Otprema::kolicina,
+     .kontrola = "txtKolicina"},
+    {.kolona = "O_Datum",
+     .vrsta = VrstaRacuna::Datum,
+     .clan = &Otprema::datum,
+     .kontrola = "dtpDatum"},
+    {.kolona = "O_Vreme",
+     .vrsta = VrstaRacuna::Datum,
+     .clan = &Otprema::vreme,
+     .kontrola = "dtpVreme",
+     .vreme = true},
+    {.kolona = "O_PDV", .vrsta = VrstaRacuna::Logicki, .clan = &Otprema::pdv, .kontrola = "chkPDV"},
+    {.kolona = "O_Opis",
+     .vrsta = VrstaRacuna::Tekst,
+     .clan = &Otprema::opis,
+     .kontrola = "txtOpis",
+     .prikaz = dokument::Prikaz::Unicode},
+    {.kolona = "Kupac",
+     .vrsta = VrstaRacuna::Tekst,
+     .clan = &Otprema::kupac,
+     .mesto = Mesto::Prikaz},
+};
+const std::span<const dokument::Polje<Otprema>> kOtprema(kPoljaOtpreme);
+
+template <class W>
+W* kontrolaOtpreme(QWidget& d, const char* ime) {
+    auto* w = new W;
+    w->setObjectName(QLatin1String(ime));
+    d.layout()->addWidget(w);
+    return w;
+}
+
+TEST(DokumentPolja, VremeNovZapisVrednostIOtkucano) {
+    QWidget d;
+    new QVBoxLayout(&d);
+    auto* rbr = kontrolaOtpreme<QLineEdit>(d, "txtRbr");
+    auto* kolicina = kontrolaOtpreme<QLineEdit>(d, "txtKolicina");
+    auto* datum = kontrolaOtpreme<QDateEdit>(d, "dtpDatum");
+    datum->setMinimumDate(QDate(1900, 1, 1));
+    auto* vreme = kontrolaOtpreme<QTimeEdit>(d, "dtpVreme");
+    vreme->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    auto* pdv = kontrolaOtpreme<QCheckBox>(d, "chkPDV");
+    auto* opis = kontrolaOtpreme<QPlainTextEdit>(d, "txtOpis");
+    auto* kupac = new VezaPolje("lblKupac", "cmdKupac", {});
+    d.layout()->addWidget(kupac);
+
+    Otprema o;
+    o.redBr = 7;
+    o.kupacId = 4;
+    o.kupac = QStringLiteral("Kupac");
+    o.kolicina = 3.333;
+    o.datum = QDateTime(QDate(2026, 3, 17), QTime(0, 0));
+    o.vreme = QDateTime(QDate(1899, 12, 30), QTime(10, 11, 12));
+    o.pdv = true;
+    o.opis = QStringLiteral("^a~ak");
+    forma::prikazi(d, kOtprema, o);
+    EXPECT_EQ(vreme->time(), QTime(10, 11, 12));
+    Otprema nazad;
+    forma::procitaj(d, kOtprema, nazad);
+    EXPECT_EQ(nazad.vreme, o.vreme);  // the time on the zero date
+    EXPECT_EQ(nazad.datum, o.datum);
+    EXPECT_DOUBLE_EQ(nazad.kolicina, 3.333);
+    EXPECT_EQ(nazad.opis, o.opis);
+
+    // What is typed, trimmed; a control of another kind or a field without one: nothing.
+    rbr->setText(QStringLiteral(" 8a "));
+    EXPECT_EQ(forma::otkucano(d, kOtprema, "O_Red_Br"), QStringLiteral("8a"));
+    EXPECT_EQ(forma::otkucano(d, kOtprema, "O_Opis"), modFont::UnicodeUWin(o.opis));
+    EXPECT_TRUE(forma::otkucano(d, kOtprema, "O_PDV").isEmpty());
+    EXPECT_TRUE(forma::otkucano(d, kOtprema, "Kupac").isEmpty());
+
+    // A value of the dialog's own, as the field shows it, and read back by its member's type.
+    forma::prikaziVrednost(d, kOtprema, "O_Opis", QStringLiteral("~esma"));
+    EXPECT_EQ(opis->toPlainText(), modFont::UnicodeUWin(QStringLiteral("~esma")));
+    forma::prikaziVrednost(d, kOtprema, "O_Kolicina", 99.99);
+    EXPECT_EQ(forma::procitajVrednost(d, kOtprema, "O_Kolicina").toDouble(), 99.99);
+    forma::prikaziVrednost(d, kOtprema, "O_Kolicina", 1234.5, "##,##0.00");
+    EXPECT_EQ(kolicina->text(), modRs::Formatiraj(1234.5, QStringLiteral("##,##0.00")));
+    forma::prikaziVrednost(d, kOtprema, "O_Datum", QDateTime(QDate(2026, 4, 1), QTime(0, 0)));
+    EXPECT_EQ(forma::procitajVrednost(d, kOtprema, "O_Datum").toDateTime().date(),
+              QDate(2026, 4, 1));
+    forma::prikaziVrednost(d, kOtprema, "Kupac", QStringLiteral("x"));  // no control: nothing
+    EXPECT_FALSE(forma::procitajVrednost(d, kOtprema, "Kupac").isValid());
+
+    // A new record: every bound control emptied but those left out.
+    forma::obrisi(d, kOtprema, {"txtRbr"});
+    EXPECT_EQ(rbr->text(), QStringLiteral(" 8a "));
+    EXPECT_TRUE(kolicina->text().isEmpty());
+    EXPECT_EQ(datum->date(), datum->minimumDate());
+    EXPECT_EQ(vreme->time(), QTime(0, 0));
+    EXPECT_FALSE(pdv->isChecked());
+    EXPECT_TRUE(opis->toPlainText().isEmpty());
+    EXPECT_EQ(kupac->id(), 0);
+    Otprema prazno;
+    forma::procitaj(d, kOtprema, prazno, {"txtRbr"});
+    EXPECT_FALSE(prazno.datum.date() > QDate(1899, 12, 30));  // no date
+    EXPECT_EQ(prazno.kolicina, 0);
 }
 
 }  // namespace
