@@ -91,6 +91,17 @@ int naMotorima(const QString& folder, const QString& motor,
     return greske;
 }
 
+bool izvrsiDelove(const Motor& m, const QStringList& delovi, std::initializer_list<Deo> sviDelovi) {
+    bool ok = true;
+    for (const Deo& d : sviDelovi)
+        if (delovi.isEmpty() || delovi.contains(QLatin1String(d.ime)))
+            if (!d.meri(m)) {
+                std::printf("  deo %s nije uspeo\n", d.ime);
+                ok = false;
+            }
+    return ok;
+}
+
 int izvrsiNaMotorima(const QString& motor, const std::function<bool(const Motor&)>& meri,
                      const QString& zadrzana) {
     QTemporaryDir dir;

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -46,6 +47,15 @@ int naMotorima(const QString& folder, const QString& motor,
 // engine's run succeeded, 1 otherwise (a failure that stops the run is printed).
 int izvrsiNaMotorima(const QString& motor, const std::function<bool(const Motor&)>& meri,
                      const QString& zadrzana = {});
+
+// One part of a benchmark: its name for --delovi and its measurement.
+struct Deo {
+    const char* ime;
+    std::function<bool(const Motor&)> meri;
+};
+// The parts named in `delovi` (every one when it is empty) on one engine; a failed part prints
+// "deo X nije uspeo" and the others still run. Whether every part succeeded.
+bool izvrsiDelove(const Motor& m, const QStringList& delovi, std::initializer_list<Deo> sviDelovi);
 
 // Opens cnBaza on a new database (schema and seeds applied) as firm 1, user 1; closes it after
 // letting go of the caller's handle.

@@ -2,6 +2,7 @@
 
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -32,6 +33,8 @@ void generisiRegistarPovratnica(const QSqlDatabase& db, int poslednja) {
                                       "Rob_NAZIV) VALUES (1, 13, 3, 'RP1', 'R') RETURNING Rob_Id"))
                         .toInt();
     const int prvi = Sql::skalar(db, s("SELECT COALESCE(MAX(Zup_Id), 0) + 1 FROM Zu_Pov")).toInt();
+    // The ordinals follow those of the returns the parts run before left in these years.
+    const int rbr = Sql::skalar(db, s("SELECT COALESCE(MAX(Zup_Red_Br), 0) FROM Zu_Pov")).toInt();
     {
         VisestrukiUpis z(db, s("Zu_Pov"),
                          {s("Zup_Id"), s("Kom_Id"), s("Pl_Id"), s("Zlg_Id"), s("Zup_Red_Br"),
@@ -42,7 +45,7 @@ void generisiRegistarPovratnica(const QSqlDatabase& db, int poslednja) {
         int id = prvi;
         for (int g = poslednja - kGodinaRegistra + 1; g <= poslednja; ++g)
             for (int i = 0; i < kPoGodiniRegistra; ++i, ++id) {
-                z.dodaj({id, 1, pl, zlg, i + 1, s("%1/%2").arg(i + 1).arg(g % 100),
+                z.dodaj({id, 1, pl, zlg, rbr + i + 1, s("%1/%2").arg(rbr + i + 1).arg(g % 100),
                          QDate(g, 1, 1).addDays(i % 365).startOfDay()});
                 st.dodaj({id, rob, 1, 3.333, 99.99, 120.5});
             }
@@ -50,7 +53,8 @@ void generisiRegistarPovratnica(const QSqlDatabase& db, int poslednja) {
         st.zavrsi();
     }
     t.Potvrdi();
-    Sql::izvrsi(db, s("ANALYZE"));
+    Sql::izvrsi(db, Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL ? s("ANALYZE Zu_Pov, Su_Pov")
+                                                                       : s("ANALYZE"));
 }
 
 // The raw list query of the period: the headers with their names and their items' totals.
@@ -71,8 +75,9 @@ int sirovaListaPovratnica(const QSqlDatabase& db, const QDate& od, const QDate& 
           "< ? GROUP BY s.Zup_Id) v ON v.Zup_Id = z.Zup_Id WHERE z.Kom_Id = 1 AND "
           "z.Zup_Datum >= ? AND z.Zup_Datum < ? ORDER BY z.Zup_Red_Br, z.Zup_Id"));
     for (int i = 0; i < 2; ++i) {
-        q.addBindValue(od.startOfDay());
-        q.addBindValue(doDana.addDays(1).startOfDay());
+        // Bound as the program binds dates, so the first day of the period compares equal.
+        q.addBindValue(Dijalekt::zaVezivanje(Dijalekt::motor(db), od.startOfDay()));
+        q.addBindValue(Dijalekt::zaVezivanje(Dijalekt::motor(db), doDana.addDays(1).startOfDay()));
     }
     if (!q.exec()) throw Greska(s("Bench"), s("lista povratnica"));
     int n = 0;

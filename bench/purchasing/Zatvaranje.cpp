@@ -33,20 +33,35 @@ const char* const kSiroveVeze =
     "pp.Sur_Id JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN "
     "Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id WHERE z.Kom_Id = 1 AND pp.Supor_Id = :s";
 
+// The ids the generated rows start after: the parts run before leave rows in the same tables.
+struct Osnova {
+    int zupor = 0, supor = 0, zur = 0, sur = 0;
+};
+
+int najveciId(const QSqlDatabase& db, const char* tabela, const char* kolona) {
+    return Sql::skalar(db, s("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                               .arg(QLatin1String(kolona), QLatin1String(tabela)))
+        .toInt();
+}
+
 // 1,000 orders of 100 items and 10,000 invoices of 10 items over the year's days; each order
 // item linked to ten invoice items with 0.25 each.
-void generisiZatvaranje(const QSqlDatabase& db, int godina) {
+Osnova generisiZatvaranje(const QSqlDatabase& db, int godina) {
     Transakcija t(db);
+    const Osnova o{najveciId(db, "Zu_Por", "Zupor_Id"), najveciId(db, "Su_Por", "Supor_Id"),
+                   najveciId(db, "Zu_Rac", "Zur_Id"), najveciId(db, "Su_Rac", "Sur_Id")};
     const int pl = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
                                      "('ZAT', 'Dobavljac') RETURNING Pl_Id"))
                        .toInt();
+    const int poslednjaRoba = najveciId(db, "Roba", "Rob_Id");
     {
         VisestrukiUpis r(db, s("Roba"), {s("Kom_Id"), s("Tr_Id"), s("Rob_Sifra"), s("Rob_NAZIV")});
         for (int i = 0; i < 100; ++i) r.dodaj({1, 13, s("Z%1").arg(i), s("Artikal %1").arg(i)});
         r.zavrsi();
     }
-    const int prvaRoba =
-        Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Rob_Sifra LIKE 'Z%'")).toInt();
+    const int prvaRoba = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Rob_Id > :r"),
+                                     {{s("r"), poslednjaRoba}})
+                             .toInt();
     const auto dan = [&](int i, int od) {
         return QDate(godina, 1, 1).addDays(i * 360 / od).startOfDay();
     };
@@ -55,27 +70,28 @@ void generisiZatvaranje(const QSqlDatabase& db, int godina) {
             db, s("Zu_Por"),
             {s("Zupor_Id"), s("Kom_Id"), s("Pl_Id"), s("Zupor_Red_Br"), s("Zupor_Datum")});
         for (int i = 0; i < kStavkiPorudzbi / 100; ++i)
-            z.dodaj({i + 1, 1, pl, i + 1, dan(i, 1000)});
+            z.dodaj({o.zupor + i + 1, 1, pl, i + 1, dan(i, 1000)});
         z.zavrsi();
         VisestrukiUpis s_(db, s("Su_Por"),
                           {s("Supor_Id"), s("Zupor_Id"), s("Rob_Id"), s("Supor_Kolicina")});
         for (int i = 0; i < kStavkiPorudzbi; ++i)
-            s_.dodaj({i + 1, i / 100 + 1, prvaRoba + i % 100, 2.5});
+            s_.dodaj({o.supor + i + 1, o.zupor + i / 100 + 1, prvaRoba + i % 100, 2.5});
         s_.zavrsi();
         VisestrukiUpis zr(db, s("Zu_Rac"),
                           {s("Zur_Id"), s("Kom_Id"), s("Pl_Id"), s("Zur_Red_Br"), s("Zur_Datum")});
-        for (int i = 0; i < kStavkiRacuna / 10; ++i) zr.dodaj({i + 1, 1, pl, i + 1, dan(i, 10000)});
+        for (int i = 0; i < kStavkiRacuna / 10; ++i)
+            zr.dodaj({o.zur + i + 1, 1, pl, i + 1, dan(i, 10000)});
         zr.zavrsi();
         VisestrukiUpis sr(db, s("Su_Rac"),
                           {s("Sur_Id"), s("Zur_Id"), s("Rob_Id"), s("Sur_Kolicina")});
         for (int i = 0; i < kStavkiRacuna; ++i)
-            sr.dodaj({i + 1, i / 10 + 1, prvaRoba + i % 100, 2.5});
+            sr.dodaj({o.sur + i + 1, o.zur + i / 10 + 1, prvaRoba + i % 100, 2.5});
         sr.zavrsi();
         VisestrukiUpis pp(db, s("Poruceno_Primljeno"),
                           {s("Supor_Id"), s("Sur_Id"), s("Pp_Kolicina")});
         for (int i = 0; i < kStavkiPorudzbi; ++i)
             for (int k = 0; k < kVezaPoStavci; ++k)
-                pp.dodaj({i + 1, (i * 7 + k * 9973) % kStavkiRacuna + 1, 0.25});
+                pp.dodaj({o.supor + i + 1, o.sur + (i * 7 + k * 9973) % kStavkiRacuna + 1, 0.25});
         pp.zavrsi();
     }
     for (const char* tabela : {"Zu_Por", "Su_Por", "Zu_Rac", "Su_Rac"})
@@ -85,15 +101,18 @@ void generisiZatvaranje(const QSqlDatabase& db, int godina) {
                                    : s(tabela) == s("Zu_Rac") ? s("Zur_Id")
                                                               : s("Sur_Id"));
     t.Potvrdi();
+    return o;
 }
 
 }  // namespace
 
 bool MeriZatvaranjePorudzbi(const QSqlDatabase& db) {
-    const int godina = Sat::danas().year();
-    generisiZatvaranje(db, godina);
-    Sql::izvrsi(db,
-                Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL ? s("ANALYZE") : s("ANALYZE"));
+    // A year of its own: the orders and invoices of the parts run before are dated this year.
+    const int godina = Sat::danas().year() + 10;
+    const Osnova o = generisiZatvaranje(db, godina);
+    Sql::izvrsi(db, Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL
+                        ? s("ANALYZE Zu_Por, Su_Por, Zu_Rac, Su_Rac, Poruceno_Primljeno")
+                        : s("ANALYZE"));
     const QDate od(godina, 1, 1), doDana(godina, 12, 31);
     std::vector<double> lista, sirovaLista, veze, siroveVeze;
     int redova = 0, sirovih = 0, vezanih = 0, sirovihVeza = 0;
@@ -112,11 +131,11 @@ bool MeriZatvaranjePorudzbi(const QSqlDatabase& db) {
         constexpr int kPomeranja = 200;
         tm.restart();
         for (int i = 0; i < kPomeranja; ++i)
-            vezanih = zatvaranjePorudzbi::VezeStavkePorudzbe(1 + i * 37).RecordCount();
+            vezanih = zatvaranjePorudzbi::VezeStavkePorudzbe(o.supor + 1 + i * 37).RecordCount();
         veze.push_back(sekundi(tm) / kPomeranja);
         tm.restart();
         for (int i = 0; i < kPomeranja; ++i)
-            sirovihVeza = sirovUpit(db, s(kSiroveVeze), {{s("s"), 1 + i * 37}});
+            sirovihVeza = sirovUpit(db, s(kSiroveVeze), {{s("s"), o.supor + 1 + i * 37}});
         siroveVeze.push_back(sekundi(tm) / kPomeranja);
     }
     std::printf(

@@ -1,14 +1,15 @@
 // The fiscal devices' article files over 20,000 articles shown at the register: the SC article
 // file (ART_1.inp handed to To) and the EURO table TPLU.PRS, each through the register class,
 // against the same bytes composed from one raw query and written straight to a file (goal:
-// within 2 times). Both sides' files are compared byte for byte. The firm is in VAT; rates 3 and
-// 4 carry fiscal labels, the others fall back to the map. The article list's own read is shown
-// apart. No wait runs on real time.
+// within 2 times). Both sides' files are compared byte for byte. The firm is in VAT; every rate
+// carries a fiscal label (SC refuses a rate without one), EURO's groups follow the rate's class.
+// The article list's own read is shown apart. No wait runs on real time.
 #include "bench/ledger/Priprema.h"
 #include "core/Cp1250.h"
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "retail/kasa/Cekanje.h"
 #include "retail/kasa/clsKasa.h"
 
@@ -28,8 +29,11 @@ constexpr int kKrugovaKase = 5;
 
 void artikliKase(const QSqlDatabase& db) {
     Transakcija t(db);
-    Sql::izvrsi(db, s("UPDATE Porezi SET Por_Fiskalna_Oznaka = '3' WHERE Por_Id = 3"));
-    Sql::izvrsi(db, s("UPDATE Porezi SET Por_Fiskalna_Oznaka = '2' WHERE Por_Id = 4"));
+    Sql::izvrsi(db, s("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = (SELECT Pl_Id FROM "
+                      "Komitenti WHERE Kom_Id = 1)"));
+    for (int id = 1; id <= 5; ++id)
+        Sql::izvrsi(db, s("UPDATE Porezi SET Por_Fiskalna_Oznaka = :o WHERE Por_Id = :p"),
+                    {{s("o"), QString::number(id)}, {s("p"), id}});
     VisestrukiUpis u(db, s("Roba"),
                      {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Jm_Id"), s("Rob_Sifra"),
                       s("Rob_NAZIV"), s("Rob_Cena"), s("Rob_Bar_Kod"), s("Rob_Prikaz_Na_Kasi")});
@@ -56,6 +60,21 @@ QByteArray procitaj(const QString& putanja) {
 
 QString tekstPolja(const QSqlQuery& q, int i) { return q.value(i).toString().trimmed(); }
 
+// The first line where the two files part, both sides printed, so a difference can be read.
+void ispisiRazliku(const char* ime, const QByteArray& nase, const QByteArray& sirovo) {
+    const QList<QByteArray> a = nase.split('\n'), b = sirovo.split('\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QByteArray x = i < a.size() ? a[i] : QByteArray("<kraj>");
+        const QByteArray y = i < b.size() ? b[i] : QByteArray("<kraj>");
+        if (x != y) {
+            std::printf("  %s, red %lld:\n    program: %s\n    sirovo:  %s\n", ime,
+                        static_cast<long long>(i + 1), x.trimmed().constData(),
+                        y.trimmed().constData());
+            return;
+        }
+    }
+}
+
 // The articles shown at the register raw; each row composed as `red` says.
 template <class Red>
 double sirovFajl(const QSqlDatabase& db, const QString& putanja, Red red) {
@@ -63,10 +82,10 @@ double sirovFajl(const QSqlDatabase& db, const QString& putanja, Red red) {
     tm.start();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(
-        s("SELECT r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Cena, p.Por_Stopa, p.Por_Fiskalna_Oznaka, "
-          "r.Rob_Bar_Kod FROM Roba r LEFT JOIN Porezi p ON p.Por_Id = r.Por_Id WHERE r.Kom_Id = "
-          "1 AND r.Rob_Prikaz_Na_Kasi <> 0 ORDER BY r.Rob_Sifra"));
+    q.prepare(s("SELECT r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Cena, p.Por_Stopa, p.Por_Fiskalna_Oznaka, "
+                "r.Rob_Bar_Kod, %1 FROM Roba r LEFT JOIN Porezi p ON p.Por_Id = r.Por_Id WHERE "
+                "r.Kom_Id = 1 AND r.Rob_Prikaz_Na_Kasi <> 0 ORDER BY r.Rob_Sifra")
+                  .arg(clsPorez::SqlKlasa(s("p.Por_Stopa"))));
     if (!q.exec()) return -1;
     QString t;
     while (q.next()) red(q, t);
@@ -103,13 +122,9 @@ bool meriArtikleKase(const Motor& m) {
              tekstPolja(q, 4) + s(";0;") + clsKasa::OcistiZaKasu(sifra) + s(";\r\n");
     };
     const auto euroRed = [](const QSqlQuery& q, QString& t) {
-        const double stopa = q.value(3).toDouble();
-        const QString o = tekstPolja(q, 4);
-        const QString grupa = !o.isEmpty()  ? o
-                              : stopa == 0  ? s("1")
-                              : stopa == 18 ? s("4")
-                              : stopa == 8  ? s("5")
-                                            : s("0");
+        // Groups 1, 4 and 5 for the zero, general and special class.
+        const int klasa = q.value(6).toInt();
+        const QString grupa = klasa == 0 ? s("1") : klasa == 2 ? s("4") : s("5");
         const QString c = clsKasa::BrojZaKasu(std::fabs(q.value(2).toDouble()), 7);
         const qsizetype tacka = c.indexOf(u'.');
         t += tekstPolja(q, 0) + u';' + clsKasa::OcistiZaKasu(tekstPolja(q, 1).left(14)) + u';' +
@@ -167,6 +182,8 @@ bool meriArtikleKase(const Motor& m) {
         m.ime, kArtikalaKase, static_cast<long long>(euroNase.size()), medijana(euro),
         medijana(euroSirovo), medijana(euro) / medijana(euroSirovo),
         euroIsto ? "" : " RAZLIKUJE SE");
+    if (!scIsto) ispisiRazliku("SC", scNase, scRaw);
+    if (!euroIsto) ispisiRazliku("EURO", euroNase, euroRaw);
     std::printf("%s: od toga lista artikala (clsRoba::NapuniListu): %.3f s\n", m.ime,
                 medijana(lista));
     return scIsto && euroIsto && scPoruka == 0 && poruke.broj == kKrugovaKase;

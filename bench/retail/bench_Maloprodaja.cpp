@@ -16,8 +16,9 @@
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--racuna-svih=N] [--motor=SQLite|PostgreSQL]
 //                [--delovi=a,b,...]
-//   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar, liste, registar, kepu,
-//   izvestaji, knjizenje_svih (bench_KnjizenjeSvih.cpp)
+//   parts (every one by default): stavke, predlog, knjizenje, ugostitelj, kasa, pazar,
+//   registar_pazara, kasa_bar_kod, liste, registar, knjiga, kepu, kepu2010, izvestaji,
+//   knjizenje_svih (bench_KnjizenjeSvih.cpp)
 //
 // Lists and turnover, the receipt register, the turnover report and the sales charts:
 // bench_ListeMaloprodaje.cpp.
@@ -659,9 +660,7 @@ bool ugostitelj(const Motor& mb) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{s("stavke"), s("predlog"),  s("knjizenje"),    s("ugostitelj"),
-                       s("kasa"),   s("pazar"),    s("liste"),        s("registar"),
-                       s("kepu"),   s("kepu2010"), s("kasa_bar_kod"), s("izvestaji")};
+    QStringList delovi;  // every part by default
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));
@@ -680,18 +679,24 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     RegistrujModule();
     return izvrsiNaMotorima(motor, [&](const Motor& m) {
-        const auto deo = [&](const char* d, bool (*f)(const Motor&)) {
-            return !delovi.contains(QLatin1String(d)) || f(m);
-        };
-        return deo("stavke", stavke) && deo("predlog", predlog) && deo("knjizenje", knjizenje) &&
-               deo("ugostitelj", ugostitelj) && deo("kasa", meriArtikleKase) &&
-               deo("pazar", meriPazar) && deo("registar_pazara", meriRegistarPazara) &&
-               deo("kasa_bar_kod", meriKasuBarKod) &&
-               (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna)) &&
-               (!delovi.contains(s("registar")) || meriRegistarMaloprodaje(m, gRacuna)) &&
-               (!delovi.contains(s("knjiga")) || meriKnjiguMaloprodaje(m, gRacuna)) &&
-               deo("kepu", meriKEPU) && deo("kepu2010", meriOstaleKEPU) &&
-               deo("izvestaji", meriIzvestajeMaloprodaje) &&
-               deo("knjizenje_svih", meriKnjizenjeSvih);
+        return izvrsiDelove(
+            m, delovi,
+            {
+                {"stavke", stavke},
+                {"predlog", predlog},
+                {"knjizenje", knjizenje},
+                {"ugostitelj", ugostitelj},
+                {"kasa", meriArtikleKase},
+                {"pazar", meriPazar},
+                {"registar_pazara", meriRegistarPazara},
+                {"kasa_bar_kod", meriKasuBarKod},
+                {"liste", [](const Motor& m) { return meriListeMaloprodaje(m, gRacuna); }},
+                {"registar", [](const Motor& m) { return meriRegistarMaloprodaje(m, gRacuna); }},
+                {"knjiga", [](const Motor& m) { return meriKnjiguMaloprodaje(m, gRacuna); }},
+                {"kepu", meriKEPU},
+                {"kepu2010", meriOstaleKEPU},
+                {"izvestaji", meriIzvestajeMaloprodaje},
+                {"knjizenje_svih", meriKnjizenjeSvih},
+            });
     });
 }

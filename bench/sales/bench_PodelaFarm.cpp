@@ -79,11 +79,12 @@ double siroviUpisPodele(const QSqlDatabase& db, int zipor, int zlg, int* racuna)
         const int zir = Sql::skalar(db,
                                     s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pj_Id_Kupca, "
                                       "Zipor_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum) VALUES (1, "
-                                      ":l, :pj, :z, :r, 'x', :d) RETURNING Zir_Id"),
+                                      ":l, :pj, :z, :r, :b, :d) RETURNING Zir_Id"),
                                     {{s("l"), zlg},
                                      {s("pj"), grupe.value(0)},
                                      {s("z"), zipor},
                                      {s("r"), rbr + *racuna},
+                                     {s("b"), s("x%1").arg(rbr + *racuna)},
                                      {s("d"), QDateTime(Sat::danas(), QTime())}})
                             .toInt();
         ++*racuna;

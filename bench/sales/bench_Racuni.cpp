@@ -11,9 +11,14 @@
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
 //               [--stampa=N] [--stampa-ino=N] [--puta=N] [--knjizenje-ir=N]
-//               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
-//                         robni_avansi,periferija,pisma,kassa,predracuni,otpremnice,
-//                         povratnice,registar_povratnica,registar_usluga,knjizenje_ir]
+//               [--delovi=A,B,...]  only the named parts; every part by default: racun, lista,
+//                         ugovori, registar, registar_usluga, fakturisanje, stavke, stampa,
+//                         stampa_usluga, stampa_usluga_ino, avansi, robni_avansi, periferija,
+//                         pisma, kassa, ponude, predracuni, registar_predracuna,
+//                         registar_predracuna_devize, otpremnice, registar_otpremnica,
+//                         komande_otpremnica, porudzbe, podela_farm, porudzbe_sve,
+//                         registar_porudzbi, povratnice, registar_povratnica, knjiga_ir, kr1,
+//                         knjizenje_ir
 //               (stavke: the register's storno and discount tool; --stavke-registra: those alone;
 //               stampa: "Stampa SVIH racuna" to PDF)
 
@@ -571,20 +576,7 @@ bool meriListu(const Motor& m) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{QStringLiteral("racun"),
-                       QStringLiteral("lista"),
-                       QStringLiteral("ugovori"),
-                       QStringLiteral("registar"),
-                       QStringLiteral("fakturisanje"),
-                       QStringLiteral("stavke"),
-                       QStringLiteral("stampa"),
-                       QStringLiteral("stampa_usluga"),
-                       QStringLiteral("stampa_usluga_ino"),
-                       QStringLiteral("avansi"),
-                       QStringLiteral("robni_avansi"),
-                       QStringLiteral("periferija"),
-                       QStringLiteral("pisma"),
-                       QStringLiteral("otpremnice")};
+    QStringList delovi;  // every part by default
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
@@ -612,28 +604,39 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     RegistrujModule();
     return izvrsiNaMotorima(motor, [&](const Motor& m) {
-        const auto deo = [&](const char* d, bool (*f)(const Motor&)) {
-            return !delovi.contains(QLatin1String(d)) || f(m);
-        };
-        return deo("racun", meriStavkeIKnjizenje) && deo("lista", meriListu) &&
-               deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
-               deo("registar_usluga", meriRegistarUsluga) &&
-               deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
-               deo("stampa", meriStampu) && deo("stampa_usluga", meriStampuUsluga) &&
-               deo("stampa_usluga_ino", meriStampuUslugaIno) && deo("avansi", meriAvanse) &&
-               deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
-               deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
-               deo("predracuni", meriPredracune) &&
-               deo("registar_predracuna", meriRegistarPredracuna) &&
-               deo("registar_predracuna_devize", meriRegistarPredracunaDevize) &&
-               deo("otpremnice", meriOtpremnice) &&
-               deo("registar_otpremnica", meriRegistarOtpremnica) &&
-               deo("komande_otpremnica", meriKomandeOtpremnica) && deo("porudzbe", meriPorudzbe) &&
-               deo("podela_farm", meriPodeluFarm) && deo("porudzbe_sve", meriSvePorudzbe) &&
-               deo("registar_porudzbi", meriRegistarPorudzbi) &&
-               deo("povratnice", meriPovratnice) &&
-               deo("registar_povratnica", meriRegistarPovratnica) &&
-               deo("knjiga_ir", meriKnjiguIR) && deo("kr1", meriKR1) &&
-               deo("knjizenje_ir", meriKnjizenjeIR);
+        return izvrsiDelove(m, delovi,
+                            {
+                                {"racun", meriStavkeIKnjizenje},
+                                {"lista", meriListu},
+                                {"ugovori", meriUgovore},
+                                {"registar", meriRegistar},
+                                {"registar_usluga", meriRegistarUsluga},
+                                {"fakturisanje", meriFakturisanje},
+                                {"stavke", meriStavkeRegistra},
+                                {"stampa", meriStampu},
+                                {"stampa_usluga", meriStampuUsluga},
+                                {"stampa_usluga_ino", meriStampuUslugaIno},
+                                {"avansi", meriAvanse},
+                                {"robni_avansi", meriRobneAvanse},
+                                {"periferija", meriPeriferiju},
+                                {"pisma", meriPisma},
+                                {"kassa", meriKassu},
+                                {"ponude", meriPonude},
+                                {"predracuni", meriPredracune},
+                                {"registar_predracuna", meriRegistarPredracuna},
+                                {"registar_predracuna_devize", meriRegistarPredracunaDevize},
+                                {"otpremnice", meriOtpremnice},
+                                {"registar_otpremnica", meriRegistarOtpremnica},
+                                {"komande_otpremnica", meriKomandeOtpremnica},
+                                {"porudzbe", meriPorudzbe},
+                                {"podela_farm", meriPodeluFarm},
+                                {"porudzbe_sve", meriSvePorudzbe},
+                                {"registar_porudzbi", meriRegistarPorudzbi},
+                                {"povratnice", meriPovratnice},
+                                {"registar_povratnica", meriRegistarPovratnica},
+                                {"knjiga_ir", meriKnjiguIR},
+                                {"kr1", meriKR1},
+                                {"knjizenje_ir", meriKnjizenjeIR},
+                            });
     });
 }

@@ -1,6 +1,7 @@
 // The seeded menu of the assembled program: its module roots and the processes under each that
 // the main window starts through the dispatcher; closing the windows a test left open.
 #pragma once
+#include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QWidget>
@@ -80,6 +82,22 @@ inline bool PokreniIzMenija(const QSqlDatabase& db, const QString& naziv) {
 }
 
 // Closes every window left open (hides one that refuses to close).
+// Every dialog cancelled, counted in `broj`.
+inline void OdbijajDijaloge(int& broj) {
+    Modalno::postaviRukovaoca([&broj](QObject*) {
+        ++broj;
+        return 0;
+    });
+}
+
+// The top-level windows shown now.
+inline QSet<QWidget*> VidljiviProzori() {
+    QSet<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) r.insert(w);
+    return r;
+}
+
 inline void ZatvoriProzore() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;

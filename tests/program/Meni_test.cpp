@@ -52,10 +52,7 @@ class ProgramMeniDb : public test::BazaTest, public ::testing::WithParamInterfac
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        Modalno::postaviRukovaoca([this](QObject*) {
-            ++modalnih;
-            return 0;  // every dialog is cancelled
-        });
+        test::OdbijajDijaloge(modalnih);
     }
     void TearDown() override {
         zatvoriProzore();
@@ -63,12 +60,7 @@ class ProgramMeniDb : public test::BazaTest, public ::testing::WithParamInterfac
         BazaTest::TearDown();
     }
     static void zatvoriProzore() { test::ZatvoriProzore(); }
-    static QSet<QWidget*> vidljivi() {
-        QSet<QWidget*> r;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) r.insert(w);
-        return r;
-    }
+    static QSet<QWidget*> vidljivi() { return test::VidljiviProzori(); }
 
     int modalnih = 0;
     test::TestRukovalac poruke;
