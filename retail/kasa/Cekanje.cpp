@@ -1,12 +1,15 @@
 #include "retail/kasa/Cekanje.h"
 
 #include "data/Poruke.h"
+#include "retail/kasa/clsKasa.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
+#include <utility>
 
 namespace zorel::kasa {
 namespace {
@@ -18,10 +21,10 @@ Cekanje& cekanje() {
     return c;
 }
 
-// The reason of the next failure, when a wait for the device ran out.
-bool& nePreuzima() {
-    static bool n = false;
-    return n;
+// The reason the next failure gives: a wait for the device that ran out, a folder not set.
+QString& razlog() {
+    static QString r;
+    return r;
 }
 
 qint64 pravoVreme() {
@@ -81,25 +84,50 @@ void Sacekaj(qint64 mikrosekundi) {
 }
 
 bool cekajUredjaj(const std::function<bool()>& gotovo, qint64 najduze) {
-    nePreuzima() = false;
+    razlog().clear();
     if (gotovo()) return true;
     poruka(QString::fromUtf8("Čeka se da fiskalni uređaj preuzme podatke..."));
     bool jeste = false;
     for (qint64 cekano = 0; !(jeste = gotovo()) && cekano < najduze; cekano += kKorakCekanja)
         Sacekaj(kKorakCekanja);
     poruka(QString());
-    nePreuzima() = !jeste;
+    if (!jeste) razlog() = QString::fromUtf8("Fiskalni uređaj ne preuzima podatke");
     return jeste;
 }
 
 void greska() {
-    greska(nePreuzima() ? QString::fromUtf8("Fiskalni uređaj ne preuzima podatke")
-                        : QStringLiteral("Greska!"));
+    const QString r = std::exchange(razlog(), QString());
+    greska(r.isEmpty() ? QStringLiteral("Greska!") : r);
 }
 
 void greska(const QString& tekst) {
-    nePreuzima() = false;
+    razlog().clear();
     Poruke::PrikaziGresku(QStringLiteral("Kasa"), tekst);
+}
+
+void zapamti(const QString& r) { razlog() = r; }
+
+bool postavljen(const QString& putanja, const QString& naziv) {
+    if (!putanja.isEmpty() && putanja != u"?" && !QDir::isRelativePath(putanja)) return true;
+    zapamti(QString::fromUtf8("Folder '%1' fiskalnog uređaja nije podešen (klijent.ini, [Fiskal])")
+                .arg(naziv));
+    return false;
+}
+
+bool postoji(const QString& putanja, const QString& naziv) {
+    if (!postavljen(putanja, naziv)) return false;
+    if (QDir(putanja).exists()) return true;
+    zapamti(QString::fromUtf8("Folder '%1' fiskalnog uređaja ne postoji: %2")
+                .arg(naziv, QDir::toNativeSeparators(putanja)));
+    return false;
+}
+
+bool isprazni(const QString& putanja, const QString& naziv) {
+    if (!postoji(putanja, naziv)) return false;
+    if (clsKasa::OcistiFolder(putanja)) return true;
+    zapamti(QString::fromUtf8("Folder '%1' fiskalnog uređaja ne može da se isprazni: %2")
+                .arg(naziv, QDir::toNativeSeparators(putanja)));
+    return false;
 }
 
 }  // namespace zorel::kasa

@@ -24,10 +24,21 @@ void Sacekaj(qint64 mikrosekundi);
 // for at most `najduze` microseconds; false when it never held: the failure that follows says
 // "Fiskalni ure\u0111aj ne preuzima podatke" (greska).
 bool cekajUredjaj(const std::function<bool()>& gotovo, qint64 najduze);
-// The failure of a hand-off under "Kasa": why the device did not take it when the wait said
-// so, else "Greska!".
+// The failure of a hand-off under "Kasa": the reason remembered below it (the device did not
+// take the data, a folder not set, missing or held, a file not written), else "Greska!".
 void greska();
-// A failure of the hand-off under "Kasa" in its own words; the wait's reason is dropped.
+// A failure of the hand-off under "Kasa" in its own words; a remembered reason is dropped.
 void greska(const QString& tekst);
+// The reason the next greska() gives.
+void zapamti(const QString& razlog);
+// Whether a folder of klijent.ini's [Fiskal] section, `naziv` its key, is set to a whole path;
+// when not, the next greska() says "Folder 'To' fiskalnog uređaja nije podešen (klijent.ini,
+// [Fiskal])".
+bool postavljen(const QString& putanja, const QString& naziv);
+// Whether it is set and there; when not, the next greska() says which, and its path.
+bool postoji(const QString& putanja, const QString& naziv);
+// The folder emptied of its files (clsKasa::OcistiFolder); when it is not set, not there or not
+// emptied, the next greska() names it and its path.
+bool isprazni(const QString& putanja, const QString& naziv);
 
 }  // namespace zorel::kasa

@@ -43,9 +43,10 @@ bool proveriOznaku(const QString& oznaka, double stopa);
 bool proveriOznake(const RacunKase& r);
 // Loads the header, sets it printed and saves it; false when that failed.
 bool oznaciOdstampan(int zimId);
-// Empties the folders a receipt starts with and loads it; "Greska!" under "Kasa" when a folder
-// may not be cleared or the receipt not read.
-bool pocniRacun(std::initializer_list<QString> folderi, int zimId, RacunKase& r);
+// Empties the folders a receipt starts with (each with its [Fiskal] key) and loads it; under
+// "Kasa" the folder that is not set or not emptied, or the receipt not read, when one fails.
+bool pocniRacun(std::initializer_list<std::pair<QString, const char*>> folderi, int zimId,
+                RacunKase& r);
 // The signed-in user's code; empty when it cannot be read.
 QString sifraKorisnika();
 

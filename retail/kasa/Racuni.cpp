@@ -160,14 +160,15 @@ QString sifraKorisnika() {
     return modStandardneFunkcije::DajTekstPolja(k.rsJedan.value(QStringLiteral("Kor_Sifra")));
 }
 
-bool pocniRacun(std::initializer_list<QString> folderi, int zimId, RacunKase& r) {
-    for (const QString& f : folderi)
-        if (!clsKasa::OcistiFolder(f)) {
-            kasa::greska();
+bool pocniRacun(std::initializer_list<std::pair<QString, const char*>> folderi, int zimId,
+                RacunKase& r) {
+    for (const auto& [f, naziv] : folderi)
+        if (!isprazni(f, QLatin1String(naziv))) {
+            greska();
             return false;
         }
     if (ucitajRacun(zimId, r)) return true;
-    kasa::greska();
+    greska(QString::fromUtf8("Račun %1 nije pročitan iz baze").arg(zimId));
     return false;
 }
 
@@ -219,7 +220,8 @@ bool clsKasa::predajDeoRacuna(const QString& prefiks, const QString& nastavak, c
 bool clsKasa::METALINK_Odstampaj_Racun(int zimId) {
     const Sesija& s = sesija();
     RacunKase r;
-    if (!pocniRacun({s.strFiskalGalebFrom, s.strFiskalTo}, zimId, r)) return false;
+    if (!pocniRacun({{s.strFiskalGalebFrom, "Galeb_From"}, {s.strFiskalTo, "To"}}, zimId, r))
+        return false;
     if (!r.stavke.empty()) {
         const bool uPdv = stampaIR::FirmaUPDV();
         clsStavkeMLPracuna provera;
@@ -277,7 +279,7 @@ bool clsKasa::EPSON_Odstampaj_Racun(int zimId) {
     const Sesija& s = sesija();
     const int w = s.lngSirinaFiskalnogIsecka;
     RacunKase r;
-    if (!pocniRacun({s.strFiskalFrom, s.strFiskalTo}, zimId, r)) return false;
+    if (!pocniRacun({{s.strFiskalFrom, "From"}, {s.strFiskalTo, "To"}}, zimId, r)) return false;
     if (!kasa::proveriOznake(r)) return false;
     // The article file's name field is the receipt width, six of it the code.
     if (w < 6 && !r.stavke.empty()) {
@@ -335,7 +337,7 @@ bool clsKasa::EPSON_Odstampaj_Racun(int zimId) {
 bool clsKasa::HCP_Odstampaj_Racun(int zimId) {
     const Sesija& s = sesija();
     RacunKase r;
-    if (!pocniRacun({s.strFiskalTo, s.strFiskalFrom}, zimId, r)) return false;
+    if (!pocniRacun({{s.strFiskalTo, "To"}, {s.strFiskalFrom, "From"}}, zimId, r)) return false;
     const bool uPdv = stampaIR::FirmaUPDV();
     if (uPdv && !kasa::proveriOznake(r)) return false;
     UvecajBrojKomande();
@@ -402,8 +404,7 @@ bool clsKasa::HCP_Odstampaj_Racun(int zimId) {
 
 bool clsKasa::upisiWings(const QString& ime, const QString& tekst) const {
     const QString temp = sesija().strFiskalTemp;
-    if (temp.isEmpty() || temp == u"?" || QDir::isRelativePath(temp)) return false;
-    return UpisiFajl(Putanja(temp, ime), tekst);
+    return kasa::postoji(temp, QStringLiteral("Temp")) && UpisiFajl(Putanja(temp, ime), tekst);
 }
 
 bool clsKasa::Wings_Fiskalni_Isecak(int zimId) {

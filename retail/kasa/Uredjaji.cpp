@@ -35,10 +35,6 @@ const QString kScPunjenje = QStringLiteral(",______,_,__;");
 // The EURO transfer looks for its end file once per millisecond.
 constexpr qint64 kKorakPrenosa = 1000;
 
-bool folderPostavljen(const QString& f) {
-    return !f.isEmpty() && f != u"?" && !QDir::isRelativePath(f);
-}
-
 // The whole part and the decimal digits of DajDecimale to `mesta` places, the carry taken.
 std::pair<QString, QString> delovi(double broj, int mesta) {
     const QString t = clsKasa::BrojZaKasu(std::fabs(broj), mesta);
@@ -201,7 +197,8 @@ QString clsKasa::BMCP32_Iznos(double iznos) {
 bool clsKasa::BMCP32_Odstampaj_Racun(int zimId) {
     const Sesija& s = sesija();
     kasa::RacunKase r;
-    if (!kasa::pocniRacun({s.strFiskalTo, s.strFiskalFrom}, zimId, r)) return false;
+    if (!kasa::pocniRacun({{s.strFiskalTo, "To"}, {s.strFiskalFrom, "From"}}, zimId, r))
+        return false;
     const bool uPdv = stampaIR::FirmaUPDV();
     // Every rate is of a class (zero, general, special), so each line writes its own rate's
     // label: none is left for the previous line's.
@@ -234,7 +231,7 @@ bool clsKasa::BMCP32_Odstampaj_Racun(int zimId) {
 bool clsKasa::SC_NapraviCmdFajl(const QString& strKomanda, const QString& strParametar1,
                                 const QString& strParametar2, const QString& /*strParametar3*/) {
     const Sesija& s = sesija();
-    if (!folderPostavljen(s.strFiskalTo)) {
+    if (!kasa::postavljen(s.strFiskalTo, QStringLiteral("To"))) {
         kasa::greska();
         return false;
     }
@@ -242,8 +239,9 @@ bool clsKasa::SC_NapraviCmdFajl(const QString& strKomanda, const QString& strPar
         kasa::greska(QStringLiteral("Kasa jo{ nije preuzela prethodni fajl."));
         return false;
     }
-    if (!OcistiFolder(s.strFiskalTo) || !OcistiFolder(s.strFiskalFrom) ||
-        !OcistiFolder(s.strFiskalTemp)) {
+    if (!kasa::isprazni(s.strFiskalTo, QStringLiteral("To")) ||
+        !kasa::isprazni(s.strFiskalFrom, QStringLiteral("From")) ||
+        !kasa::isprazni(s.strFiskalTemp, QStringLiteral("Temp"))) {
         kasa::greska();
         return false;
     }
@@ -386,14 +384,20 @@ bool clsKasa::Kolibri_NapraviCmdFajl(const QString& strKomanda, const QString& s
     const QString ime = strKomanda + QStringLiteral(".sys");
     const QString sastav = Putanja(s.strFiskalTemp, ime);
     const QString cilj = Putanja(Putanja(s.strFiskalPath, QStringLiteral("UKasu")), ime);
-    bool predato = folderPostavljen(s.strFiskalTemp) && folderPostavljen(s.strFiskalPath) &&
+    bool predato = kasa::postavljen(s.strFiskalTemp, QStringLiteral("Temp")) &&
+                   kasa::postavljen(s.strFiskalPath, QStringLiteral("Fiskal")) &&
                    UpisiFajl(sastav, strTekst.isEmpty() ? QStringLiteral("\"\"") : strTekst);
     if (predato) {
         // A command of the same name not yet taken is the same command.
         if (QFileInfo::exists(cilj)) QFile::remove(cilj);
         predato = QFile::copy(sastav, cilj);
+        if (!predato)
+            kasa::zapamti(QString::fromUtf8("Fajl %1 nije predat fiskalnom uređaju: %2")
+                              .arg(ime, QDir::toNativeSeparators(cilj)));
     }
-    if (folderPostavljen(s.strFiskalTemp)) QFile::remove(sastav);
+    if (!s.strFiskalTemp.isEmpty() && s.strFiskalTemp != u"?" &&
+        !QDir::isRelativePath(s.strFiskalTemp))
+        QFile::remove(sastav);
     if (!predato) kasa::greska();
     return predato;
 }
@@ -421,12 +425,14 @@ bool clsKasa::Kolibri_Odstampaj_Racun(int zimId) {
     const Sesija& s = sesija();
     const QString fiskal = s.strFiskalPath;
     const auto pod = [&](const char* ime) { return Putanja(fiskal, QLatin1String(ime)); };
-    if (!folderPostavljen(fiskal)) {
+    if (!kasa::postavljen(fiskal, QStringLiteral("Fiskal"))) {
         kasa::greska();
         return false;
     }
     kasa::RacunKase r;
-    if (!kasa::pocniRacun({pod("Temp"), pod("Bon"), pod("IzKase")}, zimId, r)) return false;
+    if (!kasa::pocniRacun(
+            {{pod("Temp"), "Fiskal"}, {pod("Bon"), "Fiskal"}, {pod("IzKase"), "Fiskal"}}, zimId, r))
+        return false;
     if (!kasa::proveriOznake(r)) return false;
     UvecajBrojKomande();
     const int w = s.lngSirinaFiskalnogIsecka;
@@ -501,7 +507,7 @@ bool clsKasa::Handy_PrebaciUFiskalniStampac(int zimId) {
     }
     if (r.stavke.empty()) return false;
     const QString online = s.strFiskalOnline;
-    if (!folderPostavljen(online)) {
+    if (online.isEmpty() || online == u"?" || QDir::isRelativePath(online)) {
         Poruke::PrikaziObavestenje(QStringLiteral("strEuroOnline:") + online);
         return false;
     }
@@ -559,7 +565,7 @@ void clsKasa::NapuniKasuEuro() {
                                    QStringLiteral("Kasa"));
         return;
     }
-    if (!folderPostavljen(s.strTxtAlpha)) {
+    if (!kasa::postavljen(s.strTxtAlpha, QStringLiteral("TxtAlpha"))) {
         kasa::greska();
         return;
     }

@@ -70,9 +70,12 @@ bool clsKasa::OcistiFolder(const QString& folder) {
 
 bool clsKasa::UpisiFajl(const QString& putanja, const QString& tekst) {
     QFile f(putanja);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     const QByteArray b = Cp1250::kodiraj(tekst);
-    return f.write(b) == b.size() && f.flush();
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size() && f.flush())
+        return true;
+    kasa::zapamti(
+        QString::fromUtf8("Fajl %1 ne može da se upiše").arg(QDir::toNativeSeparators(putanja)));
+    return false;
 }
 
 bool clsKasa::Predaj(const QString& prefiks, const QString& nastavak, const QString& tekst) {
@@ -85,8 +88,8 @@ bool clsKasa::PredajKao(const QString& ime, const QString& tekst) {
 
 bool clsKasa::predajFajl(const std::function<QString()>& dajIme, const QString& tekst) {
     const Sesija& s = sesija();
-    if (s.strFiskalTemp.isEmpty() || s.strFiskalTemp == u"?" || s.strFiskalTo.isEmpty() ||
-        s.strFiskalTo == u"?")
+    if (!kasa::postoji(s.strFiskalTemp, QStringLiteral("Temp")) ||
+        !kasa::postoji(s.strFiskalTo, QStringLiteral("To")))
         return false;
     QString ime;
     if (!kasa::cekajUredjaj(
@@ -102,6 +105,9 @@ bool clsKasa::predajFajl(const std::function<QString()>& dajIme, const QString& 
         return false;
     }
     const bool predat = QFile::copy(privremeni, Putanja(s.strFiskalTo, ime));
+    if (!predat)
+        kasa::zapamti(QString::fromUtf8("Fajl %1 nije predat u folder 'To' fiskalnog uređaja: %2")
+                          .arg(ime, QDir::toNativeSeparators(s.strFiskalTo)));
     return QFile::remove(privremeni) && predat;
 }
 

@@ -2,6 +2,7 @@
 // a business unit's, opens its window, asks (a dialog) or says something; what is not built says
 // "Meni nije definisan". The repair of advance links stays silent.
 #include "core/Modalno.h"
+#include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -210,6 +212,33 @@ TEST_F(MeniTrakaDb, ZatvorenIzborKomitentaZadrzavaProgram) {
     EXPECT_EQ(izlaz, 7) << "the program ended";
     EXPECT_EQ(sesija().lngKomId, firma);
     EXPECT_TRUE(glavniVidljiv());
+}
+
+}  // namespace
+
+namespace {
+
+// The shared firm record keeps the firm's letters whatever screen is opened: after every process
+// of the menu the status bar still shows "Šumadija".
+TEST_F(MeniTrakaDb, FirmaZadrzavaSlovaKrozSveProcese) {
+    const QString naziv = QStringLiteral("Trgovina Šumadija");
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_Naziv = :n WHERE Pl_Id = 1"),
+                {{QStringLiteral("n"), naziv}});
+    clsKomitent::deljeni().Vidi(sesija().lngKomId);
+    frmGlavni* g = otvoriGlavni();
+    const auto status = [g] { return g->findChild<QLabel*>(QStringLiteral("Panel2"))->text(); };
+    ASSERT_EQ(status(), QStringLiteral("Firma:") + naziv);
+    for (const test::Modul& m : test::kModuli)
+        for (const test::Proces& p : test::procesi(db(), m.procId)) {
+            sesija().lngProcId = p.id;
+            modMetod::PokreniMetod(p.klasa, p.metod, p.bus, p.baza);
+            for (QWidget* w : vidljivi())
+                if (w != g) w->close();
+            g->PrikaziStatus();
+            ASSERT_EQ(status(), QStringLiteral("Firma:") + naziv)
+                << p.naziv.toStdString() << ": " << p.klasa.toStdString() << "."
+                << p.metod.toStdString();
+        }
 }
 
 }  // namespace

@@ -669,7 +669,9 @@ TEST_F(KasaBarKodDb, PozdravBezFolderaJednom) {
         sesija().strFiskalTemp = sesija().strFiskalTo = tKbk("?");
         poruke.poruke.clear();
         auto f = otvori();
-        EXPECT_EQ(tekstovi(), QStringList{tKbk("Kasa|Greska!")});
+        EXPECT_EQ(tekstovi(),
+                  QStringList{QString::fromUtf8("Kasa|Folder 'Temp' fiskalnog uređaja "
+                                                "nije podešen (klijent.ini, [Fiskal])")});
         f->close();
     }
 }

@@ -177,7 +177,14 @@ class KasaKomandeDb : public test::MaloprodajaKupciDb, public izbori::Prikaz {
             postavka = folder;
             const QStringList t = tekstovi();
             ASSERT_EQ(t.size(), 2);
-            EXPECT_EQ(t[1], tMlp("Kasa|Greska!"));
+            // The folder that is missing, or the file that could not be written, is named.
+            if (nema)
+                EXPECT_EQ(t[1],
+                          QString::fromUtf8("Kasa|Folder '%1' fiskalnog uređaja ne postoji: %2")
+                              .arg(wings ? tMlp("Temp") : tMlp("To"),
+                                   QDir::toNativeSeparators(koren.filePath(tMlp("nema")))));
+            else
+                EXPECT_TRUE(t[1].startsWith(tMlp("Kasa|Fajl "))) << t[1].toStdString();
             EXPECT_EQ(uplate().first, 0);
             f->close();
         }
@@ -259,8 +266,8 @@ TEST_F(KasaKomandeDb, Depozit) {
     }
 }
 
-// A deposit the device never got is not recorded, whatever the type: "Greska!" and no cash
-// row.
+// A deposit the device never got is not recorded, whatever the type: the missing folder named
+// and no cash row.
 TEST_F(KasaKomandeDb, DepozitBezFolderaUredjaja) { depozitBezUredjaja(true); }
 
 TEST_F(KasaKomandeDb, DepozitUFolderBezPisanja) {

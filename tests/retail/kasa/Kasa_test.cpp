@@ -145,11 +145,16 @@ TEST_F(KasaTest, NeuspehPokazujeGreskuINePomeraBrojac) {
     struct Slucaj {
         const char* opis;
         QString temp, to;
+        QString poruka;
     };
+    const QString nema = QDir::toNativeSeparators(koren.filePath(QStringLiteral("nema")));
     const Slucaj slucajevi[] = {
-        {"To missing", temp, koren.filePath(QStringLiteral("nema"))},
-        {"Temp missing", koren.filePath(QStringLiteral("nema")), to},
-        {"To not set", temp, QStringLiteral("?")},
+        {"To missing", temp, koren.filePath(QStringLiteral("nema")),
+         QString::fromUtf8("Folder 'To' fiskalnog uređaja ne postoji: ") + nema},
+        {"Temp missing", koren.filePath(QStringLiteral("nema")), to,
+         QString::fromUtf8("Folder 'Temp' fiskalnog uređaja ne postoji: ") + nema},
+        {"To not set", temp, QStringLiteral("?"),
+         QString::fromUtf8("Folder 'To' fiskalnog uređaja nije podešen (klijent.ini, [Fiskal])")},
     };
     for (const Slucaj& c : slucajevi) {
         sesija().strFiskalTemp = c.temp;
@@ -159,7 +164,7 @@ TEST_F(KasaTest, NeuspehPokazujeGreskuINePomeraBrojac) {
         k.NapraviCmdFajl(QStringLiteral("10"), QStringLiteral("Hvala!"), false);
         ASSERT_EQ(poruke.poruke.size(), 1u) << c.opis;
         EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Kasa")) << c.opis;
-        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Greska!")) << c.opis;
+        EXPECT_EQ(poruke.poruke[0].tekst, c.poruka) << c.opis;
         EXPECT_EQ(k.lngBrojKomande, 1) << c.opis;
         EXPECT_TRUE(uFolderu(temp).isEmpty()) << c.opis;
         EXPECT_TRUE(uFolderu(to).isEmpty()) << c.opis;
@@ -297,14 +302,16 @@ TEST_F(KasaTest, IzvestajiEpsonIHcp) {
         EXPECT_TRUE(uFolderu(temp).isEmpty()) << c.tip;
         EXPECT_EQ(k.lngBrojKomande, c.brojac) << c.tip;
     }
-    // Without a To folder: "Greska!" and the counter stays.
+    // Without a To folder: it is named, and the counter stays.
     sesija().strFiskalTo = QStringLiteral("?");
     test::TestRukovalac poruke;
     clsKasa k;
     k.EPSON_NapraviCmdFajl("002", "Hvala!");
     k.HCP_NapraviCmdFajl("90", "");
     ASSERT_EQ(poruke.poruke.size(), 2u);
-    EXPECT_EQ(poruke.poruke[1].tekst, QStringLiteral("Greska!"));
+    EXPECT_EQ(
+        poruke.poruke[1].tekst,
+        QString::fromUtf8("Folder 'To' fiskalnog uređaja nije podešen (klijent.ini, [Fiskal])"));
     EXPECT_EQ(k.lngBrojKomande, 1);
 }
 

@@ -399,7 +399,7 @@ TEST_F(KasaRacuniDb, HcpPonovnoDefinisanjeCena) {
 }
 
 // A file that cannot be written (a folder of its name lies in Temp) ends the receipt: false,
-// "Greska!" once, no closing texts, the receipt not printed.
+// the file named once, no closing texts, the receipt not printed.
 TEST_F(KasaRacuniDb, NepredatFajlOstavljaRacunNeodstampan) {
     const struct {
         const char* tip;
@@ -432,7 +432,9 @@ TEST_F(KasaRacuniDb, NepredatFajlOstavljaRacunNeodstampan) {
         EXPECT_FALSE(odstampan(z)) << c.zauzeto;
         ASSERT_EQ(poruke.poruke.size(), 1u) << c.zauzeto;
         EXPECT_EQ(poruke.poruke[0].naslov, q("Kasa"));
-        EXPECT_EQ(poruke.poruke[0].tekst, q("Greska!"));
+        EXPECT_EQ(poruke.poruke[0].tekst,
+                  QString::fromUtf8("Fajl %1 ne može da se upiše")
+                      .arg(QDir::toNativeSeparators(QDir(temp).filePath(q(c.zauzeto)))));
         EXPECT_EQ(int(fajlovi(to).size()), c.fajlovaUTo) << c.zauzeto;
         ASSERT_TRUE(QDir(temp).rmdir(q(c.zauzeto)));
     }
@@ -450,7 +452,8 @@ TEST_F(KasaRacuniDb, NepredatFajlOstavljaRacunNeodstampan) {
     EXPECT_TRUE(fajlovi(to).empty());
 }
 
-// A folder that may not be cleared ("?", empty or relative) stops the receipt before any file.
+// A folder that may not be cleared ("?", empty or relative) stops the receipt before any file,
+// and the message names its key in klijent.ini.
 TEST_F(KasaRacuniDb, FolderKojiSeNeCistiZaustavljaRacun) {
     const int z = racun();
     stavka(z, mleko, 3, 2.5, 120);
@@ -459,12 +462,13 @@ TEST_F(KasaRacuniDb, FolderKojiSeNeCistiZaustavljaRacun) {
         const char* tip;
         QString* folder;
         const char* vrednost;
+        const char* kljuc;
     } slucajevi[] = {
-        {"GALEB", &sesija().strFiskalGalebFrom, "?"},
-        {"GALEB", &sesija().strFiskalGalebFrom, "C:\\Metaline\\EXCH\\LNK\\FROM_FP\\"},
-        {"GALEB", &sesija().strFiskalTo, ""},
-        {"EPSON", &sesija().strFiskalFrom, "from"},
-        {"HCP", &sesija().strFiskalFrom, "?"},
+        {"GALEB", &sesija().strFiskalGalebFrom, "?", "Galeb_From"},
+        {"GALEB", &sesija().strFiskalGalebFrom, "C:\\Metaline\\EXCH\\LNK\\FROM_FP\\", "Galeb_From"},
+        {"GALEB", &sesija().strFiskalTo, "", "To"},
+        {"EPSON", &sesija().strFiskalFrom, "from", "From"},
+        {"HCP", &sesija().strFiskalFrom, "?", "From"},
     };
     for (const auto& c : slucajevi) {
         const QString staroF = *c.folder;
@@ -479,7 +483,10 @@ TEST_F(KasaRacuniDb, FolderKojiSeNeCistiZaustavljaRacun) {
         EXPECT_FALSE(ok) << c.tip << c.vrednost;
         EXPECT_FALSE(odstampan(z));
         ASSERT_EQ(poruke.poruke.size(), 1u) << c.tip << c.vrednost;
-        EXPECT_EQ(poruke.poruke[0].tekst, q("Greska!"));
+        EXPECT_EQ(
+            poruke.poruke[0].tekst,
+            QString::fromUtf8("Folder '%1' fiskalnog uređaja nije podešen (klijent.ini, [Fiskal])")
+                .arg(q(c.kljuc)));
         EXPECT_TRUE(fajlovi(to).empty()) << c.tip << c.vrednost;
         *c.folder = staroF;
     }
@@ -1333,12 +1340,14 @@ TEST_F(KasaOznakeDb, UredjajNePreuzima) {
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_TRUE(QFile::exists(QDir(to).filePath(q("Racun_1.inp"))));
 
-    // The folder missing: "Greska!".
+    // The folder missing: named, with its path.
     uredjaj = {};
     sesija().strFiskalTo = koren.filePath(q("nema"));
     EXPECT_FALSE(k.SC_Odstampaj_Racun(z));
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, q("Greska!"));
+    EXPECT_EQ(poruke.poruke[0].tekst,
+              QString::fromUtf8("Folder 'To' fiskalnog uređaja ne postoji: %1")
+                  .arg(QDir::toNativeSeparators(koren.filePath(q("nema")))));
 }
 
 // The article files on a new database: EURO's table by the rate's class (1, 4 and 5), the name
