@@ -1,6 +1,7 @@
 #include "purchasing/avansi/clsAvansniTroskovi.h"
 
 #include "core/Parametri.h"
+#include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
@@ -159,8 +160,8 @@ void registrujProcedure() {
                       {s("Tur"), idAvansnog(p, "@TurId")},
                       {s("Tr"), idAvansnog(p, "@TrId")},
                       {s("Por"), idAvansnog(p, "@PorId")},
-                      {s("Iz"), p.pDouble(s("@Iznos"))},
-                      {s("Po"), p.pDouble(s("@Porez"))}}));
+                      {s("Iz"), ZaokruziNaParno(p.pDouble(s("@Iznos")), 2)},
+                      {s("Po"), ZaokruziNaParno(p.pDouble(s("@Porez")), 2)}}));
     });
     reg("s_UR_Avansni_Troskovi_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE UR_Avansni_Troskovi SET Tur_Id = :Tur, Tr_Id = :Tr, Por_Id = :Por, "
@@ -168,8 +169,8 @@ void registrujProcedure() {
                  {{s("Tur"), idAvansnog(p, "@TurId")},
                   {s("Tr"), idAvansnog(p, "@TrId")},
                   {s("Por"), idAvansnog(p, "@PorId")},
-                  {s("Iz"), p.pDouble(s("@Iznos"))},
-                  {s("Po"), p.pDouble(s("@Porez"))},
+                  {s("Iz"), ZaokruziNaParno(p.pDouble(s("@Iznos")), 2)},
+                  {s("Po"), ZaokruziNaParno(p.pDouble(s("@Porez")), 2)},
                   {s("Id"), p.pInt(s("@UatId"))}});
     });
     reg("s_UR_Avansni_Troskovi_Brisi", [](PozivProcedure& p) {

@@ -23,6 +23,7 @@
 #include "purchasing/ulazne/UlazniRacunIzPrijemnice.h"
 #include "purchasing/ulazne/clsZur.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/nivelacije/PromeneZaDokument.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -94,6 +95,8 @@ RecordSet poStopamaUlazneRegistracija(const QSqlDatabase& db, int komId, int zlg
 // construction: the difference that rounding leaves between the invoice's value and the rows
 // goes to the largest value row (and its rate's base). A split that does not make up the
 // invoice's value within rounding is not booked: the supplier is owed the invoice, not the split.
+// The value correction made for the invoice stands as a goods row of its location with its
+// counter side.
 KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zurId) {
     KnjizneVrednosti::Vrednosti v;
     RecordSet z = Sql::upit(db,
@@ -185,6 +188,8 @@ KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zurId) 
                                 .plId = z.value(s("Pl_Id")).toInt(),
                                 .flId = z.value(s("Fl_Id")).toInt(),
                                 .ojId = ojId});
+    // The correction a return at its own price made for the invoice moves the goods.
+    PromeneZaDokument::dodajIspravke(v, db, s("UR"), zurId);
     return v;
 }
 

@@ -233,8 +233,9 @@ void registrujZavisne() {
                                  {s("Tur"), idIliNullProcedures(p, "@TurId")}}));
     });
     KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Izmeni"), [](PozivProcedure& p) {
-        p.izvrsi(s("UPDATE Zavisni_Troskovi SET Zt_Iznos = :Iz WHERE Zt_Id = :Id"),
-                 {{s("Iz"), p.pDouble(s("@Iznos"))}, {s("Id"), p.pInt(s("@ZtId"))}});
+        p.izvrsi(
+            s("UPDATE Zavisni_Troskovi SET Zt_Iznos = :Iz WHERE Zt_Id = :Id"),
+            {{s("Iz"), ZaokruziNaParno(p.pDouble(s("@Iznos")), 2)}, {s("Id"), p.pInt(s("@ZtId"))}});
     });
     KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Brisi"), [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Zavisni_Troskovi WHERE Zt_Id = :Id"),

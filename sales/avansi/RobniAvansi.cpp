@@ -260,8 +260,8 @@ int FormirajPrihode(const QVector<int>& ids) {
             continue;
         Sql::izvrsi(db,
                     s("UPDATE Zia_Rac SET Zia_Vrednost = :V, Zia_Porez = :P WHERE Zia_Id = :Id"),
-                    {{s("V"), DajBrojPolja(z.value(s("Vrednost")))},
-                     {s("P"), DajBrojPolja(z.value(s("Porez")))},
+                    {{s("V"), ZaokruziNaParno(DajBrojPolja(z.value(s("Vrednost"))), 2)},
+                     {s("P"), ZaokruziNaParno(DajBrojPolja(z.value(s("Porez"))), 2)},
                      {s("Id"), id}});
         avansi::Aktivnost("Zia_Rac", 2, id);
     }

@@ -133,10 +133,10 @@ Sql::Vezivanja vezivanja(const clsZirAvansi& a) {
             {s("RedBr"), a.lngRedBr},
             {s("BrDok"), a.strBrdok},
             {s("Datum"), datumIliNull(a.datDatum)},
-            {s("Vrednost"), a.dblVrednost},
+            {s("Vrednost"), ZaokruziNaParno(a.dblVrednost, 2)},
             {s("ImaPorez"), a.blnImaPorez ? -1 : 0},
             {s("Fin"), a.blnProknjizenoFin ? -1 : 0},
-            {s("Porez"), a.dblPorez},
+            {s("Porez"), ZaokruziNaParno(a.dblPorez, 2)},
             {s("Napomena"), tekstIliNull(a.strNapomena)}};
 }
 

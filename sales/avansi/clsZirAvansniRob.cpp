@@ -107,7 +107,7 @@ int clsZirAvansniRob::Dodaj() {
                          {s("RedBr"), lngRedBr},
                          {s("BrDok"), strBrdok},
                          {s("Datum"), datumIliNull(datDatum)},
-                         {s("Vrednost"), dblVrednost},
+                         {s("Vrednost"), ZaokruziNaParno(dblVrednost, 2)},
                          {s("ImaPorez"), blnImaPorez ? -1 : 0},
                          {s("Fin"), blnProknjizenoFin ? -1 : 0},
                          {s("Napomena"), tekstIliNull(strNapomena)}})
@@ -152,8 +152,8 @@ int clsZirAvansniRob::Izmeni(int ziaId) {
                          {s("RedBr"), lngRedBr},
                          {s("BrDok"), strBrdok},
                          {s("Datum"), datumIliNull(datDatum)},
-                         {s("Vrednost"), dblVrednost},
-                         {s("Porez"), dblPorez},
+                         {s("Vrednost"), ZaokruziNaParno(dblVrednost, 2)},
+                         {s("Porez"), ZaokruziNaParno(dblPorez, 2)},
                          {s("ImaPorez"), blnImaPorez ? -1 : 0},
                          {s("Fin"), blnProknjizenoFin ? -1 : 0},
                          {s("Napomena"), tekstIliNull(strNapomena)},
@@ -212,7 +212,7 @@ bool clsZirAvansniRob::IzracunajPrihode(int ziaId) {
 std::pair<double, double> clsZirAvansniRob::IznosPrihoda(double osnovica, double stopa,
                                                          bool imaPorez) {
     const double porez = imaPorez ? osnovica * stopa / 100 : 0;
-    return {ZaokruziNaParno(osnovica + porez, 5), ZaokruziNaParno(porez, 5)};
+    return {ZaokruziNaParno(osnovica + porez, 2), ZaokruziNaParno(porez, 2)};
 }
 
 }  // namespace zorel

@@ -47,7 +47,7 @@ class clsZirAvansniRob {
     // Rebuilds the revenue lines from the goods lines (an advance without lines keeps its
     // own), in one transaction; Greska when it fails.
     bool IzracunajPrihode(int lngZiaId);
-    // A revenue line's amount and tax (five decimals) of a base at the stored rate.
+    // A revenue line's amount and tax (to the cent) of a base at the stored rate.
     static std::pair<double, double> IznosPrihoda(double osnovica, double stopa, bool imaPorez);
 
   private:

@@ -1,4 +1,5 @@
 // The procedures of the revenue lines of advances.
+#include "core/Zaokruzi.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -32,8 +33,8 @@ void registrujProcedure() {
                                 {{s("ZiaId"), p.pInt(s("@ZiaId"))},
                                  {s("TrId"), p.pNull(s("@TrId"))},
                                  {s("PorId"), p.pNull(s("@PorId"))},
-                                 {s("Iznos"), p.pDouble(s("@Iznos"))},
-                                 {s("Porez"), p.pDouble(s("@Porez"))}}));
+                                 {s("Iznos"), ZaokruziNaParno(p.pDouble(s("@Iznos")), 2)},
+                                 {s("Porez"), ZaokruziNaParno(p.pDouble(s("@Porez")), 2)}}));
     });
     KatalogProcedura::registruj(s("s_IR_Avansni_Prihodi_Izmeni"), [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Ir_Avansni_Prihodi SET Tr_Id = :TrId, Por_Id = :PorId, "
@@ -41,8 +42,8 @@ void registrujProcedure() {
                  {{s("IapId"), p.pInt(s("@IapId"))},
                   {s("TrId"), p.pNull(s("@TrId"))},
                   {s("PorId"), p.pNull(s("@PorId"))},
-                  {s("Iznos"), p.pDouble(s("@Iznos"))},
-                  {s("Porez"), p.pDouble(s("@Porez"))}});
+                  {s("Iznos"), ZaokruziNaParno(p.pDouble(s("@Iznos")), 2)},
+                  {s("Porez"), ZaokruziNaParno(p.pDouble(s("@Porez")), 2)}});
     });
     KatalogProcedura::registruj(s("s_IR_Avansni_Prihodi_Brisi"), [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Ir_Avansni_Prihodi WHERE Iap_Id = :IapId"),

@@ -88,10 +88,10 @@ void obnoviOdlozeno() {
 }
 
 // The reads that follow a new line's insert outside a batch, in their order: the invoice's
-// sums, then its revenue group's as FormirajPrihode reads them.
+// sums, then its revenue groups' as FormirajPrihode reads them.
 void citajPosleUpisa(int zirId, int trId, int porId) {
     clsZir::SaberiIznose(zirId);
-    if (zirId > 0 && trId > 0 && porId > 0) prihodi::grupe(modBaza::cnBaza(), zirId, trId, porId);
+    if (zirId > 0 && trId > 0 && porId > 0) prihodi::grupe(modBaza::cnBaza(), zirId);
 }
 
 // What a line change needs of the invoice, the new rate and article and the stored line.

@@ -8,6 +8,8 @@
 #include "data/Dijalekt.h"
 #include "data/Sql.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace zorel {
@@ -79,9 +81,9 @@ int clsPrihodi::DodajUServer(int zirId, int trId, int porId, double iznos, doubl
                     {{QStringLiteral("ZirId"), zirId},
                      {QStringLiteral("TrId"), id(trId)},
                      {QStringLiteral("PorId"), id(porId)},
-                     {QStringLiteral("Iznos"), iznos},
-                     {QStringLiteral("Porez"), porez},
-                     {QStringLiteral("Nab"), nabavnaVrednost}});
+                     {QStringLiteral("Iznos"), ZaokruziNaParno(iznos, 2)},
+                     {QStringLiteral("Porez"), ZaokruziNaParno(porez, 2)},
+                     {QStringLiteral("Nab"), ZaokruziNaParno(nabavnaVrednost, 2)}});
         return zirId;
     } catch (const std::exception&) {
         return -1;
@@ -175,8 +177,7 @@ int clsPrihodi::IzlistajGrupnoPoPorezima(int zirId) {
 
 namespace prihodi {
 
-std::vector<Grupa> grupe(const QSqlDatabase& db, int zirId, int trId, int porId) {
-    const bool jedna = trId > 0 && porId > 0;
+std::vector<Grupa> grupe(const QSqlDatabase& db, int zirId) {
     // The lines are summed with their articles alone; the invoice and the rate join the groups.
     RecordSet rs = Sql::upit(
         db,
@@ -185,28 +186,40 @@ std::vector<Grupa> grupe(const QSqlDatabase& db, int zirId, int trId, int porId)
                        "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna_Vrednost, "
                        "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica "
                        "FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-                       "WHERE s.Zir_Id = :ZirId") +
-            (jedna ? QStringLiteral(" AND s.Por_Id = :PorId AND r.Tr_Id = :TrId") : QString()) +
-            QStringLiteral(" GROUP BY s.Por_Id, r.Tr_Id) g JOIN Zi_Rac z ON z.Zir_Id = :ZirId2 "
-                           "JOIN Porezi p ON p.Por_Id = g.Por_Id ORDER BY g.Por_Id, g.Tr_Id"),
-        jedna
-            ? Sql::Vezivanja{{QStringLiteral("ZirId"), zirId},
-                             {QStringLiteral("PorId"), porId},
-                             {QStringLiteral("TrId"), trId},
-                             {QStringLiteral("ZirId2"), zirId}}
-            : Sql::Vezivanja{{QStringLiteral("ZirId"), zirId}, {QStringLiteral("ZirId2"), zirId}});
+                       "WHERE s.Zir_Id = :ZirId GROUP BY s.Por_Id, r.Tr_Id) g JOIN Zi_Rac z ON "
+                       "z.Zir_Id = :ZirId2 JOIN Porezi p ON p.Por_Id = g.Por_Id ORDER BY g.Por_Id, "
+                       "g.Tr_Id"),
+        {{QStringLiteral("ZirId"), zirId}, {QStringLiteral("ZirId2"), zirId}});
     std::vector<Grupa> g;
+    Grupa ukupno;  // the unrounded totals
     for (; !rs.Eof(); rs.MoveNext()) {
         const double osnovica = rs.value(QStringLiteral("Osnovica")).toDouble();
         const bool imaPorez = rs.value(QStringLiteral("Zir_Ima_Porez")).toInt() != 0;
         // The stored rate, unrounded.
         const double porez =
             imaPorez ? osnovica * rs.value(QStringLiteral("Por_Stopa")).toDouble() / 100 : 0;
+        const double nabavna = rs.value(QStringLiteral("Nabavna_Vrednost")).toDouble();
+        ukupno.iznos += osnovica + porez;
+        ukupno.porez += porez;
+        ukupno.nabavnaVrednost += nabavna;
         g.push_back({rs.value(QStringLiteral("Tr_Id")).toInt(),
                      rs.value(QStringLiteral("Por_Id")).toInt(),
-                     ZaokruziNaParno(osnovica + porez, 5), ZaokruziNaParno(porez, 5),
-                     ZaokruziNaParno(rs.value(QStringLiteral("Nabavna_Vrednost")).toDouble(), 5)});
+                     ZaokruziNaParno(osnovica + porez, 2), ZaokruziNaParno(porez, 2),
+                     ZaokruziNaParno(nabavna, 2)});
     }
+    if (g.empty()) return g;
+    // What rounding leaves between the rounded totals and the groups goes to the largest group.
+    Grupa& najveca = *std::max_element(g.begin(), g.end(), [](const Grupa& a, const Grupa& b) {
+        return std::fabs(a.iznos) < std::fabs(b.iznos);
+    });
+    const auto razlika = [&](double Grupa::*polje, double zbir) {
+        double zaokruzeno = 0;
+        for (const Grupa& x : g) zaokruzeno += x.*polje;
+        najveca.*polje = ZaokruziNaParno(najveca.*polje + ZaokruziNaParno(zbir, 2) - zaokruzeno, 2);
+    };
+    razlika(&Grupa::iznos, ukupno.iznos);
+    razlika(&Grupa::porez, ukupno.porez);
+    razlika(&Grupa::nabavnaVrednost, ukupno.nabavnaVrednost);
     return g;
 }
 

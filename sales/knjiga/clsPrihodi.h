@@ -62,7 +62,8 @@ class clsPrihodi {
 namespace prihodi {
 
 // One revenue line of an invoice computed from its goods lines: the sums of the group, each
-// rounded to 5 decimals.
+// rounded to the cent; what rounding leaves against the invoice's rounded totals is the
+// largest group's, so the lines add up to them.
 struct Grupa {
     int trId = 0;
     int porId = 0;
@@ -72,8 +73,8 @@ struct Grupa {
 };
 
 // The groups of the invoice's lines by tax rate, goods type and the invoice's tax flag (lines
-// without a rate belong to none); with trId and porId above 0 only that group.
-std::vector<Grupa> grupe(const QSqlDatabase& db, int zirId, int trId = 0, int porId = 0);
+// without a rate belong to none).
+std::vector<Grupa> grupe(const QSqlDatabase& db, int zirId);
 
 // The totals of an invoice's revenue lines: each line's amount and tax rounded to cents, the
 // totals their sums; the rate when every line has the same one, else 0.

@@ -1,4 +1,5 @@
 // The procedures of the revenue lines.
+#include "core/Zaokruzi.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -12,17 +13,29 @@
 namespace zorel::sales::knjiga {
 namespace {
 
-// Not waited for: it goes with the next statement.
-void dodaj(const QSqlDatabase& db, int zirId, const prihodi::Grupa& g) {
-    Sql::posalji(db,
-                 s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-                   "Ip_Nabavna_Vrednost) VALUES (:ZirId, :TrId, :PorId, :Iznos, :Porez, :Nab)"),
-                 {{s("ZirId"), zirId},
-                  {s("TrId"), g.trId},
-                  {s("PorId"), g.porId},
-                  {s("Iznos"), g.iznos},
-                  {s("Porez"), g.porez},
-                  {s("Nab"), g.nabavnaVrednost}});
+// A money parameter as it is stored: to the cent.
+double naPare(PozivProcedure& p, const char* ime) {
+    return ZaokruziNaParno(p.pDouble(QLatin1String(ime)), 2);
+}
+
+// The invoice's revenue lines in one statement, not waited for: it goes with the next one.
+void dodaj(const QSqlDatabase& db, int zirId, const std::vector<prihodi::Grupa>& grupe) {
+    if (grupe.empty()) return;
+    QString sql =
+        s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+          "Ip_Nabavna_Vrednost) VALUES ");
+    Sql::Vezivanja v{{s("ZirId"), zirId}};
+    for (size_t i = 0; i < grupe.size(); ++i) {
+        const prihodi::Grupa& g = grupe[i];
+        const QString n = QString::number(i);
+        sql += (i ? s(", ") : QString()) + s("(:ZirId, :T%1, :P%1, :I%1, :Pz%1, :N%1)").arg(n);
+        v.push_back({s("T") + n, g.trId});
+        v.push_back({s("P") + n, g.porId});
+        v.push_back({s("I") + n, g.iznos});
+        v.push_back({s("Pz") + n, g.porez});
+        v.push_back({s("N") + n, g.nabavnaVrednost});
+    }
+    Sql::posalji(db, sql, v);
 }
 
 // A change of a line, and the totals of its value-only invoice, in one transaction.
@@ -92,9 +105,9 @@ void registrujProcedure() {
                 {{s("ZirId"), zirId},
                  {s("TrId"), p.pNull(s("@TrId"))},
                  {s("PorId"), p.pNull(s("@PorId"))},
-                 {s("Iznos"), p.pDouble(s("@Iznos"))},
-                 {s("Porez"), p.pDouble(s("@Porez"))},
-                 {s("Nab"), p.pDouble(s("@NabavnaVrednost"))}}));
+                 {s("Iznos"), naPare(p, "@Iznos")},
+                 {s("Porez"), naPare(p, "@Porez")},
+                 {s("Nab"), naPare(p, "@NabavnaVrednost")}}));
         });
     });
     KatalogProcedura::registruj(s("s_IR_Prihodi_Izmeni"), [](PozivProcedure& p) {
@@ -104,9 +117,9 @@ void registrujProcedure() {
                      {{s("IpId"), p.pInt(s("@IpId"))},
                       {s("TrId"), p.pNull(s("@TrId"))},
                       {s("PorId"), p.pNull(s("@PorId"))},
-                      {s("Iznos"), p.pDouble(s("@Iznos"))},
-                      {s("Porez"), p.pDouble(s("@Porez"))},
-                      {s("Nab"), p.pDouble(s("@NabavnaVrednost"))}});
+                      {s("Iznos"), naPare(p, "@Iznos")},
+                      {s("Porez"), naPare(p, "@Porez")},
+                      {s("Nab"), naPare(p, "@NabavnaVrednost")}});
         });
     });
     KatalogProcedura::registruj(s("s_IR_Prihodi_Brisi"), [](PozivProcedure& p) {
@@ -152,8 +165,9 @@ void registrujProcedure() {
             "kf.FL_IME, pl.Pl_Naziv",
             " AND r.Fl_Id_Akviziter = :FlId"));
     });
-    // The group's line is replaced by the sums of the group's goods lines as they stand (none
-    // when the group has no line left), computed as the invoice's full rebuild computes them.
+    // The lines of the invoice's goods groups are replaced by their sums as they stand (the
+    // changed group's none when it has no line left), as the invoice's full rebuild computes
+    // them: the groups share the rounding of the totals. A line of no goods group stays.
     KatalogProcedura::registruj(s("s_IR_Prihodi_Formiraj"), [](PozivProcedure& p) {
         int zirId = p.pInt(s("@ZirId"));
         int trId = p.pInt(s("@TrId"));
@@ -168,14 +182,21 @@ void registrujProcedure() {
             porId = l.value(s("Por_Id")).toInt();
         }
         if (zirId <= 0 || trId <= 0 || porId <= 0) return;
-        // The group's sums read from the goods lines first (a read announced with the
-        // statement before takes its answer), then its line replaced, not waited for.
-        const std::vector<prihodi::Grupa> grupe = prihodi::grupe(p.db(), zirId, trId, porId);
+        // The groups' sums read from the goods lines first (a read announced with the
+        // statement before takes its answer), then their lines replaced, not waited for.
+        const std::vector<prihodi::Grupa> grupe = prihodi::grupe(p.db(), zirId);
+        QString grupeUslov = s("(Tr_Id = :TrId AND Por_Id = :PorId)");
+        Sql::Vezivanja v{{s("ZirId"), zirId}, {s("TrId"), trId}, {s("PorId"), porId}};
+        for (size_t i = 0; i < grupe.size(); ++i) {
+            const QString n = QString::number(i);
+            grupeUslov += s(" OR (Tr_Id = :T%1 AND Por_Id = :P%1)").arg(n);
+            v.push_back({s("T") + n, grupe[i].trId});
+            v.push_back({s("P") + n, grupe[i].porId});
+        }
         Sql::posalji(p.db(),
-                     s("DELETE FROM Ir_Prihodi WHERE Zir_Id = :ZirId AND Tr_Id = :TrId AND "
-                       "Por_Id = :PorId"),
-                     {{s("ZirId"), zirId}, {s("TrId"), trId}, {s("PorId"), porId}});
-        for (const prihodi::Grupa& g : grupe) dodaj(p.db(), zirId, g);
+                     s("DELETE FROM Ir_Prihodi WHERE Zir_Id = :ZirId AND (") + grupeUslov + s(")"),
+                     v);
+        dodaj(p.db(), zirId, grupe);
     });
     KatalogProcedura::registruj(s("s_IR_Prihodi_Lista_Grupno_Po_Porezima"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT Por_Id, SUM(Ip_Iznos) AS Iznos FROM Ir_Prihodi "

@@ -165,3 +165,14 @@ SELECT d.Dok_Id, e.column2, e.column3 FROM Dokument d JOIN (VALUES
     ('REV', 'ROBA - PRODAJNA VREDNOST', 'Prodajna vrednost robe na reversu'),
     ('REV', 'RAZLIKA U CENI', 'Razlika u ceni')
 ) AS e ON d.Dok_Oznaka = e.column1;
+
+-- @verzija 5
+-- The value correction an incoming invoice or a transfer makes for goods going back at a price
+-- other than the average: the goods row it moves and its counter side in their vouchers.
+INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis)
+SELECT d.Dok_Id, e.column2, e.column3 FROM Dokument d JOIN (VALUES
+    ('UR', 'ROBA - NABAVNA VREDNOST', 'Ispravka nabavne vrednosti vracene robe'),
+    ('UR', 'ISPRAVKA VREDNOSTI', 'Ispravka vrednosti vracene robe'),
+    ('PREN', 'ISPRAVKA VREDNOSTI', 'Ispravka vrednosti vracene robe'),
+    ('ZP', 'ISPRAVKA VREDNOSTI', 'Ispravka vrednosti vracene robe')
+) AS e ON d.Dok_Oznaka = e.column1;

@@ -19,13 +19,26 @@ namespace zorel::stock::interneotpremnice {
 
 void registrujProcedure();
 
-// The booking values of a dispatch: its purchase value (quantity x Sio_Cena) and the selling
-// value at which the goods left the stock (quantity x Sio_Prod_Cena), on the sending location.
+// The booking values of a dispatch: its purchase value (quantity x Sio_Cena) on the sending
+// location, and the selling value: where the posting received the goods into a location at
+// selling prices, the value that location took (quantity x Sio_Prod_Cena_Ulaz) on it, else the
+// value at which the goods left the stock (quantity x Sio_Prod_Cena) on the sending location.
 zorel::dokumenti::VrednostiDokumenta vrednostiInterneOtpremnice(const QSqlDatabase& db, int id) {
-    return zorel::dokumenti::vrednostiRobe(
+    const RecordSet z =
+        Sql::upit(db,
+                  s("SELECT l.Zlg_Id FROM Zint_Otp z JOIN Zag_Lag l ON l.Zlg_Id = "
+                    "z.Zio_Ulaz_Knjizen WHERE z.Zio_Id = :Id AND l.Zlg_Prod_Cen <> 0"),
+                  {{s("Id"), id}});
+    const int prodajni = z.Eof() ? 0 : z.value(0).toInt();
+    zorel::dokumenti::VrednostiDokumenta v = zorel::dokumenti::vrednostiRobe(
         db, id, s("SELECT Zlg_Id FROM Zint_Otp WHERE Zio_Id = :Id"),
-        s("SELECT Sio_Kolicina, Sio_Cena, Sio_Prod_Cena FROM Sint_Otp WHERE Zio_Id = :Id ORDER "
-          "BY Sio_Red_Br, Sio_Id"));
+        s("SELECT Sio_Kolicina, Sio_Cena, ") +
+            (prodajni > 0 ? s("Sio_Prod_Cena_Ulaz") : s("Sio_Prod_Cena")) +
+            s(" FROM Sint_Otp WHERE Zio_Id = :Id ORDER BY Sio_Red_Br, Sio_Id"));
+    if (prodajni > 0)
+        for (zorel::dokumenti::KnjiznaVrednost& r : v)
+            if (r.element == QLatin1String("ROBA - PRODAJNA VREDNOST")) r.zlgId = prodajni;
+    return v;
 }
 
 namespace {

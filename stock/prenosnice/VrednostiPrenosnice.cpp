@@ -4,10 +4,12 @@
 // destination (Spren_Prod_Cena), each rounded to the cent and booked to the destination
 // location; a transfer note adds "RAZLIKA U CENI", the selling value less the purchase value, so
 // a scheme that books the goods at selling value against purchase value and margin balances by
-// construction.
+// construction. The value corrections made for the transfers (goods coming back at another
+// price than the destination's average) move the goods row, with their counter side.
 #include "stock/prenosnice/VrednostiPrenosnice.h"
 #include "core/Zaokruzi.h"
 #include "data/Sql.h"
+#include "stock/nivelacije/PromeneZaDokument.h"
 
 #include "data/Tekst.h"
 
@@ -34,23 +36,33 @@ dokumenti::VrednostiDokumenta vrednostiPrenosa(const QSqlDatabase& db, const QSt
 }  // namespace
 
 dokumenti::VrednostiDokumenta vrednostiPrenosnice(const QSqlDatabase& db, int id) {
-    return vrednostiPrenosa(
+    dokumenti::VrednostiDokumenta v = vrednostiPrenosa(
         db,
         s("SELECT z.Zlg_Id_Ponor, COALESCE(SUM(s.Spren_Kolicina * s.Spren_Pros_Cena), 0), "
           "COALESCE(SUM(s.Spren_Kolicina * s.Spren_Prod_Cena), 0) FROM Zag_Pren z LEFT JOIN "
           "Stv_Pren s ON s.Zpren_Id = z.Zpren_Id WHERE z.Zpren_Id = :Id GROUP BY "
           "z.Zlg_Id_Ponor"),
         id, true);
+    if (!v.empty()) PromeneZaDokument::dodajIspravke(v, db, s("PREN"), id);
+    return v;
 }
 
 dokumenti::VrednostiDokumenta vrednostiZbirnePrenosnice(const QSqlDatabase& db, int id) {
-    return vrednostiPrenosa(
+    dokumenti::VrednostiDokumenta v = vrednostiPrenosa(
         db,
         s("SELECT p.Zlg_Id_Ponor, COALESCE(SUM(s.Spren_Kolicina * s.Spren_Pros_Cena), 0), "
           "COALESCE(SUM(s.Spren_Kolicina * s.Spren_Prod_Cena), 0) FROM Zbirna_Prenosnica p "
           "LEFT JOIN Zag_Pren z ON z.Zp_Id = p.Zp_Id LEFT JOIN Stv_Pren s ON s.Zpren_Id = "
           "z.Zpren_Id WHERE p.Zp_Id = :Id GROUP BY p.Zlg_Id_Ponor"),
         id, false);
+    if (v.empty()) return v;
+    for (RecordSet rs = Sql::upit(db,
+                                  s("SELECT Zpren_Id FROM Zag_Pren WHERE Zp_Id = :Id ORDER BY "
+                                    "Zpren_Id"),
+                                  {{s("Id"), id}});
+         !rs.Eof(); rs.MoveNext())
+        PromeneZaDokument::dodajIspravke(v, db, s("PREN"), rs.value(0).toInt());
+    return v;
 }
 
 }  // namespace zorel::stock::prenosnice

@@ -1,6 +1,6 @@
 // The cost split of incoming advances: rows added, changed and deleted with a cost or goods
-// type, the sums by rate to the cent, every advance's rows for the id 0, and the period's
-// structure bounded by both its days.
+// type and stored to the cent, the sums by rate, every advance's rows for the id 0, and the
+// period's structure bounded by both its days.
 #include "purchasing/avansi/clsAvansniTroskovi.h"
 #include "tests/purchasing/predracuni/PredracuniDb.h"
 
@@ -41,12 +41,12 @@ TEST_F(AvansniTroskoviDb, RedoviZbiroviIStruktura) {
     const struct {
         int por;
         double iznos;
-    } stope[] = {{kStopa8Avansa, 100.01}, {kStopa20Avansa, 3.333 * 99.99 + 0.02}};
+    } stope[] = {{kStopa8Avansa, 100.01}, {kStopa20Avansa, 333.27 + 0.02}};  // each to the cent
     ASSERT_EQ(t.rsLista.RecordCount(), 2);
     t.rsLista.MoveFirst();
     for (const auto& c : stope) {
         EXPECT_EQ(t.rsLista.value(s("Por_Id")).toInt(), c.por);
-        EXPECT_NEAR(t.rsLista.value(s("Iznos")).toDouble(), c.iznos, 1e-6);
+        EXPECT_NEAR(t.rsLista.value(s("Iznos")).toDouble(), c.iznos, 1e-9);
         t.rsLista.MoveNext();
     }
     t.Izlistaj(0);
@@ -61,7 +61,7 @@ TEST_F(AvansniTroskoviDb, RedoviZbiroviIStruktura) {
     // The period's structure: the last day counts, the next day's advance does not.
     t.IzlistajStrukturuAvansnihTroskova(danPredracuna(2027, 1, 1), danPredracuna(2027, 1, 31));
     ASSERT_EQ(t.rsLista.RecordCount(), 1);
-    EXPECT_NEAR(t.rsLista.value(s("Iznos")).toDouble(), 3.333 * 99.99 + 0.02, 1e-6);
+    EXPECT_NEAR(t.rsLista.value(s("Iznos")).toDouble(), 333.27 + 0.02, 1e-9);
     t.IzlistajStavkeStruktureTroskova(usluge, danPredracuna(2027, 1, 1), danPredracuna(2027, 2, 1));
     EXPECT_EQ(t.rsLista.RecordCount(), 3);
 }

@@ -221,6 +221,22 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
     }
 }
 
+// A dependent cost is stored to the cent, half to even, whatever amount it is given.
+TEST_F(UrListaDb, ZavisniTrosakNaPare) {
+    const int z = racun();
+    stavka(z, a, 3.333, 99.99);
+    for (const auto& [dato, upisano] : {std::pair{33.335, 33.34}, std::pair{12.345, 12.34}}) {
+        SCOPED_TRACE(dato);
+        clsZavisniTroskovi zt;
+        const int ztId = zt.Dodaj(z, 0, tip("Prevoz", "PRE"));
+        ASSERT_GT(ztId, 0);
+        ASSERT_TRUE(zt.Izmeni(ztId, dato));
+        EXPECT_NEAR(broj(tUrLista("SELECT Zt_Iznos FROM Zavisni_Troskovi WHERE Zt_Id = :i"),
+                         {{tUrLista("i"), ztId}}),
+                    upisano, 1e-9);
+    }
+}
+
 // The items are read once and each is written once: the statements grow by one an item. Forty
 // items of 3.333 x 99.99 (every fifth less 2.5 %) share 1,000.37 by net value.
 TEST_F(UrListaDb, ZavisniTroskoviJedanUpisPoStavci) {
@@ -961,6 +977,66 @@ TEST_F(UrKnjizenjeDb, FinansijskoSaCentima) {
         0, 1e-9);
     ASSERT_TRUE(KomandeUR::RasknjiziIzFinansijskog(z));
     EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
+}
+
+// A return of 2.5 at 15.01 where 7.5 are held at the average 12.40: the stock loses 37.525 and
+// the correction puts back 2.5 x (15.01 - 12.40) = 6.52, so the goods account moves by 31.00
+// with the correction as its counter side and the voucher balances; unposting takes it back.
+TEST_F(UrKnjizenjeDb, IspravkaPovrataUNalogu) {
+    const int vp = lokacija("Veleprodaja", false);
+    const int p = pozicija(a, 7.5, 12.40, 0, vp);
+    const int dokId = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'UR'");
+    clsKonta konta;
+    const int ispravka = konta.Dodaj(tUrLista("1329"), tUrLista("I"), {}, false, false, false);
+    const int roba = id("SELECT Kon_Id FROM Konta WHERE Kon_Konto = '5000'");
+    clsShemeKnjizenja sh;
+    const int zh =
+        id(tUrLista("SELECT Zh_Id FROM Zag_Sh WHERE Dok_Id = :d"), {{tUrLista("d"), dokId}});
+    for (const auto& [element, kon, dug] : {std::tuple{"ROBA - NABAVNA VREDNOST", roba, true},
+                                            std::tuple{"ISPRAVKA VREDNOSTI", ispravka, false}}) {
+        clsShemeKnjizenja::Stavka s;
+        s.Kon_Id = kon;
+        s.Ke_Id =
+            id(tUrLista("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
+               {{tUrLista("d"), dokId}, {tUrLista("n"), tUrLista(element)}});
+        ASSERT_GT(s.Ke_Id, 0) << element;
+        s.Sh_Dugovna = dug;
+        s.Sh_Potrazna = !dug;
+        s.Sh_Predznak = tUrLista("+");
+        ASSERT_GT(sh.DodajStavku(zh, s), 0);
+    }
+    const auto nabavna = [&] {
+        return broj(tUrLista("SELECT Slg_Nab_Vred_Ul - Slg_Nab_Vred_Izl FROM Stv_Lag WHERE "
+                             "Slg_Id = :p"),
+                    {{tUrLista("p"), p}});
+    };
+    const double pre = nabavna();
+    int z = racun(false, false, vp);
+    stavka(z, a, -2.5, 15.01);
+    ASSERT_TRUE(clsZur().Proknjizi(z));
+    EXPECT_NEAR(nabavna() - pre, -37.525 + 6.52, 1e-9);
+    const int zkn = KomandeUR::ProknjiziUFinansijsko(z);
+    ASSERT_GT(zkn, 0) << poslednja().toStdString();
+    const auto konto = [&](const char* k) {
+        return broj(
+            tUrLista("SELECT SUM(s.Skn_Duguje) - SUM(s.Skn_Potrazuje) FROM Stv_Kn s JOIN Konta k "
+                     "ON k.Kon_Id = s.Kon_Id WHERE s.Zkn_Id = :z AND k.Kon_Konto = :k"),
+            {{tUrLista("z"), zkn}, {tUrLista("k"), tUrLista(k)}});
+    };
+    EXPECT_NEAR(konto("5000"), -31.00, 1e-9);
+    EXPECT_NEAR(konto("5000"), nabavna() - pre, 0.006);
+    EXPECT_NEAR(konto("1329"), -6.52, 1e-9);
+    EXPECT_NEAR(konto("4350"), 37.52, 1e-9);
+    EXPECT_NEAR(
+        broj(tUrLista("SELECT SUM(Skn_Duguje) - SUM(Skn_Potrazuje) FROM Stv_Kn WHERE Zkn_Id = :z"),
+             {{tUrLista("z"), zkn}}),
+        0, 1e-9);
+    ASSERT_TRUE(KomandeUR::RasknjiziIzFinansijskog(z));
+    ASSERT_TRUE(clsZur().Rasknjizi(z));
+    EXPECT_NEAR(nabavna(), pre, 1e-9);
+    const RecordSet v = knjizneVrednosti(z);
+    for (RecordSet r = v; !r.Eof(); r.MoveNext())
+        EXPECT_NE(r.value(tUrLista("Element")).toString(), tUrLista("ISPRAVKA VREDNOSTI"));
 }
 
 // The invoice's value and the supplier's credit through the rebuilds, the stock posting and the

@@ -248,6 +248,36 @@ TEST_F(AvansiDb, IzvedeniIznosi) {
     EXPECT_DOUBLE_EQ(v.rsLista.value(t("Zatvoreno")).toDouble(), 650);
 }
 
+// A value advance stores its amounts and its revenue lines to the cent (half to even), on
+// adding and on changing: 3.333 x 99.99 with 20 % is 399.920004.
+TEST_F(AvansiDb, IznosiNaPare) {
+    const double osnovica = 3.333 * 99.99;
+    const int a = avans(osnovica * 1.2);
+    EXPECT_NEAR(broj("SELECT Zia_Vrednost FROM Zia_Rac WHERE Zia_Id = :x", a), 399.92, 1e-9);
+    clsZirAvansi v;
+    ASSERT_TRUE(v.PostaviSvojstva(a));
+    v.dblVrednost = 479.9535037;
+    v.dblPorez = 0.125;
+    ASSERT_EQ(v.Izmeni(a), a);
+    EXPECT_NEAR(broj("SELECT Zia_Vrednost FROM Zia_Rac WHERE Zia_Id = :x", a), 479.95, 1e-9);
+    EXPECT_NEAR(broj("SELECT Zia_Porez FROM Zia_Rac WHERE Zia_Id = :x", a), 0.12, 1e-9);
+
+    clsAvansniPrihodi p;
+    const int iap = p.Dodaj(a, 1, kPor20, osnovica * 1.2, osnovica * 0.2);
+    ASSERT_GT(iap, 0);
+    const auto prihod = [&](const char* kolona) {
+        return Sql::skalar(
+                   db(), t("SELECT ") + t(kolona) + t(" FROM Ir_Avansni_Prihodi WHERE Iap_Id = :x"),
+                   {{t("x"), iap}})
+            .toDouble();
+    };
+    EXPECT_NEAR(prihod("Iap_Iznos"), 399.92, 1e-9);
+    EXPECT_NEAR(prihod("Iap_Porez"), 66.65, 1e-9);  // 66.653334
+    ASSERT_TRUE(p.Izmeni(iap, 1, kPor20, 108.005, 18.0015));
+    EXPECT_NEAR(prihod("Iap_Iznos"), 108.00, 1e-9);
+    EXPECT_NEAR(prihod("Iap_Porez"), 18.00, 1e-9);
+}
+
 // The rows a link writes: the invoice's revenue when what the advance leaves open covers the
 // invoice, else the advance's revenue scaled to what it leaves open.
 TEST_F(AvansiDb, PovezivanjePoStopama) {
@@ -583,11 +613,18 @@ TEST_F(RobniAvansDb, PromenaPoreza) {
     const int r = roba("R1", 13);
     ASSERT_GT(linija(a, r, kPor20, 1.5, 66.67, 0), 0);
     ASSERT_GT(linija(a, r, por10, 2, 12.34, 5), 0);
-    const double osnovica = 1.5 * 66.67 + 2 * 12.34 * 0.95;
+    const double osnovica = 1.5 * 66.67 + 2 * 12.34 * 0.95;  // 100.005 + 23.446
+    // The header stores its lines' sums to the cent.
+    // The revenue lines store each rate's amount and tax to the cent: 100.005 -> 100.00 and
+    // 23.446 -> 23.45 without VAT; 120.006 -> 120.01 (20.001 -> 20.00) and 25.7906 -> 25.79
+    // (2.3446 -> 2.34) with it.
     struct Korak {
         bool imaPorez;
-        double porez;
-    } koraci[] = {{false, 0}, {true, 1.5 * 66.67 * 0.2 + 2 * 12.34 * 0.95 * 0.1}};
+        double porez;                     // of the lines, unrounded
+        double porezZaglavlja, vrednost;  // the header's
+        double porezPrihoda, prihod;      // the revenue lines' sums
+    } koraci[] = {{false, 0, 0, 123.45, 0, 123.45},
+                  {true, 1.5 * 66.67 * 0.2 + 2 * 12.34 * 0.95 * 0.1, 22.35, 145.80, 22.34, 145.80}};
     for (const Korak& k : koraci) {
         SCOPED_TRACE(k.imaPorez);
         clsZirAvansniRob h;
@@ -595,13 +632,14 @@ TEST_F(RobniAvansDb, PromenaPoreza) {
         h.blnImaPorez = k.imaPorez;
         h.dblVrednost = 1;
         ASSERT_EQ(h.Izmeni(a), a);
-        EXPECT_NEAR(zaglavlje("Zia_Porez", a), k.porez, 1e-9);
-        EXPECT_NEAR(zaglavlje("Zia_Vrednost", a), osnovica + k.porez, 1e-9);
+        EXPECT_NEAR(zaglavlje("Zia_Porez", a), k.porezZaglavlja, 1e-9);
+        EXPECT_NEAR(zaglavlje("Zia_Vrednost", a), k.vrednost, 1e-9);
+        EXPECT_NEAR(k.vrednost, osnovica + k.porez, 0.005);
         EXPECT_NEAR(broj("SELECT SUM(Sia_Porez) FROM Sia_Rac WHERE Zia_Id = :x", a), k.porez, 1e-9);
         EXPECT_NEAR(broj("SELECT SUM(Iap_Porez) FROM Ir_Avansni_Prihodi WHERE Zia_Id = :x", a),
-                    k.porez, 1e-4);
+                    k.porezPrihoda, 1e-9);
         EXPECT_NEAR(broj("SELECT SUM(Iap_Iznos) FROM Ir_Avansni_Prihodi WHERE Zia_Id = :x", a),
-                    osnovica + k.porez, 1e-4);
+                    k.prihod, 1e-9);
     }
 }
 

@@ -282,8 +282,10 @@ TEST_P(SviIzgledAvansaDb, StranaPokazujeIznoseAvansa) {
     const double porez = modStandardneFunkcije::DajBrojPolja(rs.value(1));
     const double osnovica = 3 * 1002.55 + 1.5 * 804.35 * 0.95;
     const double pdv = saPorezom ? 3 * 1002.55 * 0.2 + 1.5 * 804.35 * 0.95 * 0.1 : 0;
-    EXPECT_NEAR(vrednost, osnovica + pdv, 1e-9);
-    EXPECT_NEAR(porez, pdv, 1e-9);
+    // Stored to the cent: 4153.84875 without VAT, 4869.998625 with 716.149875 of it.
+    EXPECT_NEAR(vrednost, saPorezom ? 4870.00 : 4153.85, 1e-9);
+    EXPECT_NEAR(vrednost, osnovica + pdv, 0.005);
+    EXPECT_NEAR(porez, saPorezom ? 716.15 : 0, 1e-9);
 
     sesija().strTipIR = tip;
     robniAvansi::Zapamcena() = {};  // whatever an earlier register kept

@@ -1118,7 +1118,7 @@ TEST_F(SirDb, LineSaveStatementsAndWaits) {
     EXPECT_EQ(s.lngSirId, sirId);
     EXPECT_EQ(s.lngRedBr, 3);
     const double osnovica = 1.5 * 10.01 + 3.333 * 99.99;
-    EXPECT_NEAR(prihod(zirId, 13, 4), 417.938, 1e-9);
+    EXPECT_NEAR(prihod(zirId, 13, 4), 417.94, 1e-9);  // 417.938 to the cent
     EXPECT_NEAR(prihod(zirId, 1, 4), 0.3, 1e-9);
     EXPECT_NEAR(
         broj(tSir("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), zirId}}),

@@ -20,6 +20,7 @@
 #include "ui/izvoz/Pre_Sume.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -532,6 +533,49 @@ TEST_F(IzlazniRacunDb, PorezIPrihodi) {
     EXPECT_TRUE(zir.IzracunajPrihode(prazan));
     EXPECT_FALSE(zir.PostaviSvojstvaVrednosti(prazan));
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Ir_Prihodi WHERE Zir_Id = :z", prazan), 1);
+}
+
+// Each revenue line stores its amount and tax to the cent and the lines add up to the header's
+// rounded totals, 477.95 and 69.66: 3.333 x 99.99 less 7.5 % at 20 % is 308.27166975 +
+// 61.65433395 (369.93 / 61.65 each), 2.5 x 40.01 at 8 % is 100.025 + 8.002 (108.03 / 8.00); the
+// largest line takes what that rounding leaves, -0.01 and +0.01. A line's save gives the same
+// figures as the full rebuild and keeps a revenue line of no goods group.
+TEST_F(IzlazniRacunDb, PrihodiNaPare) {
+    const int a = roba(tZir("A"), 4), b = roba(tZir("B"), 4);
+    const int z = racun(veleprodaja, danZir(2026, 6, 10), true);
+    Sql::izvrsi(db(),
+                tZir("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez) VALUES "
+                     "(:z, 1, 4, 12.34, 2.06)"),
+                {{tZir("z"), z}});
+    ASSERT_GT(stavka(z, a, 4, 3.333, 99.99, 7.5), 0);
+    ASSERT_GT(stavka(z, b, 2, 2.5, 40.01, 0), 0);
+    const struct {
+        int tr, por;
+        double iznos, porez;
+    } grupe[] = {{1, 4, 12.34, 2.06}, {13, 2, 108.03, 8.00}, {13, 4, 369.92, 61.66}};
+    const auto proveri = [&](size_t od) {
+        RecordSet rs = Sql::upit(db(),
+                                 tZir("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez FROM Ir_Prihodi "
+                                      "WHERE Zir_Id = :z ORDER BY Tr_Id, Por_Id"),
+                                 {{tZir("z"), z}});
+        ASSERT_EQ(rs.RecordCount(), int(std::size(grupe) - od));
+        for (size_t i = od; i < std::size(grupe); ++i, rs.MoveNext()) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rs.value(tZir("Tr_Id")).toInt(), grupe[i].tr);
+            EXPECT_EQ(rs.value(tZir("Por_Id")).toInt(), grupe[i].por);
+            EXPECT_NEAR(rs.value(tZir("Ip_Iznos")).toDouble(), grupe[i].iznos, 1e-9);
+            EXPECT_NEAR(rs.value(tZir("Ip_Porez")).toDouble(), grupe[i].porez, 1e-9);
+        }
+    };
+    {
+        SCOPED_TRACE("line by line");
+        proveri(0);
+    }
+    EXPECT_NEAR(iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 477.95, 1e-9);
+    EXPECT_NEAR(iznos("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), 69.66, 1e-9);
+    ASSERT_TRUE(clsZir().IzracunajPrihode(z));
+    SCOPED_TRACE("rebuilt");
+    proveri(1);
 }
 
 // Posting at a selling-price location levels the positions whose price differs from a line's

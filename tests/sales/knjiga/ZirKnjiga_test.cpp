@@ -301,7 +301,9 @@ TEST_F(ZirKnjigaDb, SaberiPrihode) {
     EXPECT_NEAR(broj("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :x", drugi), 108.00, 1e-9);
     EXPECT_NEAR(broj("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :x", drugi), 8.00, 1e-9);
     EXPECT_EQ(id("SELECT Por_Id FROM Zi_Rac WHERE Zir_Id = :x", {{t("x"), drugi}}), test::kPor8);
-    EXPECT_NEAR(broj("SELECT Ip_Iznos FROM Ir_Prihodi WHERE Ip_Id = :x", ip), 108.005, 1e-9);
+    // The line itself is stored to the cent, half to even.
+    EXPECT_NEAR(broj("SELECT Ip_Iznos FROM Ir_Prihodi WHERE Ip_Id = :x", ip), 108.00, 1e-9);
+    EXPECT_NEAR(broj("SELECT Ip_Porez FROM Ir_Prihodi WHERE Ip_Id = :x", ip), 8.00, 1e-9);
     ASSERT_GT(p.Dodaj(drugi, 2, test::kPor20, 12.34, 2.06, 0), 0);
     EXPECT_NEAR(broj("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :x", drugi), 120.34, 1e-9);
     EXPECT_TRUE(

@@ -360,6 +360,9 @@ TEST_F(PrijemnicaKnjizenjeDb, StornoIspravkaUNalogu) {
         EXPECT_NEAR(v[s("ROBA - NABAVNA VREDNOST")], pomak, 0.005);
         EXPECT_DOUBLE_EQ(v[s("ISPRAVKA VREDNOSTI")], 178.08);
         EXPECT_DOUBLE_EQ(v[s("DOBAVLJAC")], -308.27);
+        // The posting schemes offer every element the values name.
+        for (const auto& [element, iznos] : v)
+            EXPECT_TRUE(imaElement(QStringLiteral("PRI"), element)) << element.toStdString();
         // Goods and VAT against the supplier and the correction.
         EXPECT_NEAR(v[s("ROBA - NABAVNA VREDNOST")] + v[s("PDV")],
                     v[s("DOBAVLJAC")] + v[s("ISPRAVKA VREDNOSTI")], 1e-9);

@@ -134,10 +134,14 @@ TEST_F(InternaOtpremnicaDb, PrijemniLagerNivelise) {
         bool prodCen;
         double cena, vrednost;  // the receiving position's price and selling value after
         int nivelacija;         // posted levellings made for the dispatch
+        double prodajna;        // the booking value "ROBA - PRODAJNA VREDNOST"
+        bool naPrijemnom;       // booked to the receiving location
     };
     const Slucaj slucajevi[] = {
-        {"po prodajnim cenama", true, 125.555, 5.833 * 125.555, 1},
-        {"po nabavnim cenama", false, 120, 0, 0},
+        // The selling value the store took: 3.333 x 125.555 = 418.474815.
+        {"po prodajnim cenama", true, 125.555, 5.833 * 125.555, 1, 418.47, true},
+        // The value the goods left at: 3.333 x 99.99.
+        {"po nabavnim cenama", false, 120, 0, 0, 333.27, false},
     };
     int n = 0;
     for (const Slucaj& c : slucajevi) {
@@ -166,6 +170,13 @@ TEST_F(InternaOtpremnicaDb, PrijemniLagerNivelise) {
         EXPECT_NEAR(polje(dest, "Slg_Prod_Vred_Ul") - polje(dest, "Slg_Prod_Vred_Izl"), c.vrednost,
                     1e-9);
         EXPECT_EQ(nivelacija(), c.nivelacija);
+        const auto v = dokumenti::citajKnjizneVrednosti(QStringLiteral("INOTP"), z);
+        ASSERT_TRUE(v.has_value());
+        ASSERT_EQ(v->size(), 2u);
+        EXPECT_EQ((*v)[1].element, QStringLiteral("ROBA - PRODAJNA VREDNOST"));
+        EXPECT_NEAR((*v)[1].vrednost, c.prodajna, 1e-9);
+        EXPECT_EQ((*v)[1].zlgId, c.naPrijemnom ? prima : lager);
+        EXPECT_EQ((*v)[0].zlgId, lager);
         ASSERT_TRUE(rasknjizi(z)) << poslednja().toStdString();
         EXPECT_EQ(stanje(), pre);
         EXPECT_EQ(nivelacija(), 0);

@@ -88,6 +88,12 @@ class LagerDb : public BazaTest {
         return Sql::skalar(db(), sql, v).toInt();
     }
     int id(const char* sql) { return id(QString::fromLatin1(sql)); }
+    // Whether the posting schemes of a document code offer the booking element.
+    bool imaElement(const QString& kod, const QString& element) {
+        return id(QStringLiteral("SELECT COUNT(*) FROM Knjizni_Elementi e JOIN Dokument k ON "
+                                 "k.Dok_Id = e.Dok_Id WHERE k.Dok_Oznaka = :k AND e.Ke_Naziv = :n"),
+                  {{QStringLiteral("k"), kod}, {QStringLiteral("n"), element}}) == 1;
+    }
     double broj(const QString& sql, const Sql::Vezivanja& v = {}) {
         return Sql::skalar(db(), sql, v).toDouble();
     }

@@ -5,12 +5,14 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
+#include "stock/prenosnice/VrednostiPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "stock/prenosnice/clsZbirnaPrenosnica.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/support/ZameniKuku.h"
 
 #include <cmath>
+#include <map>
 
 using namespace zorel;
 
@@ -181,9 +183,43 @@ TEST_F(PrenosnicaDb, IspravkaVracenihRoba) {
     const int rob = roba(QStringLiteral("V1"));
     pozicija(rob, 4, 10, 0, veleprodaja);
     pozicija(rob, 10, 12.40, 0, magacin);
-    const int z = prenosnica(veleprodaja, magacin, 7);
+    clsZbirnaPrenosnica zp;
+    ASSERT_TRUE(zp.PostaviInicijalneVrednosti());
+    zp.lngZlgIdIzvor = veleprodaja;
+    zp.lngZlgIdPonor = magacin;
+    zp.datDatum = danPrenosa(1);
+    const int zpId = zp.Dodaj();
+    ASSERT_GT(zpId, 0);
+    const int z = prenosnica(veleprodaja, magacin, 7, zpId);
     stavka(z, rob, -2.5, 0, 15.01);
     ASSERT_TRUE(proknjizi(z));
+    // The booking values: the correction moves the goods row (the line's 2.5 at the source's
+    // average 10, -25.00) by its 6.52 and stands as its counter side; the margin takes it.
+    const auto vrednosti = [&] {
+        std::map<QString, double> m;
+        for (const dokumenti::KnjiznaVrednost& r : stock::prenosnice::vrednostiPrenosnice(db(), z))
+            m[r.element] += r.vrednost;
+        return m;
+    };
+    std::map<QString, double> v = vrednosti();
+    EXPECT_NEAR(v[QStringLiteral("ISPRAVKA VREDNOSTI")], 6.52, 1e-9);
+    EXPECT_NEAR(v[QStringLiteral("ROBA - NABAVNA VREDNOST")], -25.00 + 6.52, 1e-9);
+    EXPECT_NEAR(v[QStringLiteral("RAZLIKA U CENI")],
+                v[QStringLiteral("ROBA - PRODAJNA VREDNOST")] -
+                    v[QStringLiteral("ROBA - NABAVNA VREDNOST")],
+                1e-9);
+    // The posting schemes offer every element the values name.
+    for (const auto& [element, iznos] : v)
+        EXPECT_TRUE(imaElement(QStringLiteral("PREN"), element)) << element.toStdString();
+    // The summary transfer books its transfers' corrections the same way.
+    std::map<QString, double> zbirne;
+    for (const dokumenti::KnjiznaVrednost& r :
+         stock::prenosnice::vrednostiZbirnePrenosnice(db(), zpId))
+        zbirne[r.element] += r.vrednost;
+    EXPECT_NEAR(zbirne[QStringLiteral("ISPRAVKA VREDNOSTI")], 6.52, 1e-9);
+    EXPECT_NEAR(zbirne[QStringLiteral("ROBA - NABAVNA VREDNOST")], -25.00 + 6.52, 1e-9);
+    for (const auto& [element, iznos] : zbirne)
+        EXPECT_TRUE(imaElement(QStringLiteral("ZP"), element)) << element.toStdString();
     const int zispr = broj("SELECT Zispr_Id FROM Zag_Ispravka WHERE Zispr_Ident = :z", z);
     ASSERT_GT(zispr, 0);
     EXPECT_EQ(Sql::skalar(db(),
@@ -199,6 +235,7 @@ TEST_F(PrenosnicaDb, IspravkaVracenihRoba) {
     EXPECT_EQ(broj("SELECT Zispr_Proknjizeno FROM Zag_Ispravka WHERE Zispr_Ident = :z", z), -1);
     ASSERT_TRUE(rasknjizi(z));
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Ispravka WHERE Zispr_Ident = :z", z), 0);
+    EXPECT_EQ(vrednosti().count(QStringLiteral("ISPRAVKA VREDNOSTI")), 0u);
     // Its cleared journal row would hold up the next posting of the year.
     ASSERT_TRUE(clsPrenosnica().Brisi(z));
 

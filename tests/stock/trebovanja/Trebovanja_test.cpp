@@ -556,6 +556,9 @@ TEST_F(TrebovanjaDb, IzdavanjePoProdajnimCenama) {
         EXPECT_NEAR(v[st("ROBA - NABAVNA VREDNOST")], 149.98, 1e-9);
         EXPECT_NEAR(v[st("ROBA - PRODAJNA VREDNOST")], 224.98, 1e-9);
         EXPECT_NEAR(v[st("RAZLIKA U CENI")], 75.00, 1e-9);
+        // The posting schemes offer every element the values name.
+        for (const auto& [element, iznos] : v)
+            EXPECT_TRUE(imaElement(QLatin1String(d.vrsta().kod), element)) << element.toStdString();
         ASSERT_TRUE(d.Rasknjizi(i));
         EXPECT_EQ(test::otisakTabela(db(), {st("Stv_Lag")}), pre);
         bezNeproknjizenih();
