@@ -41,8 +41,9 @@ enum class Mesto {
 // Null), always as a text (a null one as empty), or as Null (an empty one too).
 enum class Prazan { Kako, Tekst, Null };
 
-// How a text box shows a text: as stored, or converted for display and back on save.
-enum class Prikaz { Kako, Unicode };
+// How a text box shows a text: as stored, or converted for display and back on save, or
+// converted for display and saved as typed (SamoPrikaz).
+enum class Prikaz { Kako, Unicode, SamoPrikaz };
 
 // How a grid column aligns its cells: numbers right and the rest left, or as named.
 enum class Poravnanje { Opste, Levo, Desno, Centar };
@@ -76,6 +77,10 @@ struct Polje {
     double (*uBroj)(const QString&) = nullptr;
     const char* formatKontrole = nullptr;
     bool praznaNula = false;
+    // A reference: an id of 0 shown as chosen (its "Tag" "0"), as a row without one is shown.
+    bool nulaIzabrana = false;
+    // A number shown in its text box as this gives it (none: through the mask, as above).
+    QString (*uTekst)(double) = nullptr;
 };
 
 // A field as the listing, the procedures and the screens read it, without its record.

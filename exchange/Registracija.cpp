@@ -1,5 +1,7 @@
 #include "exchange/Registracija.h"
 
+#include "exchange/IzvozSaPitanjem.h"
+#include "exchange/UvozSaIzborom.h"
 #include "exchange/clsIzvoz.h"
 #include "exchange/clsUvoz.h"
 #include "purchasing/RazmenaUR.h"
@@ -15,35 +17,85 @@ void registrujMeni();
 
 void Registruj() {
     registrujMeni();
-    IzvozUAccess::postaviIzlazniRacun(
-        [](int zirId) { return clsIzvoz().Access_IzveziIzlazniRacun(zirId); });
+    IzvozUAccess::postaviIzlazniRacun([](int zirId) {
+        return izveziSaPitanjem(
+            [zirId](clsIzvoz& c) { return c.Access_IzveziIzlazniRacun(zirId); });
+    });
     F_Prenosnica_Lista::postaviIzvoz(
-        {[](int id) { return clsIzvoz().Access_IzveziPrenosnicu(id); },
-         [](int id) { return clsIzvoz().Access_IzveziPrenosnicuZaKnjizare(id); }});
+        {[](int id) {
+             return izveziSaPitanjem([id](clsIzvoz& c) { return c.Access_IzveziPrenosnicu(id); });
+         },
+         [](int id) {
+             return izveziSaPitanjem(
+                 [id](clsIzvoz& c) { return c.Access_IzveziPrenosnicuZaKnjizare(id); });
+         }});
     kopijePrijemnice::postaviRazmenu(
-        [](int zupId) { return clsIzvoz().Access_IzveziPrijemnicu(zupId); },
-        [](const QString& fajl, int rbr) { return clsUvoz().Access_UveziPrijemnicu(fajl, rbr); });
-    RazmenaUR::postavi(
-        {.izveziUlazniRacun = [](int zurId) { return clsIzvoz().Access_IzveziUlazniRacun(zurId); },
-         .uveziUlazniRacun = [](const QString& fajl,
-                                int rbr) { return clsUvoz().Access_UveziUlazniRacun(fajl, rbr); },
-         .uveziIzlazniRacun = [](const QString& fajl,
-                                 int rbr) { return clsUvoz().Access_UveziIzlazniRacun(fajl, rbr); },
-         .izveziPovratnicuDobavljacu =
-             [](int zupId) { return clsIzvoz().Access_IzveziPovratnicuDobavljacu(zupId); },
-         .uveziPovratnicuDobavljacu =
-             [](const QString& fajl) { return clsUvoz().Access_UveziPovratnicuDobavljacu(fajl); }});
+        [](int zupId) {
+            return izveziSaPitanjem(
+                [zupId](clsIzvoz& c) { return c.Access_IzveziPrijemnicu(zupId); });
+        },
+        [](const QString& fajl, int rbr) {
+            return uveziSaIzborom([&](clsUvoz& c) { return c.Access_UveziPrijemnicu(fajl, rbr); });
+        });
+    RazmenaUR::postavi({.izveziUlazniRacun =
+                            [](int zurId) {
+                                return izveziSaPitanjem([zurId](clsIzvoz& c) {
+                                    return c.Access_IzveziUlazniRacun(zurId);
+                                });
+                            },
+                        .uveziUlazniRacun =
+                            [](const QString& fajl, int rbr) {
+                                return uveziSaIzborom([&](clsUvoz& c) {
+                                    return c.Access_UveziUlazniRacun(fajl, rbr);
+                                });
+                            },
+                        .uveziIzlazniRacun =
+                            [](const QString& fajl, int rbr) {
+                                return uveziSaIzborom([&](clsUvoz& c) {
+                                    return c.Access_UveziIzlazniRacun(fajl, rbr);
+                                });
+                            },
+                        .izveziPovratnicuDobavljacu =
+                            [](int zupId) {
+                                return izveziSaPitanjem([zupId](clsIzvoz& c) {
+                                    return c.Access_IzveziPovratnicuDobavljacu(zupId);
+                                });
+                            },
+                        .uveziPovratnicuDobavljacu =
+                            [](const QString& fajl) {
+                                return uveziSaIzborom([&](clsUvoz& c) {
+                                    return c.Access_UveziPovratnicuDobavljacu(fajl);
+                                });
+                            }});
     F_Interna_Prijemnica_Lista::postaviRazmenu(
-        {.izvoz = [](int zipId) { return clsIzvoz().Access_IzveziInternuPrijemnicu(zipId); },
-         .prenosnica = [](const QString& fajl) { return clsUvoz().Access_UveziPrenosnicu(fajl); },
+        {.izvoz =
+             [](int zipId) {
+                 return izveziSaPitanjem(
+                     [zipId](clsIzvoz& c) { return c.Access_IzveziInternuPrijemnicu(zipId); });
+             },
+         .prenosnica =
+             [](const QString& fajl) {
+                 return uveziSaIzborom([&](clsUvoz& c) { return c.Access_UveziPrenosnicu(fajl); });
+             },
          .prenosnicaZaKnjizaru =
-             [](const QString& fajl) { return clsUvoz().Access_UveziPrenosnicu_Za_Knjizaru(fajl); },
+             [](const QString& fajl) {
+                 return uveziSaIzborom(
+                     [&](clsUvoz& c) { return c.Access_UveziPrenosnicu_Za_Knjizaru(fajl); });
+             },
          .otpremnica =
-             [](const QString& fajl) { return clsUvoz().Access_UveziInternuOtpremnicu(fajl); },
+             [](const QString& fajl) {
+                 return uveziSaIzborom(
+                     [&](clsUvoz& c) { return c.Access_UveziInternuOtpremnicu(fajl); });
+             },
          .prijemnica =
-             [](const QString& fajl) { return clsUvoz().Access_UveziInternuPrijemnicu(fajl); }});
-    F_Interna_Otpremnica_Lista::postaviIzvoz(
-        [](int zioId) { return clsIzvoz().Access_IzveziInternuOtpremnicu(zioId); });
+             [](const QString& fajl) {
+                 return uveziSaIzborom(
+                     [&](clsUvoz& c) { return c.Access_UveziInternuPrijemnicu(fajl); });
+             }});
+    F_Interna_Otpremnica_Lista::postaviIzvoz([](int zioId) {
+        return izveziSaPitanjem(
+            [zioId](clsIzvoz& c) { return c.Access_IzveziInternuOtpremnicu(zioId); });
+    });
 }
 
 }  // namespace zorel::exchange

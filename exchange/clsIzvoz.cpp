@@ -1,7 +1,6 @@
 #include "exchange/clsIzvoz.h"
 
 #include "core/modBaza.h"
-#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
@@ -37,9 +36,13 @@ void clsIzvoz::UspostaviVezu() { conAccess.Otvori(sesija().strAccessPath); }
 QString clsIzvoz::noviFajl(const QString& prefiks, int redBr, const QString& naslov,
                            const QString& pitanje) {
     const QString fajl = access::FajlDokumenta(prefiks, redBr);
-    if (QFileInfo::exists(fajl) &&
-        modOpsti::PrikaziPoruku(3, 3, naslov, pitanje) != modOpsti::IzlazDa)
+    strNaslovPitanja.clear();
+    strPitanje.clear();
+    if (QFileInfo::exists(fajl) && !blnPrepisi) {
+        strNaslovPitanja = naslov;
+        strPitanje = pitanje;
         return QString();
+    }
     conAccess.NoviIzSablona(fajl);
     return fajl;
 }

@@ -12,12 +12,18 @@ namespace zorel {
 class clsIzvoz {
   public:
     access::Veza conAccess;
+    // Whether an export replaces its document's file when it is there (the user said so).
+    bool blnPrepisi = false;
+    // When the file was there and not to be replaced: the question to put to the user (its
+    // title and text), which is empty otherwise.
+    QString strNaslovPitanja, strPitanje;
 
     // Opens the file whose full path the Access path setting holds.
     void UspostaviVezu();
     // The outgoing invoice into "Izlazni_Racun_<ordinal>.mdb" of the Access folder: the full
-    // path; "" when that file existed and the user did not answer "Da" to replacing it (then
-    // nothing is written). Failures raise Greska; the file keeps what was written.
+    // path; "" when that file existed and blnPrepisi is not set (then nothing is written and
+    // strPitanje asks whether to replace it). Failures raise Greska; the file keeps what was
+    // written.
     QString Access_IzveziIzlazniRacun(int lngZirId);
     // The incoming invoice into "Ulazni_Racun_<ordinal>.mdb" the same way: header, supplier with
     // its place and country, items with their articles, groups and units.
@@ -41,8 +47,8 @@ class clsIzvoz {
     QString Access_IzveziPrijemnicu(int lngZupId);
 
   protected:
-    // The kind's file after the overwrite question: "" when declined, else the path of a new
-    // file from the template, opened.
+    // The kind's file: "" when it is there and not to be replaced (the question left in
+    // strNaslovPitanja and strPitanje), else the path of a new file from the template, opened.
     QString noviFajl(const QString& prefiks, int redBr, const QString& naslov,
                      const QString& pitanje);
     // The line's article with the columns the file's "Roba" has, and its group when it has one.

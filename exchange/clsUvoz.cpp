@@ -1,10 +1,8 @@
 #include "exchange/clsUvoz.h"
 
-#include "core/Modalno.h"
 #include "core/ProveraUvoza.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
-#include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DatumPolja.h"
 #include "data/Dijalekt.h"
@@ -368,10 +366,8 @@ int clsUvoz::lager(int rbr) {
 int clsUvoz::podrazumevaniLager() {
     const QString jedini = modLager::DajPodrazumevaniZlgId();
     if (!jedini.isEmpty()) return jedini.toInt();
-    const std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
-    if (!f) return 0;
-    Modalno::PrikaziModalno(f.get());
-    return f->property("Zlg_Id").toInt();
+    blnTrebaLager = lngZlgIzabran <= 0;
+    return lngZlgIzabran;
 }
 
 int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {

@@ -18,22 +18,28 @@ namespace zorel {
 class clsUvoz {
   public:
     access::Veza conAccess;
+    // The stock location the screen chose, for a document whose location is not given by its
+    // ordinal when the firm has more than one (UvozSaIzborom.h); 0: none.
+    int lngZlgIzabran = 0;
+    // Set when an import found no location (none given, the firm's not the only one, none
+    // chosen): it wrote nothing, and the screen may choose one and run it again.
+    bool blnTrebaLager = false;
 
     // An incoming invoice from an incoming-invoice file: the new Zur_Id. The stock location by
-    // its ordinal; 0: the firm's only one, else the one chosen in the location chooser. Greska
-    // on a failure (nothing written).
+    // its ordinal; 0: the firm's only one, else lngZlgIzabran. Greska on a failure (nothing
+    // written).
     int Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera);
     // An incoming invoice from a supplier's outgoing-invoice file: the issuing firm becomes the
     // supplier, its lines the items.
     int Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera);
     // A return to a supplier from a return file: the new unposted Zup_Id with the file's number,
     // date, note, quantities and prices, the supplier found by tax number (else by name, else
-    // made), the location chosen. Greska when the file lacks the tables and columns read or on
-    // a failure (nothing written).
+    // made), the location the firm's only one, else lngZlgIzabran. Greska when the file lacks the
+    // tables and columns read or on a failure (nothing written).
     int Access_UveziPovratnicuDobavljacu(const QString& fajl);
     // An internal receipt from an internal-receipt file: the new unposted Zip_Id in the firm's
-    // default location (else the one chosen; 0 and nothing written when none is), with the next
-    // ordinal, the file's number and date and one line per line of the file, numbered anew.
+    // default location (else lngZlgIzabran; 0 and nothing written when none is chosen), with the
+    // next ordinal, the file's number and date and one line per line of the file, numbered anew.
     // Articles are found by code (one in another group takes the file's group, barcode and
     // name), groups by their ordinal, a new article's unit by name; missing ones are made. 0 for
     // a path that is empty or not an ".mdb" file. Greska when the file lacks the tables and
@@ -53,7 +59,7 @@ class clsUvoz {
     struct FajlUInternu;
     // A goods receipt from a receipt file: the new unposted Zup_Id with the file's ordinal,
     // number, dates, VAT flag and note, the supplier found by tax number (else by name, else
-    // made), the location by its ordinal (0: the only one, else chosen; none chosen gives 0),
+    // made), the location by its ordinal (0: the only one, else lngZlgIzabran; none gives 0),
     // each line at the local article's rate, its net price and value saved again; a new
     // article gets the file's book record. 0 for an
     // empty path. Greska when the file lacks the tables and columns read or on a failure
@@ -62,7 +68,7 @@ class clsUvoz {
 
   private:
     int lager(int rbr);
-    // The default location, else the chooser's; 0 when none was chosen.
+    // The default location, else the one the screen chose; 0 when none was chosen.
     int podrazumevaniLager();
     int uInternu(const QString& fajl, const FajlUInternu& v);
     // The file article of a transfer, dispatch or receipt file here, by those files' rules.

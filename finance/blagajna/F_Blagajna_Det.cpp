@@ -1,15 +1,17 @@
 #include "finance/blagajna/F_Blagajna_Det.h"
 
+#include "finance/blagajna/Blagajna.h"
+
 #include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/modFont.h"
 #include "masterdata/osobe/F_FL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
-#include "ui/forma/modRs.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTimeEdit>
 #include "data/Tekst.h"
 
@@ -31,6 +32,9 @@ const QString kNaslov = QStringLiteral("Blagajna");
 const QDate kBezDatuma(1899, 12, 30);
 // The header stores 200 characters of description.
 constexpr int kOpis = 200;
+// The lines' totals: shown, never read back.
+constexpr const char* kUplata = "lblUplata";
+constexpr const char* kIsplata = "lblIsplata";
 
 QLabel* iznos(const char* ime) {
     auto* l = new QLabel;
@@ -59,12 +63,7 @@ F_Blagajna_Det::F_Blagajna_Det(QWidget* parent)
     txtNapomena->setTabChangesFocus(true);
     txtNapomena->setMaximumHeight(80);
     // The box takes no more than the header keeps.
-    connect(txtNapomena, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = txtNapomena->toPlainText();
-        if (t.size() <= kOpis) return;
-        txtNapomena->setPlainText(t.left(kOpis));
-        txtNapomena->moveCursor(QTextCursor::End);
-    });
+    unos::NajviseZnakova(txtNapomena, kOpis);
     const auto uDin = [](QLabel* l) {
         auto* w = new QWidget;
         auto* h = new QHBoxLayout(w);
@@ -106,55 +105,44 @@ void F_Blagajna_Det::cmdFL_Click() {
 
 void F_Blagajna_Det::Procitaj() {
     if (EditMod == 2) {
-        pl_->obrisi();
-        fl_->obrisi();
-        txtRbr->setText(QString::number(clsBlagajna::SledeciRedniBroj(blnBlagajnaBonova)));
-        txtBrDok->clear();
+        Blagajna z;
+        z.redBr = clsBlagajna::SledeciRedniBroj(blnBlagajnaBonova);
         const QDateTime sada = Sat::sada();
-        dtpDatum->postavi(QDateTime(sada.date(), QTime(0, 0)));
-        dtpVreme->setTime(sada.time());
-        lblUplata->clear();
-        lblIsplata->clear();
-        txtNapomena->clear();
+        z.datum = QDateTime(sada.date(), QTime(0, 0));
+        z.vreme = QDateTime(kBezDatuma, sada.time());
+        forma::obrisi(*this, kBlagajna);
+        forma::prikazi(*this, kBlagajna, z, true, true, {kUplata, kIsplata});
         return;
     }
     cls_.Vidi(Zblg_Id);
     const RecordSet& r = cls_.rsZJedno;
     if (!r.IsOpen() || r.Eof()) return;
-    pl_->postavi(r.value(s("Pl_Id")), DajTekstPolja(r.value(s("Pl_Naziv"))));
-    fl_->postavi(r.value(s("Fl_Id")), DajTekstPolja(r.value(s("Fl_Naziv"))));
-    txtRbr->setText(DajTekstPolja(r.value(s("Zblg_Red_Br"))));
-    txtBrDok->setText(DajTekstPolja(r.value(s("Zblg_Br_Dok"))));
-    dtpDatum->postavi(r.value(s("Zblg_Datum")).toDateTime());
-    const QVariant vreme = r.value(s("Zblg_Vreme"));
-    dtpVreme->setTime(vreme.isNull() ? QTime(0, 0) : vreme.toDateTime().time());
-    lblUplata->setText(modRs::Formatiraj(DajBrojPolja(r.value(s("Zblg_Uplata"))), s("##,##0.00")));
-    lblIsplata->setText(
-        modRs::Formatiraj(DajBrojPolja(r.value(s("Zblg_Isplata"))), s("##,##0.00")));
-    txtNapomena->setPlainText(modFont::UnicodeUWin(DajTekstPolja(r.value(s("Zblg_Opis")))));
+    forma::prikazi(*this, kBlagajna, zapis::izReda(r, kBlagajna), true, true, {}, &r);
 }
 
 void F_Blagajna_Det::Snimi() {
-    if (dtpDatum->jePrazan()) return modOpsti::PrikaziGresku(kNaslov, s("Obavezan unos datuma"));
-    const QString rbr = txtRbr->text().trimmed();
+    Blagajna z;
+    // The ordinal is checked as typed, below.
+    forma::procitaj(*this, kBlagajna, z, {kUplata, kIsplata, "txtRbr"});
+    if (!z.datum.isValid() || z.datum.date() <= kBezDatuma)
+        return modOpsti::PrikaziGresku(kNaslov, s("Obavezan unos datuma"));
+    const QString rbr = forma::otkucano(*this, kBlagajna, "Zblg_Red_Br");
     if (rbr.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, s("Obavezan redni broj"));
     if (!JeCeoBroj(rbr)) return modOpsti::PrikaziGresku(kNaslov, s("Neispravan redni broj"));
-    if (pl_->id() <= 0 && fl_->id() <= 0)
+    if (z.plId <= 0 && z.flId <= 0)
         return modOpsti::PrikaziGresku(kNaslov, s("Pravno ili fizi~ko lice je obavezno za unos"));
     const int redBr = rbr.toInt();
-    const QDateTime datum = dtpDatum->vrednost();
-    const QDateTime vreme(kBezDatuma, dtpVreme->time());
-    const QString opis = modFont::WinUUnicode(txtNapomena->toPlainText().left(kOpis));
+    const QString opis = z.opis.left(kOpis);
     if (EditMod == 2) {
-        const int id = cls_.Dodaj(pl_->id(), fl_->id(), redBr, txtBrDok->text(), datum, vreme, opis,
-                                  blnBlagajnaBonova);
+        const int id =
+            cls_.Dodaj(z.plId, z.flId, redBr, z.brDok, z.datum, z.vreme, opis, blnBlagajnaBonova);
         if (!cls_.strOdbijeno.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, cls_.strOdbijeno);
         if (id == -1) return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
         if (id <= 0) return;
         Zblg_Id = id;
         // An ordinal another document of the cash desk holds gave way to the next free one.
         if (cls_.lngRedBr != redBr) {
-            txtRbr->setText(QString::number(cls_.lngRedBr));
+            forma::prikaziVrednost(*this, kBlagajna, "Zblg_Red_Br", cls_.lngRedBr);
             modOpsti::PrikaziPoruku(
                 2, 2, kNaslov,
                 RedniBroj::PorukaZamenjenogBroja(rbr, QString::number(cls_.lngRedBr)));
@@ -162,7 +150,7 @@ void F_Blagajna_Det::Snimi() {
         return accept();
     }
     if (EditMod != 1) return;
-    if (!cls_.Izmeni(Zblg_Id, pl_->id(), fl_->id(), redBr, txtBrDok->text(), datum, vreme, opis))
+    if (!cls_.Izmeni(Zblg_Id, z.plId, z.flId, redBr, z.brDok, z.datum, z.vreme, opis))
         return modOpsti::PrikaziGresku(
             kNaslov, cls_.strOdbijeno.isEmpty() ? s("Greska pri unosu") : cls_.strOdbijeno);
     accept();

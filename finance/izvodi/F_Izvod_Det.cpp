@@ -1,17 +1,18 @@
 #include "finance/izvodi/F_Izvod_Det.h"
 
+#include "finance/izvodi/ZaglavljeIzvoda.h"
+
 #include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
-#include "data/modFont.h"
 #include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
 #include "masterdata/valute/clsKurs.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
-#include "ui/forma/modRs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -86,38 +87,38 @@ void IzvodDetalj::done(int r) {
     blnDrugaSerija = false;
 }
 
+// The controls the dialog of its kind has not (the domestic one has no currency).
+std::initializer_list<const char*> IzvodDetalj::bezKontrola() const {
+    static constexpr std::initializer_list<const char*> domaci{"lblValuta"};
+    if (devizni_) return {};
+    return domaci;
+}
+
 void IzvodDetalj::Procitaj() {
     if (EditMod == 2 || Ziz_Id == 0) {
         cls_.PostaviInicijalneVrednosti(devizni_, blnDrugaSerija);
-        racun_->obrisi();
-        if (valuta_) valuta_->obrisi();
-        txtRbr->setText(QString::number(cls_.lngRedBr));
-        txtBrDok->clear();
-        txtNapomena->clear();
-        dtpDatum->postavi(Sat::danas().startOfDay());
-        chkProknjizeno->setChecked(false);
-        txtKurs->clear();
+        ZaglavljeIzvoda z;
+        z.redBr = cls_.lngRedBr;
+        z.datum = Sat::danas().startOfDay();
+        if (predlog) {
+            z.redBr = predlog->redBr;
+            z.brDok = predlog->brDok;
+            z.datum = predlog->datum.startOfDay();
+        }
+        // The rate stays empty; the domestic statement proposes the day's euro rate as the rate
+        // list gives it.
+        forma::obrisi(*this, kZaglavljeIzvoda, bezKontrola());
+        forma::prikazi(*this, kZaglavljeIzvoda, z, true, true, {"txtKurs", "lblValuta"});
         if (!devizni_) {
             clsKurs kurs;
-            txtKurs->setText(
+            forma::prikaziVrednost(
+                *this, kZaglavljeIzvoda, "Ziz_Kurs",
                 QString::number(kurs.DajKursPoOznaci(s("EUR"), Sat::danas().startOfDay())));
-        }
-        if (predlog) {
-            txtRbr->setText(QString::number(predlog->redBr));
-            txtBrDok->setText(predlog->brDok);
-            dtpDatum->postavi(predlog->datum.startOfDay());
         }
         return;
     }
     if (!cls_.PostaviSvojstva(Ziz_Id)) return;
-    racun_->postavi(cls_.lngTrId, racun_->zaPrikaz(cls_.strBanka + s(": ") + cls_.strBrojRacuna));
-    if (valuta_) valuta_->postavi(cls_.lngValId, valuta_->zaPrikaz(cls_.strValuta));
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
-    dtpDatum->postavi(cls_.datDatum);
-    txtNapomena->setText(modFont::UnicodeUWin(cls_.strNapomena));
-    chkProknjizeno->setChecked(cls_.blnProknjizeno);
-    txtKurs->setText(modRs::Formatiraj(cls_.dblKurs, s("##,##0.0000")));
+    forma::prikazi(*this, kZaglavljeIzvoda, zaglavljeIzvoda(cls_), true, true, bezKontrola());
 }
 
 void IzvodDetalj::cmdRacun_Click() {
@@ -136,10 +137,13 @@ bool IzvodDetalj::proveri() {
         modOpsti::PrikaziGresku(kNaslovIzvodDet, QLatin1String(t));
         return false;
     };
-    if (txtRbr->text().trimmed().isEmpty()) return greska("Redni broj niste uneli !");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj niste uneli !");
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kZaglavljeIzvoda, kolona);
+    };
+    if (otkucano("Ziz_Red_Br").isEmpty()) return greska("Redni broj niste uneli !");
+    if (otkucano("Ziz_Br_Dok").isEmpty()) return greska("Broj niste uneli !");
     if (devizni_) {
-        const QString k = txtKurs->text().trimmed();
+        const QString k = otkucano("Ziz_Kurs");
         if (k.isEmpty()) return greska("Kurs niste uneli !");
         if (!modStandardneFunkcije::JeBroj(k)) return greska("Kurs niste dobro uneli !");
         if (modStandardneFunkcije::TekstUBroj(k) == 0) return greska("Kurs je 0 !");
@@ -151,18 +155,24 @@ bool IzvodDetalj::proveri() {
 
 void IzvodDetalj::Snimi() {
     if (!proveri()) return;
+    ZaglavljeIzvoda z;
+    // The ordinal and the rate are read as typed, below.
+    if (devizni_)
+        forma::procitaj(*this, kZaglavljeIzvoda, z, {"txtRbr", "txtKurs"});
+    else
+        forma::procitaj(*this, kZaglavljeIzvoda, z, {"txtRbr", "txtKurs", "lblValuta"});
     // The ordinal: the digits up to the first character that is not part of a number.
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kZaglavljeIzvoda, "Ziz_Red_Br");
     int kraj = 0;
     while (kraj < rbr.size() && (rbr[kraj].isDigit() || (kraj == 0 && rbr[kraj] == u'-'))) ++kraj;
-    cls_.lngTrId = racun_->id();
+    cls_.lngTrId = z.trId;
     cls_.lngRedBr = rbr.left(kraj).toInt();
-    cls_.strBrdok = modFont::WinUUnicode(txtBrDok->text());
-    cls_.strNapomena = modFont::WinUUnicode(txtNapomena->text());
-    const QDateTime d = dtpDatum->vrednost();
-    cls_.datDatum = d.isValid() ? d : QDateTime(kBezDatumaIzvodDet, QTime(0, 0));
-    cls_.dblKurs = modStandardneFunkcije::TekstUBroj(txtKurs->text());
-    if (valuta_) cls_.lngValId = valuta_->id();
+    cls_.strBrdok = z.brDok;
+    cls_.strNapomena = z.napomena;
+    cls_.datDatum = z.datum.isValid() ? z.datum : QDateTime(kBezDatumaIzvodDet, QTime(0, 0));
+    cls_.dblKurs =
+        modStandardneFunkcije::TekstUBroj(forma::otkucano(*this, kZaglavljeIzvoda, "Ziz_Kurs"));
+    if (valuta_) cls_.lngValId = z.valId;
     int id = 0;
     if (EditMod == 2) {
         cls_.blnDevizni = devizni_;
@@ -172,8 +182,8 @@ void IzvodDetalj::Snimi() {
     } else if (EditMod == 1) {
         clsZaglavljeIzvoda stari;
         const bool procitan = stari.PostaviSvojstva(Ziz_Id);
-        cls_.blnProknjizeno = sesija().blnServisniRezim ? chkProknjizeno->isChecked()
-                                                        : (procitan && stari.blnProknjizeno);
+        cls_.blnProknjizeno =
+            sesija().blnServisniRezim ? z.proknjizeno : (procitan && stari.blnProknjizeno);
         id = cls_.Izmeni(Ziz_Id);
     } else {
         return;

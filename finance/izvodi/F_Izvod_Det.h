@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 class QCheckBox;
@@ -49,6 +50,7 @@ class IzvodDetalj : public Detalj {
 
   private:
     bool proveri();
+    std::initializer_list<const char*> bezKontrola() const;
 
     bool devizni_;
     clsZaglavljeIzvoda cls_;

@@ -1,15 +1,18 @@
 #include "finance/kamate/F_Obracun_Kamata_Det.h"
 
+#include "finance/PrazanDatum.h"
+#include "finance/kamate/ObracunKamata.h"
+
 #include "core/Modalno.h"
 #include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/modFont.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
@@ -40,13 +43,15 @@ enum Tab { Osnovni = 0, Uplate = 1, Stope = 2 };
 
 QDateTime danas() { return QDateTime(Sat::danas(), QTime(0, 0)); }
 
-QString iznosObracunKamataDet(double v) { return unos::ZaUredjivanje(v); }
-
 // A typed amount; blank is 0, anything else that is no number gives none.
-std::optional<double> procitajIznos(const QLineEdit* t) {
-    const QString x = t->text().trimmed();
+std::optional<double> procitajIznos(const QString& x) {
     if (x.isEmpty()) return 0.0;
     return unos::Broj(x);
+}
+
+// One declared field's control showing a value of the dialog's own.
+void prikaziKamatu(QWidget& d, const char* kolona, const QVariant& v) {
+    forma::prikaziVrednost(d, kObracunKamata, kolona, v);
 }
 
 double naDve(double v) { return std::round(v * 100) / 100; }
@@ -261,56 +266,30 @@ void F_Obracun_Kamata_Det::Procitaj() {
     pl_->dugme()->setVisible(!blnInterni);
     racun_->dugme()->setVisible(blnInterni);
     if (dodavanje) {
-        racun_->obrisi();
-        rata_->obrisi();
-        pl_->obrisi();
-        fl_->obrisi();
+        ObracunKamata z;
         try {
             const std::vector<Uslov> porodica{{s("Zok_Interni"), blnInterni ? -1 : 0}};
-            txtRbr->setText(QString::number(
-                DajSledeciBroj(s("Zaglavlja_Obracuna_Kamata"), s("Zok_Red_Br"), porodica)));
+            z.redBr = DajSledeciBroj(s("Zaglavlja_Obracuna_Kamata"), s("Zok_Red_Br"), porodica);
             cls_.strPredlozeniBrDok = clsObracunKamata::PredlogBroja(blnInterni);
-            txtBrDok->setText(cls_.strPredlozeniBrDok);
+            z.brDok = cls_.strPredlozeniBrDok;
         } catch (const std::exception& e) {
             modOpsti::PrijaviGresku(e, s("F_Obracun_Kamata_Det"), s("Form_Load"));
         }
-        for (DatumPolje* d : {dtpDatum, dtpRacuna, dtpValuta, dtpDo}) d->postavi(danas());
-        txtDugovanje->setText(s("0"));
-        txtPlaceno->setText(s("0"));
-        txtOsnov->setText(s("0"));
-        txtNapomena->clear();
-        txtFiksnaStopa->setText(s("0"));
+        z.datum = z.datumRacuna = z.datumValute = z.datumDo = danas();
+        // What the proposal could not give stays as it was.
+        const bool predlozen = z.redBr > 0;
+        forma::prikazi(*this, kObracunKamata, z, true, true,
+                       predlozen ? std::initializer_list<const char*>{}
+                                 : std::initializer_list<const char*>{"txtRbr", "txtBrDok"});
         postaviTip(0);
     } else {
         cls_.rsJedno = RecordSet();
         cls_.Vidi(Zok_Id);
         const RecordSet& r = cls_.rsJedno;
         if (r.IsOpen() && !r.Eof()) {
-            const auto v = [&](const char* k) { return r.value(QLatin1String(k)); };
-            pl_->postavi(v("Pl_Id"), DajTekstPolja(v("Pl_Naziv")));
-            fl_->postavi(v("Fl_Id"), DajTekstPolja(v("Fl_Naziv")));
-            racun_->postavi(v("Zir_Id"), DajTekstPolja(v("Zir_Br_Dok")));
-            const QDateTime rataDatum =
-                v("Rata_Datum").isNull() ? QDateTime() : DajDatumPolja(v("Rata_Datum"));
-            rata_->postavi(
-                v("Rata_Id"),
-                DajTekstPolja(v("Kre_Partija")) + s(":") +
-                    (rataDatum.isValid() ? rataDatum.toString(s("dd.MM.yyyy")) : QString()));
-            txtRbr->setText(DajTekstPolja(v("Zok_Red_Br")));
-            txtBrDok->setText(DajTekstPolja(v("Zok_Br_Dok")));
-            const auto datum = [&](DatumPolje* d, const char* k) {
-                d->postavi(v(k).isNull() ? QDateTime() : DajDatumPolja(v(k)));
-            };
-            datum(dtpDatum, "Zok_Datum");
-            datum(dtpRacuna, "Zok_Datum_Racuna");
-            datum(dtpValuta, "Zok_Datum_Valute");
-            datum(dtpDo, "Zok_Datum_Do");
-            txtDugovanje->setText(iznosObracunKamataDet(DajBrojPolja(v("Zok_Dugovanje"))));
-            txtPlaceno->setText(iznosObracunKamataDet(DajBrojPolja(v("Zok_Placeno"))));
-            txtOsnov->setText(iznosObracunKamataDet(DajBrojPolja(v("Zok_Osnova"))));
-            txtNapomena->setText(DajTekstPolja(v("Zok_Napomena")));
-            txtFiksnaStopa->setText(iznosObracunKamataDet(DajBrojPolja(v("Zok_Fiksna_Stopa"))));
-            postaviTip(int(DajBrojPolja(v("Zok_Tip_Stope"))));
+            const ObracunKamata z = obracunKamata(r);
+            forma::prikazi(*this, kObracunKamata, z, true, true, {}, &r);
+            postaviTip(z.tipStope);
         }
     }
     if (Zok_Id > 0) napuniMreze();
@@ -334,13 +313,13 @@ void F_Obracun_Kamata_Det::cmdRacun_Click() {
     racun_->postavi(zir, racun_->zaPrikaz(f->property("Zir_Br_Dok").toString()));
     pl_->postavi(f->property("lngPlId"), pl_->zaPrikaz(f->property("Pl_Naziv").toString()));
     const QDateTime valuta = DajDatumPolja(f->property("Zir_Valuta"));
-    dtpRacuna->postavi(DajDatumPolja(f->property("Zir_Datum")));
-    dtpValuta->postavi(valuta);
+    prikaziKamatu(*this, "Zok_Datum_Racuna", DajDatumPolja(f->property("Zir_Datum")));
+    prikaziKamatu(*this, "Zok_Datum_Valute", valuta);
     const double dug = DajBrojPolja(f->property("Zir_Vrednost"));
     const double placeno = cls_.PlacenoDoValute(zir, 0, valuta);
-    txtDugovanje->setText(iznosObracunKamataDet(dug));
-    txtPlaceno->setText(iznosObracunKamataDet(placeno));
-    txtOsnov->setText(iznosObracunKamataDet(naDve(dug - placeno)));
+    prikaziKamatu(*this, "Zok_Dugovanje", dug);
+    prikaziKamatu(*this, "Zok_Placeno", placeno);
+    prikaziKamatu(*this, "Zok_Osnova", naDve(dug - placeno));
     rata_->obrisi();
 }
 
@@ -350,14 +329,17 @@ void F_Obracun_Kamata_Det::cmdRata_Click() {
         pl_->obrisi();
         fl_->obrisi();
         racun_->obrisi();
-        dtpRacuna->postavi(danas());
-        dtpValuta->postavi(danas());
-        for (QLineEdit* t : {txtDugovanje, txtPlaceno, txtOsnov}) t->clear();
+        prikaziKamatu(*this, "Zok_Datum_Racuna", danas());
+        prikaziKamatu(*this, "Zok_Datum_Valute", danas());
+        for (const char* k : {"Zok_Dugovanje", "Zok_Placeno", "Zok_Osnova"})
+            prikaziKamatu(*this, k, QString());
         return;
     }
     std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Rate_Izbor")));
     if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("dtDatumObracuna", dtpDatum->vrednost());
+    f->setProperty(
+        "dtDatumObracuna",
+        datumIliNista(forma::procitajVrednost(*this, kObracunKamata, "Zok_Datum").toDateTime()));
     Modalno::PrikaziModalno(f.get());
     const int rata = f->property("Rata_Id").toInt();
     if (rata <= 0) return;
@@ -365,13 +347,13 @@ void F_Obracun_Kamata_Det::cmdRata_Click() {
     pl_->postavi(f->property("Pl_Id"), pl_->zaPrikaz(f->property("Pl_Naziv").toString()));
     fl_->postavi(f->property("Fl_Id"), fl_->zaPrikaz(f->property("Fl_Naziv").toString()));
     const QDateTime datum = DajDatumPolja(f->property("Rata_Datum"));
-    dtpRacuna->postavi(datum);
-    dtpValuta->postavi(datum);
+    prikaziKamatu(*this, "Zok_Datum_Racuna", datum);
+    prikaziKamatu(*this, "Zok_Datum_Valute", datum);
     const double dug = DajBrojPolja(f->property("Rata_Iznos"));
     const double placeno = DajBrojPolja(f->property("Rata_Placeno"));
-    txtDugovanje->setText(iznosObracunKamataDet(dug));
-    txtPlaceno->setText(iznosObracunKamataDet(placeno));
-    txtOsnov->setText(iznosObracunKamataDet(dug - placeno));
+    prikaziKamatu(*this, "Zok_Dugovanje", dug);
+    prikaziKamatu(*this, "Zok_Placeno", placeno);
+    prikaziKamatu(*this, "Zok_Osnova", dug - placeno);
     racun_->obrisi();
 }
 
@@ -414,29 +396,34 @@ void F_Obracun_Kamata_Det::cmdBrisiStopu_Click() {
 // ---- saving
 
 void F_Obracun_Kamata_Det::Snimi() {
-    const QString rbr = txtRbr->text().trimmed();
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kObracunKamata, kolona);
+    };
+    const QString rbr = otkucano("Zok_Red_Br");
     if (rbr.isEmpty())
         return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Redni broj niste uneli !"));
     if (!JeCeoBroj(rbr))
         return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Neispravan redni broj"));
-    if (txtBrDok->text().trimmed().isEmpty())
+    if (otkucano("Zok_Br_Dok").isEmpty())
         return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Broj niste uneli !"));
     if (blnInterni && racun_->id() <= 0 && rata_->id() <= 0)
         return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Ra~un ili ratu niste uneli !"));
-    const std::optional<double> dug = procitajIznos(txtDugovanje);
-    const std::optional<double> placeno = procitajIznos(txtPlaceno);
-    const std::optional<double> fiksna = procitajIznos(txtFiksnaStopa);
+    const std::optional<double> dug = procitajIznos(otkucano("Zok_Dugovanje"));
+    const std::optional<double> placeno = procitajIznos(otkucano("Zok_Placeno"));
+    const std::optional<double> fiksna = procitajIznos(otkucano("Zok_Fiksna_Stopa"));
     if (!dug || !placeno || !fiksna)
         return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Neispravan iznos"));
     const int tip = tipStope();
+    ObracunKamata z;
+    forma::procitaj(*this, kObracunKamata, z);
     const auto sacuvaj = [&](auto&& clan) {
-        return clan(pl_->id(), fl_->id(), racun_->id(), rata_->id(), rbr.toInt(), txtBrDok->text(),
-                    dtpDatum->vrednost(), dtpRacuna->vrednost(), dtpValuta->vrednost(),
-                    dtpDo->vrednost(), *dug, *placeno, *dug - *placeno, txtNapomena->text(),
+        return clan(z.plId, z.flId, z.zirId, z.rataId, rbr.toInt(), z.brDok, datumIliNista(z.datum),
+                    datumIliNista(z.datumRacuna), datumIliNista(z.datumValute),
+                    datumIliNista(z.datumDo), *dug, *placeno, *dug - *placeno, z.napomena,
                     blnInterni, tip, *fiksna);
     };
     if (EditMod == 2) {
-        const QString broj = txtBrDok->text();
+        const QString broj = z.brDok;
         const int id = sacuvaj([&](auto&&... a) { return cls_.Dodaj(a...); });
         if (id < 1) return;
         // A proposal another workstation took meanwhile was replaced by the next free one.

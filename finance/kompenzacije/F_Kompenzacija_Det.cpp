@@ -1,12 +1,15 @@
 #include "finance/kompenzacije/F_Kompenzacija_Det.h"
 
+#include "finance/PrazanDatum.h"
+#include "finance/kompenzacije/Kompenzacija.h"
+
 #include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/modFont.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <QFormLayout>
@@ -76,37 +79,32 @@ void F_Kompenzacija_Det::Procitaj() {
         cls_.Vidi(Zkp_Id);
         const RecordSet& r = cls_.rsZJedno;
         if (!r.IsOpen() || r.Eof()) return;
-        dob_->postavi(r.value(s("Pl_Id_Dobavljac")),
-                      modFont::UnicodeUWin(DajTekstPolja(r.value(s("Dobavljac")))));
-        kup_->postavi(r.value(s("Pl_Id_Kupac")),
-                      modFont::UnicodeUWin(DajTekstPolja(r.value(s("Kupac")))));
-        txtRbr->setText(DajTekstPolja(r.value(s("Zkp_Red_Br"))));
-        txtBrDok->setText(DajTekstPolja(r.value(s("Zkp_Br_Dok"))));
-        dtpDatum->postavi(r.value(s("Zkp_Datum")).toDateTime());
-        txtNapomena->setText(
-            modFont::UnicodeUWin(DajTekstPolja(r.value(s("Zkp_Napomena"))).trimmed()));
+        forma::prikazi(*this, kKompenzacija, zapis::izReda(r, kKompenzacija), true, true, {}, &r);
         return;
     }
-    dob_->obrisi();
-    kup_->obrisi();
+    Kompenzacija z;
     cls_.strPredlozeniBrDok = clsKompenzacija::SledeciBroj();
-    txtRbr->setText(QString::number(clsKompenzacija::SledeciRedniBroj()));
-    txtBrDok->setText(cls_.strPredlozeniBrDok);
-    dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
-    txtNapomena->clear();
+    z.redBr = clsKompenzacija::SledeciRedniBroj();
+    z.brDok = cls_.strPredlozeniBrDok;
+    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    forma::prikazi(*this, kKompenzacija, z);
 }
 
 void F_Kompenzacija_Det::Snimi() {
-    const QString greska = Provera(txtRbr->text(), txtBrDok->text(), dob_->id(), kup_->id());
+    const QString greska =
+        Provera(forma::otkucano(*this, kKompenzacija, "Zkp_Red_Br"),
+                forma::otkucano(*this, kKompenzacija, "Zkp_Br_Dok"), dob_->id(), kup_->id());
     if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovKompenzacijaDet, greska);
-    const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
-    const QDateTime datum = dtpDatum->vrednost();
-    const QString broj = txtBrDok->text();
+    Kompenzacija z;
+    forma::procitaj(*this, kKompenzacija, z);
+    z.datum = datumIliNista(z.datum);
+    const int redBr = z.redBr;
+    const QString broj = z.brDok;
     int id = 0;
     if (EditMod == 2) {
-        id = cls_.Dodaj(dob_->id(), kup_->id(), redBr, broj, datum, txtNapomena->text());
+        id = cls_.Dodaj(z.plIdDobavljac, z.plIdKupac, redBr, broj, z.datum, z.napomena);
     } else if (EditMod == 1) {
-        id = cls_.Izmeni(Zkp_Id, dob_->id(), kup_->id(), redBr, broj, datum, txtNapomena->text())
+        id = cls_.Izmeni(Zkp_Id, z.plIdDobavljac, z.plIdKupac, redBr, broj, z.datum, z.napomena)
                  ? Zkp_Id
                  : (cls_.blnOdbijeno ? 0 : -1);
     } else {

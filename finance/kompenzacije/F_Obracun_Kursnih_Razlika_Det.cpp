@@ -1,13 +1,16 @@
 #include "finance/kompenzacije/F_Obracun_Kursnih_Razlika_Det.h"
 
+#include "finance/PrazanDatum.h"
+#include "finance/kompenzacije/ObracunKursnihRazlika.h"
+
 #include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
-#include "ui/forma/modRs.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -21,8 +24,6 @@ namespace {
 using namespace modStandardneFunkcije;
 
 const QString kNaslovObracunKursnihRazlikaDet = QStringLiteral("Obracun");
-// The rate with its four decimals and without grouping, so that it reads back as shown.
-QString tekstKursa(double k) { return QString::number(k, 'f', 4); }
 const QDate kBezDatumaObracunKursnihRazlikaDet(1899, 12, 30);
 
 }  // namespace
@@ -64,37 +65,36 @@ void F_Obracun_Kursnih_Razlika_Det::Procitaj() {
         cls_.VidiZaglavljeKursneRazlike(Zokr_Id);
         const RecordSet& r = cls_.rsZokrJedan;
         if (r.IsOpen() && !r.Eof()) {
-            valuta_->postavi(r.value(s("Val_Id")), DajTekstPolja(r.value(s("Val_NAZIV"))));
-            txtRbr->setText(DajTekstPolja(r.value(s("Zokr_Red_Br"))));
-            txtBrDok->setText(DajTekstPolja(r.value(s("Zokr_Br_Dok"))));
-            dtpDatum->postavi(r.value(s("Zokr_Datum")).toDateTime());
-            txtNapomena->setText(DajTekstPolja(r.value(s("Zokr_Napomena"))));
-            txtKurs->setText(tekstKursa(DajBrojPolja(r.value(s("Zokr_Kurs")))));
+            forma::prikazi(*this, kObracunKursnihRazlika, zapis::izReda(r, kObracunKursnihRazlika),
+                           true, true, {}, &r);
             return;
         }
     }
-    valuta_->obrisi();
     // A proposal: the save gives the numbers.
-    const int rbr = clsObracunKursnihRazlika::PredlogRednogBroja();
-    brojevi_.strPredlozeniBrDok = clsObracunKursnihRazlika::BrojOd(rbr);
-    txtRbr->setText(QString::number(rbr));
-    txtBrDok->setText(brojevi_.strPredlozeniBrDok);
-    dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
-    txtNapomena->clear();
-    txtKurs->setText(tekstKursa(1));
+    ObracunKursnihRazlika z;
+    z.redBr = clsObracunKursnihRazlika::PredlogRednogBroja();
+    brojevi_.strPredlozeniBrDok = clsObracunKursnihRazlika::BrojOd(z.redBr);
+    z.brDok = brojevi_.strPredlozeniBrDok;
+    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    z.kurs = 1;
+    forma::prikazi(*this, kObracunKursnihRazlika, z);
 }
 
 void F_Obracun_Kursnih_Razlika_Det::Snimi() {
-    const QString greska =
-        Provera(txtRbr->text(), txtBrDok->text(), txtKurs->text(), valuta_->id());
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kObracunKursnihRazlika, kolona);
+    };
+    const QString greska = Provera(otkucano("Zokr_Red_Br"), otkucano("Zokr_Br_Dok"),
+                                   otkucano("Zokr_Kurs"), valuta_->id());
     if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaDet, greska);
-    const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
-    const double k = unos::Broj(txtKurs->text()).value_or(0);
-    const QString broj = txtBrDok->text();
+    ObracunKursnihRazlika z;
+    forma::procitaj(*this, kObracunKursnihRazlika, z);
+    z.datum = datumIliNista(z.datum);
+    const int redBr = z.redBr;
+    const QString broj = z.brDok;
     int id = -1;
     if (EditMod == 2) {
-        id = brojevi_.Dodaj(valuta_->id(), redBr, broj, dtpDatum->vrednost(), k,
-                            txtNapomena->text());
+        id = brojevi_.Dodaj(z.valId, redBr, broj, z.datum, z.kurs, z.napomena);
     } else if (EditMod == 1) {
         // A calculation posted to the ledger keeps its header.
         cls_.VidiZaglavljeKursneRazlike(Zokr_Id);
@@ -102,10 +102,8 @@ void F_Obracun_Kursnih_Razlika_Det::Snimi() {
         if (r.IsOpen() && !r.Eof() && r.value(s("Zokr_Proknjizeno_Fin")).toInt() != 0)
             return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaDet,
                                            s("Dokument je proknji`en"));
-        id = brojevi_.Izmeni(Zokr_Id, valuta_->id(), redBr, broj, dtpDatum->vrednost(), k,
-                             txtNapomena->text())
-                 ? Zokr_Id
-                 : -1;
+        id = brojevi_.Izmeni(Zokr_Id, z.valId, redBr, broj, z.datum, z.kurs, z.napomena) ? Zokr_Id
+                                                                                         : -1;
     } else {
         return;
     }
@@ -117,8 +115,8 @@ void F_Obracun_Kursnih_Razlika_Det::Snimi() {
     if (id <= 0) return;
     // A proposal another workstation took meanwhile was replaced by the next free one.
     if (EditMod == 2 && (brojevi_.strBrDok != broj || brojevi_.lngRedBr != redBr)) {
-        txtRbr->setText(QString::number(brojevi_.lngRedBr));
-        txtBrDok->setText(brojevi_.strBrDok);
+        forma::prikaziVrednost(*this, kObracunKursnihRazlika, "Zokr_Red_Br", brojevi_.lngRedBr);
+        forma::prikaziVrednost(*this, kObracunKursnihRazlika, "Zokr_Br_Dok", brojevi_.strBrDok);
         modOpsti::PrikaziPoruku(
             2, 2, kNaslovObracunKursnihRazlikaDet,
             brojevi_.strBrDok != broj

@@ -1,5 +1,8 @@
 #include "finance/kompenzacije/F_Zatvaranja_Det.h"
 
+#include "finance/PrazanDatum.h"
+#include "finance/kompenzacije/Zatvaranje.h"
+
 #include "core/Modalno.h"
 #include "core/RedniBroj.h"
 #include "core/Sat.h"
@@ -10,6 +13,7 @@
 #include "data/modFont.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -127,62 +131,51 @@ void F_Zatvaranja_Det::Procitaj() {
         cls_.Vidi(Zatv_Id);
         const RecordSet& r = cls_.rsJedno;
         if (!r.IsOpen() || r.Eof()) return;
-        txtRbr->setText(DajTekstPolja(r.value(s("Zatv_Red_Br"))));
-        txtBrDok->setText(DajTekstPolja(r.value(s("Zatv_Br_Dok"))));
-        pl_->postavi(r.value(s("Pl_Id")),
-                     modFont::UnicodeUWin(DajTekstPolja(r.value(s("Pl_Naziv")))));
-        ur_->postavi(r.value(s("Zur_Id")), DajTekstPolja(r.value(s("Zur_Br_Dok"))));
-        ir_->postavi(r.value(s("Zir_Id")), DajTekstPolja(r.value(s("Zir_Br_Dok"))));
-        dtpDatum->postavi(r.value(s("Zatv_Datum")).toDateTime());
-        dtpValuta->postavi(r.value(s("Zatv_Valuta")).toDateTime());
-        txtDuguje->setText(QString::number(DajBrojPolja(r.value(s("Zatv_Duguje")))));
-        txtPotrazuje->setText(QString::number(DajBrojPolja(r.value(s("Zatv_Potrazuje")))));
-        txtNapomena->setText(DajTekstPolja(r.value(s("Zatv_Napomena"))));
-        (r.value(s("Zatv_Kupac")).toInt() != 0 ? optKupac : optDobavljac)->setChecked(true);
+        const Zatvaranje z = zapis::izReda(r, kZatvaranje);
+        forma::prikazi(*this, kZatvaranje, z, true, true, {}, &r);
+        (z.kupac ? optKupac : optDobavljac)->setChecked(true);
         return;
     }
-    txtRbr->setText(QString::number(clsZatvaranje::SledeciRedniBroj()));
-    txtBrDok->clear();
-    pl_->obrisi();
-    ur_->obrisi();
-    ir_->obrisi();
-    const QDateTime danas(Sat::danas(), QTime(0, 0));
-    dtpDatum->postavi(danas);
-    dtpValuta->postavi(danas);
-    txtDuguje->setText(s("0"));
-    txtPotrazuje->setText(s("0"));
+    Zatvaranje z;
+    z.redBr = clsZatvaranje::SledeciRedniBroj();
+    z.datum = z.valuta = QDateTime(Sat::danas(), QTime(0, 0));
+    forma::prikazi(*this, kZatvaranje, z);
     optKupac->setChecked(true);
-    txtNapomena->clear();
 }
 
 void F_Zatvaranja_Det::Snimi() {
-    const QString greska = Provera(txtRbr->text(), txtBrDok->text(), pl_->natpis()->text(),
-                                   txtDuguje->text(), txtPotrazuje->text());
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kZatvaranje, kolona);
+    };
+    const QString greska =
+        Provera(otkucano("Zatv_Red_Br"), otkucano("Zatv_Br_Dok"), pl_->natpis()->text(),
+                otkucano("Zatv_Duguje"), otkucano("Zatv_Potrazuje"));
     if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovProvere, greska);
-    const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
-    const double duguje = iznosZatvaranjaDet(txtDuguje->text());
-    const double potrazuje = iznosZatvaranjaDet(txtPotrazuje->text());
-    const bool dob = optDobavljac->isChecked(), kup = !dob;
+    Zatvaranje z;
+    forma::procitaj(*this, kZatvaranje, z);
+    z.datum = datumIliNista(z.datum);
+    z.valuta = datumIliNista(z.valuta);
+    z.dobavljac = optDobavljac->isChecked();
+    z.kupac = !z.dobavljac;
     if (EditMod == 2) {
-        const int id = cls_.Dodaj(sesija().lngKomId, pl_->id(), ur_->id(), ir_->id(), redBr,
-                                  txtBrDok->text(), dtpDatum->vrednost(), dtpValuta->vrednost(),
-                                  duguje, potrazuje, dob, kup, txtNapomena->text());
+        const int id =
+            cls_.Dodaj(sesija().lngKomId, z.plId, z.zurId, z.zirId, z.redBr, z.brDok, z.datum,
+                       z.valuta, z.duguje, z.potrazuje, z.dobavljac, z.kupac, z.napomena);
         if (id == -1) return modOpsti::PrikaziGresku(kNaslovZatvaranjaDet, s("Greska pri unosu"));
         if (id <= 0) return;
         // An ordinal another workstation took meanwhile was replaced by the next free one.
-        if (cls_.lngRedBr != redBr) {
-            txtRbr->setText(QString::number(cls_.lngRedBr));
+        if (cls_.lngRedBr != z.redBr) {
+            forma::prikaziVrednost(*this, kZatvaranje, "Zatv_Red_Br", cls_.lngRedBr);
             modOpsti::PrikaziPoruku(2, 2, kNaslovZatvaranjaDet,
                                     RedniBroj::PorukaZamenjenogBroja(
-                                        QString::number(redBr), QString::number(cls_.lngRedBr)));
+                                        QString::number(z.redBr), QString::number(cls_.lngRedBr)));
         }
         Zatv_Id = id;
         return accept();
     }
     if (EditMod != 1) return;
-    if (!cls_.Izmeni(Zatv_Id, pl_->id(), ur_->id(), ir_->id(), redBr, txtBrDok->text(),
-                     dtpDatum->vrednost(), dtpValuta->vrednost(), duguje, potrazuje, dob, kup,
-                     txtNapomena->text())) {
+    if (!cls_.Izmeni(Zatv_Id, z.plId, z.zurId, z.zirId, z.redBr, z.brDok, z.datum, z.valuta,
+                     z.duguje, z.potrazuje, z.dobavljac, z.kupac, z.napomena)) {
         if (cls_.blnOdbijeno) return;  // the class has said why
         return modOpsti::PrikaziGresku(kNaslovZatvaranjaDet, s("Greska pri unosu"));
     }

@@ -1,10 +1,13 @@
 #include "finance/virmani/F_Virmani_Det.h"
 
+#include "finance/virmani/Virman.h"
+
 #include "core/Modalno.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "masterdata/partneri/F_PL_Izbor_TR.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -17,8 +20,6 @@ namespace zorel {
 namespace {
 
 #define S QStringLiteral
-
-using modStandardneFunkcije::DajTekstPolja;
 
 }  // namespace
 
@@ -84,50 +85,34 @@ void F_Virmani_Det::cmdTr_Click() {
 }
 
 void F_Virmani_Det::Procitaj() {
-    for (VezaPolje* v : {vrsta_, pl_, tr_, opstina_, grupni_, vifl_}) v->obrisi();
-    txtSifraPlacanja->clear();
-    txtBrojModela->clear();
-    txtPozivNaBroj->clear();
+    Virman z;
     if (EditMod == 2) {
-        chkPoGrupama->setChecked(true);
-        return;
+        z.poGrupama = true;
+        return forma::prikazi(*this, kVirman, z);
     }
+    forma::prikazi(*this, kVirman, z);
     c_.Vidi(V_Id);
     RecordSet& rs = c_.rsJedno;
     if (!rs.IsOpen() || rs.RecordCount() == 0) return;
-    const auto postavi = [&rs](VezaPolje* v, const char* id, const char* naziv) {
-        v->postavi(rs.value(QLatin1String(id)),
-                   v->zaPrikaz(DajTekstPolja(rs.value(QLatin1String(naziv)))));
-    };
-    postavi(vrsta_, "Vv_Id", "Vv_NAZIV");
-    postavi(pl_, "Pl_Id", "Pl_Naziv");
-    postavi(tr_, "Tr_Id", "Tr_Broj");
-    postavi(opstina_, "Ops_Id", "Ops_NAZIV");
-    postavi(grupni_, "Gkr_Id", "Gkr_Naziv");
-    postavi(vifl_, "Vifl_Id", "Vifl_NAZIV");
-    txtSifraPlacanja->setText(modFont::UnicodeUWin(DajTekstPolja(rs.value(S("V_Sifra_Placanja")))));
-    txtBrojModela->setText(rs.value(S("V_Broj_Modela")).toString());
-    txtPozivNaBroj->setText(rs.value(S("V_Poziv_Na_Broj")).toString());
-    chkPoGrupama->setChecked(modStandardneFunkcije::DajLogickoPolja(rs.value(S("V_Po_Grupama"))));
+    forma::prikazi(*this, kVirman, zapis::izReda(rs, kVirman), true, true, {}, &rs);
 }
 
 void F_Virmani_Det::Snimi() {
     if (vrsta_->id() <= 0) return modOpsti::PrikaziGresku(S("Virmani"), S("Vrstu niste uneli !"));
     if (vifl_->id() <= 0)
         return modOpsti::PrikaziGresku(S("Virmani"), S("Vrstu isplate niste uneli !"));
-    const QString sifra = modFont::WinUUnicode(txtSifraPlacanja->text());
+    Virman z;
+    forma::procitaj(*this, kVirman, z);
     if (EditMod == 2) {
-        const int id = c_.Dodaj(vrsta_->id(), pl_->id(), tr_->id(), opstina_->id(), grupni_->id(),
-                                vifl_->id(), sifra, txtBrojModela->text(), txtPozivNaBroj->text(),
-                                chkPoGrupama->isChecked());
+        const int id = c_.Dodaj(z.vvId, z.plId, z.trId, z.opsId, z.gkrId, z.viflId, z.sifraPlacanja,
+                                z.brojModela, z.pozivNaBroj, z.poGrupama);
         if (id == -1) return modOpsti::PrikaziGresku(S("Virman"), S("Greska pri unosu"));
         if (id <= 0) return;
         V_Id = id;
         accept();
     } else if (EditMod == 1) {
-        if (c_.Izmeni(V_Id, vrsta_->id(), pl_->id(), tr_->id(), opstina_->id(), grupni_->id(),
-                      vifl_->id(), sifra, txtBrojModela->text(), txtPozivNaBroj->text(),
-                      chkPoGrupama->isChecked()) != -1)
+        if (c_.Izmeni(V_Id, z.vvId, z.plId, z.trId, z.opsId, z.gkrId, z.viflId, z.sifraPlacanja,
+                      z.brojModela, z.pozivNaBroj, z.poGrupama) != -1)
             return modOpsti::PrikaziGresku(S("Virman"), S("Greska pri unosu"));
         accept();
     }

@@ -1,9 +1,7 @@
 #include "masterdata/artikli/clsRoba.h"
 
-#include "core/Modalno.h"
 #include "core/Parametri.h"
 #include "core/modBaza.h"
-#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
@@ -639,20 +637,7 @@ int clsRoba::DajRobIdZaKasu(const QString& sifra, const QString& staraSifra,
     if (rs.RecordCount() == 0) return -1;
     rs.MoveFirst();
     if (rs.RecordCount() == 1) return rs.value(0).toInt();
-    // Several: the stock position is chosen.
-    const bool knjizara = sesija().strVrstaDelatnosti == s("KNJIZARA");
-    const QString ime = knjizara ? s("F_Slg_Izbor_Za_Knjizaru") : s("F_Slg_Izbor_Za_MLP");
-    const bool otvorena = modMetod::OtvorenaForma(ime) != nullptr;
-    QObject* f = modMetod::NapraviFormu(ime);
-    if (!f) return -1;
-    const std::unique_ptr<QObject> vlasnik(otvorena ? nullptr : f);
-    f->setProperty("lngZlgId", 0);
-    f->setProperty("lngMagId", 0);
-    if (!barKod.isEmpty() && (knjizara || sesija().strTipKase.toUpper() == s("HCP")))
-        f->setProperty("strBarKod", barKod);
-    Modalno::PrikaziModalno(f);
-    const int robId = f->property("Rob_Id").toInt();
-    return robId >= 1 ? robId : -1;
+    return kViseRoba;  // several: the screen lets the user pick the stock position
 }
 
 int clsRoba::DajRobIdPoSifriDobavljaca(const QString& sifraDobavljaca, int grpId) {

@@ -127,10 +127,10 @@ class clsRoba : public Artikal {
     int DajRobId(const QString& strSifra, const QString& strStaraSifra, const QString& strBarKod);
     int DajRobIdPoSifriDobavljaca(const QString& strSifraDobavljaca, int lngGrpId = 0);
     // The cash register's look-up over the articles of every firm by the one key given (the
-    // first when more are): -1 for none, the one id, or the article whose stock position the
-    // user picks in the retail chooser (the bookshop's for "KNJIZARA"), -1 when none is
-    // chosen. A barcode narrows the bookshop chooser, and the retail one for an "HCP" device.
-    // A database error is raised to the caller.
+    // first when more are): -1 for none, the one id, or kViseRoba when several articles carry
+    // it (the screen then lets the user pick the stock position: IzborRobeZaKasu.h). A
+    // database error is raised to the caller.
+    static constexpr int kViseRoba = -2;
     int DajRobIdZaKasu(const QString& strSifra, const QString& strStaraSifra,
                        const QString& strBarKod);
 

@@ -10,12 +10,14 @@
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
+#include "production/nalozi/RadniNalog.h"
 #include "production/sifarnici/F_Operacije_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "ui/Aplikacija.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modForm.h"
@@ -40,8 +42,6 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-using PoljaSelekcije::idIz;
-using PoljaSelekcije::postavi;
 const QString kNaslov = QStringLiteral("Radni nalog");
 const QString kVrednost = QStringLiteral("##,##0.0000");
 
@@ -103,7 +103,18 @@ const modRs::KoloneGrida& koloneMat() {
 
 QString vrednost(double v) { return modRs::Formatiraj(v, kVrednost); }
 
-double cetiri(const QVariant& v) { return ZaokruziNaParno(DajBrojPolja(v), 4); }
+double cetiri(double v) { return ZaokruziNaParno(v, 4); }
+
+// An empty date box is no date.
+QDateTime bezNultogBraven(const QDateTime& d) { return d.date() > NultiDan() ? d : QDateTime(); }
+
+// Whether a declared reference holds a choice; a chosen one cleared.
+bool izabranBraven(const QWidget& f, const char* kolona) {
+    return forma::procitajVrednost(f, kRadniNalogBraven, kolona).toInt() > 0;
+}
+void ponistiBraven(QWidget& f, const char* kolona) {
+    forma::prikaziIzbor(f, kRadniNalogBraven, kolona, 0, QString());
+}
 
 // A chooser of another subsystem, by its name; nullptr after "Meni nije definisan".
 std::unique_ptr<QObject> izbor(const char* ime) {
@@ -250,7 +261,7 @@ F_RN_Kratki_Braven_Det::F_RN_Kratki_Braven_Det(QWidget* parent) : QDialog(parent
     connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
     // A quantity other than the stored one makes the values stale.
     connect(txtKolicina, &QLineEdit::editingFinished, this, [this] {
-        const QString t = txtKolicina->text().trimmed();
+        const QString t = forma::otkucano(*this, kRadniNalogBraven, "Znl_Kolicina");
         if (Znl_Id > 0 && JeBroj(t) && std::abs(TekstUBroj(t) - kolicina_) > 1e-9)
             vrednostiZastarele();
     });
@@ -312,10 +323,11 @@ void F_RN_Kratki_Braven_Det::otvori() {
         txtKolicina->setEnabled(!blnProknjizeno);
         napuniGridove();
     }
-    if (txtBrDok->text() == QLatin1String("broj")) {
-        txtBrDok->setText(DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"),
-                                          {Uslov{s("Kom_Id"), sesija().lngKomId}}, 6, QString(),
-                                          SufiksGodine(), s("0")));
+    if (forma::otkucano(*this, kRadniNalogBraven, "Znl_Br_Dok") == QLatin1String("broj")) {
+        forma::prikaziVrednost(
+            *this, kRadniNalogBraven, "Znl_Br_Dok",
+            DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"), {Uslov{s("Kom_Id"), sesija().lngKomId}},
+                            6, QString(), SufiksGodine(), s("0")));
         tabs->setTabEnabled(2, false);
         if (EditMod == 1) cmdSnimi_Click();
     }
@@ -323,17 +335,18 @@ void F_RN_Kratki_Braven_Det::otvori() {
 
 void F_RN_Kratki_Braven_Det::ocisti() {
     const std::vector<Uslov> firma{Uslov{s("Kom_Id"), sesija().lngKomId}};
-    postavi(lblKupac, 0, QString());
-    postavi(lblLag, 0, QString());
-    postavi(lblProizvod, 0, QString());
-    lblJm->clear();
-    txtRedBr->setText(QString::number(DajSledeciBroj(s("Zag_Nal"), s("Znl_Red_Br"), firma)));
     rn_.strPredlozeniBrDok =
         DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"), firma, 6, QString(), SufiksGodine(), s("0"));
-    txtBrDok->setText(rn_.strPredlozeniBrDok);
     const QDateTime danas(Sat::danas(), QTime(0, 0));
-    for (DatumPolje* d : {dtpDatum, dtpOd, dtpDo}) d->postavi(danas);
-    txtKolicina->clear();
+    const RadniNalogBraven z{.redBr = DajSledeciBroj(s("Zag_Nal"), s("Znl_Red_Br"), firma),
+                             .brDok = rn_.strPredlozeniBrDok,
+                             .datum = danas,
+                             .datumOd = danas,
+                             .datumDo = danas};
+    forma::prikazi(*this, kRadniNalogBraven, z);
+    // A new order's quantity starts empty.
+    forma::prikaziVrednost(*this, kRadniNalogBraven, "Znl_Kolicina", QString());
+    lblJm->clear();
     kolicina_ = 0;
     for (QLabel* l : {lblVrednostRada, lblVrednostMaterijala, lblUkupno, lblCenaPoKomadu})
         l->clear();
@@ -345,28 +358,18 @@ void F_RN_Kratki_Braven_Det::procitaj() {
     RecordSet& r = rn_.rsZJedno;
     if (!r.IsOpen() || r.RecordCount() == 0) return ocisti();
     r.MoveFirst();
-    const auto naziv = [&](const char* p) {
-        return modFont::UnicodeUWin(DajTekstPolja(r.value(s(p))));
-    };
-    postavi(lblKupac, r.value(s("Pl_Id")).toInt(), naziv("Pl_Naziv"));
-    postavi(lblLag, r.value(s("Zlg_Id")).toInt(), naziv("Zlg_Naziv"));
-    postavi(lblProizvod, r.value(s("Rob_Id")).toInt(), naziv("Rob_NAZIV"));
-    txtRedBr->setText(DajCeoBrojKaoTekstPolja(r.value(s("Znl_Red_Br"))).trimmed());
-    txtBrDok->setText(DajTekstPolja(r.value(s("Znl_Br_Dok"))));
-    dtpDatum->postavi(DajDatumPolja(r.value(s("Znl_Datum"))));
-    dtpOd->postavi(DajDatumPolja(r.value(s("Znl_Datum_Od"))));
-    dtpDo->postavi(DajDatumPolja(r.value(s("Znl_Datum_Do"))));
-    kolicina_ = DajBrojPolja(r.value(s("Znl_Kolicina")));
-    txtKolicina->setText(DajBrojKaoTekstPolja(kolicina_));
-    const double rad = cetiri(r.value(s("Vrednost_Rada")));
-    const double mat = cetiri(r.value(s("Vrednost_Materijala")));
+    const RadniNalogBraven z = zapis::izReda(r, kRadniNalogBraven);
+    forma::prikazi(*this, kRadniNalogBraven, z, true, true, {}, &r);
+    kolicina_ = z.kolicina;
+    const double rad = cetiri(z.vrednostRada);
+    const double mat = cetiri(z.vrednostMaterijala);
     lblVrednostRada->setText(vrednost(rad));
     lblVrednostMaterijala->setText(vrednost(mat));
     lblUkupno->setText(vrednost(rad + mat));
     // The materials alone; nothing for an order without a quantity.
     const double kol = cetiri(kolicina_);
     lblCenaPoKomadu->setText(kol != 0 ? vrednost(ZaokruziNaParno(mat / kol, 4)) : QString());
-    frmStavke->setEnabled(!DajLogickoPolja(r.value(s("Znl_Proknjizeno_Rob"))));
+    frmStavke->setEnabled(!z.proknjizenoRob);
 }
 
 QString F_RN_Kratki_Braven_Det::cenaPoKomadu() const { return lblCenaPoKomadu->text(); }
@@ -462,12 +465,14 @@ void F_RN_Kratki_Braven_Det::DugmeCelije(QTableView* grid, const QString& polje)
 }
 
 void F_RN_Kratki_Braven_Det::cmdKupac_Click() {
-    if (idIz(lblKupac) > 0) return postavi(lblKupac, 0, QString());
+    if (izabranBraven(*this, "Pl_Id")) return ponistiBraven(*this, "Pl_Id");
     std::unique_ptr<QObject> o = izbor("F_PL_Izbor");
     if (!o) return;
     Modalno::PrikaziModalno(o.get());
     const int pl = o->property("Pl_Id").toInt();
-    if (pl > 0) postavi(lblKupac, pl, modFont::UnicodeUWin(o->property("Pl_Naziv").toString()));
+    if (pl > 0)
+        forma::prikaziIzbor(*this, kRadniNalogBraven, "Pl_Id", pl,
+                            modFont::UnicodeUWin(o->property("Pl_Naziv").toString()));
 }
 
 // Only locations kept at purchase prices.
@@ -475,38 +480,45 @@ void F_RN_Kratki_Braven_Det::cmdZlg_Click() {
     F_Zlg_Izbor z(this);
     z.strWhere = {{UslovZLG::Kolona::ProdCen, UslovZLG::Op::Jednako, false}};
     Modalno::PrikaziModalno(&z);
-    if (z.Zlg_Id > 0) postavi(lblLag, z.Zlg_Id, modFont::UnicodeUWin(z.Zlg_Naziv));
+    if (z.Zlg_Id > 0)
+        forma::prikaziIzbor(*this, kRadniNalogBraven, "Zlg_Id", z.Zlg_Id,
+                            modFont::UnicodeUWin(z.Zlg_Naziv));
 }
 
 void F_RN_Kratki_Braven_Det::cmdProizvod_Click() {
-    if (idIz(lblProizvod) > 0) {
-        postavi(lblProizvod, 0, QString());
+    if (izabranBraven(*this, "Rob_Id")) {
+        ponistiBraven(*this, "Rob_Id");
         return lblJm->clear();
     }
     const F_Roba_Izbor::Rezultat r = F_Roba_Izbor::Izaberi();
     if (r.Rob_Id <= 0) return;
-    postavi(lblProizvod, r.Rob_Id, modFont::UnicodeUWin(r.Rob_NAZIV));
+    forma::prikaziIzbor(*this, kRadniNalogBraven, "Rob_Id", r.Rob_Id,
+                        modFont::UnicodeUWin(r.Rob_NAZIV));
     lblJm->setText(r.Jm_Oznaka);
 }
 
 void F_RN_Kratki_Braven_Det::cmdSnimi_Click() {
     const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
-    const QString rbr = txtRedBr->text().trimmed(), kol = txtKolicina->text().trimmed();
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kRadniNalogBraven, kolona);
+    };
+    const QString rbr = otkucano("Znl_Red_Br"), kol = otkucano("Znl_Kolicina");
     if (rbr.isEmpty()) return greska("Redni broj niste uneli !");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta niste uneli !");
-    if (idIz(lblLag) <= 0) return greska("Lager niste uneli !");
-    if (idIz(lblProizvod) <= 0) return greska("Proizvod niste uneli !");
+    if (otkucano("Znl_Br_Dok").isEmpty()) return greska("Broj dokumenta niste uneli !");
+    if (!izabranBraven(*this, "Zlg_Id")) return greska("Lager niste uneli !");
+    if (!izabranBraven(*this, "Rob_Id")) return greska("Proizvod niste uneli !");
     if (kol.isEmpty()) return greska("Kolicinu niste uneli !");
     if (!JeCeoBroj(rbr)) return greska("Redni broj niste dobro uneli !");
     if (JeBroj(kol) && TekstUBroj(kol) == 0) return greska("Koli~inu niste uneli !");
     if (!JeBroj(kol)) return greska("Koli~inu niste dobro uneli !");
-    const int redBr = TekstUCeoBroj(rbr);
-    const double kolicina = TekstUBroj(kol);
+    RadniNalogBraven z;
+    forma::procitaj(*this, kRadniNalogBraven, z);
+    const int redBr = z.redBr;
     if (EditMod == 2) {
-        const QString broj = txtBrDok->text();
+        const QString& broj = z.brDok;
         const int id =
-            rn_.Dodaj(idIz(lblKupac), idIz(lblLag), idIz(lblProizvod), redBr, broj,
-                      dtpDatum->vrednost(), dtpOd->vrednost(), dtpDo->vrednost(), kolicina);
+            rn_.Dodaj(z.plId, z.zlgId, z.robId, redBr, broj, bezNultogBraven(z.datum),
+                      bezNultogBraven(z.datumOd), bezNultogBraven(z.datumDo), z.kolicina);
         if (id == -1) return greska("Greska pri unosu");
         if (id <= 0) return;  // refused; the class has said why
         // A proposal another workstation took meanwhile was replaced by the next free one.
@@ -522,9 +534,8 @@ void F_RN_Kratki_Braven_Det::cmdSnimi_Click() {
         tabs->setCurrentIndex(1);
         return;
     }
-    if (!rn_.Izmeni(Znl_Id, idIz(lblKupac), idIz(lblLag), idIz(lblProizvod), redBr,
-                    txtBrDok->text(), dtpDatum->vrednost(), dtpOd->vrednost(), dtpDo->vrednost(),
-                    kolicina))
+    if (!rn_.Izmeni(Znl_Id, z.plId, z.zlgId, z.robId, redBr, z.brDok, bezNultogBraven(z.datum),
+                    bezNultogBraven(z.datumOd), bezNultogBraven(z.datumDo), z.kolicina))
         return;
     if (tabs->isTabEnabled(2)) return accept();
     otvori();

@@ -5,8 +5,9 @@
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/modFont.h"
+#include "production/nalozi/RadniNalog.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
 
@@ -45,10 +46,10 @@ int F_Radni_Nalog_Det::Prikazi(int editMod, int znlId, QWidget* parent) {
 
 void F_Radni_Nalog_Det::predlozi() {
     rn_.strPredlozeniBrDok = clsRadniNalog::SledeciBrDok();
-    txtRbr->setText(QString::number(clsRadniNalog::SledeciRedBr()));
-    txtBrDok->setText(rn_.strPredlozeniBrDok);
-    dtDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
-    txtNapomena->clear();
+    const RadniNalog z{.redBr = clsRadniNalog::SledeciRedBr(),
+                       .brDok = rn_.strPredlozeniBrDok,
+                       .datum = QDateTime(Sat::danas(), QTime(0, 0))};
+    forma::prikazi(*this, kRadniNalog, z);
 }
 
 void F_Radni_Nalog_Det::Procitaj() {
@@ -56,26 +57,26 @@ void F_Radni_Nalog_Det::Procitaj() {
     rn_.Vidi(Znl_Id);
     const RecordSet& rs = rn_.rsZJedno;
     if (!rs.IsOpen() || rs.Eof()) return predlozi();
-    txtRbr->setText(DajCeoBrojKaoTekstPolja(rs.value(QStringLiteral("Znl_Red_Br"))));
-    txtBrDok->setText(DajTekstPolja(rs.value(QStringLiteral("Znl_Br_Dok"))));
-    dtDatum->postavi(rs.value(QStringLiteral("Znl_Datum")).toDateTime());
-    txtNapomena->setText(
-        modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Znl_Napomena")))));
+    forma::prikazi(*this, kRadniNalog, zapis::izReda(rs, kRadniNalog));
 }
 
 void F_Radni_Nalog_Det::Snimi() {
     const auto greska = [](const char* t) {
         modOpsti::PrikaziGresku(kNaslovRadniNalogDet, QLatin1String(t));
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kRadniNalog, "Znl_Red_Br");
     if (rbr.isEmpty()) return greska("Redni broj niste uneli !");
     if (!JeCeoBroj(rbr)) return greska("Redni broj ste neispravno uneli !");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta niste uneli !");
-    const int redBr = TekstUCeoBroj(rbr);
-    const QString napomena = modFont::WinUUnicode(txtNapomena->text());
-    const QString broj = txtBrDok->text();
+    if (forma::otkucano(*this, kRadniNalog, "Znl_Br_Dok").isEmpty())
+        return greska("Broj dokumenta niste uneli !");
+    RadniNalog z;
+    forma::procitaj(*this, kRadniNalog, z);
+    // An empty date box is no date.
+    const QDateTime datum = z.datum.date() > NultiDan() ? z.datum : QDateTime();
+    const int redBr = z.redBr;
+    const QString& broj = z.brDok;
     if (EditMod == 2) {
-        const int id = rn_.Dodaj(redBr, broj, dtDatum->vrednost(), napomena, 0, 0);
+        const int id = rn_.Dodaj(redBr, broj, datum, z.napomena, 0, 0);
         if (id == -1) return greska("Greska pri unosu");
         if (id < 1) return;  // refused; the class has said why
         // A proposal another workstation took meanwhile was replaced by the next free one.
@@ -88,7 +89,7 @@ void F_Radni_Nalog_Det::Snimi() {
         Znl_Id = id;
         return accept();
     }
-    if (!rn_.Izmeni(Znl_Id, redBr, broj, dtDatum->vrednost(), napomena, 0)) {
+    if (!rn_.Izmeni(Znl_Id, redBr, broj, datum, z.napomena, 0)) {
         if (rn_.blnOdbijeno) return;  // the class has said why
         return greska("Greska pri unosu");
     }

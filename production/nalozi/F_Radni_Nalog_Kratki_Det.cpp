@@ -9,9 +9,11 @@
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
+#include "production/nalozi/RadniNalog.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/PoljaSelekcije.h"
 
 #include <QFormLayout>
@@ -28,7 +30,6 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-using PoljaSelekcije::idIz;
 const QString kNaslovRadniNalogKratkiDet = QStringLiteral("Radni nalog");
 
 QWidget* saDin(QWidget* w) {
@@ -49,7 +50,6 @@ bool brojRadniNalogKratkiDet(const QLineEdit* t, double& v) {
 }
 
 QString dve(double v) { return DajBrojKaoTekstPolja(ZaokruziNaParno(v, 2)); }
-QString dve(const QVariant& v) { return dve(DajBrojPolja(v)); }
 
 // A price is shown to the cent: while its text is the one shown, the stored price stands.
 double kaoProcitano(const QLineEdit* t, double procitano, double uneto) {
@@ -105,19 +105,20 @@ int F_Radni_Nalog_Kratki_Det::Prikazi(int editMod, int znlId, QWidget* parent) {
 // This year's next ordinal and number ("0001/26") and the firm's only stock location.
 void F_Radni_Nalog_Kratki_Det::PostaviPocetneVrednosti() {
     const std::vector<Uslov> firma{Uslov{s("Kom_Id"), sesija().lngKomId}};
-    txtRbr->setText(QString::number(DajSledeciBroj(s("Zag_Nal"), s("Znl_Red_Br"), firma)));
     rn_.strPredlozeniBrDok =
         DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"), firma, 7, QString(), SufiksGodine(), s("0"));
-    txtBrDok->setText(rn_.strPredlozeniBrDok);
-    dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
-    PoljaSelekcije::postavi(lblLag, modLager::DajPodrazumevaniZlgId().toInt(),
-                            modFont::UnicodeUWin(modLager::DajPodrazumevaniNazivLagera()));
-    PoljaSelekcije::postavi(lblProizvod, 0, QString());
+    ucitan_ = {.redBr = DajSledeciBroj(s("Zag_Nal"), s("Znl_Red_Br"), firma),
+               .brDok = rn_.strPredlozeniBrDok,
+               .datum = QDateTime(Sat::danas(), QTime(0, 0))};
+    forma::prikazi(*this, kRadniNalogKratki, ucitan_);
+    forma::prikaziIzbor(*this, kRadniNalogKratki, "Zlg_Id",
+                        modLager::DajPodrazumevaniZlgId().toInt(),
+                        modFont::UnicodeUWin(modLager::DajPodrazumevaniNazivLagera()));
+    // A new order's numbers start empty.
+    forma::prikaziVrednost(*this, kRadniNalogKratki, "Znl_Kolicina", QString());
     lblJm->clear();
-    for (QLineEdit* t : {txtKolicina, txtCena, txtProdCen, txtNapomena}) t->clear();
+    for (QLineEdit* t : {txtCena, txtProdCen}) t->clear();
     lblVrednost->clear();
-    napomena_.clear();
-    cena_ = prodCena_ = 0;
 }
 
 void F_Radni_Nalog_Kratki_Det::Procitaj() {
@@ -126,22 +127,12 @@ void F_Radni_Nalog_Kratki_Det::Procitaj() {
     RecordSet& r = rn_.rsZJedno;
     if (!r.IsOpen() || r.RecordCount() == 0) return PostaviPocetneVrednosti();
     r.MoveFirst();
-    PoljaSelekcije::postavi(lblLag, r.value(s("Zlg_Id")).toInt(),
-                            modFont::UnicodeUWin(DajTekstPolja(r.value(s("Zlg_Naziv")))));
-    PoljaSelekcije::postavi(lblProizvod, r.value(s("Rob_Id")).toInt(),
-                            modFont::UnicodeUWin(DajTekstPolja(r.value(s("Rob_NAZIV")))));
-    txtRbr->setText(DajCeoBrojKaoTekstPolja(r.value(s("Znl_Red_Br"))).trimmed());
-    txtBrDok->setText(DajTekstPolja(r.value(s("Znl_Br_Dok"))));
-    dtpDatum->postavi(DajDatumPolja(r.value(s("Znl_Datum"))));
-    txtKolicina->setText(DajBrojKaoTekstPolja(r.value(s("Znl_Kolicina"))));
-    cena_ = DajBrojPolja(r.value(s("Znl_Cena")));
-    prodCena_ = DajBrojPolja(r.value(s("Znl_Prod_Cena")));
-    txtCena->setText(dve(cena_));
-    lblVrednost->setText(dve(r.value(s("Znl_Vrednost"))));
-    txtProdCen->setText(dve(prodCena_));
-    napomena_ = DajTekstPolja(r.value(s("Znl_Napomena")));
-    txtNapomena->setText(modFont::UnicodeUWin(napomena_.trimmed()));
-    if (DajLogickoPolja(r.value(s("Znl_Proknjizeno_Rob")))) {
+    ucitan_ = zapis::izReda(r, kRadniNalogKratki);
+    forma::prikazi(*this, kRadniNalogKratki, ucitan_, true, true, {}, &r);
+    txtCena->setText(dve(ucitan_.cena));
+    lblVrednost->setText(dve(ucitan_.vrednost));
+    txtProdCen->setText(dve(ucitan_.prodCena));
+    if (ucitan_.proknjizenoRob) {
         cmdZlg->hide();
         cmdProizvod->hide();
         txtKolicina->setEnabled(false);
@@ -153,13 +144,15 @@ void F_Radni_Nalog_Kratki_Det::cmdZlg_Click() {
     F_Zlg_Izbor izbor(this);
     Modalno::PrikaziModalno(&izbor);
     if (izbor.Zlg_Id > 0)
-        PoljaSelekcije::postavi(lblLag, izbor.Zlg_Id, modFont::UnicodeUWin(izbor.Zlg_Naziv));
+        forma::prikaziIzbor(*this, kRadniNalogKratki, "Zlg_Id", izbor.Zlg_Id,
+                            modFont::UnicodeUWin(izbor.Zlg_Naziv));
 }
 
 void F_Radni_Nalog_Kratki_Det::cmdProizvod_Click() {
     const F_Roba_Izbor::Rezultat r = F_Roba_Izbor::Izaberi();
     if (r.Rob_Id <= 0) return;
-    PoljaSelekcije::postavi(lblProizvod, r.Rob_Id, modFont::UnicodeUWin(r.Rob_NAZIV));
+    forma::prikaziIzbor(*this, kRadniNalogKratki, "Rob_Id", r.Rob_Id,
+                        modFont::UnicodeUWin(r.Rob_NAZIV));
     lblJm->setText(r.Jm_Oznaka);
 }
 
@@ -167,28 +160,39 @@ void F_Radni_Nalog_Kratki_Det::Snimi() {
     const auto greska = [](const char* t) {
         modOpsti::PrikaziGresku(kNaslovRadniNalogKratkiDet, QLatin1String(t));
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kRadniNalogKratki, kolona);
+    };
+    const auto izabran = [this](const char* kolona) {
+        return forma::procitajVrednost(*this, kRadniNalogKratki, kolona).toInt() > 0;
+    };
+    const QString rbr = otkucano("Znl_Red_Br");
     if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
     if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
-    if (idIz(lblLag) <= 0) return greska("Lager je obavezan za unos !");
-    if (idIz(lblProizvod) <= 0) return greska("Proizvod je obavezan za unos !");
-    double kolicina = 0, cena = 0, prod = 0;
+    if (otkucano("Znl_Br_Dok").isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
+    if (!izabran("Zlg_Id")) return greska("Lager je obavezan za unos !");
+    if (!izabran("Rob_Id")) return greska("Proizvod je obavezan za unos !");
+    double cena = 0, prod = 0;
     // A number that cannot be read is not saved as 0.
-    if (!brojRadniNalogKratkiDet(txtKolicina, kolicina) ||
-        !brojRadniNalogKratkiDet(txtCena, cena) || !brojRadniNalogKratkiDet(txtProdCen, prod))
+    const QString kolicina = otkucano("Znl_Kolicina");
+    if ((!kolicina.isEmpty() && !JeBroj(kolicina)) || !brojRadniNalogKratkiDet(txtCena, cena) ||
+        !brojRadniNalogKratkiDet(txtProdCen, prod))
         return greska("Greska pri unosu");
-    cena = kaoProcitano(txtCena, cena_, cena);
-    prod = kaoProcitano(txtProdCen, prodCena_, prod);
+    RadniNalogKratki z = ucitan_;
+    forma::procitaj(*this, kRadniNalogKratki, z);
+    cena = kaoProcitano(txtCena, ucitan_.cena, cena);
+    prod = kaoProcitano(txtProdCen, ucitan_.prodCena, prod);
+    // An empty date box is no date.
+    const QDateTime datum = z.datum.date() > NultiDan() ? z.datum : QDateTime();
     int id;
-    const int redBr = TekstUCeoBroj(rbr);
-    const QString broj = txtBrDok->text();
+    const int redBr = z.redBr;
+    const QString& broj = z.brDok;
     if (EditMod == 2) {
-        id = rn_.Dodaj(idIz(lblLag), idIz(lblProizvod), redBr, broj, dtpDatum->vrednost(), kolicina,
-                       cena, prod);
+        id = rn_.Dodaj(z.zlgId, z.robId, redBr, broj, datum, z.kolicina, cena, prod);
     } else {
-        id = rn_.Izmeni(Znl_Id, idIz(lblLag), idIz(lblProizvod), redBr, broj, dtpDatum->vrednost(),
-                        kolicina, cena, prod, napomena_)
+        // The note is kept as stored.
+        id = rn_.Izmeni(Znl_Id, z.zlgId, z.robId, redBr, broj, datum, z.kolicina, cena, prod,
+                        ucitan_.napomena)
                  ? Znl_Id
                  : (rn_.blnOdbijeno ? 0 : -1);
     }

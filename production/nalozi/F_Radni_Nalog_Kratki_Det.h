@@ -5,6 +5,7 @@
 // price. The note is shown and kept as stored; so are the prices while their texts, shown to
 // the cent, are not changed.
 #pragma once
+#include "production/nalozi/RadniNalog.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "ui/forma/Detalj.h"
 
@@ -38,8 +39,7 @@ class F_Radni_Nalog_Kratki_Det : public Detalj {
     void PostaviPocetneVrednosti();
 
     clsRadniNalogKratki rn_;
-    QString napomena_;
-    double cena_ = 0, prodCena_ = 0;  // as read
+    RadniNalogKratki ucitan_;  // as read (a new order: as proposed)
     QLineEdit *txtRbr, *txtBrDok, *txtKolicina, *txtCena, *txtProdCen, *txtNapomena;
     DatumPolje* dtpDatum;
     QLabel *lblLag, *lblProizvod, *lblJm, *lblVrednost;

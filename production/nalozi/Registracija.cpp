@@ -8,9 +8,11 @@
 #include "data/Tekst.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
+#include "production/nalozi/F_RN_Kratki_Braven_Det.h"
 #include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_Det.h"
 #include "production/nalozi/F_Radni_Nalog_Izbor.h"
+#include "production/nalozi/F_Radni_Nalog_Kratki_Det.h"
 #include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_List.h"
 #include "production/nalozi/Nalozi.h"
@@ -154,7 +156,9 @@ void Registruj() {
     forma<F_Radni_Nalog_List>("F_Radni_Nalog_List");
     forma<F_Radni_Nalog_Det>("F_Radni_Nalog_Det");
     forma<F_Radni_Nalog_Kratki_Lista>("F_Radni_Nalog_Kratki_Lista");
+    forma<F_Radni_Nalog_Kratki_Det>("F_Radni_Nalog_Kratki_Det");
     forma<F_RN_Kratki_Braven_Lista>("F_RN_Kratki_Braven_Lista");
+    forma<F_RN_Kratki_Braven_Det>("F_RN_Kratki_Braven_Det");
     IzborOkvir::registruj(F_Radni_Nalog_Izbor, {QStringLiteral("Show")});
     // The invoice register's handover: the order, its number, the product's first bill, the
     // handover's lines.

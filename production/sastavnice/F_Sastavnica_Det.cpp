@@ -1,11 +1,13 @@
 #include "production/sastavnice/F_Sastavnica_Det.h"
 
 #include "core/Modalno.h"
+#include "core/Unos.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
-#include "data/modFont.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
+#include "production/sastavnice/Sastavnica.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
 
@@ -22,13 +24,21 @@ namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
 const QString kNaslovSastavnicaDet = QStringLiteral("Sastavnica");
-const char* const kTag = "Tag";
 
 template <class W>
 W* imenujSastavnicaDet(W* w, const char* ime) {
     w->setObjectName(QLatin1String(ime));
     return w;
 }
+
+// A box of several lines that keeps at most `najvise` characters of what is typed or pasted.
+void najviseZnakovaSastavnice(QPlainTextEdit* e, int najvise) {
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, najvise] {
+        const QString t = e->toPlainText();
+        if (t.size() > najvise) e->setPlainText(t.left(najvise));
+    });
+}
+
 }  // namespace
 
 F_Sastavnica_Det::F_Sastavnica_Det(QWidget* parent)
@@ -39,13 +49,10 @@ F_Sastavnica_Det::F_Sastavnica_Det(QWidget* parent)
     txtNaziv = polje("txtNaziv", 100);
     txtNapomena = imenujSastavnicaDet(new QPlainTextEdit, "txtNapomena");
     txtNapomena->setTabChangesFocus(true);
-    connect(txtNapomena, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = txtNapomena->toPlainText();
-        if (t.size() > 250) txtNapomena->setPlainText(t.left(250));
-    });
+    najviseZnakovaSastavnice(txtNapomena, 250);
     lblRoba = imenujSastavnicaDet(new QLabel, "lblRoba");
     lblRoba->setFrameShape(QFrame::StyledPanel);
-    lblRoba->setProperty(kTag, QString());
+    lblRoba->setProperty("Tag", QString());  // a selection label
     lblJm = imenujSastavnicaDet(new QLabel(QStringLiteral("jm")), "lblJm");
     auto* cmdRoba = imenujSastavnicaDet(new QPushButton(QStringLiteral("...")), "cmdRoba");
     connect(cmdRoba, &QPushButton::clicked, this, &F_Sastavnica_Det::cmdRoba_Click);
@@ -74,20 +81,12 @@ int F_Sastavnica_Det::Prikazi(int editMod, int zsId, QWidget* parent) {
     return det.Zs_Id;
 }
 
-void F_Sastavnica_Det::postaviRobu(int id, const QString& naziv, const QString& jm) {
-    lblRoba->setProperty(kTag, id > 0 ? QString::number(id) : QString());
-    lblRoba->setText(id > 0 ? naziv : QString());
-    lblJm->setText(jm);
-}
-
 void F_Sastavnica_Det::predlozi() {
-    postaviRobu(0, QString(), QString());
-    txtRbr->setText(
-        QString::number(DajSledeciBroj(QStringLiteral("Zag_Sast"), QStringLiteral("Zs_Red_Br"))));
-    txtKolicina->setText(QStringLiteral("1"));
-    txtNaziv->clear();
-    txtNapomena->clear();
-    chkPoslovnaTajna->setChecked(false);
+    const Sastavnica z{
+        .redBr = DajSledeciBroj(QStringLiteral("Zag_Sast"), QStringLiteral("Zs_Red_Br")),
+        .kolicina = 1};
+    forma::prikazi(*this, kSastavnica, z);
+    lblJm->clear();
 }
 
 void F_Sastavnica_Det::Procitaj() {
@@ -98,41 +97,35 @@ void F_Sastavnica_Det::Procitaj() {
     s_.Vidi(Zs_Id);
     const RecordSet& rs = s_.rsZJedno;
     if (!rs.IsOpen() || rs.Eof()) return predlozi();
-    postaviRobu(int(DajBrojPolja0(rs.value(QStringLiteral("Rob_Id")))),
-                modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Rob_NAZIV")))),
-                DajTekstPolja(rs.value(QStringLiteral("Jm_Oznaka"))));
-    txtRbr->setText(DajCeoBrojKaoTekstPolja(rs.value(QStringLiteral("Zs_Red_Br"))));
-    txtKolicina->setText(DajBrojKaoTekstPolja(rs.value(QStringLiteral("Zs_Kolicina"))));
-    txtNaziv->setText(modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Zs_Naziv")))));
-    txtNapomena->setPlainText(DajTekstPolja(rs.value(QStringLiteral("Zs_Napomena"))));
-    chkPoslovnaTajna->setChecked(DajLogickoPolja(rs.value(QStringLiteral("Zs_Poslovna_Tajna"))));
+    const Sastavnica z = zapis::izReda(rs, kSastavnica);
+    forma::prikazi(*this, kSastavnica, z, true, true, {}, &rs);
+    lblJm->setText(z.jmOznaka);
 }
 
 void F_Sastavnica_Det::cmdRoba_Click() {
     const F_Roba_Izbor::Rezultat r = F_Roba_Izbor::Izaberi();
-    if (r.Rob_Id > 0) postaviRobu(r.Rob_Id, r.Rob_NAZIV, r.Jm_Oznaka);
+    if (r.Rob_Id <= 0) return;
+    forma::prikaziIzbor(*this, kSastavnica, "Rob_Id", r.Rob_Id, r.Rob_NAZIV);
+    lblJm->setText(r.Jm_Oznaka);
 }
 
 void F_Sastavnica_Det::Snimi() {
     const auto greska = [](const char* t) {
         modOpsti::PrikaziGresku(kNaslovSastavnicaDet, QLatin1String(t));
     };
-    const QString rbr = txtRbr->text().trimmed(), kolicina = txtKolicina->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kSastavnica, "Zs_Red_Br");
+    const QString kolicina = forma::otkucano(*this, kSastavnica, "Zs_Kolicina");
     if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
     if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");
     if (kolicina.isEmpty()) return greska("Koli~ina je obavezna za unos!");
-    const std::optional<double> kol = unos::Broj(kolicina);
-    if (!kol) return greska("Koli~ina je neispravno une{ena!");
-    const int robId = lblRoba->property(kTag).toString().toInt();
-    if (robId <= 0) return greska("Roba je obavezna za unos!");
-    const QString naziv = modFont::WinUUnicode(txtNaziv->text());
-    const int redBr = TekstUCeoBroj(rbr);
+    if (!unos::Broj(kolicina)) return greska("Koli~ina je neispravno une{ena!");
+    Sastavnica z;
+    forma::procitaj(*this, kSastavnica, z);
+    if (z.robId <= 0) return greska("Roba je obavezna za unos!");
     int id = -1;
     if (EditMod == 2)
-        id = s_.Dodaj(robId, redBr, *kol, naziv, txtNapomena->toPlainText(),
-                      chkPoslovnaTajna->isChecked());
-    else if (s_.Izmeni(Zs_Id, robId, redBr, *kol, naziv, txtNapomena->toPlainText(),
-                       chkPoslovnaTajna->isChecked()))
+        id = s_.Dodaj(z.robId, z.redBr, z.kolicina, z.naziv, z.napomena, z.poslovnaTajna);
+    else if (s_.Izmeni(Zs_Id, z.robId, z.redBr, z.kolicina, z.naziv, z.napomena, z.poslovnaTajna))
         id = Zs_Id;
     if (id == -1) return greska("Greska pri unosu");
     if (id < 1) return;

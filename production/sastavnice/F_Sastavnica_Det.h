@@ -32,7 +32,6 @@ class F_Sastavnica_Det : public Detalj {
 
   private:
     void predlozi();
-    void postaviRobu(int id, const QString& naziv, const QString& jm);
 
     clsSastavnica s_;
     QLineEdit* txtRbr;

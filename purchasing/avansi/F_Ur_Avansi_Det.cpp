@@ -7,12 +7,15 @@
 #include "data/Formatiranje.h"
 #include "data/modFont.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
+#include "purchasing/avansi/UlazniAvans.h"
 #include "purchasing/avansi/UnosAvansa.h"
 #include "purchasing/avansi/clsAvansniTroskovi.h"
 #include "purchasing/knjiga/KarticaTroskova.h"
 #include "sales/avansi/Izbor.h"
+#include "sales/avansi/Zajednicko.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
@@ -42,10 +45,7 @@ const QString kIznosAvansaDet = QStringLiteral("##,##0.00");
 constexpr int kTabTroskovaAvansa = 1;
 
 // An empty box counts as 0.
-bool jeIznos(const QLineEdit* t) {
-    const QString v = t->text().trimmed();
-    return v.isEmpty() || JeBroj(v);
-}
+bool jeIznos(const QString& v) { return v.isEmpty() || JeBroj(v); }
 
 int idTroska(const RecordSet& r, const char* k) {
     return int(DajBrojPolja(r.value(QLatin1String(k))));
@@ -166,12 +166,9 @@ void F_Ur_Avansi_Det::pripremi() {
 void F_Ur_Avansi_Det::novi() {
     citanje_ = true;
     zua_.PostaviInicijalneVrednosti();
-    for (VezaPolje* v : {lblPL, lblTur, lblPorez, lblUgovor}) v->obrisi();
-    txtRbr->setText(QString::number(zua_.lngRedBr));
-    for (QLineEdit* t : {txtBrDok, txtVrednost, txtPorez}) t->clear();
-    txtNapomena->clear();
-    dtpDatum->postavi(Sat::danas().startOfDay());
-    chkPDV->setChecked(false);
+    forma::obrisi(*this, kUlazniAvans);
+    forma::prikaziVrednost(*this, kUlazniAvans, "Zua_Red_Br", zua_.lngRedBr);
+    forma::prikaziVrednost(*this, kUlazniAvans, "Zua_Datum", Sat::danas().startOfDay());
     lblTR->setText(s("TR:"));
     pdvPromenjen();
     citanje_ = false;
@@ -180,18 +177,22 @@ void F_Ur_Avansi_Det::novi() {
 void F_Ur_Avansi_Det::prikaziAvans() {
     if (Zua_Id == 0 || !zua_.PostaviSvojstva(Zua_Id)) return novi();
     citanje_ = true;
-    const auto p = [](const QString& t) { return modFont::UnicodeUWin(t); };
-    lblPL->postavi(zua_.lngPlId, p(zua_.strPL));
-    lblTur->postavi(zua_.lngTurId, p(zua_.strTurNaziv));
-    lblPorez->postavi(zua_.lngPorId, p(zua_.strPorez));
-    lblUgovor->postavi(zua_.lngUgoId, p(zua_.strBrUgo) + u':' + p(zua_.strNazivUgo));
-    txtRbr->setText(QString::number(zua_.lngRedBr));
-    txtBrDok->setText(p(zua_.strBrdok));
-    dtpDatum->postavi(zua_.datDatum);
-    txtVrednost->setText(TekstIznosa(zua_.dblVrednost));
-    txtPorez->setText(TekstIznosa(zua_.dblPorez));
-    txtNapomena->setPlainText(p(zua_.strNapomena));
-    chkPDV->setChecked(zua_.blnPDV);
+    forma::prikazi(*this, kUlazniAvans,
+                   UlazniAvans{.plId = zua_.lngPlId,
+                               .ugoId = zua_.lngUgoId,
+                               .turId = zua_.lngTurId,
+                               .porId = zua_.lngPorId,
+                               .redBr = zua_.lngRedBr,
+                               .brDok = zua_.strBrdok,
+                               .datum = zua_.datDatum,
+                               .pdv = zua_.blnPDV,
+                               .vrednost = zua_.dblVrednost,
+                               .porez = zua_.dblPorez,
+                               .napomena = zua_.strNapomena,
+                               .plNaziv = zua_.strPL,
+                               .ugovor = zua_.strBrUgo + u':' + zua_.strNazivUgo,
+                               .turNaziv = zua_.strTurNaziv,
+                               .stopa = zua_.strPorez});
     if (!zua_.blnPDV) lblPorez->obrisi();
     lblPorez->dugme()->setVisible(zua_.blnPDV);
     txtPorez->setEnabled(zua_.blnPDV);
@@ -207,7 +208,7 @@ void F_Ur_Avansi_Det::cmdPL_Click() {
     const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi();
     if (r.Pl_Id <= 0) return;
     lblPL->postavi(r.Pl_Id, modFont::ZaPrikaz(r.Pl_Naziv));
-    chkPDV->setChecked(r.blnPDV);
+    forma::prikaziVrednost(*this, kUlazniAvans, "Zua_PDV", r.blnPDV);
     lblTR->setText(unosKnjige::TekuciRacunDobavljaca(r.Pl_Id));
 }
 
@@ -258,7 +259,7 @@ void F_Ur_Avansi_Det::SumirajTroskove(bool snimi, bool prikazi, bool dugmad) {
         zua_.PostaviSvojstva(Zua_Id);
         citanje_ = true;
         zaglavlje_.prikaziZbir(z, zua_.lngTurId, zua_.lngPorId);
-        chkPDV->setChecked(zua_.blnPDV);
+        forma::prikaziVrednost(*this, kUlazniAvans, "Zua_PDV", zua_.blnPDV);
         citanje_ = false;
     }
     if (dugmad) zaglavlje_.dugmadZbira(z);
@@ -336,24 +337,29 @@ bool F_Ur_Avansi_Det::ProveriUnos() {
         modOpsti::PrikaziGresku(kNaslovAvansaDet, QLatin1String(t));
         return false;
     };
-    if (lblPL->id() <= 0) return greska("Dobavlja~a niste uneli !");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta niste uneli !");
-    if (!dtpDatum->vrednost().isValid()) return greska("Datum niste uneli !");
-    if (!jeIznos(txtVrednost) || !jeIznos(txtPorez)) return greska("Neispravna vrednost !");
+    UlazniAvans a;
+    forma::procitaj(*this, kUlazniAvans, a);
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kUlazniAvans, kolona);
+    };
+    if (a.plId <= 0) return greska("Dobavlja~a niste uneli !");
+    if (otkucano("Zua_Br_Dok").isEmpty()) return greska("Broj dokumenta niste uneli !");
+    if (avansi::jeNulti(a.datum)) return greska("Datum niste uneli !");
+    if (!jeIznos(otkucano("Zua_Vrednost")) || !jeIznos(otkucano("Zua_Porez")))
+        return greska("Neispravna vrednost !");
     // Cost rows carry their own rates: a split over several leaves the header without one.
     const bool imaRedove = EditMod != 2 && rsTroskovi().RecordCount() > 0;
-    if (IznosPolja(txtPorez) != 0 && lblPorez->id() <= 0 && !imaRedove)
-        return greska("Imate porez, a nemate stopu !");
-    if (EditMod == 1 && !imaRedove && lblTur->id() <= 0) return greska("Tip tro{ka niste uneli !");
+    if (a.porez != 0 && a.porId <= 0 && !imaRedove) return greska("Imate porez, a nemate stopu !");
+    if (EditMod == 1 && !imaRedove && a.turId <= 0) return greska("Tip tro{ka niste uneli !");
     const int id = EditMod == 2 ? 0 : Zua_Id;
-    int redBr = TekstUCeoBroj(txtRbr->text());
+    int redBr = a.redBr;
     zua_.blnPonovljenRedniBroj = false;
-    if (purchasing::avansi::RedniBrojAvansaZauzet(id, redBr, dtpDatum->vrednost().date().year())) {
+    if (purchasing::avansi::RedniBrojAvansaZauzet(id, redBr, a.datum.date().year())) {
         const int uneti = redBr;
         const bool snimi = unosKnjige::SnimitiSaZauzetimRednim(kNaslovAvansaDet, redBr, [id] {
             return purchasing::avansi::SledeciRedniBrojAvansa(id);
         });
-        if (redBr != uneti) txtRbr->setText(QString::number(redBr));
+        if (redBr != uneti) forma::prikaziVrednost(*this, kUlazniAvans, "Zua_Red_Br", redBr);
         if (!snimi) return false;
         zua_.blnPonovljenRedniBroj = true;  // "Ne": saved with the repeated ordinal
     }
@@ -362,17 +368,19 @@ bool F_Ur_Avansi_Det::ProveriUnos() {
 
 void F_Ur_Avansi_Det::Snimi() {
     if (!ProveriUnos()) return;
-    zua_.lngPlId = lblPL->id();
-    zua_.lngTurId = lblTur->id();
-    zua_.lngPorId = lblPorez->id();
-    zua_.lngUgoId = lblUgovor->id();
-    zua_.lngRedBr = TekstUCeoBroj(txtRbr->text());
-    zua_.strBrdok = modFont::WinUUnicode(txtBrDok->text());
-    zua_.datDatum = dtpDatum->vrednost();
-    zua_.dblVrednost = IznosPolja(txtVrednost);
-    zua_.dblPorez = IznosPolja(txtPorez);
-    zua_.blnPDV = chkPDV->isChecked();
-    zua_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
+    UlazniAvans a;
+    forma::procitaj(*this, kUlazniAvans, a);
+    zua_.lngPlId = a.plId;
+    zua_.lngTurId = a.turId;
+    zua_.lngPorId = a.porId;
+    zua_.lngUgoId = a.ugoId;
+    zua_.lngRedBr = a.redBr;
+    zua_.strBrdok = a.brDok;
+    zua_.datDatum = a.datum;
+    zua_.dblVrednost = a.vrednost;
+    zua_.dblPorez = a.porez;
+    zua_.blnPDV = a.pdv;
+    zua_.strNapomena = a.napomena;
     if (EditMod == 2) {
         const int redBr = zua_.lngRedBr;
         const int id = zua_.Dodaj();
@@ -380,7 +388,7 @@ void F_Ur_Avansi_Det::Snimi() {
         if (id <= 0) return;
         // An ordinal another workstation took meanwhile was replaced by the next free one.
         if (zua_.lngRedBr != redBr) {
-            txtRbr->setText(QString::number(zua_.lngRedBr));
+            forma::prikaziVrednost(*this, kUlazniAvans, "Zua_Red_Br", zua_.lngRedBr);
             modOpsti::PrikaziPoruku(2, 2, kNaslovAvansaDet,
                                     RedniBroj::PorukaZamenjenogBroja(
                                         QString::number(redBr), QString::number(zua_.lngRedBr)));

@@ -443,7 +443,7 @@ void VeleprodajnaPrijemnice(int zupId) {
     const RecordSet linije = LinijeVeleprodaje(sak.rsLista, u);
 
     report::Izvestaj r = IzgledVeleprodaje(troskovi, z.strLager, z.lngRbrKalk, z.lngRedBr, true);
-    Postavi(r, "txtDatum", stampaIR::KratakDatum(Sat::sada()));
+    Postavi(r, "txtDatum", Datum(Sat::sada()));
     Postavi(r, "txtDatDok", Datum(z.datDatumPrijema));
     QString osnov = s("Prijemnica rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") +
                     z.strBrdok + s(", Datum: ") + Datum(z.datDatum) + s(", ") +

@@ -121,7 +121,7 @@ report::Izvestaj veleprodajniIzgled(const VeleprodajaPrenosa& v) {
     report::Izvestaj r =
         kalkulacijaUR::IzgledVeleprodaje(troskovi, v.lager, v.rbrKalk, v.redBr, false);
     r.poljaUYu = false;
-    Postavi(r, "txtDatum", stampaIR::KratakDatum(Sat::sada()));
+    Postavi(r, "txtDatum", Datum(Sat::sada()));
     Postavi(r, "txtDatDok", Datum(v.datum));
     Postavi(r, "txtOsnov",
             s(v.vrsta) + QString::number(v.redBr) + s(", br.dok. ") + UYu(v.brDok.trimmed()));

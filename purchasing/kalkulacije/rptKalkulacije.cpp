@@ -13,6 +13,9 @@ using namespace report;
 
 Font f(double v, bool b = false) { return fontTabele(v, b); }
 
+// The height of the heading "Po fakturi dobavlja~a" over the invoiced price and value.
+constexpr int kVrhPoFakturi = 250;
+
 // "Label:" and its text object, one line each from y.
 int parovi(Sekcija& z, int y, int sirina,
            std::initializer_list<std::pair<const char*, const char*>> p) {
@@ -85,7 +88,9 @@ Izvestaj rptUlaznaVLPKalkulacijaIzgled() {
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 380);
     u.linija(s("linUkupno"), 0, 20, sirina, 20);
     u.tekst(s("lblUkupno"), 400, 60, 3500, 260, s("U K U P N O :"), f(9, true));
-    // The invoiced price and value share the heading "Po fakturi dobavlja~a" above them.
+    // The invoiced price and value share the heading "Po fakturi dobavlja~a" in a box above
+    // theirs.
+    ph.okvir(s("boxPoFakturi"), 4950, 0, 2000, kVrhPoFakturi);
     ph.tekst(s("lblPoFakturi"), 4950, 30, 2000, 220, s("Po fakturi dobavlja~a"), f(6.5, true))
         .poravnanje = Poravnanje::Centar;
     DodajTabelu(
@@ -95,8 +100,16 @@ Izvestaj rptUlaznaVLPKalkulacijaIzgled() {
          {{"", "", ""}, "ROB_NAZIV", 1200, 2500, false, true, 0, true},
          {{"Jm", "", ""}, "JM_OZNAKA", 3700, 400, false, true},
          {{"Koli~ina", "", ""}, "KOLICINA", 4100, 850, true},
-         {{"", "Cena", ""}, "NAB_CENA", 4950, 950},
-         {{"", "Vrednost", ""}, "NABAVNA_VREDNOST", 5900, 1050, true},
+         {{"", "Cena", ""}, "NAB_CENA", 4950, 950, false, false, 0, false, kVrhPoFakturi},
+         {{"", "Vrednost", ""},
+          "NABAVNA_VREDNOST",
+          5900,
+          1050,
+          true,
+          false,
+          0,
+          false,
+          kVrhPoFakturi},
          {{"Rabat", "(%)", ""}, "RABAT", 6950, 600},
          {{"Zavisni", "tro{ak", ""}, "ZAV_TR", 7550, 900, true},
          {{"Neto ", "cena", ""}, "NETO_CENA", 8450, 950},
@@ -149,6 +162,7 @@ Izvestaj rptUvozIzgled() {
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 380);
     u.linija(s("linUkupno"), 0, 20, sirina, 20);
     u.tekst(s("lblUkupno"), 400, 60, 3000, 260, s("U K U P N O :"), f(9, true));
+    ph.okvir(s("boxPoFakturi"), 5400, 0, 2200, kVrhPoFakturi);
     ph.tekst(s("lblPoFakturi"), 5400, 30, 2200, 220, s("Po fakturi dobavlja~a"), f(6.5, true))
         .poravnanje = Poravnanje::Centar;
     DodajTabelu(r, ph, d, &u,
@@ -156,8 +170,16 @@ Izvestaj rptUvozIzgled() {
                  {{"Naziv robe", "", ""}, "ROB_NAZIV", 450, 3600, false, true},
                  {{"Jm", "", ""}, "JM_OZNAKA", 4050, 450, false, true},
                  {{"Koli~ina", "", ""}, "KOLICINA", 4500, 900},
-                 {{"", "Cena", ""}, "NAB_CENA", 5400, 1050},
-                 {{"", "Vrednost", ""}, "NABAVNA_VREDNOST", 6450, 1150, true},
+                 {{"", "Cena", ""}, "NAB_CENA", 5400, 1050, false, false, 0, false, kVrhPoFakturi},
+                 {{"", "Vrednost", ""},
+                  "NABAVNA_VREDNOST",
+                  6450,
+                  1150,
+                  true,
+                  false,
+                  0,
+                  false,
+                  kVrhPoFakturi},
                  {{"Zavisni", "tro{ak", ""}, "ZAV_TR", 7600, 1000, true},
                  {{"Neto ", "cena", ""}, "NETO_CENA", 8600, 1050},
                  {{"Neto", "vrednost", ""}, "NETO_VREDNOST", 9650, 1250, true}});

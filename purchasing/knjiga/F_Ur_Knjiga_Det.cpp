@@ -6,7 +6,6 @@
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/Formatiranje.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
@@ -17,6 +16,7 @@
 #include "sales/avansi/Izbor.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
@@ -68,6 +68,20 @@ RecordSet skupTroskova() {
                                d("Por_Stopa"), b("Tur_Odbija_PDV"), d("Iznos_Bez_PDV"),
                                d("Ut_Iznos"), d("Ut_Porez"), i("Zur_Red_Br"), b("Ut_Ino_Porez"),
                                t("Oj_Sifra", 10), t("Oj_Naziv", 100), t("Oj_Oznaka", 15)});
+}
+
+// A declared date box's date; none when it is empty.
+QDateTime datumKnjige(const QWidget& forma, const char* kolona) {
+    const QDateTime d = forma::procitajVrednost(forma, kZurKnjiga, kolona).toDateTime();
+    return d.isValid() && d.date() > QDate(1899, 12, 30) ? d : QDateTime();
+}
+
+// The pre-invoice's payments moved onto the saved entry when the user agrees.
+void prebaciUplate(int zuprId, int zurId) {
+    if (modOpsti::PrikaziPoruku(3, 3, kUlazniRacunKnjige,
+                                s("@elite li prebaciti uplate sa predra~una na ra~un ?")) ==
+        modOpsti::IzlazDa)
+        purchasing::predracuni::PrebaciUplateSaPredracuna(zuprId, zurId);
 }
 
 VezaPolje* vezaKnjige(const char* natpis, const char* dugme, const char* forma, const char* id,
@@ -246,23 +260,20 @@ void F_Ur_Knjiga_Det::pripremi() {
 void F_Ur_Knjiga_Det::novi() {
     citanje_ = true;
     zur_.PostaviInicijalneVrednosti(blnInostrani);
-    txtRbr->setText(QString::number(zur_.lngRedBr));
     lblPL->setProperty("Tag", QString());
     lblPL->clear();
     lblTR->setText(s("TR:"));
-    for (VezaPolje* v :
-         {lblPjDobavljaca, lblUgovor, lblRN, lblOj, lblUP, lblTur, lblPorez, lblValuta})
-        v->obrisi();
-    lblNacinPlacanja->postavi(1, s("Virmanski"));
-    for (QLineEdit* t : {txtBrDok, txtDelovodniBroj, txtVrednost, txtPorez}) t->clear();
-    const QDateTime danas = Sat::danas().startOfDay();
-    for (DatumPolje* d : {dtpDatum, dtpDatumPrijema, dtpValuta, dtpDatumKnjizenja, dtpDatumPDV})
-        d->postavi(danas);
+    // Every date today, payment by transfer, the amounts empty and the rate and base at 0.
+    clsZurKnjiga nov;
+    nov.lngRedBr = zur_.lngRedBr;
+    nov.lngNplId = 1;
+    nov.strNpl = s("Virmanski");
+    nov.datDatum = nov.datDatumPrijema = nov.datValuta = nov.datDatumKnjizenja = nov.datDatumPDV =
+        Sat::danas().startOfDay();
+    forma::obrisi(*this, kZurKnjiga);
+    forma::prikazi(*this, kZurKnjiga, nov, true, true, {"txtVrednost", "txtPorez", "txtKurs"});
+    forma::prikaziVrednost(*this, kZurKnjiga, "Zur_Kurs", 0.0, "##,##0.00");
     txtDana->setText(s("0"));
-    for (QCheckBox* c : {chkPDV, chkObracunatPDV, chkStorno, chkReeksport}) c->setChecked(false);
-    txtNapomena->clear();
-    txtKurs->setText(TekstIznosa(0));
-    txtInoOsnovica->setText(TekstIznosa(0));
     pdvPromenjen();
     lngZuprIdPocetni = 0;
     citanje_ = false;
@@ -272,7 +283,6 @@ void F_Ur_Knjiga_Det::prikaziRacun() {
     if (Zur_Id == 0 || !zur_.PostaviSvojstva(Zur_Id)) return novi();
     citanje_ = true;
     const auto p = [](const QString& t) { return modFont::UnicodeUWin(t); };
-    txtRbr->setText(QString::number(zur_.lngRedBr));
     if (zur_.lngPlId > 0) {
         lblPL->setProperty("Tag", QString(s("PL") + QString::number(zur_.lngPlId)));
         lblPL->setText(p(zur_.strPL));
@@ -283,31 +293,7 @@ void F_Ur_Knjiga_Det::prikaziRacun() {
         lblPL->setProperty("Tag", QString());
         lblPL->clear();
     }
-    lblPjDobavljaca->postavi(zur_.lngPjIdDobavljaca, p(zur_.strPjDobavljaca));
-    lblOj->postavi(zur_.lngOjId, p(zur_.strOjNaziv));
-    lblRN->postavi(zur_.lngZnlId, zur_.strZnlBrDok);
-    lblUP->postavi(zur_.lngZuprId, p(zur_.strBrojPredracuna));
-    lblTur->postavi(zur_.lngTurId, p(zur_.strTurNaziv));
-    lblPorez->postavi(zur_.lngPorId, p(zur_.strPorez));
-    lblValuta->postavi(zur_.lngValId, p(zur_.strValuta));
-    lblUgovor->postavi(zur_.lngUgoId, p(zur_.strUgo));
-    lblNacinPlacanja->postavi(zur_.lngNplId, p(zur_.strNpl));
-    txtBrDok->setText(p(zur_.strBrDok));
-    txtDelovodniBroj->setText(p(zur_.strDelovodniBroj));
-    txtNapomena->setPlainText(p(zur_.strNapomena));
-    dtpDatum->postavi(zur_.datDatum);
-    dtpDatumPrijema->postavi(zur_.datDatumPrijema);
-    dtpValuta->postavi(zur_.datValuta);
-    dtpDatumKnjizenja->postavi(zur_.datDatumKnjizenja);
-    dtpDatumPDV->postavi(zur_.datDatumPDV);
-    txtVrednost->setText(TekstIznosa(zur_.dblVrednost));
-    txtPorez->setText(TekstIznosa(zur_.dblPorez));
-    txtKurs->setText(formatiranje::Formatiraj(zur_.dblKurs, s("##,##0.0000")));
-    txtInoOsnovica->setText(TekstIznosa(zur_.dblInoOsnovica));
-    chkPDV->setChecked(zur_.blnPDV);
-    chkObracunatPDV->setChecked(zur_.blnObracunatPDV);
-    chkStorno->setChecked(zur_.blnStorno);
-    chkReeksport->setChecked(zur_.blnReeksport);
+    forma::prikazi(*this, kZurKnjiga, zur_);
     lblPorez->dugme()->setVisible(zur_.blnPDV);
     txtPorez->setEnabled(zur_.blnPDV);
     postaviTR(zur_.lngPlId);
@@ -332,16 +318,18 @@ void F_Ur_Knjiga_Det::danaPromenjeno() {
     if (citanje_) return;
     const QString t = txtDana->text().trimmed();
     if (!t.isEmpty() && !JeCeoBroj(t)) return;
-    const QDateTime datum = dtpDatum->vrednost();
+    const QDateTime datum = datumKnjige(*this, "Zur_Datum");
     if (!datum.isValid()) return;
     citanje_ = true;
-    dtpValuta->postavi(datum.addDays(t.isEmpty() ? 0 : TekstUCeoBroj(t)));
+    forma::prikaziVrednost(*this, kZurKnjiga, "Zur_Valuta",
+                           datum.addDays(t.isEmpty() ? 0 : TekstUCeoBroj(t)));
     citanje_ = false;
 }
 
 void F_Ur_Knjiga_Det::datumPromenjen() {
     if (citanje_) return;
-    const QDateTime datum = dtpDatum->vrednost(), valuta = dtpValuta->vrednost();
+    const QDateTime datum = datumKnjige(*this, "Zur_Datum"),
+                    valuta = datumKnjige(*this, "Zur_Valuta");
     if (!datum.isValid() || !valuta.isValid()) return;
     citanje_ = true;
     txtDana->setText(QString::number(datum.date().daysTo(valuta.date())));
@@ -358,7 +346,7 @@ void F_Ur_Knjiga_Det::cmdPL_Click() {
         if (tagDobavljaca(true) == r.Pl_Id) return;
         lblPL->setProperty("Tag", QString(s("PL") + QString::number(r.Pl_Id)));
         lblPL->setText(modFont::ZaPrikaz(r.Naziv));
-        chkPDV->setChecked(r.blnPDV);
+        forma::prikaziVrednost(*this, kZurKnjiga, "Zur_PDV", r.blnPDV);
         postaviTR(r.Pl_Id);
         lblPjDobavljaca->obrisi();
     } else if (r.Fl_Id > 0) {
@@ -430,7 +418,7 @@ void F_Ur_Knjiga_Det::SaberiTroskove(bool snimi, bool prikazi, bool dugmad) {
         zur_.PostaviSvojstva(Zur_Id);
         citanje_ = true;
         zaglavlje_.prikaziZbir(z, zur_.lngTurId, zur_.lngPorId);
-        chkPDV->setChecked(zur_.blnPDV);
+        forma::prikaziPolje(*this, kZurKnjiga, zur_, "Zur_PDV");
         citanje_ = false;
     }
     if (dugmad) zaglavlje_.dugmadZbira(z);
@@ -457,7 +445,9 @@ void F_Ur_Knjiga_Det::cmdDodaj_Click() {
         if (tr <= 0) return;
         tur = 0;
     }
-    const int por = chkPDV->isChecked() ? IzaberiId("F_Porez_Izbor", "Por_Id") : 0;
+    const int por = forma::procitajVrednost(*this, kZurKnjiga, "Zur_PDV").toBool()
+                        ? IzaberiId("F_Porez_Izbor", "Por_Id")
+                        : 0;
     clsTroskovi().Dodaj(Zur_Id, tur, tr, 0, por, 0, 0);
     OsveziTroskove();
     SaberiTroskove(true, true, true);
@@ -548,9 +538,12 @@ bool F_Ur_Knjiga_Det::ProveriUnos() {
     };
     const int pl = tagDobavljaca(true), fl = tagDobavljaca(false);
     if (pl <= 0 && fl <= 0) return greska("Dobavlja~a niste uneli !");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta niste uneli !");
-    if (!dtpDatum->vrednost().isValid()) return greska("Datum niste uneli !");
-    if (!JeBroj(txtVrednost->text().trimmed())) return greska("Neispravna vrednost !");
+    if (forma::otkucano(*this, kZurKnjiga, "Zur_Br_Dok").isEmpty())
+        return greska("Broj dokumenta niste uneli !");
+    const QDateTime datum = datumKnjige(*this, "Zur_Datum");
+    if (!datum.isValid()) return greska("Datum niste uneli !");
+    if (!JeBroj(forma::otkucano(*this, kZurKnjiga, "Zur_Vrednost")))
+        return greska("Neispravna vrednost !");
     const bool ino = EditMod == 2 ? blnInostrani : zur_.blnInostrani;
     if (pl > 0) {
         clsPravnaLica_BUS p;
@@ -562,20 +555,22 @@ bool F_Ur_Knjiga_Det::ProveriUnos() {
     }
     if (ino) {
         if (lblValuta->id() <= 0) return greska("Niste uneli stranu valutu !");
-        if (!JeBroj(txtKurs->text().trimmed())) return greska("Niste dobro uneli kurs !");
-        if (IznosPolja(txtKurs) == 0) return greska("Niste uneli kurs !");
+        if (!JeBroj(forma::otkucano(*this, kZurKnjiga, "Zur_Kurs")))
+            return greska("Niste dobro uneli kurs !");
+        if (forma::procitajVrednost(*this, kZurKnjiga, "Zur_Kurs").toDouble() == 0)
+            return greska("Niste uneli kurs !");
     }
     if (EditMod == 1 && rsTroskovi().RecordCount() == 0 && lblTur->id() <= 0)
         return greska("Tip tro{ka niste uneli !");
-    const int godina = dtpDatum->vrednost().date().year();
-    const int redBr = TekstUCeoBroj(txtRbr->text());
+    const int godina = datum.date().year();
+    const int redBr = forma::procitajVrednost(*this, kZurKnjiga, "Zur_Red_Br").toInt();
     const int id = EditMod == 2 ? 0 : Zur_Id;
     zur_.blnPonovljenRedniBroj = false;
     if (unosKnjige::RedniBrojZauzet(id, redBr, ino, godina)) {
         int sledeci = redBr;
         const bool snimi = unosKnjige::SnimitiSaZauzetimRednim(
             kUlazniRacunKnjige, sledeci, [&] { return unosKnjige::SledeciRedniBroj(id, ino); });
-        if (sledeci != redBr) txtRbr->setText(QString::number(sledeci));
+        if (sledeci != redBr) forma::prikaziVrednost(*this, kZurKnjiga, "Zur_Red_Br", sledeci);
         if (!snimi) return false;
         zur_.blnPonovljenRedniBroj = true;  // "Ne": saved with the repeated ordinal
     }
@@ -586,10 +581,14 @@ bool F_Ur_Knjiga_Det::ProveriUnos() {
                modOpsti::IzlazNe;
     };
     if (sesija().strVrstaDelatnosti == QLatin1String("BREM") &&
-        unosKnjige::PostojiDelovodniBroj(id, redBr, txtDelovodniBroj->text(), godina) &&
+        unosKnjige::PostojiDelovodniBroj(
+            id, redBr, forma::procitajVrednost(*this, kZurKnjiga, "Zur_Delovodni_Broj").toString(),
+            godina) &&
         !pitaj("Ova kombinacija rednog i delovodnog broja ve} postoji !"))
         return false;
-    if (unosKnjige::PostojiBrojDobavljaca(id, pl, fl, txtBrDok->text(), godina) &&
+    if (unosKnjige::PostojiBrojDobavljaca(
+            id, pl, fl, forma::procitajVrednost(*this, kZurKnjiga, "Zur_Br_Dok").toString(),
+            godina) &&
         !pitaj("Ova kombinacija dobavlja~a i broja dokumenta ve} postoji !"))
         return false;
     return true;
@@ -597,37 +596,15 @@ bool F_Ur_Knjiga_Det::ProveriUnos() {
 
 void F_Ur_Knjiga_Det::Snimi() {
     if (!ProveriUnos()) return;
+    forma::procitaj(*this, kZurKnjiga, zur_);
     zur_.lngPlId = tagDobavljaca(true);
     zur_.lngFlId = tagDobavljaca(false);
-    zur_.lngPjIdDobavljaca = lblPjDobavljaca->id();
-    zur_.lngNplId = lblNacinPlacanja->id();
-    zur_.lngUgoId = lblUgovor->id();
-    zur_.lngZnlId = lblRN->id();
-    zur_.lngOjId = lblOj->id();
-    zur_.lngZuprId = lblUP->id();
-    zur_.lngTurId = lblTur->id();
-    zur_.lngPorId = lblPorez->id();
-    zur_.lngValId = lblValuta->id();
-    zur_.lngRedBr = TekstUCeoBroj(txtRbr->text());
-    zur_.strBrDok = modFont::WinUUnicode(txtBrDok->text());
-    zur_.strDelovodniBroj = modFont::WinUUnicode(txtDelovodniBroj->text());
-    zur_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
-    zur_.datDatum = dtpDatum->vrednost();
-    zur_.datDatumPrijema = dtpDatumPrijema->vrednost();
-    zur_.datValuta = dtpValuta->vrednost();
-    zur_.datDatumKnjizenja = dtpDatumKnjizenja->vrednost();
-    const QDateTime mesec = dtpDatumPDV->vrednost();
-    zur_.datDatumPDV = mesec.isValid()
-                           ? QDate(mesec.date().year(), mesec.date().month(), 15).startOfDay()
-                           : QDateTime();
-    zur_.dblVrednost = IznosPolja(txtVrednost);
-    zur_.dblPorez = IznosPolja(txtPorez);
-    zur_.dblKurs = IznosPolja(txtKurs);
-    zur_.dblInoOsnovica = IznosPolja(txtInoOsnovica);
-    zur_.blnPDV = chkPDV->isChecked();
-    zur_.blnObracunatPDV = chkObracunatPDV->isChecked();
-    zur_.blnStorno = chkStorno->isChecked();
-    zur_.blnReeksport = chkReeksport->isChecked();
+    // An empty date box is no date; the VAT month is kept on its 15th.
+    for (QDateTime* d : {&zur_.datDatum, &zur_.datDatumPrijema, &zur_.datValuta,
+                         &zur_.datDatumKnjizenja, &zur_.datDatumPDV})
+        if (d->isValid() && d->date() <= QDate(1899, 12, 30)) *d = QDateTime();
+    if (const QDateTime m = zur_.datDatumPDV; m.isValid())
+        zur_.datDatumPDV = QDate(m.date().year(), m.date().month(), 15).startOfDay();
     if (EditMod == 2) {
         zur_.blnInostrani = blnInostrani;
         const int redBr = zur_.lngRedBr;
@@ -639,8 +616,7 @@ void F_Ur_Knjiga_Det::Snimi() {
             modOpsti::PrikaziPoruku(2, 2, kUlazniRacunKnjige,
                                     RedniBroj::PorukaZamenjenogBroja(
                                         QString::number(redBr), QString::number(zur_.lngRedBr)));
-        if (zur_.lngZuprId > 0)
-            purchasing::predracuni::PrebaciUplateSaPredracuna(zur_.lngZuprId, id);
+        if (zur_.lngZuprId > 0) prebaciUplate(zur_.lngZuprId, id);
         Zur_Id = id;
         EditMod = 1;
         pripremi();
@@ -653,7 +629,7 @@ void F_Ur_Knjiga_Det::Snimi() {
     // A failed change is reported and the dialog stays.
     if (r == -1) return modOpsti::PrikaziGresku(kUlazniRacunKnjige, s("Greska pri unosu"));
     if (zur_.lngZuprId > 0 && zur_.lngZuprId != lngZuprIdPocetni)
-        purchasing::predracuni::PrebaciUplateSaPredracuna(zur_.lngZuprId, Zur_Id);
+        prebaciUplate(zur_.lngZuprId, Zur_Id);
     if (r != 0) accept();
 }
 

@@ -2,6 +2,7 @@
 // numbering, checks, add, change and delete, the loaders, the book's lists, the cost split
 // total that the goods invoices use and the copy of an entry into another database.
 #pragma once
+#include "core/Dokument.h"
 #include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
@@ -141,5 +142,9 @@ class clsZurKnjiga {
     void ucitajRed(const RecordSet& rs);
     DBAccess dba_;
 };
+
+// The entry's fields as its dialog shows and reads them; the supplier (a legal or a natural
+// person) is one control the dialog keeps of its own.
+extern const std::span<const dokument::Polje<clsZurKnjiga>> kZurKnjiga;
 
 }  // namespace zorel

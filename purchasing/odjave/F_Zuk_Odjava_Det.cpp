@@ -4,11 +4,11 @@
 #include "core/RedniBroj.h"
 #include "core/Unos.h"
 #include "core/modOpsti.h"
-#include "data/Formatiranje.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -97,20 +97,17 @@ void F_Zuk_Odjava_Det::cmdPL_Click() {
 
 void F_Zuk_Odjava_Det::novo() {
     cls_.PostaviInicijalneVrednosti();
-    lblLag->obrisi();
+    // The proposed ordinal, number and date; the instalments box stays as it is.
+    forma::obrisi(*this, kZukOdjava, {"chkRate"});
     lblPL->setProperty("Tag", QString());
     lblPL->clear();
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(cls_.strBrdok);
-    dtpDatum->postavi(cls_.datDatum);
-    txtVrednost->setText(s("0"));
-    txtNapomena->clear();
+    forma::prikazi(*this, kZukOdjava, cls_, false, true, {"txtVrednost", "txtNapomena", "chkRate"});
+    forma::prikaziVrednost(*this, kZukOdjava, "Zuo_Vrednost", s("0"));
 }
 
 void F_Zuk_Odjava_Det::Procitaj() {
     if (EditMod == 2 || Zuo_Id == 0) return novo();
     if (!cls_.PostaviSvojstva(Zuo_Id)) return;
-    lblLag->postavi(cls_.lngZlgId, cls_.strLager);
     if (cls_.lngPlId > 0) {
         lblPL->setProperty("Tag", QString(s("PL") + QString::number(cls_.lngPlId)));
         lblPL->setText(modFont::ZaPrikaz(cls_.strPL));
@@ -118,12 +115,7 @@ void F_Zuk_Odjava_Det::Procitaj() {
         lblPL->setProperty("Tag", QString(s("FL") + QString::number(cls_.lngFlId)));
         lblPL->setText(modFont::ZaPrikaz(cls_.strFl));
     }
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(cls_.strBrdok);
-    dtpDatum->postavi(cls_.datDatum);
-    txtVrednost->setText(formatiranje::Formatiraj(cls_.dblVrednost, s("##,##0.00")));
-    txtNapomena->setPlainText(cls_.strNapomena);
-    chkRate->setChecked(cls_.blnRate);
+    forma::prikazi(*this, kZukOdjava, cls_);
 }
 
 void F_Zuk_Odjava_Det::Snimi() {
@@ -131,24 +123,20 @@ void F_Zuk_Odjava_Det::Snimi() {
         modOpsti::PrikaziGresku(kNaslovOdjavaDet, QLatin1String(tekst));
     };
     const QString tag = tagPartnera(lblPL);
-    if (txtRbr->text().trimmed().isEmpty()) return greska("Redni broj niste uneli !");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta niste uneli !");
+    if (forma::otkucano(*this, kZukOdjava, "Zuo_Red_Br").isEmpty())
+        return greska("Redni broj niste uneli !");
+    if (forma::otkucano(*this, kZukOdjava, "Zuo_Br_Dok").isEmpty())
+        return greska("Broj dokumenta niste uneli !");
     if (lblLag->id() <= 0) return greska("Lager niste uneli !");
     if (idIzTaga(tag, "PL") <= 0 && idIzTaga(tag, "FL") <= 0)
         return greska("Dobavlja~a niste uneli !");
     // A value that is no number is refused rather than stored as 0.
-    const QString v = txtVrednost->text().trimmed();
-    const std::optional<double> vrednost = v.isEmpty() ? std::optional<double>(0) : unos::Broj(v);
-    if (!vrednost) return greska("Neispravna vrednost !");
-    cls_.lngZlgId = lblLag->id();
+    const QString v = forma::otkucano(*this, kZukOdjava, "Zuo_Vrednost");
+    if (!v.isEmpty() && !unos::Broj(v)) return greska("Neispravna vrednost !");
+    forma::procitaj(*this, kZukOdjava, cls_);
+    cls_.strNapomena = modFont::ZaPrikaz(cls_.strNapomena);  // saved with its letters in Unicode
     cls_.lngPlId = idIzTaga(tag, "PL");
     cls_.lngFlId = idIzTaga(tag, "FL");
-    cls_.lngRedBr = txtRbr->text().trimmed().toInt();
-    cls_.strBrdok = txtBrDok->text();
-    cls_.datDatum = dtpDatum->vrednost();
-    cls_.dblVrednost = *vrednost;
-    cls_.strNapomena = modFont::ZaPrikaz(txtNapomena->toPlainText());
-    cls_.blnRate = chkRate->isChecked();
     int rezultat = 0;
     const int redBr = cls_.lngRedBr;
     const QString broj = cls_.strBrdok;
@@ -165,8 +153,8 @@ void F_Zuk_Odjava_Det::Snimi() {
                                     ? RedniBroj::PorukaZamenjenogBroja(broj, cls_.strBrdok)
                                     : RedniBroj::PorukaZamenjenogBroja(
                                           QString::number(redBr), QString::number(cls_.lngRedBr)));
-        txtRbr->setText(QString::number(cls_.lngRedBr));
-        txtBrDok->setText(cls_.strBrdok);
+        forma::prikaziPolje(*this, kZukOdjava, cls_, "Zuo_Red_Br");
+        forma::prikaziPolje(*this, kZukOdjava, cls_, "Zuo_Br_Dok");
     }
     Zuo_Id = rezultat;
     accept();

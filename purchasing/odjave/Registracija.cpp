@@ -1,11 +1,12 @@
-// Consignment sign-offs: the tables, the screens, the printouts, the side the sign-off chooser
-// adds items through, the quantities signed off that it no longer offers, and the repeated
-// numbers an upgrade kept.
+// Consignment sign-offs: the tables, the header's procedures, the screens, the printouts, the side
+// the sign-off chooser adds items through, the quantities signed off that it no longer offers,
+// and the repeated numbers an upgrade kept.
 #include "core/PonovljeniBrojevi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
 #include "purchasing/odjave/clsSukOdjava.h"
+#include "purchasing/odjave/clsZukOdjava.h"
 #include "stock/izbor/DokumentiIzbora.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 
@@ -50,6 +51,7 @@ void Registruj() {
     Shema::registruj({s("purchasing.odjave"), 68, s(":/purchasing/odjave/schema.sql"), {}});
     PonovljeniBrojevi::registruj(s("ODJ"), s("Zuk_Odjava"), s("Zuo_Br_Dok"),
                                  s("Zuo_Br_Dok_Ponovljen"));
+    registrujProcedureOdjave();
     DokumentiIzbora::registrujOdjavu(std::make_shared<StranaOdjave>());
     OdjavaKomisiona::registruj(
         {.vrsta = OdjavaKomisiona::Vrsta::Odjave,

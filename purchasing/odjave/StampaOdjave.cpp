@@ -74,8 +74,8 @@ std::optional<report::Izvestaj> Holmi(int zuoId) {
     Postavi(r, "txtFirma", UYu(Tekst(f.pl, "Pl_Naziv")));
     Postavi(r, "txtFirma2", UYu(Tekst(f.pl, "Pl_Naziv")));
     Postavi(r, "txtAdresaFirme",
-            UYu(Tekst(f.pl, "Pl_Adresa") + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + s(" ") +
-                Tekst(f.pl, "MES_NAZIV")));
+            UYu(modStampa::SpojiAdresu(Tekst(f.pl, "Pl_Adresa"), Tekst(f.pl, "Mes_Postanski_Broj"),
+                                       Tekst(f.pl, "MES_NAZIV"))));
     Postavi(r, "txtEmail", stampaIR::Adresa(Tekst(f.pl, "Pl_EMail")));
     Postavi(r, "txtTelefoni", f.telefoni);
     Postavi(r, "txtMestoRacuna", UYu(Tekst(f.pl, "MES_NAZIV")));

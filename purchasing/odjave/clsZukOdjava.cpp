@@ -1,10 +1,13 @@
 #include "purchasing/odjave/clsZukOdjava.h"
 
+#include "core/Parametri.h"
 #include "core/Sat.h"
+#include "core/Unos.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/DBAccess.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
@@ -29,8 +32,6 @@ void aktivnostZuo(int vrsta, int id) {
                                                    QString());
 }
 
-QVariant idIliNullZuo(int id) { return id > 0 ? QVariant(id) : QVariant(); }
-
 // The firm's sign-offs dated in a year: the join and the bindings of the scope.
 const char* const kOpsegGodine =
     " FROM Zuk_Odjava z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id WHERE l.Kom_Id = :Kom AND "
@@ -49,19 +50,83 @@ qlonglong vodeciBrojZuo(const QString& t) {
     return t.left(n).toLongLong();
 }
 
-Sql::Vezivanja poljaZaglavlja(const clsZukOdjava& z) {
-    return {{s("Zlg"), z.lngZlgId},
-            {s("Pl"), idIliNullZuo(z.lngPlId)},
-            {s("Fl"), idIliNullZuo(z.lngFlId)},
-            {s("RedBr"), z.lngRedBr},
-            {s("BrDok"), z.strBrdok.left(30)},
-            {s("Datum"), z.datDatum.isValid() ? QVariant(z.datDatum) : QVariant()},
-            {s("Vrednost"), ZaokruziNaParno(z.dblVrednost, 2)},
-            {s("Napomena"), z.strNapomena.isEmpty() ? QVariant() : QVariant(z.strNapomena)},
-            {s("Rate"), z.blnRate ? -1 : 0}};
+using OdjavaZ = clsZukOdjava;
+using zapis::Vrsta;
+
+// A typed value as the dialog takes it (0 for what is no number, refused before it is read).
+double brojOdjave(const QString& t) { return unos::Broj(t.trimmed()).value_or(0); }
+
+// The header: the columns its add and change write, and its dialog's controls. The consignor
+// (a legal or a natural person) is one control the dialog keeps of its own.
+constexpr dokument::Polje<clsZukOdjava> kPoljaZukOdjave[] = {
+    {.parametar = "ZlgId",
+     .kolona = "Zlg_Id",
+     .vrsta = Vrsta::Id,
+     .clan = &OdjavaZ::lngZlgId,
+     .kontrola = "lblLag",
+     .naziv = "Zlg_Naziv",
+     .izbor = "F_Zlg_Izbor",
+     .nazivClan = &OdjavaZ::strLager},
+    {.parametar = "PlId", .kolona = "Pl_Id", .vrsta = Vrsta::Id, .clan = &OdjavaZ::lngPlId},
+    {.parametar = "FlId", .kolona = "Fl_Id", .vrsta = Vrsta::Id, .clan = &OdjavaZ::lngFlId},
+    {.parametar = "RedBr",
+     .kolona = "Zuo_Red_Br",
+     .vrsta = Vrsta::Broj,
+     .clan = &OdjavaZ::lngRedBr,
+     .kontrola = "txtRbr"},
+    {.parametar = "BrDok",
+     .kolona = "Zuo_Br_Dok",
+     .vrsta = Vrsta::Tekst,
+     .sirina = 30,
+     .clan = &OdjavaZ::strBrdok,
+     .kontrola = "txtBrDok"},
+    {.parametar = "Datum",
+     .kolona = "Zuo_Dat_Dok",
+     .vrsta = Vrsta::Datum,
+     .clan = &OdjavaZ::datDatum,
+     .kontrola = "dtpDatum"},
+    {.parametar = "Vrednost",
+     .kolona = "Zuo_Vrednost",
+     .vrsta = Vrsta::Broj,
+     .clan = &OdjavaZ::dblVrednost,
+     .kontrola = "txtVrednost",
+     .uBroj = brojOdjave,
+     .formatKontrole = "##,##0.00"},
+    {.parametar = "Napomena",
+     .kolona = "Zuo_Napomena",
+     .vrsta = Vrsta::Tekst,
+     .sirina = 1000,
+     .clan = &OdjavaZ::strNapomena,
+     .prazan = dokument::Prazan::Null,
+     .kontrola = "txtNapomena"},
+    {.parametar = "Rate",
+     .kolona = "Zuo_Rate",
+     .vrsta = Vrsta::Logicki,
+     .clan = &OdjavaZ::blnRate,
+     .kontrola = "chkRate"},
+};
+
+// The header's parameters as stored: the value to the cent.
+ListaParametara parametriZaglavlja(const clsZukOdjava& z, bool dodaj) {
+    clsZukOdjava r = z;
+    r.dblVrednost = ZaokruziNaParno(z.dblVrednost, 2);
+    return dokument::parametri(r, kZukOdjava, dodaj);
 }
 
+// A date a dialog leaves empty (the zero date) is none: outside the numbering.
+bool imaDatum(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
+
 }  // namespace
+
+const std::span<const dokument::Polje<clsZukOdjava>> kZukOdjava(kPoljaZukOdjave);
+const dokument::Tabela kTabelaZukOdjave{QStringLiteral("Zuk_Odjava"), QStringLiteral("Zuo_Id"),
+                                        QStringLiteral("ZuoId")};
+
+void registrujProcedureOdjave() {
+    const std::vector<dokument::OpisPolja> polja = dokument::opisi(kZukOdjava);
+    dokument::registrujDodaj(s("s_Zuk_Odjava_Dodaj"), kTabelaZukOdjave, polja);
+    dokument::registrujIzmeni(s("s_Zuk_Odjava_Izmeni"), kTabelaZukOdjave, polja);
+}
 
 bool clsZukOdjava::PostaviInicijalneVrednosti() {
     try {
@@ -185,7 +250,7 @@ int clsZukOdjava::Dodaj() {
     try {
         Transakcija t;
         // A sign-off without a date is outside the numbering (and the unique indexes).
-        if (datDatum.isValid()) {
+        if (imaDatum(datDatum)) {
             const int godina = datDatum.date().year();
             const int redBr = RedniBroj::Uzmi(OpsegRednogBroja(godina), lngRedBr);
             const bool predlog = !strPredlozeniBrdok.isEmpty() && strBrdok == strPredlozeniBrdok;
@@ -201,13 +266,7 @@ int clsZukOdjava::Dodaj() {
             if (predlog) strPredlozeniBrdok = strBrdok;  // a replaced proposal is still one
         }
         const int id =
-            Sql::skalar(modBaza::cnBaza(),
-                        s("INSERT INTO Zuk_Odjava (Zlg_Id, Pl_Id, Fl_Id, Zuo_Red_Br, Zuo_Br_Dok, "
-                          "Zuo_Dat_Dok, Zuo_Vrednost, Zuo_Napomena, Zuo_Rate) VALUES (:Zlg, :Pl, "
-                          ":Fl, :RedBr, :BrDok, :Datum, :Vrednost, :Napomena, :Rate) RETURNING "
-                          "Zuo_Id"),
-                        poljaZaglavlja(*this))
-                .toInt();
+            DBAccess().RunSPReturnInt(s("s_Zuk_Odjava_Dodaj"), parametriZaglavlja(*this, true));
         if (id <= 0) throw Greska(kTabelaZuo, s("Dodaj"));
         aktivnostZuo(1, id);
         t.Potvrdi();
@@ -226,7 +285,7 @@ QString clsZukOdjava::proveriIzmenu(int zuoId, bool& pomerenRbr, bool& pomerenBr
         modBaza::cnBaza(),
         s("SELECT Zuo_Red_Br, Zuo_Br_Dok, Zuo_Dat_Dok FROM Zuk_Odjava WHERE Zuo_Id = :Id"),
         {{s("Id"), zuoId}});
-    if (bio.Eof() || !datDatum.isValid()) return {};  // no row, or outside the numbering
+    if (bio.Eof() || !imaDatum(datDatum)) return {};  // no row, or outside the numbering
     const QDateTime datum = modStandardneFunkcije::DajDatumPolja(bio.value(s("Zuo_Dat_Dok")));
     const int godina = datDatum.date().year();
     const bool drugaGodina = !datum.isValid() || datum.date().year() != godina;
@@ -250,14 +309,9 @@ int clsZukOdjava::Izmeni(int zuoId) {
             modOpsti::PrikaziGresku(s("Odjava"), odbijeno);
             return 0;
         }
-        Sql::Vezivanja v = poljaZaglavlja(*this);
-        v.push_back({s("Id"), zuoId});
-        if (Sql::izvrsi(modBaza::cnBaza(),
-                        s("UPDATE Zuk_Odjava SET Zlg_Id = :Zlg, Pl_Id = :Pl, Fl_Id = :Fl, "
-                          "Zuo_Red_Br = :RedBr, Zuo_Br_Dok = :BrDok, Zuo_Dat_Dok = :Datum, "
-                          "Zuo_Vrednost = :Vrednost, Zuo_Napomena = :Napomena, Zuo_Rate = :Rate "
-                          "WHERE Zuo_Id = :Id"),
-                        v) != 1)
+        ListaParametara l{parametri::ceo("@ZuoId", zuoId)};
+        l << parametriZaglavlja(*this, false);
+        if (DBAccess().RunSPReturnInt(s("s_Zuk_Odjava_Izmeni"), l) != 1)
             throw Greska(kTabelaZuo, s("Izmeni"));
         // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
         RedniBroj::OcistiPonovljene(QStringLiteral("Zuk_Odjava"), QStringLiteral("Zuo_Id"), zuoId,

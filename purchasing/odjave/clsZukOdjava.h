@@ -3,6 +3,7 @@
 // a new sign-off, loads one with its derived sums, lists the firm's sign-offs and saves and
 // deletes one (its items with it). A sign-off posts nothing.
 #pragma once
+#include "core/Dokument.h"
 #include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 
@@ -71,5 +72,11 @@ class clsZukOdjava {
     // moved ordinal or number is taken (empty: free); which of them moved.
     QString proveriIzmenu(int zuoId, bool& pomerenRbr, bool& pomerenBroj) const;
 };
+
+// The sign-off's header fields: the columns its add and change write and its dialog's controls.
+extern const std::span<const dokument::Polje<clsZukOdjava>> kZukOdjava;
+extern const dokument::Tabela kTabelaZukOdjave;
+// The header's add and change procedures (s_Zuk_Odjava_Dodaj, s_Zuk_Odjava_Izmeni).
+void registrujProcedureOdjave();
 
 }  // namespace zorel

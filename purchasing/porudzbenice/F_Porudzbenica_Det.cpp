@@ -26,11 +26,6 @@ namespace {
 
 const QString kNaslovPorudzbenicaDet = QStringLiteral("Porudzbenica");
 
-const std::vector<forma::PoljeForme>& poljaPorudzbenice() {
-    static const std::vector<forma::PoljeForme> p = forma::poljaForme(kPorudzbenica);
-    return p;
-}
-
 }  // namespace
 
 F_Porudzbenica_Det::F_Porudzbenica_Det(QWidget* parent)
@@ -81,9 +76,9 @@ int F_Porudzbenica_Det::Prikazi(int editMod, int zuporId, QWidget* parent) {
 // The next ordinal and number of the firm in the current year ("007/26"), today.
 void F_Porudzbenica_Det::novo() {
     Porudzbenica z = clsPorudzbenica::Predlog();
-    forma::prikazi(*this, poljaPorudzbenice(), kPorudzbenica, z);
+    forma::prikazi(*this, kPorudzbenica, z);
     // The proposal as the save reads it back.
-    forma::procitaj(*this, poljaPorudzbenice(), kPorudzbenica, z);
+    forma::procitaj(*this, kPorudzbenica, z);
     predlogBrDok_ = z.brDok;
     lblVrednost->clear();
 }
@@ -95,7 +90,7 @@ void F_Porudzbenica_Det::Procitaj() {
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
     cls_.rsZJedno.MoveFirst();
     const Porudzbenica z = cls_.Zaglavlje();
-    forma::prikazi(*this, poljaPorudzbenice(), kPorudzbenica, z);
+    forma::prikazi(*this, kPorudzbenica, z);
     lblVrednost->setText(QString::number(z.vrednost, 'g', 15));
 }
 
@@ -103,13 +98,13 @@ void F_Porudzbenica_Det::Snimi() {
     const auto greska = [](const QString& tekst) {
         modOpsti::PrikaziGresku(kNaslovPorudzbenicaDet, tekst);
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kPorudzbenica, "Zupor_Red_Br");
     if (rbr.isEmpty()) return greska(forma::poruka(kPorudzbenica, "Zupor_Red_Br"));
     if (!modStandardneFunkcije::JeCeoBroj(rbr))
         return greska(s("Redni broj je neispravno une{en!"));
     Porudzbenica z;
     z.id = Zupor_Id;
-    forma::procitaj(*this, poljaPorudzbenice(), kPorudzbenica, z);
+    forma::procitaj(*this, kPorudzbenica, z);
     const bool brem = sesija().strVrstaDelatnosti == QLatin1String("BREM");
     const QString pravilo =
         forma::prvoPravilo(z, kPorudzbenica, {"Zupor_Red_Br", brem ? "Pl_Id" : ""});

@@ -5,6 +5,7 @@
 #include "data/Tekst.h"
 #include "purchasing/porudzbenice/Porudzbenica.h"
 #include "stock/izbor/F_Slg_Izbor_Za_RN.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <QFormLayout>
@@ -19,18 +20,10 @@ namespace {
 using namespace modStandardneFunkcije;
 const QString kNaslovStavkePorudzbenice = QStringLiteral("Stavka porudzbenice");
 
-QString brojZaPrikaz(double v) { return QString::number(v, 'g', 15); }
-
 // An empty box counts as 0; anything else must be a number.
-bool brojStavke(const QLineEdit* e, double& v) {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty()) {
-        v = 0;
-        return true;
-    }
-    if (!JeBroj(t)) return false;
-    v = TekstUBroj(t);
-    return true;
+bool brojStavke(const QWidget& forma, const char* kolona) {
+    const QString t = forma::otkucano(forma, kStavkaPorudzbenice, kolona);
+    return t.isEmpty() || JeBroj(t);
 }
 
 }  // namespace
@@ -66,11 +59,10 @@ F_Porudzbenica_Stavka_Det::F_Porudzbenica_Stavka_Det(QWidget* parent)
 
 void F_Porudzbenica_Stavka_Det::Procitaj() {
     if (EditMod == 2 || Supor_Id == 0) {
-        roba_->obrisi();
+        forma::obrisi(*this, kStavkaPorudzbenice);
         lblJM->clear();
-        txtRedBr->setText(QString::number(clsPorudzbenica::SledeciRedniBrojStavke(Zupor_Id)));
-        for (QLineEdit* e : {txtKolicina, txtCena, txtVrednost}) e->clear();
-        txtOpis->clear();
+        forma::prikaziVrednost(*this, kStavkaPorudzbenice, "Supor_Red_Br",
+                               clsPorudzbenica::SledeciRedniBrojStavke(Zupor_Id));
         return;
     }
     cls_.VidiStavku(Supor_Id);
@@ -78,13 +70,8 @@ void F_Porudzbenica_Stavka_Det::Procitaj() {
     cls_.rsSJedno.MoveFirst();
     const StavkaPorudzbenice l = cls_.Stavka();
     // The article's name and unit as read.
-    roba_->postavi(l.robId, l.robNaziv);
+    forma::prikazi(*this, kStavkaPorudzbenice, l);
     lblJM->setText(l.jmOznaka);
-    txtRedBr->setText(QString::number(l.redBr));
-    txtOpis->setPlainText(l.opis);
-    txtKolicina->setText(brojZaPrikaz(l.kolicina));
-    txtCena->setText(brojZaPrikaz(l.cena));
-    txtVrednost->setText(brojZaPrikaz(l.vrednost));
     cls_.rsSJedno = RecordSet();
 }
 
@@ -94,33 +81,32 @@ void F_Porudzbenica_Stavka_Det::cmdRoba_Click() {
     const F_Slg_Izbor_Za_RN::Rezultat r = F_Slg_Izbor_Za_RN::Izaberi(u);
     if (r.Rob_Id <= 0) return;
     roba_->postavi(r.Rob_Id, r.Rob_NAZIV);
-    txtOpis->setPlainText(r.Rob_NAZIV);
+    forma::prikaziVrednost(*this, kStavkaPorudzbenice, "Supor_Opis", r.Rob_NAZIV);
     lblJM->setText(r.Jm_Oznaka);
-    txtCena->setText(brojZaPrikaz(r.Rob_Cena));
+    forma::prikaziVrednost(*this, kStavkaPorudzbenice, "Supor_Cena", r.Rob_Cena);
 }
 
 void F_Porudzbenica_Stavka_Det::Snimi() {
     const auto greska = [](const char* tekst) {
         modOpsti::PrikaziPoruku(4, 4, kNaslovStavkePorudzbenice, QLatin1String(tekst));
     };
-    const QString rbr = txtRedBr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kStavkaPorudzbenice, "Supor_Red_Br");
     if (rbr.isEmpty()) return greska("Redni broj niste uneli !");
     if (!JeCeoBroj(rbr)) return greska("Redni broj niste dobro uneli !");
     if (roba_->id() <= 0) return greska("Robu niste uneli !");
-    double kolicina = 0, cena = 0, vrednost = 0;
-    if (!brojStavke(txtKolicina, kolicina)) return greska("Koli~inu niste dobro uneli !");
-    if (!brojStavke(txtCena, cena)) return greska("Cenu niste dobro uneli !");
-    if (!brojStavke(txtVrednost, vrednost)) return greska("Vrednost niste dobro uneli !");
-    const QString opis = txtOpis->toPlainText();
+    if (!brojStavke(*this, "Supor_Kolicina")) return greska("Koli~inu niste dobro uneli !");
+    if (!brojStavke(*this, "Supor_Cena")) return greska("Cenu niste dobro uneli !");
+    if (!brojStavke(*this, "Supor_Vrednost")) return greska("Vrednost niste dobro uneli !");
+    StavkaPorudzbenice l;
+    forma::procitaj(*this, kStavkaPorudzbenice, l);
     if (EditMod == 2) {
-        const int id =
-            cls_.DodajStavku(Zupor_Id, roba_->id(), int(TekstUBroj(rbr)), opis, kolicina, cena);
+        const int id = cls_.DodajStavku(Zupor_Id, l.robId, l.redBr, l.opis, l.kolicina, l.cena);
         if (id == -1)
             return modOpsti::PrikaziGresku(kNaslovStavkePorudzbenice, s("Greska pri unosu"));
         if (id < 1) return;
         Supor_Id = id;
     } else if (EditMod == 1) {
-        if (!cls_.IzmeniStavku(Supor_Id, roba_->id(), int(TekstUBroj(rbr)), opis, kolicina, cena))
+        if (!cls_.IzmeniStavku(Supor_Id, l.robId, l.redBr, l.opis, l.kolicina, l.cena))
             return modOpsti::PrikaziGresku(kNaslovStavkePorudzbenice, s("Greska pri unosu"));
     }
     accept();

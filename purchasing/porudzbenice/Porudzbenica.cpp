@@ -193,7 +193,8 @@ constexpr dokument::Polje<StavkaPorudzbenice> kPoljaStavkePorudzbenice[] = {
      .kolona = "Rob_Id",
      .vrsta = VrstaPorudzbenice::Id,
      .clan = &SP::robId,
-     .kontrola = "lblRoba"},
+     .kontrola = "lblRoba",
+     .nazivClan = &SP::robNaziv},
     // 300 characters on adding and on changing: a grid edit saves the row's own description.
     {.parametar = "Opis",
      .kolona = "Supor_Opis",
@@ -202,11 +203,13 @@ constexpr dokument::Polje<StavkaPorudzbenice> kPoljaStavkePorudzbenice[] = {
      .clan = &SP::opis,
      .prazan = dokument::Prazan::Null,
      .kontrola = "txtOpis"},
-    // Written by the procedures as quantity x price, whatever the caller gives.
+    // Written by the procedures as quantity x price, whatever the caller gives: the dialog shows
+    // it and checks what is typed there.
     {.parametar = "Vrednost",
      .kolona = "Supor_Vrednost",
      .vrsta = VrstaPorudzbenice::Broj,
-     .clan = &SP::vrednost},
+     .clan = &SP::vrednost,
+     .kontrola = "txtVrednost"},
 };
 
 }  // namespace

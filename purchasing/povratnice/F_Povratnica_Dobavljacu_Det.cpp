@@ -104,7 +104,7 @@ void F_Povratnica_Dobavljacu_Det::novo() {
     z.dtDatum = QDateTime(Sat::danas(), QTime(0, 0));
     z.lngZlgId = modLager::DajPodrazumevaniZlgId().toInt();
     if (z.lngZlgId > 0) z.strLager = modLager::DajPodrazumevaniNazivLagera();
-    forma::prikazi(*this, poljaPovratnice(), kPovratnicaDobavljacu, z);
+    forma::prikazi(*this, kPovratnicaDobavljacu, z);
     magacin_->dugme()->setHidden(!modLager::ImaMagacine());
 }
 
@@ -114,18 +114,18 @@ void F_Povratnica_Dobavljacu_Det::Procitaj() {
     if (!klasifikacija::imaRedova(cls_.rsZJedno)) return;
     cls_.rsZJedno.MoveFirst();
     const PovratnicaDobavljacu z = cls_.Zaglavlje();
-    forma::prikazi(*this, poljaPovratnice(), kPovratnicaDobavljacu, z);
+    forma::prikazi(*this, kPovratnicaDobavljacu, z);
     magacin_->dugme()->setHidden(z.lngMagId <= 0 || z.blnProknjizeno);
     lager_->dugme()->setHidden(z.blnProknjizeno);
 }
 
 void F_Povratnica_Dobavljacu_Det::Snimi() {
     const auto greska = [](const QString& tekst) { modOpsti::PrikaziGresku(kNaslovPovDet, tekst); };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kPovratnicaDobavljacu, "Zup_Red_Br");
     if (rbr.isEmpty()) return greska(forma::poruka(kPovratnicaDobavljacu, "Zup_Red_Br"));
     if (!modStandardneFunkcije::JeCeoBroj(rbr))
         return greska(s("Redni broj je neispravno une{en!"));
-    if (txtBrDok->text().trimmed().isEmpty())
+    if (forma::otkucano(*this, kPovratnicaDobavljacu, "Zup_Br_Dok").isEmpty())
         return greska(forma::poruka(kPovratnicaDobavljacu, "Zup_Br_Dok"));
     if (pl_->id() <= 0 && fl_->id() <= 0) return greska(s("Dobavlja~ je obavezan za unos !"));
     if (lager_->id() <= 0) return greska(forma::poruka(kPovratnicaDobavljacu, "Zlg_Id"));
@@ -149,12 +149,12 @@ void F_Povratnica_Dobavljacu_Det::Snimi() {
         if (z.lngRedBr != cls_.lngRedBr) {
             bio = QString::number(z.lngRedBr);
             sacuvan = QString::number(cls_.lngRedBr);
-            txtRbr->setText(sacuvan);
+            forma::prikaziVrednost(*this, kPovratnicaDobavljacu, "Zup_Red_Br", cls_.lngRedBr);
         }
         if (z.strBrdok != cls_.strBrdok) {
             bio = z.strBrdok;
             sacuvan = cls_.strBrdok;
-            txtBrDok->setText(sacuvan);
+            forma::prikaziVrednost(*this, kPovratnicaDobavljacu, "Zup_Br_Dok", sacuvan);
         }
         if (!sacuvan.isEmpty())
             modOpsti::PrikaziPoruku(2, 2, kNaslovPovDet,

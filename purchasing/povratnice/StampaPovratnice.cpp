@@ -69,8 +69,8 @@ void firmaPovratnice(report::Izvestaj& r) {
         {"txtPDVBroj", "Pl_PDV_Broj"}};
     for (const auto& [objekat, polje] : brojevi) stampaIR::Postavi(r, objekat, Tekst(pl, polje));
     stampaIR::Postavi(r, "txtAdresaFirme",
-                      Tekst(pl, "Pl_Adresa") + s(", ") + Tekst(pl, "Mes_Postanski_Broj").trimmed() +
-                          u' ' + mesto);
+                      modStampa::SpojiAdresu(Tekst(pl, "Pl_Adresa"),
+                                             Tekst(pl, "Mes_Postanski_Broj").trimmed(), mesto));
     stampaIR::Postavi(r, "txtTelefoni",
                       plId > 0 ? clsPravnaLica_BUS().DajTelefoneKaoString(plId, 0, 0) : QString());
     // The layout's texts are Unicode: the at sign prints as itself.

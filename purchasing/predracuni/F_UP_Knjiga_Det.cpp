@@ -4,9 +4,8 @@
 #include "core/RedniBroj.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/Formatiranje.h"
-#include "data/modFont.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
@@ -75,55 +74,37 @@ int F_UP_Knjiga_Det::Prikazi(int editMod, int zuprId, bool inostrani, QWidget* p
 
 void F_UP_Knjiga_Det::predlozi() {
     cls_.PostaviInicijalneVrednosti(blnInostrani);
-    lblPL->obrisi();
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->clear();
-    dtpDatum->postavi(cls_.datDatum);
-    dtpDatumPrijema->postavi(cls_.datDatumPrijema);
-    dtpValuta->postavi(cls_.datValuta);
-    txtVrednost->setText(s("0"));
-    txtNapomena->clear();
-    chkStorno->setChecked(false);
+    forma::obrisi(*this, kUlazniPredracun);
+    // The proposed ordinal and dates; the number, the note and the storno flag stay empty.
+    forma::prikazi(*this, kUlazniPredracun, cls_, false, true,
+                   {"txtBrDok", "txtVrednost", "txtNapomena", "chkStorno"});
+    forma::prikaziVrednost(*this, kUlazniPredracun, "Zupr_Vrednost", s("0"));
 }
 
 void F_UP_Knjiga_Det::Procitaj() {
     if (EditMod == 2 || Zupr_Id == 0 || !cls_.PostaviSvojstva(Zupr_Id)) return predlozi();
-    lblPL->postavi(cls_.lngPlId, modFont::UnicodeUWin(cls_.strPL));
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
-    dtpDatum->postavi(cls_.datDatum);
-    dtpDatumPrijema->postavi(cls_.datDatumPrijema);
-    dtpValuta->postavi(cls_.datValuta);
-    txtVrednost->setText(formatiranje::Formatiraj(cls_.dblVrednost, s("##,##0.00")));
-    txtNapomena->setPlainText(modFont::UnicodeUWin(cls_.strNapomena));
-    chkStorno->setChecked(cls_.blnStorno);
+    forma::prikazi(*this, kUlazniPredracun, cls_);
 }
 
 void F_UP_Knjiga_Det::Snimi() {
     const auto greska = [](const char* t) {
         modOpsti::PrikaziGresku(kNaslovPredracuna, QLatin1String(t));
     };
-    const QString vrednost = txtVrednost->text().trimmed();
-    if (lblPL->id() <= 0) return greska("Kupca niste uneli !");
-    if (txtBrDok->text().isEmpty()) return greska("Broj dokumenta niste uneli !");
-    if (!dtpDatum->vrednost().isValid()) return greska("Datum niste uneli !");
+    clsUlazniPredracun z;
+    forma::procitaj(*this, kUlazniPredracun, z, {"txtVrednost"});
+    const QString vrednost = forma::otkucano(*this, kUlazniPredracun, "Zupr_Vrednost");
+    if (z.lngPlId <= 0) return greska("Kupca niste uneli !");
+    if (z.strBrdok.isEmpty()) return greska("Broj dokumenta niste uneli !");
+    if (z.datDatum.date() <= QDate(1899, 12, 30)) return greska("Datum niste uneli !");
     if (!JeBroj(vrednost)) return greska("Neispravna vrednost !");
-    cls_.lngPlId = lblPL->id();
-    cls_.lngRedBr = TekstUCeoBroj(txtRbr->text());
-    cls_.strBrdok = txtBrDok->text();
-    cls_.datDatum = dtpDatum->vrednost();
-    cls_.datDatumPrijema = dtpDatumPrijema->vrednost();
-    cls_.datValuta = dtpValuta->vrednost();
-    cls_.dblVrednost = vrednost.isEmpty() ? 0 : TekstUBroj(vrednost);
-    cls_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
-    cls_.blnStorno = chkStorno->isChecked();
+    forma::procitaj(*this, kUlazniPredracun, cls_);
     const int redBr = cls_.lngRedBr;
     const int id = EditMod == 2 ? cls_.Dodaj() : cls_.Izmeni(Zupr_Id);
     if (id == -1) return greska("Greska pri unosu");
     if (id < 1) return;
     // An ordinal another workstation took meanwhile was replaced by the next free one.
     if (cls_.lngRedBr != redBr) {
-        txtRbr->setText(QString::number(cls_.lngRedBr));
+        forma::prikaziVrednost(*this, kUlazniPredracun, "Zupr_Red_Br", cls_.lngRedBr);
         modOpsti::PrikaziPoruku(2, 2, kNaslovPredracuna,
                                 RedniBroj::PorukaZamenjenogBroja(QString::number(redBr),
                                                                  QString::number(cls_.lngRedBr)));

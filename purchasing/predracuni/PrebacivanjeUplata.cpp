@@ -15,10 +15,6 @@ namespace zorel::purchasing::predracuni {
 
 bool PrebaciUplateSaPredracuna(int zuprId, int zurId) {
     if (zuprId <= 0 || zurId <= 0) return true;
-    if (modOpsti::PrikaziPoruku(3, 3, s("Ulazni ra~un"),
-                                s("@elite li prebaciti uplate sa predra~una na ra~un ?")) !=
-        modOpsti::IzlazDa)
-        return true;
     using sales::izlazne::DokumentVeze;
     const sales::izlazne::UslugeVeza& u = sales::izlazne::uslugeVeza();
     const DokumentVeze racun{s("Zur_Id"), zurId};

@@ -6,10 +6,9 @@
 
 namespace zorel::purchasing::predracuni {
 
-// Asks "@elite li prebaciti uplate sa predra~una na ra~un ?" (title "Ulazni ra~un"); on "Da"
-// moves the links in one transaction: a failure on any link leaves every link as it was
-// (reported, false). Nothing without a pre-invoice. True when the links were moved or none
-// had to be.
+// Moves the links in one transaction (the screen has asked the user before): a failure on any
+// link leaves every link as it was (reported, false). Nothing without a pre-invoice. True when
+// the links were moved or none had to be.
 bool PrebaciUplateSaPredracuna(int lngZuprId, int lngZurId);
 
 }  // namespace zorel::purchasing::predracuni

@@ -41,7 +41,60 @@ const char* const kInostraniPredracun =
 const char* const kDrzavaDobavljaca =
     " LEFT JOIN Mesta m ON m.Mes_Id = pl.Mes_Id LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id";
 
-QVariant datumPredracuna(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+using PredracunUP = clsUlazniPredracun;
+using zapis::Vrsta;
+
+constexpr dokument::Polje<clsUlazniPredracun> kPoljaUlaznogPredracuna[] = {
+    {.kolona = "Zupr_Red_Br",
+     .vrsta = Vrsta::Broj,
+     .clan = &PredracunUP::lngRedBr,
+     .kontrola = "txtRbr"},
+    {.kolona = "Pl_Id",
+     .vrsta = Vrsta::Id,
+     .clan = &PredracunUP::lngPlId,
+     .kontrola = "lblPL",
+     .naziv = "PL_NAZIV",
+     .izbor = "F_PL_Izbor",
+     .nazivClan = &PredracunUP::strPL},
+    {.kolona = "Zupr_Br_Dok",
+     .vrsta = Vrsta::Tekst,
+     .sirina = 15,
+     .clan = &PredracunUP::strBrdok,
+     .kontrola = "txtBrDok",
+     .prikaz = dokument::Prikaz::Unicode},
+    {.kolona = "Zupr_Datum",
+     .vrsta = Vrsta::Datum,
+     .clan = &PredracunUP::datDatum,
+     .kontrola = "dtpDatum"},
+    {.kolona = "Zupr_Datum_Prijema",
+     .vrsta = Vrsta::Datum,
+     .clan = &PredracunUP::datDatumPrijema,
+     .kontrola = "dtpDatumPrijema"},
+    {.kolona = "Zupr_Valuta",
+     .vrsta = Vrsta::Datum,
+     .clan = &PredracunUP::datValuta,
+     .kontrola = "dtpValuta"},
+    {.kolona = "Zupr_Vrednost",
+     .vrsta = Vrsta::Broj,
+     .clan = &PredracunUP::dblVrednost,
+     .kontrola = "txtVrednost",
+     .formatKontrole = "##,##0.00"},
+    {.kolona = "Zupr_Napomena",
+     .vrsta = Vrsta::Tekst,
+     .sirina = 200,
+     .clan = &PredracunUP::strNapomena,
+     .kontrola = "txtNapomena",
+     .prikaz = dokument::Prikaz::Unicode},
+    {.kolona = "Zupr_Storno",
+     .vrsta = Vrsta::Logicki,
+     .clan = &PredracunUP::blnStorno,
+     .kontrola = "chkStorno"},
+};
+
+// A date that is none (invalid, or the zero date a dialog reads from an empty box) stored Null.
+QVariant datumPredracuna(const QDateTime& d) {
+    return d.isValid() && d.date() > QDate(1899, 12, 30) ? QVariant(d) : QVariant();
+}
 
 void upisiPredracun(RecordSet& rs, const clsUlazniPredracun& p, bool inostrani) {
     rs.setValue(s("Pl_Id"), p.lngPlId > 0 ? QVariant(p.lngPlId) : QVariant());
@@ -66,6 +119,9 @@ int odbijenRedniBrojPredracuna() {
 
 }  // namespace
 
+const std::span<const dokument::Polje<clsUlazniPredracun>> kUlazniPredracun(
+    kPoljaUlaznogPredracuna);
+
 RedniBroj::Opseg clsUlazniPredracun::OpsegRednogBroja(bool inostrani, int godina, int zuprId) {
     return {.tabela = s("Zu_Pred"),
             .kolona = s("Zupr_Red_Br"),
@@ -89,7 +145,7 @@ bool clsUlazniPredracun::odbijen() const {
     const char* tekst = nullptr;
     if (lngPlId <= 0)
         tekst = "Dobavlja~ je obavezan za unos!";
-    else if (!datDatum.isValid())
+    else if (!datumPredracuna(datDatum).isValid())
         tekst = "Datum je obavezan za unos!";
     else if (strBrdok.isEmpty())
         tekst = "Broj ra~una je obavezan za unos!";

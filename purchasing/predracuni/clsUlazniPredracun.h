@@ -2,6 +2,7 @@
 // payment links pay and book entries cover: numbering by series, the checks, add, change,
 // delete, the loader and the firm's list with what is paid and covered.
 #pragma once
+#include "core/Dokument.h"
 #include "core/RedniBroj.h"
 #include "data/RecordSet.h"
 
@@ -67,6 +68,9 @@ class clsUlazniPredracun {
   private:
     bool odbijen() const;
 };
+
+// The pre-invoice's fields as its dialog shows and reads them.
+extern const std::span<const dokument::Polje<clsUlazniPredracun>> kUlazniPredracun;
 
 namespace purchasing::predracuni {
 // What the links of pre-invoice p paid and what the entries naming it cover.

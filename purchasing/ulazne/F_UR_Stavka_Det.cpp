@@ -117,7 +117,8 @@ void F_UR_Stavka_Det::nadjen(int robId, QLineEdit* kucano) {
     clsSLG slg;
     const int slgId = slg.DajSlgID(Zlg_Id, robId);
     const double cena = slgId > 0 && slg.PostaviSvojstva(slgId) ? slg.dblProdCen : 0;
-    txtProdajnaCena->setText(cena > 0 ? modRs::Formatiraj(cena, S("##,##0.00")) : QString());
+    forma::prikaziVrednost(*this, kStavkaUlaznogRacuna, "Sur_Prod_Cen", cena > 0 ? cena : 0.0,
+                           "##,##0.00");
     txtKolicina->setFocus();
 }
 
@@ -175,9 +176,8 @@ void F_UR_Stavka_Det::snimi() {
     static const std::vector<forma::PoljeForme> polja = forma::poljaForme(kStavkaUlaznogRacuna);
     forma::procitaj(*this, polja, kStavkaUlaznogRacuna, static_cast<StavkaUlaznogRacuna&>(sur_));
     if (sur_.Dodaj(Zur_Id, true) == -1) modOpsti::PrikaziGresku(kStavka, S("Greska pri unosu"));
-    for (QLineEdit* e :
-         {txtSifra, txtBarKod, txtKolicina, txtNabavnaCena, txtRabat, txtProdajnaCena})
-        e->clear();
+    forma::obrisi(*this, kStavkaUlaznogRacuna);
+    for (QLineEdit* e : {txtSifra, txtBarKod}) e->clear();
     lblRoba->clear();
     lblRoba->setProperty("Tag", QVariant());
     lblJM->clear();

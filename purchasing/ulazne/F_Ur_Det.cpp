@@ -83,9 +83,9 @@ modRs::KolonaGrida kolonaUrDet(const char* polje, const char* naslov, int sirina
             format};
 }
 
-// A number typed into a box: blank is 0; anything else must be a number.
-bool uBroj(const QLineEdit* e, double& x) {
-    const QString t = e->text().trimmed();
+// A number typed into a declared field's box: blank is 0; anything else must be a number.
+bool uBroj(const QWidget& forma, const char* kolona, double& x) {
+    const QString t = forma::otkucano(forma, kUlazniRacun, kolona);
     if (t.isEmpty()) {
         x = 0;
         return true;
@@ -93,6 +93,12 @@ bool uBroj(const QLineEdit* e, double& x) {
     if (!JeBroj(t)) return false;
     x = TekstUBroj(t);
     return true;
+}
+
+// A declared date box's date; none when it is empty.
+QDateTime datumUrDet(const QWidget& forma, const char* kolona) {
+    const QDateTime d = forma::procitajVrednost(forma, kUlazniRacun, kolona).toDateTime();
+    return d.isValid() && d.date() > kBezDatumaUrDet ? d : QDateTime();
 }
 
 int godinaUrDet(const QDateTime& d) { return d.isValid() ? d.date().year() : Sat::danas().year(); }
@@ -289,7 +295,7 @@ void F_Ur_Det::podrazumevano() {
     zur_.datDatIzj = QDateTime();
     forma::prikazi(*this, poljaUrDet(), kUlazniRacun, zapisUrDet(zur_));
     txtVrednost->setText(QString::number(zur_.dblVrednost));
-    txtKurs->clear();
+    forma::prikaziVrednost(*this, kUlazniRacun, "Zur_Kurs", QString());  // no rate yet
     lblPL->clear();
     lblPL->setProperty("Tag", QString());
     lager_->postavi(modLager::DajPodrazumevaniZlgId().toInt(),
@@ -325,7 +331,7 @@ void F_Ur_Det::cmdPL_Click() {
     const F_PLFL_Izbor::Rezultat r = F_PLFL_Izbor::Izaberi({2, QString()});
     if (r.Pl_Id > 0) {
         lblPL->setProperty("Tag", QString(SUrDet("PL") + QString::number(r.Pl_Id)));
-        chkPDV->setChecked(r.blnPDV);
+        forma::prikaziVrednost(*this, kUlazniRacun, "Zur_PDV", r.blnPDV);
     } else if (r.Fl_Id > 0) {
         lblPL->setProperty("Tag", QString(SUrDet("FL") + QString::number(r.Fl_Id)));
     } else {
@@ -351,10 +357,10 @@ bool F_Ur_Det::proveri() {
         modOpsti::PrikaziGresku(kNaslov, t);
         return false;
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kUlazniRacun, "Zur_Red_Br");
     if (rbr.isEmpty()) return greska(porukaUrDet("Zur_Red_Br"));
     if (!JeCeoBroj(rbr)) return greska(SUrDet("Redni broj je neispravno unesen!"));
-    const QString kalk = txtRbrKalk->text().trimmed();
+    const QString kalk = forma::otkucano(*this, kUlazniRacun, "Zur_Rbr_Kalk");
     if (!kalk.isEmpty() && !JeCeoBroj(kalk))
         return greska(SUrDet("Redni broj kalkulacije je neispravno unesen!"));
     // The declared rules in their order; the warehouse where the location keeps warehouses (its
@@ -377,16 +383,16 @@ bool F_Ur_Det::proveri() {
                                      : "Trebalo bi da odaberete dobavlja~a iz Srbije!"));
     }
     double kurs = 0, x = 0;
-    const bool kursBroj = uBroj(txtKurs, kurs);
+    const bool kursBroj = uBroj(*this, "Zur_Kurs", kurs);
     if (blnInostrani && (valuta_->id() <= 0 || (kursBroj && kurs == 0)))
         return greska(SUrDet("Kurs niste uneli !"));
     // The numbers the dialog does not check of its own: refused, never read as 0.
     if (!kursBroj) return greska(SUrDet("Kurs niste dobro uneli !"));
-    if (!uBroj(txtRabat, x)) return greska(SUrDet("Rabat niste dobro uneli !"));
-    if (!uBroj(txtZavTr, x)) return greska(SUrDet("Zavisni tro{ak niste dobro uneli !"));
+    if (!uBroj(*this, "Zur_Rabat", x)) return greska(SUrDet("Rabat niste dobro uneli !"));
+    if (!uBroj(*this, "Zur_Zav_Tr", x)) return greska(SUrDet("Zavisni tro{ak niste dobro uneli !"));
 
     const QSqlDatabase db = modBaza::cnBaza();
-    const int god = godinaUrDet(dtpDatum->vrednost());
+    const int god = godinaUrDet(datumUrDet(*this, "Zur_Datum"));
     const Sql::Vezivanja vRbr{{SUrDet("Kom"), sesija().lngKomId},
                               {SUrDet("Rbr"), TekstUCeoBroj(rbr)},
                               {SUrDet("Ino"), blnInostrani ? -1 : 0},
@@ -410,8 +416,8 @@ bool F_Ur_Det::proveri() {
             std::vector<Uslov> u{{SUrDet("Zur_Datum_Knjizenja"), Sat::danas().year(), true},
                                  {SUrDet("Zur_Ino"), blnInostrani ? -1 : 0}};
             if (Zur_Id > 0 && EditMod != 2) u.push_back({SUrDet("Zur_Id"), Zur_Id, false, true});
-            txtRbr->setText(
-                QString::number(DajSledeciBroj(SUrDet("Zu_Rac"), SUrDet("Zur_Red_Br"), u, true)));
+            forma::prikaziVrednost(*this, kUlazniRacun, "Zur_Red_Br",
+                                   DajSledeciBroj(SUrDet("Zu_Rac"), SUrDet("Zur_Red_Br"), u, true));
             return false;
         }
         if (odg != modOpsti::IzlazNe) return false;
@@ -425,7 +431,7 @@ bool F_Ur_Det::proveri() {
                         SUrDet(" AND Zur_Br_Dok = :Br AND Zur_Id <> :Id AND Zur_Datum >= :Od AND "
                                "Zur_Datum < :Do"),
                     {{SUrDet("P"), partner},
-                     {SUrDet("Br"), txtBrDok->text()},
+                     {SUrDet("Br"), forma::procitajVrednost(*this, kUlazniRacun, "Zur_Br_Dok")},
                      {SUrDet("Id"), EditMod == 2 ? 0 : Zur_Id},
                      {SUrDet("Od"), QDate(god, 1, 1).startOfDay()},
                      {SUrDet("Do"), QDate(god + 1, 1, 1).startOfDay()}})
@@ -453,7 +459,7 @@ void F_Ur_Det::upisi() {
         if (EditMod != 2) zur_.lngPlId = 0;
     }
     // The month of VAT goes as its 15th day.
-    const QDateTime pdv = dtpDatumPDV->vrednost();
+    const QDateTime pdv = datumUrDet(*this, "Zur_Datum_PDV");
     zur_.datDatumPDV =
         pdv.isValid() ? QDateTime(QDate(pdv.date().year(), pdv.date().month(), 15), QTime(0, 0))
                       : QDateTime();
@@ -690,7 +696,7 @@ void F_Ur_Det::cmdDodajTrosak_Click() {
     const int tur = izaberiTipTroska();
     if (tur <= 0) return;
     int por = 0;
-    if (chkPDV->isChecked()) {
+    if (forma::procitajVrednost(*this, kUlazniRacun, "Zur_PDV").toBool()) {
         IzborOkvir izbor(F_Porez_Izbor(), this);
         Modalno::PrikaziModalno(&izbor);
         por = izbor.property("Por_Id").toInt();

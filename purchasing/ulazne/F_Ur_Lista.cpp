@@ -1132,10 +1132,15 @@ void F_Ur_Lista::PromenaRabata() {
 }
 
 void F_Ur_Lista::FormiranjeTroskova() {
+    if (!modLager::ProveriPristupniKod()) return;
     RecordSet rs = modRs::PrikazaniRedovi(grid());
     std::vector<int> ids;
     for (rs.MoveFirst(); rs.IsOpen() && !rs.Eof(); rs.MoveNext())
         ids.push_back(rs.value(s("Zur_ID")).toInt());
+    if (ids.empty()) return;
+    if (modOpsti::PrikaziPoruku(3, 3, s("Ulazni ra~un"), s("Jeste li sigurni ?")) ==
+        modOpsti::IzlazNe)
+        return;
     spreman_ = false;
     ObracunUR::FormirajTroskove(ids);
     spreman_ = true;

@@ -10,7 +10,6 @@
 #include "purchasing/ulazne/clsSur.h"
 #include "purchasing/ulazne/clsTroskovi.h"
 #include "purchasing/ulazne/clsZur.h"
-#include "stock/modLager.h"
 
 #include <cmath>
 #include <exception>
@@ -322,11 +321,7 @@ bool PromeniRabat(int zurId, double razlika) {
 }
 
 bool FormirajTroskove(const std::vector<int>& zurIds) {
-    if (!modLager::ProveriPristupniKod()) return false;
     if (zurIds.empty()) return false;
-    if (modOpsti::PrikaziPoruku(3, 3, s("Ulazni ra~un"), s("Jeste li sigurni ?")) ==
-        modOpsti::IzlazNe)
-        return false;
     clsZur z;
     for (int id : zurIds) z.IzracunajTroskove(id);
     return true;

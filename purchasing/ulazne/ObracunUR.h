@@ -41,8 +41,8 @@ bool PromeniRabat(int zurId, double razlika);
 // failure.
 bool PostaviRabate(int zurId, const std::function<double(double)>& rabat);
 
-// The maintenance tool: the cost split of each invoice rebuilt, each in its own transaction;
-// false when the access code was wrong or cancelled or the user said "Ne".
+// The maintenance tool: the cost split of each invoice rebuilt, each in its own transaction
+// (the screen has checked the access code and asked before); false for no invoice.
 bool FormirajTroskove(const std::vector<int>& zurIds);
 
 }  // namespace zorel::ObracunUR

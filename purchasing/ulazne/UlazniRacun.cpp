@@ -377,7 +377,9 @@ constexpr dokument::Polje<StavkaUlaznogRacuna> kPoljaStavkeUR[] = {
      .naslov = "Prod. cena",
      .sirinaKolone = 900,
      .format = kIznosUR,
-     .kontrola = "txtProdajnaCena"},
+     .kontrola = "txtProdajnaCena",
+     // A location without a price proposes none.
+     .praznaNula = true},
     {.kolona = "Sur_Prodajna_Vrednost",
      .vrsta = VrstaUR::Broj,
      .clan = &StavkaUR::dblProdajnaVrednost,

@@ -9,12 +9,14 @@
 #include "data/Formatiranje.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "masterdata/artikli/IzborRobeZaKasu.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/knjige/clsKnjige.h"
 #include "retail/kasa/F_Kasa_Bar_Kod.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
+#include "stock/izbor/F_Slg_Izbor_Za_MLP_Po_Robi.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/pozicije/clsSLG.h"
@@ -74,10 +76,10 @@ int F_Kasa_Bar_Kod::NadjiRobu(const QString& strSifra, const QString& strStaraSi
     if (!strStaraSifra.isEmpty()) robId = roba.DajRobId({}, strStaraSifra, {});
     if (!strBarKod.isEmpty()) {
         if (lngZlgId < 1) {
-            robId = roba.DajRobIdZaKasu({}, {}, strBarKod);
+            robId = IzaberiRobuZaKasu({}, {}, strBarKod);
             // The HCP scanner sends a check character after the code.
             if (robId <= 0 && sesija().strTipKase.toUpper() == u"HCP")
-                robId = roba.DajRobIdZaKasu({}, {}, strBarKod.chopped(1));
+                robId = IzaberiRobuZaKasu({}, {}, strBarKod.chopped(1));
         } else {
             robId = clsSLG().DajRobId({}, {}, strBarKod, lngZlgId);
         }
@@ -210,7 +212,7 @@ bool F_Kasa_Bar_Kod::DodajRobuNaRacun(int lngRobId, int lngZlgId, double dblCena
     if (usluga)
         lager = 0;
     else if (lager == 0)
-        lager = clsSLG().IzaberiLagerRobeZaKasu(lngRobId);
+        lager = F_Slg_Izbor_Za_MLP_Po_Robi::IzaberiLagerZaKasu(lngRobId);
     if (lager <= 0 && !usluga) return false;
 
     NovaStavka n;

@@ -4,6 +4,7 @@
 #include "data/Tekst.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "ui/report/RegistarIzvestaja.h"
+#include "ui/report/modStampa.h"
 
 namespace zorel::rptPorudzbaZaUgostitelje {
 namespace {
@@ -97,9 +98,10 @@ Izvestaj Napravi() {
 std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& redovi) {
     const stampaIR::Firma f = stampaIR::UcitajFirmu();
     stampaIR::Postavi(r, "txtAdresaFirme", stampaIR::UYu(stampaIR::Tekst(f.pl, "Pl_Naziv")));
-    stampaIR::Postavi(r, "txtTelefoni",
-                      stampaIR::UYu(stampaIR::Tekst(f.pl, "Pl_Adresa") + s(", ") +
-                                    stampaIR::Tekst(f.pl, "MES_NAZIV")));
+    stampaIR::Postavi(
+        r, "txtTelefoni",
+        stampaIR::UYu(modStampa::SpojiAdresu(stampaIR::Tekst(f.pl, "Pl_Adresa"), QString(),
+                                             stampaIR::Tekst(f.pl, "MES_NAZIV"))));
     if (sesija().strVrstaDelatnosti == u"KNJIZARA") r.objekat(s("Field3"))->format = s("0");
     Objekat* gost = r.objekat(s("txtGost"));
     stampaIR::Prikazi(r, "secGost", gost->tekst.size() >= 4);

@@ -431,17 +431,19 @@ void izvoriProdajeKEPU(const Opcije& o, std::vector<Izvor>& r) {
                                  "r.Rob_Id = s.Rob_Id") +
                                (nabavna(o) ? s(kPorezBruto) : QString());
     const QStringList tabeleOtp{s("Zi_Otp"), s("Si_Otp"), sve};
-    // A note's sale: before 2010 with its rebate; from 2010 at its price (x v); at purchase
-    // prices with VAT, the margin over its average cost charged.
+    // A note's sale at its price less its rebate: before 2010 as it is; from 2010 x v; at
+    // purchase prices with VAT, the margin over its average cost charged.
+    const QString cenaOtp =
+        n("s.So_Prod_Cena") + s(" * (100 - ") + n("s.So_Rabat") + s(") / 100.0");
     const QString prodajaOtp =
         o.raspored == Raspored::Do2010
             ? s("SUM(") + sRabatom("s.So_Kolicina", "s.So_Prod_Cena", "s.So_Rabat") + s(")")
-        : od2010(o) ? zbir("s.So_Kolicina", n("s.So_Prod_Cena") + pdvKEPU(o))
-                    : zbir("s.So_Kolicina", bruto(n("s.So_Prod_Cena")));
-    const QString marzaOtp = nabavna(o)
-                                 ? zbir("s.So_Kolicina", s("(") + bruto(n("s.So_Prod_Cena")) +
-                                                             s(" - COALESCE(s.So_Pros_Cena, 0))"))
-                                 : s("0");
+        : od2010(o) ? zbir("s.So_Kolicina", cenaOtp + pdvKEPU(o))
+                    : zbir("s.So_Kolicina", bruto(cenaOtp));
+    const QString marzaOtp =
+        nabavna(o)
+            ? zbir("s.So_Kolicina", s("(") + bruto(cenaOtp) + s(" - COALESCE(s.So_Pros_Cena, 0))"))
+            : s("0");
     {
         Dok k;
         k.unutra = otpremnice + s(" JOIN Zi_Rac ir ON ir.Zir_Id = z.Zir_Id");

@@ -84,6 +84,12 @@ Registar::Opis opisPazara() {
         .izborKolona = false};
 }
 
+}  // namespace
+
+modRs::KoloneGrida F_Pazar::koloneRegistra() { return opisPazara().kolone; }
+
+namespace {
+
 RecordSet skupStavkiPazara() {
     return RecordSet::napravi({{s("Sim_ID"), AdoTip::adInteger, 4},
                                {s("Rob_ID"), AdoTip::adInteger, 4},

@@ -24,6 +24,9 @@ class F_Pazar : public Registar {
     knjigaPazara::Selekcija sel = knjigaPazara::Selekcija::Pocetna();
     bool blnUcitano = false;
 
+    // The register's columns, as the takings' declaration lists them.
+    static modRs::KoloneGrida koloneRegistra();
+
     Q_INVOKABLE void Show();
     // The list of the selection again, its goods loaded.
     void UcitajListu();

@@ -9,8 +9,10 @@
 #include "data/Tekst.h"
 #include "data/modFont.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
+#include "retail/pazari/Pazari.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <QFormLayout>
@@ -27,26 +29,10 @@ using namespace modStandardneFunkcije;
 
 const QString kNaslovPazDet = QStringLiteral("Pazar");
 
-QString tag(const VezaPolje* v) { return v->natpis()->property("Tag").toString().trimmed(); }
-// A tag of "0" counts as empty.
-bool prazan(const VezaPolje* v) { return tag(v).isEmpty() || tag(v) == QLatin1String("0"); }
-int idIzTaga(const VezaPolje* v) { return tag(v).toInt(); }
+QString brojPazDet(double v) { return QString::number(v, 'g', 15); }
 
-void postaviTag(VezaPolje* v, const QString& t, const QString& natpis) {
-    v->natpis()->setProperty("Tag", t);
-    v->natpis()->setText(natpis);
-}
-
-// A blank amount passes as 0; anything else must read as a number.
-std::optional<double> iznos(const QLineEdit* e) {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-QString broj(double v) { return QString::number(v, 'g', 15); }
+// The statuses a regular sale's button offers, as stored (shown converted): ids 2 to 5.
+constexpr const char* kStatusiPazDet[] = {"Reprezentacija", "Povra}aj", "Fiskalni ra~un", "Storno"};
 
 }  // namespace
 
@@ -119,81 +105,64 @@ void F_Pazar_Det::podrazumevane() {
         RecordSet rob = tr.rsLista;
         rob.setFilter(s("Tr_Oznaka = 'ROB'"));
         if (!rob.Eof())
-            postaviTag(lblTipRobe, QString::number(rob.value(s("Tr_Id")).toInt()),
-                       modFont::ZaPrikaz(DajTekstPolja(rob.value(s("Tr_Naziv")))));
+            forma::prikaziIzbor(*this, Pazari::kRedPazara, "Tr_Id", rob.value(s("Tr_Id")).toInt(),
+                                modFont::ZaPrikaz(DajTekstPolja(rob.value(s("Tr_Naziv")))));
     }
     paz_.PostaviInicijalneVrednosti(Zlg_Id);
-    txtRbr->setText(QString::number(paz_.lngRbr));
-    dtpDatum->postavi(paz_.datDatum);
-    txtVrednost->setText(s("0"));
-    txtNabavnaVrednost->setText(s("0"));
-    txtKontrolniBroj->clear();
-    txtNapomena->clear();
-    postaviTag(lblStatus, s("1"), modFont::ZaPrikaz(s("Redovna prodaja")));
+    for (const char* kolona : {"Paz_Red_Br", "Paz_Datum"})
+        forma::prikaziPolje(*this, Pazari::kRedPazara, paz_, kolona);
+    for (const char* kolona : {"Paz_Vrednost", "Paz_Nabavna_Vrednost"})
+        forma::prikaziVrednost(*this, Pazari::kRedPazara, kolona, 0.0);
+    for (const char* kolona : {"Paz_Kontrolni_Broj", "Paz_Napomena"})
+        forma::prikaziVrednost(*this, Pazari::kRedPazara, kolona, QString());
+    forma::prikaziIzbor(*this, Pazari::kRedPazara, "Smr_Id", 1,
+                        modFont::ZaPrikaz(s("Redovna prodaja")));
 }
 
 void F_Pazar_Det::Procitaj() {
     if (EditMod == 2 || Paz_Id == 0) return podrazumevane();
     if (!paz_.PostaviSvojstva(Paz_Id)) return;
-    txtRbr->setText(QString::number(paz_.lngRbr));
-    dtpDatum->postavi(paz_.datDatum);
-    const auto ref = [](VezaPolje* v, int id, const QString& naziv) {
-        postaviTag(v, QString::number(id), modFont::ZaPrikaz(naziv));
-    };
-    ref(lblLag, paz_.lngZlgId, paz_.strZlg);
-    ref(lblPJ, paz_.lngPjId, paz_.strPjNaziv);
-    ref(lblTipRobe, paz_.lngTrId, paz_.strTr);
-    ref(lblNacinPlacanja, paz_.lngNplId, paz_.strNpl);
-    if (paz_.lngVpkId > 0)
-        ref(lblVpk, paz_.lngVpkId, paz_.strVpk);
-    else
-        postaviTag(lblVpk, QString(), QString());
-    if (paz_.lngPorId > 0)
-        postaviTag(lblPorez, QString::number(paz_.lngPorId), broj(paz_.dblStopa));
-    else
-        postaviTag(lblPorez, QString(), QString());
-    ref(lblStatus, paz_.lngSmrId, paz_.strSmrNaziv);
-    txtVrednost->setText(broj(paz_.dblVrednost));
-    txtNabavnaVrednost->setText(broj(paz_.dblNabavnaVrednost));
-    txtKontrolniBroj->setText(paz_.strKontrolniBroj);
-    txtNapomena->setText(paz_.strNapomena);
+    // The references show their names converted for display; the rate shows its number.
+    forma::prikazi(*this, Pazari::kRedPazara, paz_, false, true, {"lblStatus"});
+    const std::pair<const char*, const QString*> nazivi[] = {
+        {"Zlg_Id", &paz_.strZlg}, {"Pj_Id", &paz_.strPjNaziv}, {"Tr_Id", &paz_.strTr},
+        {"Npl_Id", &paz_.strNpl}, {"Vpk_Id", &paz_.strVpk},    {"Smr_Id", &paz_.strSmrNaziv}};
+    for (const auto& [kolona, naziv] : nazivi)
+        forma::prikaziIzbor(
+            *this, Pazari::kRedPazara, kolona,
+            zapis::vrednost(paz_, *zapis::nadji(Pazari::kRedPazara, QLatin1String(kolona))),
+            modFont::ZaPrikaz(*naziv));
+    forma::prikaziIzbor(*this, Pazari::kRedPazara, "Por_Id", paz_.lngPorId,
+                        brojPazDet(paz_.dblStopa));
 }
 
 void F_Pazar_Det::Snimi() {
     const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslovPazDet, s(t)); };
-    if (dtpDatum->jePrazan() || !dtpDatum->vrednost().isValid())
-        return greska("Obavezan unos datuma");
-    const QString rbr = txtRbr->text().trimmed();
+    const auto& k = Pazari::kRedPazara;
+    const QDateTime datum = DajDatumPolja(forma::procitajVrednost(*this, k, "Paz_Datum"));
+    if (!datum.isValid() || datum.date() <= NultiDan()) return greska("Obavezan unos datuma");
+    const QString rbr = forma::otkucano(*this, k, "Paz_Red_Br");
     if (rbr.isEmpty()) return greska("Obavezan redni broj");
     bool ceo = false;
     const int lngRbr = rbr.toInt(&ceo);
     if (!ceo) return greska("Neispravan redni broj");
-    const auto vrednost = iznos(txtVrednost), nabavna = iznos(txtNabavnaVrednost);
-    if (!vrednost || !nabavna) return greska("Neispravan iznos");
-    if (tag(lblPorez).isEmpty()) return greska("Porez je obavezan za unos");
-    if (tag(lblTipRobe).isEmpty()) return greska("Tip robe je obavezan za unos");
-    if (tag(lblNacinPlacanja).isEmpty()) return greska("Na~in pla}anja robe je obavezan za unos");
+    if (!Pazari::iznos(forma::otkucano(*this, k, "Paz_Vrednost")) ||
+        !Pazari::iznos(forma::otkucano(*this, k, "Paz_Nabavna_Vrednost")))
+        return greska("Neispravan iznos");
+    if (!forma::izabrano(*this, k, "Por_Id")) return greska("Porez je obavezan za unos");
+    if (!forma::izabrano(*this, k, "Tr_Id")) return greska("Tip robe je obavezan za unos");
+    if (!forma::izabrano(*this, k, "Npl_Id"))
+        return greska("Na~in pla}anja robe je obavezan za unos");
 
     if (EditMod != 2) paz_.PostaviSvojstva(Paz_Id);
-    paz_.lngRbr = lngRbr;
-    paz_.lngZlgId = idIzTaga(lblLag);
-    paz_.lngPjId = idIzTaga(lblPJ);
-    paz_.lngTrId = idIzTaga(lblTipRobe);
-    paz_.lngPorId = idIzTaga(lblPorez);
-    paz_.lngNplId = idIzTaga(lblNacinPlacanja);
-    paz_.lngVpkId = idIzTaga(lblVpk);
-    paz_.lngSmrId = idIzTaga(lblStatus);
-    paz_.datDatum = dtpDatum->vrednost();
-    paz_.dblVrednost = *vrednost;
-    paz_.dblNabavnaVrednost = *nabavna;
-    paz_.strKontrolniBroj = txtKontrolniBroj->text();
-    const QString napomena = txtNapomena->text();
+    forma::procitaj(*this, k, paz_);
+    const QString napomena = paz_.strNapomena;
     const int r = EditMod == 2 ? paz_.Dodaj(napomena) : paz_.Izmeni(Paz_Id, napomena);
     if (r == -1) return greska("Greska pri unosu");
     if (r < 1) return;
     // A proposal another workstation took meanwhile was replaced by the next free ordinal.
     if (EditMod == 2 && paz_.lngRbr != lngRbr) {
-        txtRbr->setText(QString::number(paz_.lngRbr));
+        forma::prikaziPolje(*this, k, paz_, "Paz_Red_Br");
         modOpsti::PrikaziPoruku(2, 2, kNaslovPazDet,
                                 RedniBroj::PorukaZamenjenogBroja(QString::number(lngRbr),
                                                                  QString::number(paz_.lngRbr)));
@@ -203,7 +172,7 @@ void F_Pazar_Det::Snimi() {
 }
 
 void F_Pazar_Det::cmdZlg_Click() {
-    if (!prazan(lblLag)) return postaviTag(lblLag, QString(), QString());
+    if (lblLag->id() != 0) return lblLag->obrisi();
     lblLag->izaberiSa([](QObject* f) {
         if (auto* z = qobject_cast<F_Zlg_Izbor*>(f))
             z->strWhere.push_back(UslovZLG::jeste(UslovZLG::Kolona::Maloprodaja));
@@ -211,7 +180,7 @@ void F_Pazar_Det::cmdZlg_Click() {
 }
 
 void F_Pazar_Det::cmdPJ_Click() {
-    if (!prazan(lblPJ)) return postaviTag(lblPJ, QString(), QString());
+    if (lblPJ->id() != 0) return lblPJ->obrisi();
     QVariant plId;
     PravnoLiceAktivneFirme(&plId);
     lblPJ->izaberiSa([&](QObject* f) { f->setProperty("Pl_Id", plId.toInt()); });
@@ -224,22 +193,24 @@ void F_Pazar_Det::cmdPorez_Click() { lblPorez->izaberi(); }
 void F_Pazar_Det::cmdNacinPlacanja_Click() { lblNacinPlacanja->izaberi(); }
 
 void F_Pazar_Det::cmdVpk_Click() {
-    if (idIzTaga(lblVpk) > 0) return postaviTag(lblVpk, QString(), QString());
+    if (lblVpk->id() > 0) return lblVpk->obrisi();
     lblVpk->izaberi();
 }
 
 void F_Pazar_Det::cmdStatus_Click() {
-    if (idIzTaga(lblStatus) != 1)
-        return postaviTag(lblStatus, s("1"), modFont::ZaPrikaz(s("Redovna prodaja")));
+    if (lblStatus->id() != 1)
+        return forma::prikaziIzbor(*this, Pazari::kRedPazara, "Smr_Id", 1,
+                                   modFont::ZaPrikaz(s("Redovna prodaja")));
     izbori::Opcije& o = izbori::opcije();
     o.lngBrojOpcija = 4;
-    o.strNaziv1 = modFont::ZaPrikaz(s("Reprezentacija"));
-    o.strNaziv2 = modFont::ZaPrikaz(s("Povra}aj"));
-    o.strNaziv3 = modFont::ZaPrikaz(s("Fiskalni ra~un"));
-    o.strNaziv4 = modFont::ZaPrikaz(s("Storno"));
+    o.strNaziv1 = modFont::ZaPrikaz(s(kStatusiPazDet[0]));
+    o.strNaziv2 = modFont::ZaPrikaz(s(kStatusiPazDet[1]));
+    o.strNaziv3 = modFont::ZaPrikaz(s(kStatusiPazDet[2]));
+    o.strNaziv4 = modFont::ZaPrikaz(s(kStatusiPazDet[3]));
     o.lngOpcija = 0;
     izbori::Prikazi(o);
-    if (o.lngOpcija > 0) postaviTag(lblStatus, QString::number(o.lngOpcija + 1), o.strNaziv);
+    if (o.lngOpcija > 0)
+        forma::prikaziIzbor(*this, Pazari::kRedPazara, "Smr_Id", o.lngOpcija + 1, o.strNaziv);
 }
 
 }  // namespace zorel

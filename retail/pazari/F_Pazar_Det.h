@@ -1,5 +1,6 @@
-// F_Pazar_Det: one takings row (" Dnevni pazar") shown (EditMod 0), changed (1) or added (2).
-// Each reference stands in a label whose "Tag" holds the id; its "..." button chooses or
+// F_Pazar_Det: one takings row (" Dnevni pazar") shown (EditMod 0), changed (1) or added (2),
+// bound through the row's declaration (Pazari::kRedPazara). Each reference stands in a label
+// whose "Tag" holds the id (a stored row's missing one as "0"); its "..." button chooses or
 // clears it. "Snimi" checks the fields in order and saves through clsPazar, the note included;
 // after a save Paz_Id is the saved row's id.
 #pragma once

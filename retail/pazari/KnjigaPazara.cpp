@@ -24,7 +24,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace zorel::knjigaPazara {
 namespace {
@@ -43,11 +46,10 @@ struct Izracunato {
     QString nacin;
 };
 
-// Base and tax from the value and the rate (no tax outside the VAT system), the tax to the
-// cent and the base the rest, as the row is booked; an advance row shows no value of its own.
-Izracunato izracunaj(const Izvor& i, bool pdv) {
-    const double st = DajBrojPolja(i.stopa);
-    const double porez = pdv ? ZaokruziNaParno(i.vrednost * st / (100 + st), 2) : 0;
+// Base and tax from the value and the row's tax as it is booked (Pazari::poreziGrupe; none
+// outside the VAT system), the base the rest; an advance row shows no value of its own.
+Izracunato izracunaj(const Izvor& i, bool pdv, double porezReda) {
+    const double porez = pdv ? porezReda : 0;
     QString nacin = i.nplOznaka;
     if (nacin == QLatin1String("KAR") && !i.vpkNaziv.isEmpty()) nacin += s(":") + i.vpkNaziv;
     return {ZaokruziNaParno(i.vrednost - porez, 2),
@@ -114,6 +116,21 @@ RecordSet Lista(const Selekcija& sel) {
     const QDate od = sel.dtOd.isValid() && sel.dtOd.date() > NultiDan() ? sel.dtOd.date() : QDate();
     const QDate do_ =
         sel.dtDo.isValid() && sel.dtDo.date() > NultiDan() ? sel.dtDo.date() : QDate();
+    // Each row's tax as the ledger books it: by the rows of its day, location, type and rate.
+    std::map<std::tuple<int, int, int, QDateTime>, std::vector<std::pair<int, double>>> grupe;
+    std::map<int, double> stope, porezi;
+    for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
+        const auto id = [&](int i) { return int(DajBrojPolja(izvor.value(i))); };
+        grupe[{id(iZlg), id(iTr), id(iPor), DajDatumPolja(izvor.value(iDat))}].push_back(
+            {id(iId), DajBrojPolja(izvor.value(iVr))});
+        stope[id(iPor)] = DajBrojPolja(izvor.value(iSt));
+    }
+    for (const auto& [kljuc, redovi] : grupe) {
+        std::vector<double> vrednosti;
+        for (const auto& [pazId, v] : redovi) vrednosti.push_back(v);
+        const std::vector<double> p = Pazari::poreziGrupe(vrednosti, stope[std::get<2>(kljuc)]);
+        for (std::size_t i = 0; i < redovi.size(); ++i) porezi[redovi[i].first] = p[i];
+    }
     RecordSet rs = NoviSkup();
     int zadnji = 0;  // the last positive ordinal in date order
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
@@ -131,7 +148,7 @@ RecordSet Lista(const Selekcija& sel) {
         const Izracunato r =
             izracunaj({DajBrojPolja(izvor.value(iVr)), izvor.value(iSt), id(iSmr),
                        DajTekstPolja(izvor.value(iNo)), DajTekstPolja(izvor.value(iVn))},
-                      pdv);
+                      pdv, porezi[id(iId)]);
         rs.dodajRed({id(iId),
                      izvor.value(iZlg),
                      izvor.value(iTr),
@@ -163,8 +180,10 @@ RecordSet Red(int pazId) {
     clsPazar p;
     if (!p.PostaviSvojstva(pazId)) return RecordSet();
     const QVariant stopa = p.lngPorId > 0 ? QVariant(p.dblStopa) : QVariant();
+    const bool pdv = AktivnaFirmaUPDV();
     const Izracunato r =
-        izracunaj({p.dblVrednost, stopa, p.lngSmrId, p.strNplOznaka, p.strVpk}, AktivnaFirmaUPDV());
+        izracunaj({p.dblVrednost, stopa, p.lngSmrId, p.strNplOznaka, p.strVpk}, pdv,
+                  pdv ? Pazari::porezPazara(modBaza::cnBaza(), pazId, DajBrojPolja(stopa)) : 0);
     const auto id = [](int x) { return x > 0 ? QVariant(x) : QVariant(); };
     RecordSet rs = NoviSkup();
     rs.dodajRed({p.lngPazId,

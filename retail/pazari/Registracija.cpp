@@ -1,7 +1,8 @@
-// The daily takings at start-up: the schema, the register and its dialogs, the rebuild the retail
-// posting calls, the ledger's booking values of "PAZ", the payment links' target "Paz" (bank
-// payments of takings go to the collecting rows), the trade book's takings sources and the
-// flat-rate turnover book's source, and the repeated ordinals an upgrade kept.
+// The daily takings at start-up: the schema, the procedures, the register and its dialogs, the
+// rebuild the retail posting calls, the descriptor of "PAZ" (its declaration, the ledger's
+// booking values, the payment links' target "Paz": bank payments of takings go to the collecting
+// rows), the trade book's takings sources and the flat-rate turnover book's source, and the
+// repeated ordinals an upgrade kept.
 #include "core/PonovljeniBrojevi.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
@@ -17,13 +18,54 @@
 #include "retail/racuni/PazarMaloprodaje.h"
 #include "sales/komision/IzvoriKomisiona.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "ui/forma/DokumentKolone.h"
+
+#include <cmath>
 
 namespace zorel::Pazari {
+
+std::vector<double> poreziGrupe(const std::vector<double>& vrednosti, double stopa) {
+    const auto porez = [stopa](double v) { return ZaokruziNaParno(v * stopa / (100 + stopa), 2); };
+    std::vector<double> p;
+    double zbir = 0, zbirPoreza = 0;
+    std::size_t najveci = 0;
+    for (std::size_t i = 0; i < vrednosti.size(); ++i) {
+        const double v = ZaokruziNaParno(vrednosti[i], 2);
+        p.push_back(porez(v));
+        zbir += v;
+        zbirPoreza += p.back();
+        if (std::fabs(v) > std::fabs(ZaokruziNaParno(vrednosti[najveci], 2))) najveci = i;
+    }
+    if (!p.empty()) p[najveci] = ZaokruziNaParno(p[najveci] + porez(zbir) - zbirPoreza, 2);
+    return p;
+}
+
+double porezPazara(const QSqlDatabase& db, int pazId, double stopa) {
+    RecordSet rs = Sql::upit(
+        db,
+        s("SELECT d.Paz_Id, d.Paz_Vrednost FROM Pazar p JOIN Pazar d ON d.Kom_Id = p.Kom_Id AND "
+          "COALESCE(d.Zlg_Id, 0) = COALESCE(p.Zlg_Id, 0) AND COALESCE(d.Tr_Id, 0) = "
+          "COALESCE(p.Tr_Id, 0) AND COALESCE(d.Por_Id, 0) = COALESCE(p.Por_Id, 0) AND "
+          "d.Paz_Datum = p.Paz_Datum AND d.Paz_Za_Uplatu = p.Paz_Za_Uplatu WHERE p.Paz_Id = :Id "
+          "ORDER BY d.Paz_Id"),
+        {{s("Id"), pazId}});
+    std::vector<int> ids;
+    std::vector<double> vrednosti;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ids.push_back(rs.value(0).toInt());
+        vrednosti.push_back(rs.value(1).toDouble());
+    }
+    const std::vector<double> p = poreziGrupe(vrednosti, stopa);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == pazId) return p[i];
+    return 0;
+}
+
 namespace {
 
 // One takings row posts its value (the takings of its method) against its base and its tax at
-// its rate, on its location: the tax rounded to the cent, the base the rest, so that the value
-// is the sum of the two rounded rows.
+// its rate, on its location: the tax rounded to the cent (porezPazara), the base the rest, so that
+// the value is the sum of the two rounded rows.
 dokumenti::VrednostiDokumenta knjizneVrednostiPaz(const QSqlDatabase& db, int pazId) {
     dokumenti::VrednostiDokumenta v;
     const RecordSet rs =
@@ -36,7 +78,7 @@ dokumenti::VrednostiDokumenta knjizneVrednostiPaz(const QSqlDatabase& db, int pa
               porId = rs.value(s("Por_Id")).toInt();
     const double vrednost = ZaokruziNaParno(rs.value(s("Paz_Vrednost")).toDouble(), 2);
     const double stopa = rs.value(s("Por_Stopa")).toDouble();
-    const double porez = ZaokruziNaParno(vrednost * stopa / (100 + stopa), 2);
+    const double porez = porezPazara(db, pazId, stopa);
     v.push_back({.element = s("PAZAR"),
                  .vrednost = vrednost,
                  .trId = trId,
@@ -50,6 +92,15 @@ dokumenti::VrednostiDokumenta knjizneVrednostiPaz(const QSqlDatabase& db, int pa
     if (porez != 0)
         v.push_back({.element = s("PDV"), .vrednost = porez, .porId = porId, .zlgId = zlgId});
     return v;
+}
+
+// The row's fields with the register's columns first.
+dokument::Opis deklaracijaPazara() {
+    return {.kod = s("PAZ"),
+            .dijalog = s("F_Pazar_Det"),
+            .registar = s("F_Pazar"),
+            .zaglavlje = kTabelaPazara,
+            .polja = forma::saKolonama(dokument::opisi(kRedPazara), F_Pazar::koloneRegistra())};
 }
 
 CiljeviUplata::Cilj ciljPazara() {
@@ -170,8 +221,11 @@ void Registruj() {
                    "si.Ziz_Id JOIN Pazar p ON p.Paz_Id = u.Paz_Id")});
     // The ordinals an upgrade found repeated in a firm's year.
     PonovljeniBrojevi::registruj(s("PAZ"), s("Pazar"), s("Paz_Red_Br"), s("Paz_Red_Br_Ponovljen"));
-    dokumenti::registruj(
-        {.kod = s("PAZ"), .knjizneVrednosti = knjizneVrednostiPaz, .ciljUplate = ciljPazara()});
+    registrujProcedure();
+    dokumenti::registruj({.kod = s("PAZ"),
+                          .knjizneVrednosti = knjizneVrednostiPaz,
+                          .ciljUplate = ciljPazara(),
+                          .deklaracija = deklaracijaPazara()});
     IzvoriTK::registruj(11, izvorPazara);
     IzvoriTK::registruj(20, [](const IzvoriTK::Opcije& o) { return izvorUplata(o, true); });
     IzvoriTK::registruj(21, [](const IzvoriTK::Opcije& o) { return izvorUplata(o, false); });

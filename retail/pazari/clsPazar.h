@@ -2,7 +2,8 @@
 // day for a stock location, business unit, payment method, card kind, article type, tax rate and
 // retail status; besides them one collecting row per year and key (Paz_Za_Uplatu) takes the bank
 // payments of takings. The record operations, the register's lists, and the builder that makes a
-// day's rows from the posted retail invoices (NapraviPazar).
+// day's rows from the posted retail invoices (NapraviPazar). Its members are the row as declared
+// (Pazari::kRedPazara), read and written through the takings' procedures.
 #pragma once
 #include "data/RecordSet.h"
 
@@ -96,6 +97,7 @@ class clsPazar {
 
   private:
     bool proveri() const;
+    void zaokruzi();
     int dodaj(int redBr);
     std::optional<bool> pomerenRedniBroj(int pazId) const;
     int izmeni(int pazId, bool izRacuna);

@@ -14,6 +14,8 @@
 #include "retail/pazari/clsPazar.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -62,6 +64,71 @@ struct RedDana {
     bool izRacuna = false;
 };
 
+// Cents of an amount rounded to the cent.
+long long centi(double iznos) { return std::llround(ZaokruziNaParno(iznos, 2) * 100); }
+
+// The index of the largest of the amounts (the first of equals).
+size_t najveci(const std::vector<long long>& v) {
+    size_t n = 0;
+    for (size_t i = 1; i < v.size(); ++i)
+        if (std::llabs(v[i]) > std::llabs(v[n])) n = i;
+    return n;
+}
+
+// Amounts rounded to the cent whose sum is the rounded sum of the amounts, the rounding
+// difference on the largest.
+std::vector<long long> uZbir(const std::vector<double>& iznosi) {
+    std::vector<long long> c;
+    double zbir = 0;
+    long long zbirCenti = 0;
+    for (const double x : iznosi) {
+        c.push_back(centi(x));
+        zbir += x;
+        zbirCenti += c.back();
+    }
+    if (!c.empty()) c[najveci(c)] += centi(zbir) - zbirCenti;
+    return c;
+}
+
+// One receipt's groups shared out over its payments in cents: each cell the group's value times
+// the method's share of the receipt, rounded, so that the cells of a group sum to the group's
+// rounded value, those of a method to the method's, and all of them to the receipt's; the
+// rounding differences go to the largest cell of a method and to the method paid most.
+std::vector<std::vector<long long>> podeliRacun(const std::vector<double>& grupe,
+                                                const std::vector<double>& placanja,
+                                                double vrednost) {
+    std::vector<std::vector<double>> celije(grupe.size(), std::vector<double>(placanja.size()));
+    std::vector<double> poGrupi(grupe.size()), poNacinu(placanja.size());
+    for (size_t i = 0; i < grupe.size(); ++i)
+        for (size_t j = 0; j < placanja.size(); ++j) {
+            celije[i][j] = grupe[i] * placanja[j] / vrednost;
+            poGrupi[i] += celije[i][j];
+            poNacinu[j] += celije[i][j];
+        }
+    const std::vector<long long> redovi = uZbir(poGrupi), kolone = uZbir(poNacinu);
+    std::vector<std::vector<long long>> c(grupe.size(), std::vector<long long>(placanja.size()));
+    if (placanja.empty()) return c;
+    const size_t ostatak = najveci(kolone);
+    for (size_t j = 0; j < placanja.size(); ++j) {
+        if (j == ostatak) continue;
+        std::vector<long long> kolona;
+        long long zbir = 0;
+        for (size_t i = 0; i < grupe.size(); ++i) {
+            kolona.push_back(centi(celije[i][j]));
+            zbir += kolona.back();
+        }
+        if (!kolona.empty()) kolona[najveci(kolona)] += kolone[j] - zbir;
+        for (size_t i = 0; i < grupe.size(); ++i) c[i][j] = kolona[i];
+    }
+    for (size_t i = 0; i < grupe.size(); ++i) {
+        long long ostalo = redovi[i];
+        for (size_t j = 0; j < placanja.size(); ++j)
+            if (j != ostatak) ostalo -= c[i][j];
+        c[i][ostatak] = ostalo;
+    }
+    return c;
+}
+
 }  // namespace
 
 bool clsPazar::NapraviPazar(const QDate& dan) {
@@ -109,7 +176,8 @@ bool clsPazar::napravi(const QDate& dan) {
         return false;
 
     // The groups of the day and their amounts by method: each invoice's group value and
-    // purchase value shared out over its payment rows as they pay its value.
+    // purchase value shared out over its payment rows as they pay its value, the value in
+    // cents so that an invoice's rows sum to its value and its value by rate.
     std::vector<Grupa> grupe;
     for (RecordSet rs =
              Sql::upit(db,
@@ -124,22 +192,51 @@ bool clsPazar::napravi(const QDate& dan) {
          !rs.Eof(); rs.MoveNext())
         nacini.push_back(ceoBroj(rs, "Npl_Id"));
     std::map<std::pair<Grupa, int>, IznosGrupe> iznosi;
+    struct Racun {
+        double vrednost = 0;
+        std::vector<std::pair<Grupa, IznosGrupe>> grupe;
+        std::vector<std::pair<int, double>> placanja;
+    };
+    std::map<int, Racun> racuni;
     for (RecordSet rs = Sql::upit(
              db,
-             s("SELECT ") + QLatin1String(kKljucGrupe) +
-                 s(", pl.Npl_Id, SUM(COALESCE(s.Sim_Vrednost, 0) * COALESCE(pl.Zrp_Iznos, 0) / "
-                   "z.Zim_Vrednost) AS Iznos, SUM(COALESCE(s.Sim_Kolicina, 0) * "
-                   "COALESCE(s.Sim_Pros_Cen, 0) * COALESCE(pl.Zrp_Iznos, 0) / z.Zim_Vrednost) AS "
-                   "Iznos_Nabavni") +
-                 QLatin1String(kLinijeDana) +
-                 s("JOIN Zim_Rac_Placanja pl ON pl.Zim_Id = z.Zim_Id WHERE z.Zim_Vrednost <> 0 "
-                   "AND") +
-                 QLatin1String(kUslovDana) + QLatin1String(kGrupisanje) + s(", pl.Npl_Id"),
+             s("SELECT z.Zim_Id, z.Zim_Vrednost, ") + QLatin1String(kKljucGrupe) +
+                 s(", SUM(COALESCE(s.Sim_Vrednost, 0)) AS Iznos, SUM(COALESCE(s.Sim_Kolicina, 0) "
+                   "* COALESCE(s.Sim_Pros_Cen, 0)) AS Iznos_Nabavni") +
+                 QLatin1String(kLinijeDana) + s("WHERE z.Zim_Vrednost <> 0 AND") +
+                 QLatin1String(kUslovDana) + QLatin1String(kGrupisanje) +
+                 s(", z.Zim_Id, z.Zim_Vrednost ORDER BY z.Zim_Id, 3, 4, 5, 6, 7, 8"),
+             vDana);
+         !rs.Eof(); rs.MoveNext()) {
+        Racun& r = racuni[ceoBroj(rs, "Zim_Id")];
+        r.vrednost = modStandardneFunkcije::DajBrojPolja(rs.value(s("Zim_Vrednost")));
+        r.grupe.push_back({grupaReda(rs),
+                           {modStandardneFunkcije::DajBrojPolja(rs.value(s("Iznos"))),
+                            modStandardneFunkcije::DajBrojPolja(rs.value(s("Iznos_Nabavni")))}});
+    }
+    for (RecordSet rs = Sql::upit(
+             db,
+             s("SELECT pl.Zim_Id, pl.Npl_Id, SUM(COALESCE(pl.Zrp_Iznos, 0)) AS Iznos FROM "
+               "Zim_Rac_Placanja pl JOIN Zim_Rac z ON z.Zim_Id = pl.Zim_Id WHERE pl.Npl_Id IS "
+               "NOT NULL AND") +
+                 QLatin1String(kUslovDana) + s("GROUP BY pl.Zim_Id, pl.Npl_Id ORDER BY 1, 2"),
              vDana);
          !rs.Eof(); rs.MoveNext())
-        iznosi[{grupaReda(rs), ceoBroj(rs, "Npl_Id")}] = {
-            modStandardneFunkcije::DajBrojPolja(rs.value(s("Iznos"))),
-            modStandardneFunkcije::DajBrojPolja(rs.value(s("Iznos_Nabavni")))};
+        if (const auto r = racuni.find(ceoBroj(rs, "Zim_Id")); r != racuni.end())
+            r->second.placanja.push_back(
+                {ceoBroj(rs, "Npl_Id"), modStandardneFunkcije::DajBrojPolja(rs.value(s("Iznos")))});
+    for (const auto& [zimId, r] : racuni) {
+        std::vector<double> grupeRacuna, placanja;
+        for (const auto& [g, a] : r.grupe) grupeRacuna.push_back(a.iznos);
+        for (const auto& [npl, iznos] : r.placanja) placanja.push_back(iznos);
+        const auto celije = podeliRacun(grupeRacuna, placanja, r.vrednost);
+        for (size_t i = 0; i < r.grupe.size(); ++i)
+            for (size_t j = 0; j < r.placanja.size(); ++j) {
+                IznosGrupe& a = iznosi[{r.grupe[i].first, r.placanja[j].first}];
+                a.iznos += double(celije[i][j]) / 100;
+                a.nabavni += r.grupe[i].second.nabavni * r.placanja[j].second / r.vrednost;
+            }
+    }
 
     // The day's rows as they stand, the first of each group and method the one found.
     std::vector<RedDana> redovi;

@@ -354,11 +354,13 @@ void F_MLP_Ir_Det::cmdAlat_Click() {
     izbori::Prikazi(b);
     const int n = int(ZaokruziNaParno(b.dblBroj, 0));
     if (n <= 0) return;
-    QDate dospece;
-    if (!dtpValuta->jePrazan())
-        dospece = dtpValuta->date();
-    else if (!dtpDatum->jePrazan())
-        dospece = dtpDatum->date().addMonths(1);
+    // The first falls due on the payment date, else a month after the invoice's date.
+    const auto dan = [this](const char* kolona) {
+        const QDate d = DajDatumPolja(forma::procitajVrednost(*this, kZim, kolona)).date();
+        return d > NultiDan() ? d : QDate();
+    };
+    QDate dospece = dan("Zim_Valuta");
+    if (!dospece.isValid()) dospece = dan("Zim_Datum").addMonths(1);
     if (!dospece.isValid())
         return modOpsti::PrikaziGresku(kNaslovMlpIrDet, s("Datum niste uneli !"));
     // The value as loaded, in equal parts to the cent; the last takes what the others leave,

@@ -1,5 +1,6 @@
 #include "retail/stampa/LinijeMLP.h"
 
+#include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
 #include "masterdata/artikli/clsRoba.h"
@@ -35,7 +36,7 @@ Red osnovaLinijeMLP(const RecordSet& st) {
     r.kolicina = Broj(st, "Sim_Kolicina");
     r.jm = stampaIR::UYu(Tekst(st, "Rob_Jm"));
     r.stopa = Broj(st, "Por_Stopa");
-    r.vrednost = Broj(st, "Sim_Vrednost");
+    r.vrednost = ZaokruziNaParno(Broj(st, "Sim_Vrednost"), 2);
     return r;
 }
 
@@ -49,16 +50,18 @@ void DodajStavke(LinijeMLP& l, RecordSet& stavke, PoreskoPravilo pravilo) {
         const double cena = Broj(stavke, "Sim_Prod_Cen");
         r.cena = cena;
         r.rabat = 0.0;
+        // Each line in cents: the tax rounded, the base the rest of the value, so that the
+        // breakdown's bases and taxes add up to the amount to pay.
         if (pravilo == PoreskoPravilo::BezPDV) {
             r.osnovica = r.vrednost;
             r.porez = 0;
         } else if (pravilo == PoreskoPravilo::Marza &&
                    porezNaRucLinijeMLP(int(Broj(stavke, "Rob_Id")), naRuc)) {
-            r.osnovica = (cena - Broj(stavke, "Sim_Pros_Cen")) * r.kolicina;
-            r.porez = r.stopa / 100 * r.osnovica;
+            r.osnovica = ZaokruziNaParno((cena - Broj(stavke, "Sim_Pros_Cen")) * r.kolicina, 2);
+            r.porez = ZaokruziNaParno(r.stopa / 100 * r.osnovica, 2);
         } else {
-            r.osnovica = r.vrednost * 100 / (100 + r.stopa);
-            r.porez = r.vrednost - r.osnovica;
+            r.porez = ZaokruziNaParno(r.vrednost * r.stopa / (100 + r.stopa), 2);
+            r.osnovica = ZaokruziNaParno(r.vrednost - r.porez, 2);
         }
         l.tabela.Dodaj(r);
     }

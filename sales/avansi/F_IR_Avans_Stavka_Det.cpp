@@ -5,10 +5,12 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "sales/avansi/Avans.h"
 #include "sales/avansi/Izbor.h"
 #include "sales/avansi/RobniAvansi.h"
 #include "sales/avansi/clsSirAvansni.h"
 #include "stock/lokacije/clsZLG.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
@@ -28,7 +30,6 @@ using namespace modStandardneFunkcije;
 
 const QString kNaslov = S("Stavka racuna");
 
-QString tekst(double v) { return DajBrojKaoTekstPolja(v); }
 QString tag(const VezaPolje* v) { return v->id() > 0 ? QString::number(v->id()) : QString(); }
 
 // Whether the firm keeps a stock location at selling prices.
@@ -90,24 +91,26 @@ int F_IR_Avans_Stavka_Det::Prikazi(int editMod, int ziaId, int siaId, int plId, 
 void F_IR_Avans_Stavka_Det::Procitaj() {
     blnUcitano = false;
     if (EditMod == 2 || Sia_Id == 0) {
-        roba->obrisi();
-        stopa->obrisi();
+        forma::obrisi(*this, kStavkaAvansa);
         lblJM->clear();
-        txtRedBr->setText(QString::number(
-            DajSledeciBroj(S("Sia_Rac"), S("Sia_Red_Br"), {{S("Zia_Id"), Zia_Id}}, true)));
-        for (QLineEdit* e : {txtKolicina, txtCena, txtCenaSaPDV, txtRabat}) e->clear();
-        txtOpis->clear();
+        txtCenaSaPDV->clear();
+        forma::prikaziVrednost(
+            *this, kStavkaAvansa, "Sia_Red_Br",
+            DajSledeciBroj(S("Sia_Rac"), S("Sia_Red_Br"), {{S("Zia_Id"), Zia_Id}}, true));
     } else {
         clsSirAvansni sir;
         sir.PostaviSvojstva(Sia_Id);
-        roba->postavi(sir.lngRobId, roba->zaPrikaz(sir.strRoba));
-        stopa->postavi(sir.lngPorId, modRs::Formatiraj(sir.dblStopa, S("##,##0.00")));
+        forma::prikazi(*this, kStavkaAvansa,
+                       StavkaAvansa{.redBr = sir.lngRedBr,
+                                    .robId = sir.lngRobId,
+                                    .porId = sir.lngPorId,
+                                    .opis = sir.strOpis,
+                                    .kolicina = sir.dblKolicina,
+                                    .cena = sir.dblCena,
+                                    .rabat = sir.dblRabat,
+                                    .robNaziv = sir.strRoba,
+                                    .stopa = modRs::Formatiraj(sir.dblStopa, S("##,##0.00"))});
         lblJM->setText(sir.strJm);
-        txtRedBr->setText(QString::number(sir.lngRedBr));
-        txtOpis->setPlainText(sir.strOpis);
-        txtKolicina->setText(tekst(sir.dblKolicina));
-        txtCena->setText(tekst(sir.dblCena));
-        txtRabat->setText(tekst(sir.dblRabat));
         txtCenaSaPDV->setText(
             modRs::Formatiraj(sir.dblCena * (1 + sir.dblStopa / 100), S("##,##0.00")));
     }
@@ -119,10 +122,14 @@ void F_IR_Avans_Stavka_Det::cenaPromenjena(bool saPdv) {
     clsPorez p;
     if (!p.PostaviSvojstva(stopa->id())) return;
     const auto druga = saPdv ? robniAvansi::CenaBezPDV(txtCenaSaPDV->text(), p.dblStopa)
-                             : robniAvansi::CenaSaPDV(txtCena->text(), p.dblStopa);
+                             : robniAvansi::CenaSaPDV(
+                                   forma::otkucano(*this, kStavkaAvansa, "Sia_Cena"), p.dblStopa);
     if (!druga) return;
     blnUcitano = false;
-    (saPdv ? txtCena : txtCenaSaPDV)->setText(*druga);
+    if (saPdv)
+        forma::prikaziVrednost(*this, kStavkaAvansa, "Sia_Cena", *druga);
+    else
+        txtCenaSaPDV->setText(*druga);
     blnUcitano = true;
 }
 
@@ -133,14 +140,15 @@ void F_IR_Avans_Stavka_Det::cmdRoba_Click() {
     if (robId <= 0) return;
     const int st = f->property("Por_Stopa").toInt();
     roba->postavi(robId, roba->zaPrikaz(f->property("Rob_NAZIV").toString()));
-    txtOpis->setPlainText(roba->natpis()->text());
+    forma::prikaziVrednost(*this, kStavkaAvansa, "Sia_Opis", roba->natpis()->text());
     lblJM->setText(f->property("Jm_Oznaka").toString());
     stopa->postavi(f->property("Por_Id"), QString::number(st));
     const double cena = DajBrojPolja(f->property("Rob_Cena"));
     const bool izbiti =
         f->property("strTrOznaka").toString() == QLatin1String("USL") && imaProdajneCene() &&
         modOpsti::PrikaziPoruku(3, 3, S("Avansni ra~un"), S("Izbiti porez?")) == modOpsti::IzlazDa;
-    txtCena->setText(izbiti ? tekst(robniAvansi::IzbijPorez(cena, st)) : tekst(cena));
+    forma::prikaziVrednost(*this, kStavkaAvansa, "Sia_Cena",
+                           izbiti ? robniAvansi::IzbijPorez(cena, st) : cena);
 }
 
 void F_IR_Avans_Stavka_Det::cmdStopa_Click() {
@@ -150,24 +158,29 @@ void F_IR_Avans_Stavka_Det::cmdStopa_Click() {
 }
 
 void F_IR_Avans_Stavka_Det::Snimi() {
-    const QString greska = robniAvansi::ProveriStavku({.redBr = txtRedBr->text(),
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kStavkaAvansa, kolona);
+    };
+    const QString greska = robniAvansi::ProveriStavku({.redBr = otkucano("Sia_Red_Br"),
                                                        .robaTag = tag(roba),
                                                        .stopaTag = tag(stopa),
-                                                       .kolicina = txtKolicina->text(),
-                                                       .cena = txtCena->text(),
-                                                       .rabat = txtRabat->text()});
+                                                       .kolicina = otkucano("Sia_Kolicina"),
+                                                       .cena = otkucano("Sia_Cena"),
+                                                       .rabat = otkucano("Sia_Rabat")});
     if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, greska);
     clsSirAvansni sir;
     const bool izmena = EditMod != 2 && Sia_Id != 0;
     if (izmena) sir.PostaviSvojstva(Sia_Id);
-    sir.lngRedBr = TekstUCeoBroj(txtRedBr->text().trimmed());
+    StavkaAvansa l;
+    forma::procitaj(*this, kStavkaAvansa, l);
+    sir.lngRedBr = l.redBr;
     if (!izmena) sir.lngZiaId = Zia_Id;
-    sir.lngRobId = roba->id();
-    sir.lngPorId = stopa->id();
-    sir.strOpis = txtOpis->toPlainText();
-    sir.dblKolicina = robniAvansi::Broj(txtKolicina->text());
-    sir.dblCena = robniAvansi::Broj(txtCena->text());
-    sir.dblRabat = robniAvansi::Broj(txtRabat->text());
+    sir.lngRobId = l.robId;
+    sir.lngPorId = l.porId;
+    sir.strOpis = l.opis;
+    sir.dblKolicina = l.kolicina;
+    sir.dblCena = l.cena;
+    sir.dblRabat = l.rabat;
     const int id = izmena ? sir.Izmeni(Sia_Id) : sir.Dodaj(Zia_Id);
     // A new line refused by the class stays open after its message; a change not saved, for
     // whatever reason, says so.

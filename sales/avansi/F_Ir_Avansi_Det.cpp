@@ -1,6 +1,8 @@
 #include "sales/avansi/F_Ir_Avansi_Det.h"
 
+#include "sales/avansi/Avans.h"
 #include "sales/avansi/Izbor.h"
+#include "sales/avansi/Zajednicko.h"
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
@@ -14,6 +16,7 @@
 #include "data/modFont.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
@@ -41,7 +44,7 @@ using namespace modStandardneFunkcije;
 
 const QString kNaslovIrAvansiDet = S("Avansni izlazni ra~un");
 const QString kNaslovUnosa = S("Izlazni avansni ra~un");
-const QString kFormatIrAvansiDet = S("##,##0.00");
+const char* const kFormatIrAvansiDet = "##,##0.00";
 const char* const kTag = "Tag";
 constexpr int kTabPrihodi = 1;
 
@@ -50,7 +53,6 @@ bool prazanTag(const QLabel* l) {
     return tagIrAvansiDet(l).isEmpty() || tagIrAvansiDet(l) == QLatin1String("0");
 }
 
-using unosPoVrednosti::Broj;
 using unosPoVrednosti::ObicanBroj;
 
 }  // namespace
@@ -156,13 +158,11 @@ void F_Ir_Avansi_Det::novi() {
     PoljaSelekcije::postavi(lblPL, 0, QString());
     lblPorez->setProperty(kTag, QString());
     lblPorez->clear();
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(cls_.strBrdok);
-    dtpDatum->postavi(cls_.datDatum);
-    txtVrednost->clear();
-    txtPorez->clear();
-    txtNapomena->setPlainText(modFont::UnicodeUWin(cls_.strNapomena));
-    chkImaPorez->setChecked(true);
+    ZaglavljeAvansa z = zaglavljeAvansa(cls_);
+    z.imaPorez = true;
+    // A new advance's amounts stay empty until typed.
+    forma::obrisi(*this, kAvans);
+    forma::prikazi(*this, kAvans, z, true, true, {"txtVrednost", "txtPorez"});
 }
 
 void F_Ir_Avansi_Det::procitaj() {
@@ -179,13 +179,7 @@ void F_Ir_Avansi_Det::procitaj() {
     }
     lblPorez->setProperty(kTag, cls_.lngPorId < 1 ? QString() : QString::number(cls_.lngPorId));
     lblPorez->setText(cls_.lngPorId < 1 ? QString() : modFont::UnicodeUWin(cls_.strPorez));
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(cls_.strBrdok);
-    dtpDatum->postavi(cls_.datDatum);
-    txtVrednost->setText(ObicanBroj(cls_.dblVrednost));
-    txtPorez->setText(ObicanBroj(cls_.dblPorez));
-    txtNapomena->setPlainText(modFont::UnicodeUWin(cls_.strNapomena));
-    chkImaPorez->setChecked(cls_.blnImaPorez);
+    forma::prikazi(*this, kAvans, zaglavljeAvansa(cls_));
 }
 
 void F_Ir_Avansi_Det::cmdPL_Click() {
@@ -204,7 +198,7 @@ void F_Ir_Avansi_Det::cmdPorez_Click() {
     if (!prazanTag(lblPorez)) {
         lblPorez->setProperty(kTag, QString());
         lblPorez->clear();
-        txtPorez->clear();
+        forma::prikaziVrednost(*this, kAvans, "Zia_Porez", QString());
         return;
     }
     const auto f = avansi::PrikaziIzbor("F_Porez_Izbor");
@@ -212,11 +206,16 @@ void F_Ir_Avansi_Det::cmdPorez_Click() {
     const double stopa = DajBrojPolja(f->property("Por_Stopa"));
     lblPorez->setProperty(kTag, QString::number(f->property("Por_Id").toInt()));
     lblPorez->setText(ObicanBroj(stopa) + S("%:") + f->property("Por_Opis").toString());
-    unosPoVrednosti::PredloziPorez(txtVrednost, txtPorez, stopa);
+    // A tax box that reads 0 (empty included) receives the tax the value holds.
+    const auto iznos = [this](const char* kolona) {
+        return forma::procitajVrednost(*this, kAvans, kolona).toDouble();
+    };
+    if (iznos("Zia_Porez") != 0 || stopa == -100) return;
+    forma::prikaziVrednost(*this, kAvans, "Zia_Porez",
+                           ZaokruziNaParno(iznos("Zia_Vrednost") * stopa / (100 + stopa), 2));
 }
 
-bool F_Ir_Avansi_Det::proveriRedniBroj(int redBr) {
-    const QDate dan = dtpDatum->vrednost().date();
+bool F_Ir_Avansi_Det::proveriRedniBroj(int redBr, const QDate& dan) {
     const RecordSet rs =
         Sql::upit(modBaza::cnBaza(),
                   S("SELECT Zia_Id FROM Zia_Rac WHERE Zia_Red_Br = :RedBr AND Kom_Id = :Kom AND "
@@ -240,27 +239,33 @@ void F_Ir_Avansi_Det::Snimi() {
     const auto greska = [](const char* tekst) {
         modOpsti::PrikaziGresku(kNaslovIrAvansiDet, QLatin1String(tekst));
     };
-    if (txtRbr->text().trimmed().isEmpty()) return greska("Redni broj niste uneli !");
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kAvans, kolona);
+    };
+    const QString rbr = otkucano("Zia_Red_Br");
+    if (rbr.isEmpty()) return greska("Redni broj niste uneli !");
     // An ordinal that is no whole number is refused rather than read as one.
-    if (!JeCeoBroj(txtRbr->text())) return greska("Redni broj je neispravno une{en!");
+    if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");
     if (prazanTag(lblPL)) return greska("Kupca niste uneli !");
-    if (txtBrDok->text().isEmpty()) return greska("Broj dokumenta niste uneli !");
-    if (dtpDatum->jePrazan() || !JeBroj(txtVrednost->text()) || !JeBroj(txtPorez->text()))
+    ZaglavljeAvansa z;
+    forma::procitaj(*this, kAvans, z);
+    if (z.brDok.isEmpty()) return greska("Broj dokumenta niste uneli !");
+    if (avansi::jeNulti(z.datum) || !JeBroj(otkucano("Zia_Vrednost")) ||
+        !JeBroj(otkucano("Zia_Porez")))
         return greska("Datum niste uneli !");
-    const int redBr = TekstUCeoBroj(txtRbr->text());
-    if (!proveriRedniBroj(redBr)) return;
+    if (!proveriRedniBroj(z.redBr, z.datum.date())) return;
 
     const QString kupac = tagIrAvansiDet(lblPL);
     cls_.lngPlId = kupac.startsWith(QLatin1String("PL")) ? kupac.mid(2).toInt() : 0;
     cls_.lngFlId = kupac.startsWith(QLatin1String("FL")) ? kupac.mid(2).toInt() : 0;
     cls_.lngPorId = prazanTag(lblPorez) ? 0 : tagIrAvansiDet(lblPorez).toInt();
-    cls_.lngRedBr = redBr;
-    cls_.strBrdok = txtBrDok->text();
-    cls_.datDatum = dtpDatum->vrednost();
-    cls_.dblVrednost = Broj(txtVrednost);
-    cls_.blnImaPorez = chkImaPorez->isChecked();
-    cls_.dblPorez = Broj(txtPorez);
-    cls_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
+    cls_.lngRedBr = z.redBr;
+    cls_.strBrdok = z.brDok;
+    cls_.datDatum = z.datum;
+    cls_.dblVrednost = z.vrednost;
+    cls_.blnImaPorez = z.imaPorez;
+    cls_.dblPorez = z.porez;
+    cls_.strNapomena = z.napomena;
 
     if (EditMod == 2) {
         const int id = cls_.Dodaj();
@@ -294,8 +299,8 @@ void F_Ir_Avansi_Det::ukupno(bool snimi) {
     }
     cls_.PostaviSvojstva(Zia_Id);
     lblPorez->setText(cls_.lngPorId > 0 ? modFont::UnicodeUWin(cls_.strPorez) : z.stope);
-    txtVrednost->setText(modRs::Formatiraj(z.vrednost, kFormatIrAvansiDet));
-    txtPorez->setText(modRs::Formatiraj(z.porez, kFormatIrAvansiDet));
+    forma::prikaziVrednost(*this, kAvans, "Zia_Vrednost", z.vrednost, kFormatIrAvansiDet);
+    forma::prikaziVrednost(*this, kAvans, "Zia_Porez", z.porez, kFormatIrAvansiDet);
     cmdPorez->hide();
 }
 

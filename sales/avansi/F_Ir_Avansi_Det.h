@@ -69,7 +69,7 @@ class F_Ir_Avansi_Det : public Detalj {
     // without lines.
     void ukupno(bool snimi);
     // True when the save may go on (the ordinal is free, or "Ne" keeps it).
-    bool proveriRedniBroj(int redBr);
+    bool proveriRedniBroj(int redBr, const QDate& dan);
 
     clsZirAvansi cls_;
     clsAvansniPrihodi prihodi_;

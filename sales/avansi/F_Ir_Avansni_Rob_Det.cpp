@@ -7,9 +7,12 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
+#include "sales/avansi/Avans.h"
 #include "sales/avansi/Izbor.h"
 #include "sales/avansi/RobniAvansi.h"
+#include "sales/avansi/Zajednicko.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
@@ -40,11 +43,13 @@ void postaviTag(QLabel* l, const QString& t, const QString& natpis) {
     l->setText(natpis);
 }
 
-// A number as typed into a box: no grouping, as few decimals as it needs.
-QString obicanBrojIrAvansniRobDet(double v) {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'f', QLocale::FloatingPointShortest);
+// The header's controls: the value advance's but the tax box, which the lines carry, and the
+// note kept as typed.
+constexpr std::initializer_list<const char*> kOsimRobnog = {"txtPorez", "txtNapomena"};
+
+void prikaziRobniAvans(QWidget& forma, const ZaglavljeAvansa& z) {
+    forma::prikazi(forma, kAvans, z, true, true, kOsimRobnog);
+    forma::prikazi(forma, kNapomenaRobnogAvansa, z);
 }
 
 int plIdFirme() {
@@ -102,12 +107,7 @@ void F_Ir_Avansni_Rob_Det::novi() {
     cls_.PostaviInicijalneVrednosti(blnInostrani);
     postaviTag(lblPL, QString(), QString());
     postaviTag(lblTR, QString(), QString());
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(cls_.strBrdok);
-    dtpDatum->postavi(cls_.datDatum);
-    chkImaPorez->setChecked(cls_.blnImaPorez);
-    txtVrednost->setText(obicanBrojIrAvansniRobDet(cls_.dblVrednost));
-    txtNapomena->setPlainText(cls_.strNapomena);
+    prikaziRobniAvans(*this, zaglavljeAvansa(cls_));
 }
 
 void F_Ir_Avansni_Rob_Det::Procitaj() {
@@ -120,13 +120,9 @@ void F_Ir_Avansni_Rob_Det::Procitaj() {
         postaviTag(lblPL, S("FL") + QString::number(cls_.lngFlId), modFont::ZaPrikaz(cls_.strFl));
     postaviTag(lblTR, cls_.lngTrId > 0 ? QString::number(cls_.lngTrId) : QString(),
                cls_.lngTrId > 0 ? cls_.strTekuciRacun : QString());
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(cls_.strBrdok);
-    dtpDatum->postavi(cls_.datDatum.isValid() ? cls_.datDatum
-                                              : QDateTime(Sat::danas(), QTime(0, 0)));
-    chkImaPorez->setChecked(cls_.blnImaPorez);
-    txtVrednost->setText(obicanBrojIrAvansniRobDet(cls_.dblVrednost));
-    txtNapomena->setPlainText(cls_.strNapomena);
+    ZaglavljeAvansa z = zaglavljeAvansa(cls_);
+    if (!z.datum.isValid()) z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    prikaziRobniAvans(*this, z);
 }
 
 void F_Ir_Avansni_Rob_Det::cmdPL_Click() {
@@ -153,23 +149,29 @@ void F_Ir_Avansni_Rob_Det::cmdTR_Click() {
 }
 
 void F_Ir_Avansni_Rob_Det::Snimi() {
-    const QString greska = robniAvansi::ProveriZaglavlje({.rbr = txtRbr->text(),
-                                                          .brDok = txtBrDok->text(),
-                                                          .imaDatum = !dtpDatum->jePrazan(),
+    ZaglavljeAvansa z;
+    forma::procitaj(*this, kAvans, z, kOsimRobnog);
+    forma::procitaj(*this, kNapomenaRobnogAvansa, z);
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kAvans, kolona);
+    };
+    const QString greska = robniAvansi::ProveriZaglavlje({.rbr = otkucano("Zia_Red_Br"),
+                                                          .brDok = z.brDok,
+                                                          .imaDatum = !avansi::jeNulti(z.datum),
                                                           .kupac = lblPL->text(),
                                                           .tekuciTag = tagIrAvansniRobDet(lblTR),
-                                                          .vrednost = txtVrednost->text()});
+                                                          .vrednost = otkucano("Zia_Vrednost")});
     if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovIrAvansniRobDet, greska);
     const QString kupac = tagIrAvansniRobDet(lblPL);
     cls_.lngPlId = kupac.startsWith(QLatin1String("PL")) ? kupac.mid(2).toInt() : 0;
     cls_.lngFlId = kupac.startsWith(QLatin1String("FL")) ? kupac.mid(2).toInt() : 0;
     cls_.lngTrId = tagIrAvansniRobDet(lblTR).toInt();
-    cls_.lngRedBr = TekstUCeoBroj(txtRbr->text().trimmed());
-    cls_.strBrdok = txtBrDok->text();
-    cls_.datDatum = dtpDatum->vrednost();
-    cls_.dblVrednost = robniAvansi::Broj(txtVrednost->text());
-    cls_.blnImaPorez = chkImaPorez->isChecked();
-    cls_.strNapomena = txtNapomena->toPlainText();
+    cls_.lngRedBr = z.redBr;
+    cls_.strBrdok = z.brDok;
+    cls_.datDatum = z.datum;
+    cls_.dblVrednost = z.vrednost;
+    cls_.blnImaPorez = z.imaPorez;
+    cls_.strNapomena = z.napomena;
     const int id = EditMod == 2 ? cls_.Dodaj() : cls_.Izmeni(Zia_Id);
     if (id == 0) return;  // refused after the class's own message
     if (id < 0) return modOpsti::PrikaziGresku(kNaslovIrAvansniRobDet, S("Greska pri unosu"));

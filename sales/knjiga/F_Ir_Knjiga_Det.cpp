@@ -13,11 +13,13 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/avansi/Izbor.h"
 #include "sales/izlazne/clsZir.h"
+#include "sales/knjiga/Kolone.h"
+#include "sales/knjiga/PoljaKnjigeIR.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/RedoviForme.h"
-#include "ui/forma/modRs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,12 +35,11 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-using unosPoVrednosti::Broj;
 using unosPoVrednosti::ObicanBroj;
 #define S QStringLiteral
 
 const QString kNaslovIrKnjigaDet = S("Izlazni ra~un");
-const QString kFormatIrKnjigaDet = S("##,##0.00");
+const char* const kFormatIrKnjigaDet = "##,##0.00";
 const char* const kTagKnjige = "Tag";
 constexpr int kTabPrihodiKnjige = 1;
 constexpr int kTabDevizni = 2;
@@ -50,18 +51,15 @@ void postaviTagKnjige(QLabel* l, const QString& tag, const QString& naziv) {
 }
 // An id that is none shows an empty label.
 void postaviVezuKnjige(QLabel* l, int id, const QString& naziv) {
-    postaviTagKnjige(l, id > 0 ? QString::number(id) : QString(),
-                     id > 0 ? modFont::UnicodeUWin(naziv) : QString());
+    PoljaSelekcije::postavi(l, id, modFont::UnicodeUWin(naziv));
 }
 QCheckBox* potvrdaKnjige(const char* ime) {
     auto* c = new QCheckBox;
     c->setObjectName(QLatin1String(ime));
     return c;
 }
-// A box that is blank or a number.
-bool praznoIliBroj(const QLineEdit* e) {
-    return e->text().trimmed().isEmpty() || JeBroj(e->text().trimmed());
-}
+// A typed text that is blank or a number.
+bool praznoIliBroj(const QString& t) { return t.isEmpty() || JeBroj(t); }
 
 }  // namespace
 
@@ -203,19 +201,14 @@ void F_Ir_Knjiga_Det::PostaviNoviRacun() {
     bool ino = blnInostrani;
     cls_.PostaviInicijalneVrednosti(ino);
     ino_ = blnInostrani;
-    for (QLabel* l : {lblPL, lblOJ, lblPJKomitenta, lblPorez, lblStatus, lblValuta, lblLager,
-                      lblNacinPlacanja, lblTR, lblDeponent})
+    for (QLabel* l : {lblPL, lblPorez, lblTR, lblDeponent})
         postaviTagKnjige(l, QString(), QString());
-    txtKurs->setText(modRs::Formatiraj(0, kFormatIrKnjigaDet));
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(cls_.strBrdok);
-    dtpDatum->postavi(cls_.datDatum);
-    dtpValuta->postavi(cls_.datValuta);
-    txtVrednost->clear();
-    txtPorez->clear();
-    txtNapomena->clear();
-    chkImaPorez->setChecked(true);
-    for (QCheckBox* c : {chkStorno, chkPoklon, chkZalog, chkReeksport}) c->setChecked(false);
+    // The proposals over empty controls: no amounts, the tax flag set, the others not.
+    forma::obrisi(*this, kKnjigaIR);
+    for (const char* k : {"Zir_Red_Br", "Zir_Br_Dok", "Zir_Datum", "Zir_Valuta"})
+        forma::prikaziPolje(*this, kKnjigaIR, cls_, k);
+    forma::prikaziVrednost(*this, kKnjigaIR, "Zir_Kurs", 0.0, kFormatIrKnjigaDet);
+    forma::prikaziVrednost(*this, kKnjigaIR, "Zir_Ima_Porez", true);
     cmdPL->show();
 }
 
@@ -230,27 +223,9 @@ void F_Ir_Knjiga_Det::PrikaziRacun() {
         postaviTagKnjige(lblPL, S("FL") + QString::number(cls_.lngFlId), kupac);
     else
         postaviTagKnjige(lblPL, QString(), QString());
-    postaviVezuKnjige(lblOJ, cls_.lngOjId, cls_.strOj);
-    postaviVezuKnjige(lblPJKomitenta, cls_.lngPjIdKomitenta, cls_.strPjKomitenta);
-    postaviVezuKnjige(lblStatus, cls_.lngSrId, cls_.strStatus);
-    postaviVezuKnjige(lblValuta, cls_.lngValId, cls_.strValuta);
-    postaviVezuKnjige(lblLager, cls_.lngZlgId, cls_.strLager);
-    postaviVezuKnjige(lblNacinPlacanja, cls_.lngNplId, cls_.strNacinPlacanja);
     postaviVezuKnjige(lblTR, cls_.lngTrId, cls_.strTrBroj + S(" : ") + cls_.strBanka);
     postaviVezuKnjige(lblPorez, cls_.lngPorId, cls_.strPorez);
-    txtKurs->setText(modRs::Formatiraj(cls_.dblKurs, S("##,##0.0000")));
-    txtRbr->setText(QString::number(cls_.lngRedBr));
-    txtBrDok->setText(cls_.strBrdok);
-    dtpDatum->postavi(cls_.datDatum);
-    dtpValuta->postavi(cls_.datValuta);
-    txtVrednost->setText(ObicanBroj(cls_.dblVrednost));
-    txtPorez->setText(ObicanBroj(cls_.dblPorez));
-    txtNapomena->setPlainText(modFont::UnicodeUWin(cls_.strNapomena));
-    chkImaPorez->setChecked(cls_.blnImaPorez);
-    chkStorno->setChecked(cls_.blnStorno);
-    chkPoklon->setChecked(cls_.blnPoklon);
-    chkZalog->setChecked(cls_.blnZalog);
-    chkReeksport->setChecked(cls_.blnReeksport);
+    forma::prikazi(*this, kKnjigaIR, cls_);
     lblDeponent->setText(modFont::UnicodeUWin(cls_.strDeponent));
     // A pledged invoice keeps its buyer.
     cmdPL->setVisible(cls_.strDeponent.isEmpty());
@@ -275,7 +250,7 @@ void F_Ir_Knjiga_Det::cmdPL_Click() {
 void F_Ir_Knjiga_Det::cmdPorez_Click() {
     if (PoljaSelekcije::idIz(lblPorez) != 0) {
         postaviTagKnjige(lblPorez, QString(), QString());
-        txtPorez->clear();
+        forma::prikaziVrednost(*this, kKnjigaIR, "Zir_Porez", QString());
         return;
     }
     const auto f = modMetod::PrikaziIzbor(S("F_Porez_Izbor"));
@@ -357,8 +332,8 @@ void F_Ir_Knjiga_Det::SumirajPrihode(bool snimi, bool prikazi, bool sakrij) {
         cls_.PostaviSvojstva(Zir_Id);
         postaviTagKnjige(lblPorez, cls_.lngPorId > 0 ? QString::number(cls_.lngPorId) : QString(),
                          cls_.lngPorId > 0 ? modFont::UnicodeUWin(cls_.strPorez) : z.stope);
-        txtVrednost->setText(modRs::Formatiraj(z.vrednost, kFormatIrKnjigaDet));
-        txtPorez->setText(modRs::Formatiraj(z.porez, kFormatIrKnjigaDet));
+        forma::prikaziVrednost(*this, kKnjigaIR, "Zir_Vrednost", z.vrednost, kFormatIrKnjigaDet);
+        forma::prikaziVrednost(*this, kKnjigaIR, "Zir_Porez", z.porez, kFormatIrKnjigaDet);
     }
     if (sakrij) cmdPorez->hide();
 }
@@ -372,12 +347,15 @@ bool F_Ir_Knjiga_Det::ProveriUnos() {
     };
     const QString kupac = tagKnjige(lblPL);
     if (kupac.mid(2).toInt() <= 0) return odbij("Kupca niste uneli !");
-    if (txtBrDok->text().isEmpty()) return odbij("Broj dokumenta niste uneli !");
-    if (dtpDatum->jePrazan()) return odbij("Datum niste uneli !");
-    if (!praznoIliBroj(txtVrednost) || !praznoIliBroj(txtPorez))
+    if (forma::procitajVrednost(*this, kKnjigaIR, "Zir_Br_Dok").toString().isEmpty())
+        return odbij("Broj dokumenta niste uneli !");
+    const QDateTime datum = forma::procitajVrednost(*this, kKnjigaIR, "Zir_Datum").toDateTime();
+    if (knjiga::JeNultiDatum(datum)) return odbij("Datum niste uneli !");
+    if (!praznoIliBroj(forma::otkucano(*this, kKnjigaIR, "Zir_Vrednost")) ||
+        !praznoIliBroj(forma::otkucano(*this, kKnjigaIR, "Zir_Porez")))
         return odbij("Neispravna vrednost !");
     // An ordinal that is no whole number is refused rather than read as another one.
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kKnjigaIR, "Zir_Red_Br");
     if (!rbr.isEmpty() && !JeCeoBroj(rbr)) return odbij("Redni broj je neispravno une{en!");
     // The buyer's kind matches the entry's series (the invoice's own when it is changed).
     const int id = kupac.mid(2).toInt();
@@ -394,14 +372,14 @@ bool F_Ir_Knjiga_Det::ProveriUnos() {
     if (citan && domaci == ino_)
         return odbij(ino_ ? "U|ite u (kroz selekciju) u doma}e ra~une!"
                           : "U|ite u (kroz selekciju) u inostrane ra~une!");
-    if (ino_ && (Broj(txtKurs) == 0 || PoljaSelekcije::idIz(lblValuta) <= 0))
+    if (ino_ && (forma::procitajVrednost(*this, kKnjigaIR, "Zir_Kurs").toDouble() == 0 ||
+                 forma::procitajVrednost(*this, kKnjigaIR, "Val_Id").toInt() <= 0))
         return odbij("Niste uneli kurs !");
     cls_.blnPonovljenRedniBroj = false;
     const int redBr = TekstUCeoBroj(rbr);
     const int ovaj = EditMod == 2 ? 0 : Zir_Id;
     // Ordinal 0 stands on every opening-balance entry.
-    if (redBr <= 0 || !clsZir::RedniBrojPostoji(redBr, dtpDatum->vrednost(), ino_, ovaj))
-        return true;
+    if (redBr <= 0 || !clsZir::RedniBrojPostoji(redBr, datum, ino_, ovaj)) return true;
     if (unosPoVrednosti::PitajZaRedniBroj(kNaslovIrKnjigaDet, txtRbr, [&] {
             return DajSledeciBroj(
                 S("Zi_Rac"), S("Zir_Red_Br"),
@@ -416,27 +394,9 @@ void F_Ir_Knjiga_Det::upisi() {
     const QString kupac = tagKnjige(lblPL);
     cls_.lngPlId = kupac.startsWith(QLatin1String("PL")) ? kupac.mid(2).toInt() : 0;
     cls_.lngFlId = kupac.startsWith(QLatin1String("FL")) ? kupac.mid(2).toInt() : 0;
-    cls_.lngOjId = PoljaSelekcije::idIz(lblOJ);
-    cls_.lngPjIdKomitenta = PoljaSelekcije::idIz(lblPJKomitenta);
-    cls_.lngSrId = PoljaSelekcije::idIz(lblStatus);
     cls_.lngPorId = PoljaSelekcije::idIz(lblPorez);
-    cls_.lngValId = PoljaSelekcije::idIz(lblValuta);
-    cls_.lngZlgId = PoljaSelekcije::idIz(lblLager);
     cls_.lngTrId = PoljaSelekcije::idIz(lblTR);
-    cls_.lngNplId = PoljaSelekcije::idIz(lblNacinPlacanja);
-    cls_.lngRedBr = TekstUCeoBroj(txtRbr->text().trimmed());
-    cls_.strBrdok = txtBrDok->text();
-    cls_.datDatum = dtpDatum->vrednost();
-    cls_.datValuta = dtpValuta->vrednost();
-    cls_.dblVrednost = Broj(txtVrednost);
-    cls_.blnImaPorez = chkImaPorez->isChecked();
-    cls_.dblPorez = Broj(txtPorez);
-    cls_.dblKurs = Broj(txtKurs);
-    cls_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
-    cls_.blnStorno = chkStorno->isChecked();
-    cls_.blnPoklon = chkPoklon->isChecked();
-    cls_.blnZalog = chkZalog->isChecked();
-    cls_.blnReeksport = chkReeksport->isChecked();
+    forma::procitaj(*this, kKnjigaIR, cls_);
 }
 
 void F_Ir_Knjiga_Det::Snimi() {

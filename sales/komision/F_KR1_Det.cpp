@@ -10,6 +10,7 @@
 #include "masterdata/osobe/F_PLFL_Izbor.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <QFormLayout>
@@ -31,6 +32,14 @@ int idIzTagaKr1(const QLabel* l, const char* vrsta) {
     return tag.startsWith(QLatin1String(vrsta)) ? tag.mid(2).toInt() : 0;
 }
 
+// The consignor's label from the header: its tag and the name.
+void prikaziDobavljacaKr1(QLabel* l, const DokumentKR1& z) {
+    l->setProperty("Tag", z.plId > 0   ? QString(s("PL") + QString::number(z.plId))
+                          : z.flId > 0 ? QString(s("FL") + QString::number(z.flId))
+                                       : QString());
+    l->setText(modFont::ZaPrikaz(z.dobavljac));
+}
+
 }  // namespace
 
 F_KR1_Det::F_KR1_Det(QWidget* parent) : Detalj(s("F_KR1_Det"), s(" KR1"), parent) {
@@ -49,11 +58,10 @@ F_KR1_Det::F_KR1_Det(QWidget* parent) : Detalj(s("F_KR1_Det"), s(" KR1"), parent
     connect(cmdDobavljac, &QPushButton::clicked, this, &F_KR1_Det::cmdDobavljac_Click);
     hd->addWidget(lblDobavljac, 1);
     hd->addWidget(cmdDobavljac);
-    lblLag = new VezaPolje("lblLag", "cmdZlg", {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"}, this,
-                           &F_KR1_Det::cmdZlg_Click);
-    lblPrijemnica =
-        new VezaPolje("lblPrijemnica", "cmdPrijemnica", {s("F_Zak_Izbor"), "Zup_Id", "Br_Dok"},
-                      this, &F_KR1_Det::cmdPrijemnica_Click);
+    lblLag = forma::veza(kDokumentKR1, "Zlg_Id", "cmdZlg");
+    lblLag->naKlik(this, [this] { cmdZlg_Click(); });
+    lblPrijemnica = forma::veza(kDokumentKR1, "Zup_Id", "cmdPrijemnica");
+    lblPrijemnica->naKlik(this, [this] { cmdPrijemnica_Click(); });
     txtKepoRedBr = polje("txtKepoRedBr", 10);
     auto* kepo = new QWidget;
     auto* hk = new QHBoxLayout(kepo);
@@ -112,23 +120,21 @@ void F_KR1_Det::cmdPrijemnica_Click() {
 }
 
 void F_KR1_Det::cmdRedniBroj_Click() {
-    const int redBr = dokumenti::sledeciRedBrKEPU(std::max(0, lblLag->id()),
-                                                  QDate(dtpDatum->vrednost().date().year(), 1, 1));
-    if (redBr > 0) txtKepoRedBr->setText(QString::number(redBr));
+    const QDateTime datum = forma::procitajVrednost(*this, kDokumentKR1, "Zkr_Datum").toDateTime();
+    const int zlgId = forma::procitajVrednost(*this, kDokumentKR1, "Zlg_Id").toInt();
+    const int redBr =
+        dokumenti::sledeciRedBrKEPU(std::max(0, zlgId), QDate(datum.date().year(), 1, 1));
+    if (redBr > 0) forma::prikaziVrednost(*this, kDokumentKR1, "Zkr_Kepo_Red_Br", redBr);
 }
 
 void F_KR1_Det::novo() {
-    lblDobavljac->setProperty("Tag", QString());
-    lblDobavljac->clear();
-    lblLag->obrisi();
-    lblPrijemnica->obrisi();
     // The firm's highest of the current year plus one; "001/26" for its first document.
     cls_.PostaviPredlog();
-    txtRbr->setText(QString::number(cls_.lngPredlozeniRedBr));
-    txtBrDok->setText(cls_.strPredlozeniBrDok);
-    dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
-    txtKepoRedBr->setText(s("0"));
-    txtNapomena->clear();
+    const DokumentKR1 z{.redBr = cls_.lngPredlozeniRedBr,
+                        .brDok = cls_.strPredlozeniBrDok,
+                        .datum = QDateTime(Sat::danas(), QTime(0, 0))};
+    prikaziDobavljacaKr1(lblDobavljac, z);
+    forma::prikazi(*this, kDokumentKR1, z);
 }
 
 void F_KR1_Det::Procitaj() {
@@ -137,53 +143,41 @@ void F_KR1_Det::Procitaj() {
     cls_.Vidi(Zkr_Id);
     const RecordSet& z = cls_.rsZJedno;
     if (!z.IsOpen() || z.RecordCount() == 0) return;
-    const int pl = int(DajBrojPolja(z.value(s("Pl_Id"))));
-    const int fl = int(DajBrojPolja(z.value(s("Fl_Id"))));
-    lblDobavljac->setProperty("Tag", pl > 0   ? QString(s("PL") + QString::number(pl))
-                                     : fl > 0 ? QString(s("FL") + QString::number(fl))
-                                              : QString());
-    lblDobavljac->setText(modFont::ZaPrikaz(DajTekstPolja(z.value(s("Dobavljac")))));
-    lblLag->postavi(z.value(s("Zlg_Id")), DajTekstPolja(z.value(s("Zlg_Naziv"))));
-    lblPrijemnica->postavi(z.value(s("Zup_Id")), DajTekstPolja(z.value(s("Zup_Br_Dok"))));
-    txtRbr->setText(DajTekstPolja(z.value(s("Zkr_Red_Br"))));
-    txtBrDok->setText(DajTekstPolja(z.value(s("Zkr_Br_Dok"))));
-    dtpDatum->postavi(DajDatumPolja(z.value(s("Zkr_Datum"))));
-    txtKepoRedBr->setText(DajTekstPolja(z.value(s("Zkr_Kepo_Red_Br"))));
-    txtNapomena->setText(modFont::ZaPrikaz(DajTekstPolja(z.value(s("Zkr_Napomena")))));
+    const DokumentKR1 d = cls_.Zaglavlje();
+    prikaziDobavljacaKr1(lblDobavljac, d);
+    forma::prikazi(*this, kDokumentKR1, d);
 }
 
 void F_KR1_Det::Snimi() {
-    const auto greska = [](const char* tekst) {
-        modOpsti::PrikaziGresku(kNaslovKr1Det, QLatin1String(tekst));
-    };
-    const QString rbr = txtRbr->text().trimmed();
-    const QString kepo = txtKepoRedBr->text().trimmed();
-    if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
-    if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
-    if (lblLag->id() <= 0) return greska("Lager je obavezan za unos !");
+    const auto greska = [](const QString& tekst) { modOpsti::PrikaziGresku(kNaslovKr1Det, tekst); };
+    const QString rbr = forma::otkucano(*this, kDokumentKR1, "Zkr_Red_Br");
+    const QString kepo = forma::otkucano(*this, kDokumentKR1, "Zkr_Kepo_Red_Br");
+    if (rbr.isEmpty()) return greska(forma::poruka(kDokumentKR1, "Zkr_Red_Br"));
+    if (!JeCeoBroj(rbr)) return greska(s("Redni broj je neispravno une{en!"));
+    if (forma::otkucano(*this, kDokumentKR1, "Zkr_Br_Dok").isEmpty())
+        return greska(forma::poruka(kDokumentKR1, "Zkr_Br_Dok"));
+    if (forma::procitajVrednost(*this, kDokumentKR1, "Zlg_Id").toInt() <= 0)
+        return greska(forma::poruka(kDokumentKR1, "Zlg_Id"));
     if (!kepo.isEmpty() && !JeCeoBroj(kepo))
-        return greska("Redni broj u KEPU je neispravno une{en!");
-    const int zlg = lblLag->id();
-    const int zup = std::max(0, lblPrijemnica->id());
-    const int kepoRbr = kepo.isEmpty() ? 0 : TekstUCeoBroj(kepo);
-    const int redBr = TekstUCeoBroj(rbr);
+        return greska(s("Redni broj u KEPU je neispravno une{en!"));
+    DokumentKR1 z;
+    forma::procitaj(*this, kDokumentKR1, z);
+    z.plId = plId();
+    z.flId = flId();
+    z.zupId = std::max(0, z.zupId);
+    const int redBr = z.redBr;
+    const QString broj = z.brDok;
     int rezultat = 0;
-    const QString broj = txtBrDok->text();
     if (EditMod == 2)
-        rezultat = cls_.Dodaj(plId(), flId(), zlg, zup, redBr, broj, dtpDatum->vrednost(), kepoRbr,
-                              txtNapomena->text());
+        rezultat = cls_.Dodaj(z);
     else if (EditMod == 1)
-        rezultat = cls_.Izmeni(Zkr_Id, plId(), flId(), zlg, zup, redBr, broj, dtpDatum->vrednost(),
-                               kepoRbr, txtNapomena->text())
-                       ? Zkr_Id
-                       : (cls_.blnOdbijeno ? 0 : -1);
-    if (rezultat == -1) return greska("Greska pri unosu");
+        rezultat = cls_.Izmeni(Zkr_Id, z) ? Zkr_Id : (cls_.blnOdbijeno ? 0 : -1);
+    if (rezultat == -1) return greska(s("Greska pri unosu"));
     if (rezultat < 1) return;  // refused; the class has said why
     // A proposal another workstation took meanwhile was replaced by the next free one.
     if (EditMod == 2 && (cls_.strBrDok != broj || cls_.lngRedBr != redBr)) {
-        txtRbr->setText(QString::number(cls_.lngRedBr));
-        txtBrDok->setText(cls_.strBrDok);
+        forma::prikaziVrednost(*this, kDokumentKR1, "Zkr_Red_Br", cls_.lngRedBr);
+        forma::prikaziVrednost(*this, kDokumentKR1, "Zkr_Br_Dok", cls_.strBrDok);
         modOpsti::PrikaziPoruku(2, 2, kNaslovKr1Det,
                                 cls_.strBrDok != broj
                                     ? RedniBroj::PorukaZamenjenogBroja(broj, cls_.strBrDok)

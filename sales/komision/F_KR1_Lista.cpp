@@ -76,6 +76,9 @@ QDateTime danKr1(const QVariant& v) {
 
 }  // namespace
 
+modRs::KoloneGrida F_KR1_Lista::koloneZaglavljaRegistra() { return koloneKr1(); }
+modRs::KoloneGrida F_KR1_Lista::koloneStavkiRegistra() { return koloneStavkiKr1(); }
+
 F_KR1_Lista::F_KR1_Lista(QWidget* parent)
     : Registar({.ime = s("F_KR1_Lista"),
                 .naslov = kNaslovKr1Lista,

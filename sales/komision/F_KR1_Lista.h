@@ -15,6 +15,10 @@ class F_KR1_Lista : public Registar {
     explicit F_KR1_Lista(QWidget* parent = nullptr);
     ~F_KR1_Lista() override;
 
+    // The register's columns of the headers and of the lines.
+    static modRs::KoloneGrida koloneZaglavljaRegistra();
+    static modRs::KoloneGrida koloneStavkiRegistra();
+
     // The period; an invalid date is no bound.
     QDate dtOd, dtDo;
 

@@ -1,5 +1,6 @@
 #include "sales/komision/clsKomision.h"
 
+#include "core/Dokument.h"
 #include "core/Parametri.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -8,14 +9,13 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "sales/komision/DokumentKR1.h"
 
 namespace zorel {
 
-using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
 using parametri::firma;
-using parametri::tekst;
 
 namespace {
 
@@ -28,24 +28,34 @@ constexpr int kDuzinaBrojaKr1 = 6;
 // Quantities closer to 0 than this are float noise of the sums, not outstanding goods.
 constexpr double kNulaKr1 = 1e-9;
 
-ListaParametara zaglavljeKr1(int plId, int flId, int zlgId, int zupId, int redBr,
-                             const QString& brDok, const QDateTime& d, int kepoRedBr,
-                             const QString& napomena) {
-    return {ceo("@PlId", plId),    ceo("@FlId", flId),           ceo("@ZlgId", zlgId),
-            ceo("@ZupId", zupId),  ceo("@RedBr", redBr),         tekst("@BrDok", 20, brDok),
-            datum(s("@Datum"), d), ceo("@KepoRedBr", kepoRedBr), tekst("@Napomena", 250, napomena)};
+// The header as the add and change procedures take it.
+DokumentKR1 zaglavljeKr1(int plId, int flId, int zlgId, int zupId, int redBr, const QString& brDok,
+                         const QDateTime& datum, int kepoRedBr, const QString& napomena) {
+    return {.plId = plId,
+            .flId = flId,
+            .zlgId = zlgId,
+            .zupId = zupId,
+            .redBr = redBr,
+            .brDok = brDok,
+            .datum = datum,
+            .kepoRedBr = kepoRedBr,
+            .napomena = napomena};
 }
 
-ListaParametara vrednostiStavkeKr1(int redBr, const QDateTime& datumIsplate, double isplaceno,
-                                   double iznos, const QDateTime& datumPovrata, double vraceno,
-                                   double vrednost) {
-    return {ceo("@RedBr", redBr),
-            datum(s("@DatumIsplate"), datumIsplate),
-            broj("@IsplacenaKolicina", isplaceno),
-            broj("@IznosIsplate", iznos),
-            datum(s("@DatumPovrata"), datumPovrata),
-            broj("@KolicinaPovrata", vraceno),
-            broj("@ProdajnaVrednostPovrata", vrednost)};
+// A line as the add and change procedures take it.
+StavkaKR1 stavkaKr1(int redBr, const QDateTime& datumIsplate, double isplaceno, double iznos,
+                    const QDateTime& datumPovrata, double vraceno, double vrednost, int zkrId = 0,
+                    int robId = 0, int supId = 0) {
+    return {.zkrId = zkrId,
+            .robId = robId,
+            .supId = supId,
+            .redBr = redBr,
+            .datumIsplate = datumIsplate,
+            .isplacenaKolicina = isplaceno,
+            .iznosIsplate = iznos,
+            .datumPovrata = datumPovrata,
+            .kolicinaPovrata = vraceno,
+            .prodajnaVrednostPovrata = vrednost};
 }
 
 // A list or read; a failure (silent) leaves no record set.
@@ -117,8 +127,15 @@ QString clsKomision::SledeciBroj() {
 int clsKomision::Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int redBr,
                        const QString& brDok, const QDateTime& dtDatum, int lngKepoRedBr,
                        const QString& strNapomena) {
+    return Dodaj(zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, redBr, brDok, dtDatum,
+                              lngKepoRedBr, strNapomena));
+}
+
+int clsKomision::Dodaj(const DokumentKR1& z) {
+    const int redBr = z.redBr;
+    const QString& brDok = z.brDok;
     try {
-        const int godina = dtDatum.date().year();
+        const int godina = z.datum.date().year();
         Transakcija t;
         // A taken ordinal gives way to the next free one (the dialog tells it).
         const int rb = RedniBroj::Uzmi(OpsegRednogBroja(godina), redBr);
@@ -130,10 +147,11 @@ int clsKomision::Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int
             modOpsti::PrikaziGresku(kNaslovKr1, RedniBroj::PorukaDuplikataBroja());
             return 0;
         }
+        DokumentKR1 upis = z;
+        upis.redBr = rb;
+        upis.brDok = *broj;
         const int id = dba_.RunSPReturnInteger(
-            s("s_Zag_Kr1_Dodaj"),
-            ListaParametara{firma()} << zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, rb,
-                                                     *broj, dtDatum, lngKepoRedBr, strNapomena));
+            s("s_Zag_Kr1_Dodaj"), dokument::parametri(upis, kDokumentKR1, true) << firma());
         if (id <= 0) return -1;
         t.Potvrdi();
         lngRedBr = rb;
@@ -153,7 +171,15 @@ int clsKomision::Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int
 bool clsKomision::Izmeni(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, int lngZupId,
                          int redBr, const QString& brDok, const QDateTime& dtDatum,
                          int lngKepoRedBr, const QString& strNapomena) {
+    return Izmeni(lngZkrId, zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, redBr, brDok,
+                                         dtDatum, lngKepoRedBr, strNapomena));
+}
+
+bool clsKomision::Izmeni(int lngZkrId, const DokumentKR1& z) {
     using namespace modStandardneFunkcije;
+    const int redBr = z.redBr;
+    const QString& brDok = z.brDok;
+    const QDateTime& dtDatum = z.datum;
     blnOdbijeno = false;
     try {
         Transakcija t;
@@ -181,9 +207,7 @@ bool clsKomision::Izmeni(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, i
             }
         }
         if (!dba_.RunSP(s("s_Zag_Kr1_Izmeni"),
-                        ListaParametara{ceo("@ZkrId", lngZkrId)}
-                            << zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, redBr, brDok,
-                                            dtDatum, lngKepoRedBr, strNapomena)))
+                        dokument::parametriIzmene(z, kDokumentKR1, ceo("@ZkrId", lngZkrId))))
             return false;  // reported
         // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
         RedniBroj::OcistiPonovljene(QStringLiteral("Zag_Kr1"), QStringLiteral("Zkr_Id"), lngZkrId,
@@ -208,6 +232,8 @@ void clsKomision::Vidi(int lngZkrId) {
     rsZJedno = citajKr1(dba_, "s_Zag_Kr1_Vidi", {ceo("@ZkrId", lngZkrId)});
 }
 
+DokumentKR1 clsKomision::Zaglavlje() const { return zapis::izReda(rsZJedno, kDokumentKR1); }
+
 void clsKomision::IzlistajStavke(int lngZkrId) {
     rsSlista = citajKr1(dba_, "s_Stv_Kr1_Lista", {ceo("@ZkrId", lngZkrId)});
 }
@@ -231,13 +257,11 @@ int clsKomision::DodajStavku(int lngZkrId, int lngRobId, int lngSupId, int lngRe
                              double dblIznosIsplate, const QDateTime& dtDatumPovrata,
                              double dblKolicinaPovrata, double dblProdajnaVrednostPovrata) {
     try {
-        const int id = dba_.RunSPReturnInteger(
-            s("s_Stv_Kr1_Dodaj"),
-            ListaParametara{ceo("@ZkrId", lngZkrId), ceo("@RobId", lngRobId),
-                            ceo("@SupId", lngSupId)}
-                << vrednostiStavkeKr1(lngRedBr, dtDatumIsplate, dblIsplacenaKolicina,
-                                      dblIznosIsplate, dtDatumPovrata, dblKolicinaPovrata,
-                                      dblProdajnaVrednostPovrata));
+        const StavkaKR1 st = stavkaKr1(lngRedBr, dtDatumIsplate, dblIsplacenaKolicina,
+                                       dblIznosIsplate, dtDatumPovrata, dblKolicinaPovrata,
+                                       dblProdajnaVrednostPovrata, lngZkrId, lngRobId, lngSupId);
+        const int id = dba_.RunSPReturnInteger(s("s_Stv_Kr1_Dodaj"),
+                                               dokument::parametri(st, kStavkaKR1, true));
         return id > 0 ? id : -1;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorKr1, s("Dodaj"));
@@ -250,10 +274,11 @@ bool clsKomision::IzmeniStavku(int lngSkrId, int /*lngRobId*/, int /*lngSupId*/,
                                double dblIznosIsplate, const QDateTime& dtDatumPovrata,
                                double dblKolicinaPovrata, double dblProdajnaVrednostPovrata) {
     try {
+        const StavkaKR1 st =
+            stavkaKr1(lngRedBr, dtDatumIsplate, dblIsplacenaKolicina, dblIznosIsplate,
+                      dtDatumPovrata, dblKolicinaPovrata, dblProdajnaVrednostPovrata);
         return dba_.RunSP(s("s_Stv_Kr1_Izmeni"),
-                          ListaParametara{ceo("@SkrId", lngSkrId)} << vrednostiStavkeKr1(
-                              lngRedBr, dtDatumIsplate, dblIsplacenaKolicina, dblIznosIsplate,
-                              dtDatumPovrata, dblKolicinaPovrata, dblProdajnaVrednostPovrata));
+                          dokument::parametriIzmene(st, kStavkaKR1, ceo("@SkrId", lngSkrId)));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorKr1, s("IzmeniStavku"));
         return false;

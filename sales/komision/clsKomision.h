@@ -7,10 +7,13 @@
 #include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "sales/komision/DokumentKR1.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 namespace zorel {
 
@@ -38,12 +41,14 @@ class clsKomision : public QObject {
     // took meanwhile, become the next free ones (lngRedBr and strBrDok then hold what was
     // stored); a typed number that is taken is refused with "Broj dokumenta ve} postoji !",
     // nothing written.
+    int Dodaj(const DokumentKR1& z);
     int Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int lngRedBr,
               const QString& strBrDok, const QDateTime& dtDatum, int lngKepoRedBr,
               const QString& strNapomena);
     // False after a reported error, or refused (blnOdbijeno: a changed ordinal or number, or one
     // moved into another year, taken in its scope; told, nothing written). A number kept as it
     // stands stays.
+    bool Izmeni(int lngZkrId, const DokumentKR1& z);
     bool Izmeni(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int lngRedBr,
                 const QString& strBrDok, const QDateTime& dtDatum, int lngKepoRedBr,
                 const QString& strNapomena);
@@ -57,6 +62,8 @@ class clsKomision : public QObject {
     // The reads; a failure (silent) leaves no record set.
     void Izlistaj();
     void Vidi(int lngZkrId);
+    // The header of rsZJedno's current row.
+    DokumentKR1 Zaglavlje() const;
     void IzlistajStavke(int lngZkrId);
     void VidiStavku(int lngSkrId);
     // The line read into rsSJedno, then deleted; false (silent) on an error.
@@ -96,10 +103,13 @@ class clsKomision : public QObject {
     // per consignment of the firm held at a customer, what was invoiced, paid and is owed.
     void NaplataPoKomisionima(const QDateTime& dtOd, const QDateTime& dtDo);
 
-    // The year-end closing of one consignment location held by the firm (asks the year and
-    // the location): its unsold stock returned to the consignors on 31 December of the old
-    // year and received back on 1 January of the new one, whole or nothing.
-    Q_INVOKABLE void ZatvaranjeKomisiona();
+    // The year-end closing (its screen asks the new year and the location): the locations the
+    // chooser leaves out for `godina` (all but the firm's consignment ones without an opening
+    // stock dated in it; none when the read failed), and the closing of lngZlgId: its unsold
+    // stock returned to the consignors on 31 December of the old year and received back on
+    // 1 January of the new one, whole or nothing; false after a reported error.
+    std::optional<QList<int>> LageriVanZatvaranja(int godina);
+    bool ZatvoriKomision(int lngZlgId, int godina);
 
   private:
     DBAccess dba_;

@@ -1,9 +1,11 @@
 // The procedures of the consignment book KR1: header and line add, change, delete, view and
 // list, and the reads of the filling: the receipt lines of a location and year, and per article
 // what was signed off, returned and already entered in the book.
+#include "core/Dokument.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
+#include "sales/komision/DokumentKR1.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 
 namespace zorel::sales::komision {
@@ -43,22 +45,6 @@ QString stavkeKr1(const char* uslov) {
            QLatin1String(uslov);
 }
 
-Sql::Vezivanja vezivanjaZaglavljaKr1(const PozivProcedure& p) {
-    return {id(p, "PlId"),     id(p, "FlId"),       ceo(p, "ZlgId"),
-            id(p, "ZupId"),    ceo(p, "RedBr"),     tekst(p, "BrDok", 20),
-            datum(p, "Datum"), ceo(p, "KepoRedBr"), tekst(p, "Napomena", 250)};
-}
-
-Sql::Vezivanja vezivanjaStavkeKr1(const PozivProcedure& p) {
-    return {ceo(p, "RedBr"),
-            datum(p, "DatumIsplate"),
-            broj(p, "IsplacenaKolicina"),
-            broj(p, "IznosIsplate"),
-            datum(p, "DatumPovrata"),
-            broj(p, "KolicinaPovrata"),
-            broj(p, "ProdajnaVrednostPovrata")};
-}
-
 // One kind of the consignment sources of location :ZlgId and article :RobId dated from :Od up
 // to before :Do: the sum of its quantities and its latest date.
 QString izvorKr1(OdjavaKomisiona::Vrsta vrsta) {
@@ -78,23 +64,10 @@ void registrujProcedure() {
     regKr1("s_Zag_Kr1_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(zaglavljaKr1("z.Zkr_Id = :ZkrId"), {ceo(p, "ZkrId")}));
     });
-    regKr1("s_Zag_Kr1_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vezivanjaZaglavljaKr1(p);
-        v.push_back(ceo(p, "KomId"));
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Zag_Kr1 (Pl_Id, Fl_Id, Zlg_Id, Zup_Id, Zkr_Red_Br, Zkr_Br_Dok, "
-              "Zkr_Datum, Zkr_Kepo_Red_Br, Zkr_Napomena, Kom_Id) VALUES (:PlId, :FlId, :ZlgId, "
-              ":ZupId, :RedBr, :BrDok, :Datum, :KepoRedBr, :Napomena, :KomId) RETURNING Zkr_Id"),
-            v));
-    });
-    regKr1("s_Zag_Kr1_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vezivanjaZaglavljaKr1(p);
-        v.push_back(ceo(p, "ZkrId"));
-        p.izvrsi(s("UPDATE Zag_Kr1 SET Pl_Id = :PlId, Fl_Id = :FlId, Zlg_Id = :ZlgId, Zup_Id = "
-                   ":ZupId, Zkr_Red_Br = :RedBr, Zkr_Br_Dok = :BrDok, Zkr_Datum = :Datum, "
-                   "Zkr_Kepo_Red_Br = :KepoRedBr, Zkr_Napomena = :Napomena WHERE Zkr_Id = :ZkrId"),
-                 v);
-    });
+    const std::vector<dokument::OpisPolja> zaglavlje = dokument::opisi(kDokumentKR1);
+    dokument::registrujDodaj(s("s_Zag_Kr1_Dodaj"), kTabelaKR1, zaglavlje,
+                             {dokument::firmaDokumenta()});
+    dokument::registrujIzmeni(s("s_Zag_Kr1_Izmeni"), kTabelaKR1, zaglavlje);
     regKr1("s_Zag_Kr1_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Stv_Kr1 WHERE Zkr_Id = :ZkrId"), {ceo(p, "ZkrId")});
         p.izvrsi(s("DELETE FROM Zag_Kr1 WHERE Zkr_Id = :ZkrId"), {ceo(p, "ZkrId")});
@@ -106,30 +79,9 @@ void registrujProcedure() {
     regKr1("s_Stv_Kr1_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(stavkeKr1("s.Skr_Id = :SkrId"), {ceo(p, "SkrId")}));
     });
-    regKr1("s_Stv_Kr1_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vezivanjaStavkeKr1(p);
-        v.push_back(ceo(p, "ZkrId"));
-        v.push_back(ceo(p, "RobId"));
-        v.push_back(id(p, "SupId"));
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Stv_Kr1 (Skr_Red_Br, Skr_Datum_Isplate, Skr_Isplacena_Kolicina, "
-              "Skr_Iznos_Isplate, Skr_Datum_Povrata, Skr_Kolicina_Povrata, "
-              "Skr_Prodajna_Vrednost_Povrata, Zkr_Id, Rob_Id, Sup_Id) VALUES (:RedBr, "
-              ":DatumIsplate, :IsplacenaKolicina, :IznosIsplate, :DatumPovrata, "
-              ":KolicinaPovrata, :ProdajnaVrednostPovrata, :ZkrId, :RobId, :SupId) RETURNING "
-              "Skr_Id"),
-            v));
-    });
-    regKr1("s_Stv_Kr1_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vezivanjaStavkeKr1(p);
-        v.push_back(ceo(p, "SkrId"));
-        p.izvrsi(s("UPDATE Stv_Kr1 SET Skr_Red_Br = :RedBr, Skr_Datum_Isplate = :DatumIsplate, "
-                   "Skr_Isplacena_Kolicina = :IsplacenaKolicina, Skr_Iznos_Isplate = "
-                   ":IznosIsplate, Skr_Datum_Povrata = :DatumPovrata, Skr_Kolicina_Povrata = "
-                   ":KolicinaPovrata, Skr_Prodajna_Vrednost_Povrata = :ProdajnaVrednostPovrata "
-                   "WHERE Skr_Id = :SkrId"),
-                 v);
-    });
+    const std::vector<dokument::OpisPolja> stavke = dokument::opisi(kStavkaKR1);
+    dokument::registrujDodaj(s("s_Stv_Kr1_Dodaj"), kTabelaStavkiKR1, stavke);
+    dokument::registrujIzmeni(s("s_Stv_Kr1_Izmeni"), kTabelaStavkiKR1, stavke);
     regKr1("s_Stv_Kr1_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Stv_Kr1 WHERE Skr_Id = :SkrId"), {ceo(p, "SkrId")});
     });

@@ -75,7 +75,8 @@ void StampaOtpTip4(const Poziv& p) {
         Postavi(r, "txtFirma", naziv);
         Postavi(r, "txtZaFirmu", naziv);
         Postavi(r, "txtAdresaFirme",
-                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + UYu(Tekst(f.pl, "MES_NAZIV")));
+                modStampa::SpojiAdresu(UYu(Tekst(f.pl, "Pl_Adresa")), QString(),
+                                       UYu(Tekst(f.pl, "MES_NAZIV"))));
         Postavi(r, "txtEmail", s("E-mail: ") + Adresa(Tekst(f.pl, "Pl_EMail")));
         Postavi(r, "txtTelefoni", f.telefoni);
         firmaRegistracija(r, f, "txtPoreskiBroj");

@@ -28,7 +28,7 @@ const KolonaOtpDorazo kKoloneOtpDorazo[] = {
     {"Br.", "lblRbr", "", "fldRbr", "So_Red_Br", 0, 500, "0"},
     {"Opis", "lblOpis", "linOpis", "fldNaziv", "So_Opis", 500, 4900, ""},
     {"Koli~ina ", "lblKolicina", "linKolicina", "fldKolicina", "So_Kolicina", 5400, 1300,
-     "##,##0.00"},
+     kFormatKolicine},
     {"Jm", "lblJM", "linJM", "fldJM", "JM_Oznaka", 6700, 600, ""},
     {"Cena", "lblCena", "linCena", "fldCena", "So_Prod_Cena", 7300, 1300, "##,##0.00"},
     {"Rabat (%)", "lblRabat", "linRabat", "fldRabat", "So_Rabat", 8600, 900, "##,##0.00"},

@@ -140,7 +140,7 @@ Izvestaj napravi() {
                "Primalac:", {"txtNaziv", "txtAdresa", "txtMesto", "txtPIB"});
     tabelaOtpr(r, {{"Br.", "fldRbr", "So_Red_Br", 0, 500, "0"},
                    {"Roba", "fldOpis", "So_Opis", 0, 0, ""},
-                   {"Koli~ina ", "fldKolicina", "So_Kolicina", 0, 1300, "##,##0.00"},
+                   {"Koli~ina ", "fldKolicina", "So_Kolicina", 0, 1300, kFormatKolicine},
                    {"Jm", "fldJm", "JM_Oznaka", 0, 600, ""},
                    {"Cena", "fldCena", "So_Prod_Cena", 0, 1400, "##,##0.00"},
                    {"Iznos", "fldIznos", "So_Vrednost", 0, 1600, "##,##0.00"}});
@@ -205,7 +205,7 @@ Izvestaj napravi() {
     tabelaOtpr(r, {{"Rbr", "fldRbr", "So_Red_Br", 0, 500, "0"},
                    {"Naziv", "fldOpis", "Rob_Naziv", 0, 0, ""},
                    {"Jm", "fldJm", "Jm_Oznaka", 0, 600, ""},
-                   {"Koli~ina", "fldKolicina", "So_Kolicina", 0, 1300, "##,##0.00"},
+                   {"Koli~ina", "fldKolicina", "So_Kolicina", 0, 1300, kFormatKolicine},
                    {"Cena bez PDV", "fldCena", "So_Prod_Cena", 0, 1500, "##,##0.00"},
                    {"Vrednost bez PDV", "fldIznos", "So_Vrednost", 0, 1800, "##,##0.00"}});
     krajOtpr(r, "Ukupno (bez PDV-a):", {"lblIzdao", "Izdao:"}, {"lblPrimio", "Primio:"});
@@ -320,7 +320,7 @@ Izvestaj napravi() {
     const KolonaPekari kolone[] = {
         {"Br.", "", "fldRbr", "So_Red_Br", 400, "0"},
         {"Opis", "", "fldOpis", "So_Opis", 2850, ""},
-        {"Koli~ina ", "", "fldKolicina", "So_Kolicina", 800, "##,##0.00"},
+        {"Koli~ina ", "", "fldKolicina", "So_Kolicina", 800, kFormatKolicine},
         {"Jm", "", "fldJm", "JM_Oznaka", 450, ""},
         {"Cena", "", "fldCena", "So_Prod_Cena", 850, "##,##0.00"},
         {"Rabat", "(%)", "fldRabat", "So_Rabat", 600, "##,##0.00"},
@@ -489,7 +489,7 @@ Izvestaj napravi() {
     tabelaOtpr(r, {{"Br.", "fldRbr", "So_Red_Br", 0, 450, "0"},
                    {"Roba", "fldSifra", "Rob_Sifra", 0, 800, ""},
                    {"", "fldOpis", "Rob_Naziv", 0, 0, ""},
-                   {"Koli~ina ", "fldKolicina", "So_Kolicina", 0, 1100, "##,##0.00"},
+                   {"Koli~ina ", "fldKolicina", "So_Kolicina", 0, 1100, kFormatKolicine},
                    {"Jm", "fldJm", "Jm_Oznaka", 0, 500, ""},
                    {"Cena", "fldCena", "So_Prod_Cena", 0, 1150, "##,##0.00"},
                    {"Rabat (%)", "fldRabat", "So_Rabat", 0, 900, "##,##0.00"},
@@ -573,7 +573,7 @@ Izvestaj napravi(const Stope& st) {
     tabelaOtpr(r, {{"Red. broj", "fldRbr", "So_Red_Br", 0, 700, "0"},
                    {"N A Z I V   A R T I K L A", "fldOpis", "Rob_Naziv", 0, 0, ""},
                    {"Jm", "fldJm", "Jm_Oznaka", 0, 600, ""},
-                   {"Koli~ina", "fldKolicina", "So_Kolicina", 0, 1200, "##,##0.00"},
+                   {"Koli~ina", "fldKolicina", "So_Kolicina", 0, 1200, kFormatKolicine},
                    {"Cena", "fldCena", "So_Prod_Cena", 0, 1300, "##,##0.00"},
                    {"Vrednost", "fldIznos", "So_Vrednost", 0, 1500, "##,##0.00"}});
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 1300);

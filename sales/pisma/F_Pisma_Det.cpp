@@ -53,8 +53,8 @@ QTableView* gridPisma(const char* ime) {
 
 // A number typed in a box (a comma as the decimal point; empty counts as 0); nullopt when it
 // is none.
-std::optional<double> brojPisma(const QLineEdit* e) {
-    QString t = e->text().trimmed();
+std::optional<double> brojPisma(QString t) {
+    t = t.trimmed();
     if (t.isEmpty()) return 0.0;
     t.remove(QLatin1Char(' '));
     if (t.contains(QLatin1Char(',')) && t.contains(QLatin1Char('.'))) t.remove(QLatin1Char(','));
@@ -63,7 +63,7 @@ std::optional<double> brojPisma(const QLineEdit* e) {
     const double v = t.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
-double iznosPisma(const QLineEdit* e) { return brojPisma(e).value_or(0); }
+double iznosPisma(const QString& t) { return brojPisma(t).value_or(0); }
 
 int ceoPisma(const RecordSet& rs, const char* polje) {
     return int(DajBrojPolja(rs.value(QLatin1String(polje))));
@@ -144,6 +144,11 @@ RecordSet skupIr() {
 const QString kFormatPisma = s("##,##0.00");
 
 void prikaziPismo(QWidget& forma, const Pismo& p) { forma::prikazi(forma, kPismo, p); }
+
+// What is typed into the box of a declared field, trimmed.
+QString otkucanoPisma(const QWidget& forma, const char* kolona) {
+    return forma::otkucano(forma, kPismo, kolona);
+}
 
 }  // namespace
 
@@ -394,9 +399,10 @@ void F_Pisma_Det::izaberiPorez(VezaPolje* v, bool dobavljac) {
     v->postavi(id, QString());
     v->natpis()->setText(s(" ") + QString::number(stopa) + s("%:") +
                          f->property("Por_Opis").toString());
-    if (iznosPisma(dobavljac ? txtPotrazujePorez : txtDugujePorez) != 0 || stopa == -100) return;
-    porez = ZaokruziNaParno(
-        iznosPisma(dobavljac ? txtPotrazuje : txtDuguje) * stopa / (100 + stopa), 2);
+    if (iznosPisma(otkucanoPisma(*this, kolonaPoreza)) != 0 || stopa == -100) return;
+    const char* kolonaIznosa = dobavljac ? "Pis_Potrazuje" : "Pis_Duguje";
+    porez =
+        ZaokruziNaParno(iznosPisma(otkucanoPisma(*this, kolonaIznosa)) * stopa / (100 + stopa), 2);
     forma::prikaziPolje(*this, kPismo, p, kolonaPoreza);
 }
 
@@ -406,14 +412,15 @@ void F_Pisma_Det::cmdPorezIr_Click() { izaberiPorez(porezIr_, false); }
 // ---- saving
 
 bool F_Pisma_Det::proveri(bool zaStavke) {
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = otkucanoPisma(*this, "Pis_Red_Br");
     if (rbr.isEmpty()) return greskaPisma("Redni broj niste uneli !"), false;
     if (!JeCeoBroj(rbr)) return greskaPisma("Redni broj niste ispravno uneli !"), false;
-    if (txtBrDok->text().trimmed().isEmpty()) return greskaPisma("Broj niste uneli !"), false;
+    if (otkucanoPisma(*this, "Pis_Br_Dok").isEmpty())
+        return greskaPisma("Broj niste uneli !"), false;
     if (partnerId_ <= 0) return greskaPisma("Poslovnog partnera niste uneli !"), false;
-    const auto duguje = brojPisma(txtDuguje);
+    const auto duguje = brojPisma(otkucanoPisma(*this, "Pis_Duguje"));
     if (!duguje) return greskaPisma("Iznos duguje niste dobro uneli !"), false;
-    const auto potrazuje = brojPisma(txtPotrazuje);
+    const auto potrazuje = brojPisma(otkucanoPisma(*this, "Pis_Potrazuje"));
     if (!potrazuje) return greskaPisma("Iznos potra`uje niste dobro uneli !"), false;
     if (!zaStavke && ucitaneStavke_ && *duguje == 0 && *potrazuje == 0 &&
         rsUr_.RecordCount() == 0 && rsIr_.RecordCount() == 0 && EditMod != 2)

@@ -95,7 +95,9 @@ KnjizneVrednosti::Vrednosti knjizneVrednostiPisma(const QSqlDatabase& db, int pi
 
 // The VAT of the letters whose booking date (else their date) lies in the period: the output
 // tax of the lines against outgoing invoices, the input tax that may be deducted of the lines
-// against incoming invoices; a letter without lines of a side by its own amount and tax.
+// against incoming invoices, summed by the rows the ledger books (rate and article type, cost
+// type too on the supplier side) so that each row rounds as there; a letter without lines of a
+// side by its own amount and tax.
 const char* const kPdvPisma =
     "SELECT %1.Por_Id, %2 AS Iznos, %3 AS Porez FROM Pisma p %4 WHERE p.Kom_Id = :KomId AND "
     "COALESCE(p.Pis_Datum_Knjizenja, p.Pis_Datum) >= :Od AND COALESCE(p.Pis_Datum_Knjizenja, "
@@ -104,17 +106,19 @@ const char* const kPdvPisma =
 QString pdvPisma(bool izlazni) {
     const QString t = QLatin1String(kPdvPisma);
     if (izlazni)
-        return t.arg(s("l"), s("l.Pir_Iznos"), s("l.Pir_Porez"),
+        return t.arg(s("l"), s("SUM(l.Pir_Iznos)"), s("SUM(l.Pir_Porez)"),
                      s("JOIN Pisma_Ir l ON l.Pis_Id = p.Pis_Id")) +
-               s(" AND COALESCE(l.Pir_Porez, 0) <> 0 UNION ALL ") +
+               s(" AND COALESCE(l.Pir_Porez, 0) <> 0 GROUP BY p.Pis_Id, l.Tr_Id, l.Por_Id UNION "
+                 "ALL ") +
                t.arg(s("p"), s("p.Pis_Duguje"), s("p.Pis_Duguje_Porez"), QString()) +
                s(" AND COALESCE(p.Pis_Duguje_Porez, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM "
                  "Pisma_Ir x WHERE x.Pis_Id = p.Pis_Id)");
-    return t.arg(s("l"), s("l.Pur_Iznos"), s("l.Pur_Porez"),
+    return t.arg(s("l"), s("SUM(l.Pur_Iznos)"), s("SUM(l.Pur_Porez)"),
                  s("JOIN Pisma_Ur l ON l.Pis_Id = p.Pis_Id LEFT JOIN Tipovi_Ulaznih_Racuna tu "
                    "ON tu.Tur_Id = l.Tur_Id")) +
            s(" AND COALESCE(l.Pur_Porez, 0) <> 0 AND (COALESCE(l.Tr_Id, 0) > 0 OR "
-             "COALESCE(tu.Tur_Odbija_PDV, 0) <> 0) UNION ALL ") +
+             "COALESCE(tu.Tur_Odbija_PDV, 0) <> 0) GROUP BY p.Pis_Id, l.Tur_Id, l.Tr_Id, "
+             "l.Por_Id UNION ALL ") +
            t.arg(s("p"), s("p.Pis_Potrazuje"), s("p.Pis_Potrazuje_Porez"),
                  s("LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = p.Tur_Id")) +
            s(" AND COALESCE(p.Pis_Potrazuje_Porez, 0) <> 0 AND (COALESCE(p.Tr_Id, 0) > 0 OR "

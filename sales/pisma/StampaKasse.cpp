@@ -100,7 +100,6 @@ void upisiFirmu(report::Izvestaj& r, const Pismo& p, bool saPDV) {
     if (saPDV && !visoka && se.strVrstaDelatnosti == s("FARM"))
         f.telefoni = clsPravnaLica_BUS().DajTelefoneKaoString(f.plId, 0, p.flIdOdgovornoLice);
     UpisiFirmu(r, f, visoka ? s("1") : QString());
-    Postavi(r, "txtNazivMaticneFirme", QString());
     if (!saPDV) Postavi(r, "txtDirektor", UYu(Tekst(f.pl, "Pl_Kontakt_Osoba")));
     upisiRacune(r, f.plId, saPDV);
     const QString podnozje = modStampa::strPodnozjeFirme;

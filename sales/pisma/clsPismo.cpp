@@ -2,6 +2,7 @@
 
 #include "sales/pisma/Pismo.h"
 
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "data/Greska.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace zorel {
@@ -119,6 +121,55 @@ std::optional<QString> proveriIzmenuPisma(const Pismo& p) {
     return std::nullopt;
 }
 
+// The letter of a line (0 when the line is not there).
+int pismoLinije(const char* tabela, const char* kljuc, int id) {
+    return Sql::skalar(modBaza::cnBaza(),
+                       s("SELECT Pis_Id FROM ") + QLatin1String(tabela) + s(" WHERE ") +
+                           QLatin1String(kljuc) + s(" = :Id"),
+                       {{s("Id"), id}})
+        .toInt();
+}
+
+// A change or delete of a line and the letter's amounts in one transaction; an error of the
+// recomputation is reported under the member's name and gives false.
+template <class F>
+bool uzIznose(const char* clan, const std::function<int()>& pismo, F&& upis) {
+    try {
+        Transakcija t;
+        const int pisId = pismo();
+        if (!upis()) return false;
+        if (pisId > 0) clsPismo::PreracunajIznose(pisId);
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPisma, QLatin1String(clan));
+        return false;
+    }
+}
+
+// The side's lines summed as the ledger books them, each row rounded to the cent; none when
+// the letter has no line of the side.
+struct StranaPisma {
+    const char *tabela, *iznos, *porez, *grupe, *kolona, *kolonaPoreza;
+};
+const StranaPisma kStranePisma[] = {
+    {"Pisma_Ir", "Pir_Iznos", "Pir_Porez", "Tr_Id, Por_Id", "Pis_Duguje", "Pis_Duguje_Porez"},
+    {"Pisma_Ur", "Pur_Iznos", "Pur_Porez", "Tur_Id, Tr_Id, Por_Id", "Pis_Potrazuje",
+     "Pis_Potrazuje_Porez"}};
+
+// A line added and the letter's amounts recomputed in one transaction; its id, 0 on an error.
+template <class Linija, class Opis>
+int dodajLiniju(DBAccess& dba, const char* clan, const char* procedura, const Linija& l,
+                const Opis& opis) {
+    return novi(clan, [&] {
+        Transakcija t;
+        const int id = dba.RunSPReturnInteger(s(procedura), dokument::parametri(l, opis, true));
+        if (id > 0) clsPismo::PreracunajIznose(l.pisId);
+        t.Potvrdi();
+        return id;
+    });
+}
+
 Knjizenje::Dokument dokumentPisma(const Pismo& p) {
     Knjizenje::Dokument d;
     d.kod = kKodPisma;
@@ -197,6 +248,7 @@ int clsPismo::Dodaj(const Pismo& ulaz) {
             }
             const int pisId =
                 dba_.RunSPReturnInteger(s("s_Pisma_Dodaj"), dokument::parametri(p, kPismo, true));
+            if (pisId > 0) PreracunajIznose(pisId);
             t.Potvrdi();
             return pisId > 0 ? pisId : -1;
         } catch (const std::exception& e) {
@@ -232,6 +284,7 @@ bool clsPismo::Izmeni(const Pismo& p) {
             if (!dba_.RunSP(s("s_Pisma_Izmeni"),
                             dokument::parametriIzmene(p, kPismo, ceo("@PisId", p.id))))
                 return 0;
+            PreracunajIznose(p.id);
             t.Potvrdi();
             return 1;
         }) == 1;
@@ -326,10 +379,7 @@ int clsPismo::DodajUr(int pisId, int zurId, int turId, int trId, int porId, doub
 }
 
 int clsPismo::DodajUr(const StavkaPismaUr& l) {
-    return novi("DodajUr", [&] {
-        return dba_.RunSPReturnInteger(s("s_Pisma_UR_Dodaj"),
-                                       dokument::parametri(l, kStavkaPismaUr, true));
-    });
+    return dodajLiniju(dba_, "DodajUr", "s_Pisma_UR_Dodaj", l, kStavkaPismaUr);
 }
 
 bool clsPismo::IzmeniUr(int purId, int zurId, int turId, int trId, int porId, double iznos,
@@ -338,12 +388,18 @@ bool clsPismo::IzmeniUr(int purId, int zurId, int turId, int trId, int porId, do
 }
 
 bool clsPismo::IzmeniUr(const StavkaPismaUr& l) {
-    return dba_.RunSP(s("s_Pisma_Ur_Izmeni"),
-                      dokument::parametriIzmene(l, kStavkaPismaUr, ceo("@PurId", l.id)));
+    return uzIznose(
+        "IzmeniUr", [&] { return pismoLinije("Pisma_Ur", "Pur_Id", l.id); },
+        [&] {
+            return dba_.RunSP(s("s_Pisma_Ur_Izmeni"),
+                              dokument::parametriIzmene(l, kStavkaPismaUr, ceo("@PurId", l.id)));
+        });
 }
 
 bool clsPismo::BrisiUr(int purId) {
-    return dba_.RunSP(s("s_Pisma_Ur_Brisi"), {ceo("@PurId", purId)});
+    return uzIznose(
+        "BrisiUr", [&] { return pismoLinije("Pisma_Ur", "Pur_Id", purId); },
+        [&] { return dba_.RunSP(s("s_Pisma_Ur_Brisi"), {ceo("@PurId", purId)}); });
 }
 
 // ---- Lines against outgoing invoices
@@ -364,10 +420,7 @@ int clsPismo::DodajIr(int pisId, int zirId, int trId, int porId, double iznos, d
 }
 
 int clsPismo::DodajIr(const StavkaPismaIr& l) {
-    return novi("DodajIr", [&] {
-        return dba_.RunSPReturnInteger(s("s_Pisma_IR_Dodaj"),
-                                       dokument::parametri(l, kStavkaPismaIr, true));
-    });
+    return dodajLiniju(dba_, "DodajIr", "s_Pisma_IR_Dodaj", l, kStavkaPismaIr);
 }
 
 bool clsPismo::IzmeniIr(int pirId, int zirId, int trId, int porId, double iznos, double porez,
@@ -376,12 +429,42 @@ bool clsPismo::IzmeniIr(int pirId, int zirId, int trId, int porId, double iznos,
 }
 
 bool clsPismo::IzmeniIr(const StavkaPismaIr& l) {
-    return dba_.RunSP(s("s_Pisma_IR_Izmeni"),
-                      dokument::parametriIzmene(l, kStavkaPismaIr, ceo("@PirId", l.id)));
+    return uzIznose(
+        "IzmeniIr", [&] { return pismoLinije("Pisma_Ir", "Pir_Id", l.id); },
+        [&] {
+            return dba_.RunSP(s("s_Pisma_IR_Izmeni"),
+                              dokument::parametriIzmene(l, kStavkaPismaIr, ceo("@PirId", l.id)));
+        });
 }
 
 bool clsPismo::BrisiIr(int pirId) {
-    return dba_.RunSP(s("s_Pisma_Ir_Brisi"), {ceo("@PirId", pirId)});
+    return uzIznose(
+        "BrisiIr", [&] { return pismoLinije("Pisma_Ir", "Pir_Id", pirId); },
+        [&] { return dba_.RunSP(s("s_Pisma_Ir_Brisi"), {ceo("@PirId", pirId)}); });
+}
+
+void clsPismo::PreracunajIznose(int pisId) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    for (const StranaPisma& st : kStranePisma) {
+        RecordSet rs = Sql::upit(db,
+                                 s("SELECT SUM(%1) AS Iznos, SUM(%2) AS Porez FROM %3 WHERE Pis_Id "
+                                   "= :Id GROUP BY %4")
+                                     .arg(QLatin1String(st.iznos), QLatin1String(st.porez),
+                                          QLatin1String(st.tabela), QLatin1String(st.grupe)),
+                                 {{s("Id"), pisId}});
+        if (rs.Eof()) continue;
+        double iznos = 0, porez = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            iznos += ZaokruziNaParno(rs.value(0).toDouble(), 2);
+            porez += ZaokruziNaParno(rs.value(1).toDouble(), 2);
+        }
+        Sql::izvrsi(db,
+                    s("UPDATE Pisma SET %1 = :Iznos, %2 = :Porez WHERE Pis_Id = :Id")
+                        .arg(QLatin1String(st.kolona), QLatin1String(st.kolonaPoreza)),
+                    {{s("Iznos"), ZaokruziNaParno(iznos, 2)},
+                     {s("Porez"), ZaokruziNaParno(porez, 2)},
+                     {s("Id"), pisId}});
+    }
 }
 
 // ---- VAT books

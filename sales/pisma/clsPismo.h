@@ -94,6 +94,14 @@ class clsPismo {
     bool IzmeniIr(const StavkaPismaIr& l);
     bool BrisiIr(int lngPirId);
 
+    // The one writer of a letter's stored amounts from its lines, called inside the transaction
+    // of every writer of the letter or its lines: with lines against outgoing invoices
+    // Pis_Duguje and Pis_Duguje_Porez, with lines against incoming invoices Pis_Potrazuje and
+    // Pis_Potrazuje_Porez, each the sum of its lines' amounts and taxes summed and rounded to
+    // the cent by the rows the ledger books (article type and rate; cost type too on the
+    // supplier side); a side without lines keeps what the header was given. Greska on an error.
+    static void PreracunajIznose(int lngPisId);
+
     // The VAT books of the active firm's letters booked in the period: into rsIrLista and
     // rsUrLista, replacing the letter's lines there.
     int IzlistajZaKIR(const QDateTime& dtOd, const QDateTime& dtDo);

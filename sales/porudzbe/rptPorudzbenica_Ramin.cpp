@@ -4,6 +4,7 @@
 #include "data/Tekst.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "ui/report/RegistarIzvestaja.h"
+#include "ui/report/modStampa.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -150,8 +151,9 @@ void UpisiFirmu(Izvestaj& r) {
     using stampaIR::Tekst;
     const stampaIR::Firma f = stampaIR::UcitajFirmu();
     Postavi(r, "txtAdresaFirme",
-            stampaIR::UYu(Tekst(f.pl, "Pl_Adresa") + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") +
-                          s(" ") + Tekst(f.pl, "MES_NAZIV")));
+            stampaIR::UYu(modStampa::SpojiAdresu(Tekst(f.pl, "Pl_Adresa"),
+                                                 Tekst(f.pl, "Mes_Postanski_Broj"),
+                                                 Tekst(f.pl, "MES_NAZIV"))));
     Postavi(r, "txtEmail", s("E-mail: ") + stampaIR::Adresa(Tekst(f.pl, "Pl_EMail")));
     Postavi(r, "txtTelefoni", f.telefoni);
     Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));

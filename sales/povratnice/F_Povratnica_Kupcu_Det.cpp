@@ -2,13 +2,12 @@
 
 #include "core/Modalno.h"
 #include "core/RedniBroj.h"
-#include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
-#include "data/modFont.h"
-#include "sales/povratnice/clsPovratnicaKupca.h"
+#include "sales/povratnice/PovratnicaKupca.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -26,13 +25,9 @@ using namespace modStandardneFunkcije;
 
 const QString kNaslovPovDet = QStringLiteral("Povratnica kupca");
 
-VezaPolje* vezaPov(const char* natpis, const char* dugme, const char* forma, const char* id,
-                   const char* naziv) {
-    return new VezaPolje(natpis, dugme, {QLatin1String(forma), id, naziv});
-}
-
-QString tekstPov(const RecordSet& rs, const char* polje) {
-    return modFont::UnicodeUWin(DajTekstPolja(rs.value(QLatin1String(polje))));
+const std::vector<forma::PoljeForme>& poljaPovratniceKupca() {
+    static const std::vector<forma::PoljeForme> p = forma::poljaForme(kPovratnicaKupca);
+    return p;
 }
 
 }  // namespace
@@ -45,14 +40,14 @@ F_Povratnica_Kupcu_Det::F_Povratnica_Kupcu_Det(QWidget* parent)
     txtNapomena = polje("txtNapomena", 250);
     lblVrednost = new QLabel;
     lblVrednost->setObjectName(s("lblVrednost"));
-    pl_ = vezaPov("lblPL", "cmdPL", "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
-    fl_ = vezaPov("lblFL", "cmdFL", "F_FL_Izbor", "Fl_Id", "Fl_Naziv");
-    pjKupca_ = vezaPov("lblPjKupca", "cmdPJKupca", "F_PL_Izbor_PJ", "Pj_Id", "Pj_Naziv");
-    prodavac_ = vezaPov("lblProdavac", "cmdProdavac", "F_FL_Izbor", "Fl_Id", "Fl_Naziv");
-    lager_ = vezaPov("lblLag", "cmdZlg", "F_Zlg_Izbor", "Zlg_Id", "Zlg_Naziv");
-    magacin_ = vezaPov("lblMagacin", "cmdMagacin", "F_Magacin_Izbor", "Mag_Id", "Mag_NAZIV");
-    ir_ = vezaPov("lblIR", "cmdIR", "F_IR_Izbor", "Zir_Id", "Zir_Br_Dok");
-
+    pl_ = forma::veza(kPovratnicaKupca, "Pl_Id", "cmdPL");
+    fl_ = forma::veza(kPovratnicaKupca, "Fl_Id", "cmdFL");
+    pjKupca_ = forma::veza(kPovratnicaKupca, "Pj_Id_Kupca", "cmdPJKupca", "Pj_Id");
+    // The row names the seller "Prodavac"; the chooser gives a natural person's name.
+    prodavac_ = new VezaPolje("lblProdavac", "cmdProdavac", {s("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
+    lager_ = forma::veza(kPovratnicaKupca, "Zlg_Id", "cmdZlg");
+    magacin_ = forma::veza(kPovratnicaKupca, "Mag_Id", "cmdMagacin");
+    ir_ = forma::veza(kPovratnicaKupca, "Zir_Id", "cmdIR");
     auto* vrednost = new QWidget;
     auto* h = new QHBoxLayout(vrednost);
     h->setContentsMargins(0, 0, 0, 0);
@@ -102,13 +97,9 @@ void F_Povratnica_Kupcu_Det::Procitaj() {
 }
 
 void F_Povratnica_Kupcu_Det::novo() {
-    for (VezaPolje* v : {pl_, fl_, pjKupca_, prodavac_, lager_, magacin_, ir_}) v->obrisi();
     predlog_ = clsPovratnicaKupca::Predlog();
-    txtRbr->setText(QString::number(predlog_.redBr));
-    txtBrDok->setText(modFont::UnicodeUWin(predlog_.brDok));
-    dtpDatum->setDate(Sat::danas());
+    forma::prikazi(*this, poljaPovratniceKupca(), kPovratnicaKupca, predlog_);
     lblVrednost->clear();
-    txtNapomena->clear();
 }
 
 void F_Povratnica_Kupcu_Det::ucitaj() {
@@ -117,20 +108,7 @@ void F_Povratnica_Kupcu_Det::ucitaj() {
     cls.Vidi(Zip_Id);
     if (!cls.rsZJedno.IsOpen() || cls.rsZJedno.Eof()) return novo();
     const RecordSet& z = cls.rsZJedno;
-    const auto veza = [&](VezaPolje* v, const char* id, const char* naziv) {
-        v->postavi(z.value(QLatin1String(id)), tekstPov(z, naziv));
-    };
-    veza(pl_, "Pl_Id", "Pl_Naziv");
-    veza(pjKupca_, "Pj_Id_Kupca", "Pj_Naziv");
-    veza(fl_, "Fl_Id", "Fl_Naziv");
-    veza(prodavac_, "Fl_Id_Prodavac", "Prodavac");
-    veza(lager_, "Zlg_Id", "Zlg_Naziv");
-    veza(magacin_, "Mag_Id", "Mag_NAZIV");
-    veza(ir_, "Zir_Id", "Zir_Br_Dok");
-    txtRbr->setText(QString::number(z.value(s("Zip_Red_Br")).toInt()));
-    txtBrDok->setText(tekstPov(z, "Zip_Br_Dok"));
-    dtpDatum->setDate(DajDatumPolja(z.value(s("Zip_Datum"))).date());
-    txtNapomena->setText(tekstPov(z, "Zip_Napomena"));
+    forma::prikazi(*this, poljaPovratniceKupca(), kPovratnicaKupca, cls.Zaglavlje(), &z);
     lblVrednost->setText(QString::number(DajBrojPolja(z.value(s("Nabavna_Vrednost")))));
     if (magacin_->id() <= 0) magacin_->dugme()->hide();
     // The goods are on stock: their location and warehouse stay.
@@ -178,28 +156,21 @@ void F_Povratnica_Kupcu_Det::cmdIR_Click() {
 
 void F_Povratnica_Kupcu_Det::Snimi() {
     if (EditMod == 0) return;
-    const QString rbr = txtRbr->text().trimmed();
-    const QString greska =
-        rbr.isEmpty()                          ? s("Redni broj je obavezan za unos!")
-        : !JeCeoBroj(rbr)                      ? s("Redni broj je neispravno une{en!")
-        : txtBrDok->text().trimmed().isEmpty() ? s("Broj dokumenta je obavezan za unos!")
-        : pl_->id() <= 0 && fl_->id() <= 0     ? s("Kupac je obavezan za unos!")
-        : lager_->id() <= 0                    ? s("Lager je obavezan za unos !")
-        : !magacin_->dugme()->isHidden() && magacin_->id() <= 0 ? s("Obavezno je uneti magacin!")
-                                                                : QString();
-    if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovPovDet, greska);
-    PovratnicaKupca z{.plId = pl_->id(),
-                      .pjIdKupca = pjKupca_->id(),
-                      .flId = fl_->id(),
-                      .flIdProdavac = prodavac_->id(),
-                      .zlgId = lager_->id(),
-                      .magId = magacin_->id(),
-                      .zirId = ir_->id(),
-                      .redBr = rbr.toInt(),
-                      .brDok = modFont::WinUUnicode(txtBrDok->text()),
-                      .datum = QDateTime(dtpDatum->date(), QTime(0, 0)),
-                      .napomena = modFont::WinUUnicode(txtNapomena->text()),
-                      .predlogBrDok = predlog_.predlogBrDok};
+    const auto greska = [](const QString& poruka) {
+        modOpsti::PrikaziGresku(kNaslovPovDet, poruka);
+    };
+    const QString rbr = forma::otkucano(*this, kPovratnicaKupca, "Zip_Red_Br");
+    if (rbr.isEmpty()) return greska(forma::poruka(kPovratnicaKupca, "Zip_Red_Br"));
+    if (!JeCeoBroj(rbr)) return greska(s("Redni broj je neispravno une{en!"));
+    if (forma::otkucano(*this, kPovratnicaKupca, "Zip_Br_Dok").isEmpty())
+        return greska(forma::poruka(kPovratnicaKupca, "Zip_Br_Dok"));
+    PovratnicaKupca z;
+    forma::procitaj(*this, poljaPovratniceKupca(), kPovratnicaKupca, z);
+    z.predlogBrDok = predlog_.predlogBrDok;
+    if (z.plId <= 0 && z.flId <= 0) return greska(s("Kupac je obavezan za unos!"));
+    if (z.zlgId <= 0) return greska(forma::poruka(kPovratnicaKupca, "Zlg_Id"));
+    if (!magacin_->dugme()->isHidden() && z.magId <= 0)
+        return greska(s("Obavezno je uneti magacin!"));
     const int redBr = z.redBr;
     const QString broj = z.brDok;
     clsPovratnicaKupca cls;
@@ -214,8 +185,8 @@ void F_Povratnica_Kupcu_Det::Snimi() {
     if (id < 1) return;  // refused; the class has said why
     // A proposal another workstation took meanwhile was replaced by the next free one.
     if (z.brDok != broj || z.redBr != redBr) {
-        txtRbr->setText(QString::number(z.redBr));
-        txtBrDok->setText(modFont::UnicodeUWin(z.brDok));
+        forma::prikaziPolje(*this, kPovratnicaKupca, z, "Zip_Red_Br");
+        forma::prikaziPolje(*this, kPovratnicaKupca, z, "Zip_Br_Dok");
         modOpsti::PrikaziPoruku(2, 2, kNaslovPovDet,
                                 z.brDok != broj
                                     ? RedniBroj::PorukaZamenjenogBroja(broj, z.brDok)

@@ -1,5 +1,6 @@
 #include "sales/povratnice/clsPovratnicaKupca.h"
 
+#include "core/Dokument.h"
 #include "core/KopijaDokumenta.h"
 #include "core/Parametri.h"
 #include "core/Sat.h"
@@ -12,6 +13,7 @@
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "sales/povratnice/PovratnicaKupca.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/modLager.h"
 
@@ -21,11 +23,8 @@ using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
-using parametri::broj;
 using parametri::ceo;
-using parametri::datum;
 using parametri::firma;
-using parametri::tekst;
 
 namespace {
 
@@ -41,23 +40,15 @@ int odbijenaPov(const QString& poruka) {
     return 0;
 }
 
-ListaParametara zaglavljePov(const PovratnicaKupca& z) {
-    return {ceo(s("@PlId"), z.plId),
-            ceo(s("@PjIdKupca"), z.pjIdKupca),
-            ceo(s("@FlId"), z.flId),
-            ceo(s("@FlIdProdavac"), z.flIdProdavac),
-            ceo(s("@ZlgId"), z.zlgId),
-            ceo(s("@MagId"), z.magId),
-            ceo(s("@ZirId"), z.zirId),
-            ceo(s("@RedBr"), z.redBr),
-            tekst(s("@BrDok"), 20, z.brDok),
-            datum(s("@Datum"), z.datum),
-            tekst(s("@Napomena"), 250, z.napomena)};
-}
-
-ListaParametara stavkaPov(int robId, int redBr, double kolicina, double cena, double prodCena) {
-    return {ceo(s("@RobId"), robId), ceo(s("@RedBr"), redBr), broj(s("@Kolicina"), kolicina),
-            broj(s("@Cena"), cena), broj(s("@ProdCena"), prodCena)};
+// A line as the add and change procedures take it.
+StavkaPovratniceKupca stavkaPov(int zipId, int robId, int redBr, double kolicina, double cena,
+                                double prodCena) {
+    return {.zipId = zipId,
+            .robId = robId,
+            .redBr = redBr,
+            .kolicina = kolicina,
+            .cena = cena,
+            .prodCena = prodCena};
 }
 
 // A list or read into rs; a failure leaves rs as it was.
@@ -151,8 +142,8 @@ int clsPovratnicaKupca::Dodaj(PovratnicaKupca& z) {
         PovratnicaKupca upis = z;
         upis.redBr = redBr;
         upis.brDok = *broj;
-        const int id = dba_.RunSPReturnInteger(s("s_Zi_Pov_Dodaj"),
-                                               ListaParametara{firma()} << zaglavljePov(upis));
+        const int id = dba_.RunSPReturnInteger(
+            s("s_Zi_Pov_Dodaj"), dokument::parametri(upis, kPovratnicaKupca, true) << firma());
         if (id <= 0) return -1;
         t.Potvrdi();
         // What was stored; a proposal that was replaced is still one.
@@ -198,7 +189,7 @@ int clsPovratnicaKupca::Izmeni(int lngZipId, const PovratnicaKupca& z) {
         }
         // A failed call reports itself (and rolls the change back).
         if (!dba_.RunSP(s("s_Zi_Pov_Izmeni"),
-                        ListaParametara{ceo(s("@ZipId"), lngZipId)} << zaglavljePov(z)))
+                        dokument::parametriIzmene(z, kPovratnicaKupca, ceo(s("@ZipId"), lngZipId))))
             return 0;
         // A repeat an upgrade kept, changed to a free value, is one the indexes guard again.
         RedniBroj::OcistiPonovljene(QStringLiteral("Zi_Pov"), QStringLiteral("Zip_Id"), lngZipId,
@@ -252,6 +243,10 @@ int clsPovratnicaKupca::Kopiraj(int lngZipId, bool storno) {
     return novi;
 }
 
+PovratnicaKupca clsPovratnicaKupca::Zaglavlje() const {
+    return zapis::izReda(rsZJedno, kPovratnicaKupca);
+}
+
 int clsPovratnicaKupca::Izlistaj() {
     citajPov(dba_, rsZlista, "s_Zi_Pov_Lista", {firma()});
     return 0;
@@ -299,9 +294,10 @@ int clsPovratnicaKupca::DodajStavku(int lngZipId, int lngRobId, int lngRedBr, do
                                     double dblCena, double dblProdCena) {
     try {
         if (proknjizena(lngZipId)) throw Greska(kIzvorPov, s("Povratnica je proknji`ena!"));
-        return dba_.RunSPReturnInteger(s("s_Si_Pov_Dodaj"),
-                                       ListaParametara{ceo(s("@ZipId"), lngZipId)} << stavkaPov(
-                                           lngRobId, lngRedBr, dblKolicina, dblCena, dblProdCena));
+        return dba_.RunSPReturnInteger(
+            s("s_Si_Pov_Dodaj"), dokument::parametri(stavkaPov(lngZipId, lngRobId, lngRedBr,
+                                                               dblKolicina, dblCena, dblProdCena),
+                                                     kStavkaPovratniceKupca, true));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorPov, s("Dodaj"));
         return 0;
@@ -311,8 +307,9 @@ int clsPovratnicaKupca::DodajStavku(int lngZipId, int lngRobId, int lngRedBr, do
 void clsPovratnicaKupca::upisiStavku(int lngSipId, int lngRobId, int lngRedBr, double dblKolicina,
                                      double dblCena, double dblProdCena) {
     izvrsiPov(dba_, "s_Si_Pov_Izmeni",
-              ListaParametara{ceo(s("@SipId"), lngSipId)}
-                  << stavkaPov(lngRobId, lngRedBr, dblKolicina, dblCena, dblProdCena));
+              dokument::parametriIzmene(
+                  stavkaPov(0, lngRobId, lngRedBr, dblKolicina, dblCena, dblProdCena),
+                  kStavkaPovratniceKupca, ceo(s("@SipId"), lngSipId)));
     if (!sesija().blnSerijskiBrojevi && sesija().strVrstaDelatnosti != QLatin1String("FARM"))
         return;
     const int dokId = clsDokument().NadjiPoOznaci(s("IPOV"));

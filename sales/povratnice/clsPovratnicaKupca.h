@@ -61,6 +61,8 @@ class clsPovratnicaKupca {
     // The lists and reads; a failure leaves the record set as it was.
     int Izlistaj();
     int Vidi(int lngZipId);
+    // The header of rsZJedno's current row.
+    PovratnicaKupca Zaglavlje() const;
     int IzlistajStavke(int lngZipId);
     int IzlistajStavkeZaOdobrenje(int lngZipId);
     int VidiStavku(int lngSipId);

@@ -1,8 +1,10 @@
 // The procedures of the customer returns: header and line add, change, delete, view and list,
 // and the return's value split for its book letter.
+#include "core/Dokument.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
+#include "sales/povratnice/PovratnicaKupca.h"
 
 namespace zorel::sales::povratnice {
 
@@ -52,18 +54,6 @@ QString stavkePov(const char* uslov) {
            QLatin1String(uslov);
 }
 
-Sql::Vezivanja vezivanjaZaglavljaPov(const PozivProcedure& p) {
-    return {id(p, "PlId"),         id(p, "PjIdKupca"),       id(p, "FlId"),
-            id(p, "FlIdProdavac"), ceo(p, "ZlgId"),          id(p, "MagId"),
-            id(p, "ZirId"),        ceo(p, "RedBr"),          tekst(p, "BrDok", 20),
-            datum(p, "Datum"),     tekst(p, "Napomena", 250)};
-}
-
-Sql::Vezivanja vezivanjaStavkePov(const PozivProcedure& p) {
-    return {ceo(p, "RobId"), ceo(p, "RedBr"), broj(p, "Kolicina"), broj(p, "Cena"),
-            broj(p, "ProdCena")};
-}
-
 }  // namespace
 
 void registrujProcedure() {
@@ -74,25 +64,10 @@ void registrujProcedure() {
     regPov("s_Zi_Pov_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(zaglavljaPov("z.Zip_Id = :ZipId"), {ceo(p, "ZipId")}));
     });
-    regPov("s_Zi_Pov_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vezivanjaZaglavljaPov(p);
-        v.push_back(ceo(p, "KomId"));
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Zi_Pov (Pl_Id, Pj_Id_Kupca, Fl_Id, Fl_Id_Prodavac, Zlg_Id, Mag_Id, "
-              "Zir_Id, Zip_Red_Br, Zip_Br_Dok, Zip_Datum, Zip_Napomena, Kom_Id) VALUES (:PlId, "
-              ":PjIdKupca, :FlId, :FlIdProdavac, :ZlgId, :MagId, :ZirId, :RedBr, :BrDok, :Datum, "
-              ":Napomena, :KomId) RETURNING Zip_Id"),
-            v));
-    });
-    regPov("s_Zi_Pov_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vezivanjaZaglavljaPov(p);
-        v.push_back(ceo(p, "ZipId"));
-        p.izvrsi(s("UPDATE Zi_Pov SET Pl_Id = :PlId, Pj_Id_Kupca = :PjIdKupca, Fl_Id = :FlId, "
-                   "Fl_Id_Prodavac = :FlIdProdavac, Zlg_Id = :ZlgId, Mag_Id = :MagId, Zir_Id = "
-                   ":ZirId, Zip_Red_Br = :RedBr, Zip_Br_Dok = :BrDok, Zip_Datum = :Datum, "
-                   "Zip_Napomena = :Napomena WHERE Zip_Id = :ZipId"),
-                 v);
-    });
+    const std::vector<dokument::OpisPolja> zaglavlje = dokument::opisi(kPovratnicaKupca);
+    dokument::registrujDodaj(s("s_Zi_Pov_Dodaj"), kTabelaPovratniceKupca, zaglavlje,
+                             {dokument::firmaDokumenta()});
+    dokument::registrujIzmeni(s("s_Zi_Pov_Izmeni"), kTabelaPovratniceKupca, zaglavlje);
     regPov("s_Zi_Pov_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Si_Pov WHERE Zip_Id = :ZipId"), {ceo(p, "ZipId")});
         p.izvrsi(s("DELETE FROM Zi_Pov WHERE Zip_Id = :ZipId"), {ceo(p, "ZipId")});
@@ -119,22 +94,9 @@ void registrujProcedure() {
               "r.Por_Id ORDER BY r.Tr_Id, r.Por_Id"),
             {ceo(p, "ZipId")}));
     });
-    regPov("s_Si_Pov_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vezivanjaStavkePov(p);
-        v.push_back(ceo(p, "ZipId"));
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Si_Pov (Rob_Id, Sip_Red_Br, Sip_Kolicina, Sip_Cena, Sip_Prod_Cena, "
-              "Zip_Id) VALUES (:RobId, :RedBr, :Kolicina, :Cena, :ProdCena, :ZipId) RETURNING "
-              "Sip_Id"),
-            v));
-    });
-    regPov("s_Si_Pov_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vezivanjaStavkePov(p);
-        v.push_back(ceo(p, "SipId"));
-        p.izvrsi(s("UPDATE Si_Pov SET Rob_Id = :RobId, Sip_Red_Br = :RedBr, Sip_Kolicina = "
-                   ":Kolicina, Sip_Cena = :Cena, Sip_Prod_Cena = :ProdCena WHERE Sip_Id = :SipId"),
-                 v);
-    });
+    const std::vector<dokument::OpisPolja> stavke = dokument::opisi(kStavkaPovratniceKupca);
+    dokument::registrujDodaj(s("s_Si_Pov_Dodaj"), kTabelaStavkiPovratniceKupca, stavke);
+    dokument::registrujIzmeni(s("s_Si_Pov_Izmeni"), kTabelaStavkiPovratniceKupca, stavke);
     regPov("s_Si_Pov_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Si_Pov WHERE Sip_Id = :SipId"), {ceo(p, "SipId")});
     });

@@ -334,6 +334,7 @@ void dorazoZipr(const Poziv& p, Clan c) {
     if (c != Clan::Tip1 || z.lngFlId > 0) Postavi(r, "txtMesto", st.k.nazivMesta);
     Postavi(r, "txtOsoba", UYu(z.strOsoba));
     Postavi(r, "txtSlovima", slovimaZipr(z.dblVrednost));
+    Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, s("##,##0.00")));
     napomenaZipr(r, z.strNapomena);
 
     st.f = UcitajFirmu();
@@ -811,8 +812,10 @@ void pdvListe(const Poziv& p, bool ino, int jzId) {
     report::Izvestaj r = rptZIPR::Napravi(s("rptZipr_PDV"), report::StopeIzTabele(linije));
     st.f = UcitajFirmu();
     PostaviAkoPostoji(r, "txtKomitentAdresa",
-                      st.yu("Pl_Adresa") + s(", ") + st.tekst("Mes_Postanski_Broj") + u' ' +
-                          st.yu("MES_NAZIV") + s(", ") + st.yu("Drz_NAZIV"));
+                      modStampa::SpojiAdresu(
+                          modStampa::SpojiAdresu(st.yu("Pl_Adresa"), st.tekst("Mes_Postanski_Broj"),
+                                                 st.yu("MES_NAZIV")),
+                          QString(), st.yu("Drz_NAZIV")));
     const QString email = st.tekst("Pl_EMail");
     const int et = email.indexOf(u'@');
     PostaviAkoPostoji(r, "lblKomitentEmail", s("E-mail:") + (et < 0 ? email : email.left(et)));

@@ -8,6 +8,7 @@
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "sales/prijemnice/F_Zak_Lista.h"
+#include "sales/prijemnice/KopijaUKomisionu.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "stock/dokumenti/clsDokument.h"
@@ -149,7 +150,7 @@ void F_Zak_Lista::KopirajUKomision() {
         f = nov.get();
     }
     if (!f) return modMetod::MeniNijeDefinisan();
-    if (clsZak().IskopirajPrijemnicuUKomisionuOtpremnicu(tekuciId()) <= 0) return;
+    if (prijemnice::KopirajUKomisionu(tekuciId()) <= 0) return;
     if (modOpsti::PrikaziPoruku(3, 3, kNaslovKnjizenjaZak,
                                 s("@elite li otvoriti komisionu otpremnicu?")) != modOpsti::IzlazDa)
         return;
@@ -163,8 +164,7 @@ void F_Zak_Lista::KopirajUKomision() {
 }
 
 void F_Zak_Lista::KopirajUOtpremnicuDrugogKomitenta() {
-    if (tekuciId() > 0 &&
-        clsZak().IskopirajPrijemnicuUKomisionuOtpremnicuDrugogKomitenta(tekuciId()) > 0)
+    if (tekuciId() > 0 && prijemnice::KopirajUKomisionuDrugogKomitenta(tekuciId()) > 0)
         modOpsti::PrikaziPoruku(1, 1, kNaslovKnjizenjaZak, s("Kopiranje je izvr{eno!"));
 }
 

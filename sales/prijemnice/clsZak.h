@@ -83,11 +83,18 @@ class clsZak : public Prijemnica {
     // numbering locks of their scopes; false (nothing changed) on an error, reported, or when
     // a receipt left out has one of those ordinals ("Redni broj ve} postoji !").
     static bool Renumerisi(const QList<int>& zupIds);
-    // Copies into a new delivery note (one transaction each; an error leaves no note): its id,
-    // 0 for id 0 or a cancelled header, -1 on an error.
+    // Copies into a new delivery note (one transaction; an error leaves no note): its id, 0 for
+    // id 0, -1 on an error.
     int IskopirajPrijemnicuUOtpremnicu(int lngZupId);
-    int IskopirajPrijemnicuUKomisionuOtpremnicu(int lngZupId);
-    int IskopirajPrijemnicuUKomisionuOtpremnicuDrugogKomitenta(int lngZupId);
+    // The receipt read for a copy into a consignment note (its location in lngZlgId and
+    // strLager): false after the failure's message.
+    bool ProcitajZaKopiju(int lngZupId);
+    // The receipt's lines into the consignment note lngZoId whose header the screen saved (of
+    // the same articles, or of the articles of the same codes in the active firm, a missing one
+    // named and skipped), in one transaction; on a failure the note is removed again: its id,
+    // -1 on an error.
+    int IskopirajPrijemnicuUKomisionuOtpremnicu(int lngZupId, int lngZoId);
+    int IskopirajPrijemnicuUKomisionuOtpremnicuDrugogKomitenta(int lngZupId, int lngZoId);
 
     // The second database and what the copy gives its receipt there: the settings file's
     // section "Prijemnica u drugu bazu" (Konekcija, Kom_Id, Zlg_Id, Pomak_Rednog_Broja), by

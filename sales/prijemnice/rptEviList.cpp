@@ -43,9 +43,9 @@ Izvestaj napravi() {
     r.formula(s("FirmaNaziv"),
               [](const Kontekst&) { return QVariant(poljeFirmeEviList("Pl_Naziv")); });
     r.formula(s("FirmaAdresa"), [](const Kontekst&) {
-        return QVariant(poljeFirmeEviList("Pl_Adresa") + s(", ") +
-                        poljeFirmeEviList("Mes_Postanski_Broj") + u' ' +
-                        poljeFirmeEviList("MES_NAZIV"));
+        return QVariant(modStampa::SpojiAdresu(poljeFirmeEviList("Pl_Adresa"),
+                                               poljeFirmeEviList("Mes_Postanski_Broj"),
+                                               poljeFirmeEviList("MES_NAZIV")));
     });
 
     Sekcija& z = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 2900);

@@ -4,8 +4,10 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/RecordSet.h"
 #include "sales/stampa/TabelaStampe.h"
+#include "ui/report/Crtac.h"
 #include "ui/report/Izvestaj.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -48,6 +50,14 @@ inline report::Font font(double velicina, bool podebljan = false) {
     f.ime = QStringLiteral("Arial");
     f.velicina = velicina;
     f.podebljan = podebljan;
+    return f;
+}
+// The font made smaller, half a point at a time down to 6, until the text fits the width: a
+// heading of a narrow column is not cut.
+inline report::Font uSirinu(report::Font f, const QString& tekst, int sirina) {
+    while (f.velicina > 6 &&
+           QFontMetricsF(report::Crtac::qfont(f)).horizontalAdvance(tekst) > sirina)
+        f.velicina -= 0.5;
     return f;
 }
 
@@ -113,7 +123,8 @@ inline void kolone(report::Sekcija& zaglavlje, report::Sekcija& detalji,
         const QString fld = QString::fromLatin1(k.fld);
         report::Objekat& n =
             zaglavlje.tekst(QStringLiteral("lbl") + fld.mid(3), k.levo, 40, k.sirina, 250,
-                            QString::fromLatin1(k.naslov), font(8, true));
+                            QString::fromLatin1(k.naslov),
+                            uSirinu(font(8, true), QString::fromLatin1(k.naslov), k.sirina - 20));
         report::Objekat& o = detalji.polje(fld, QString::fromLatin1(k.izvor), k.levo, 0,
                                            k.sirina - 40, 250, font(8));
         o.format = QString::fromLatin1(k.format);

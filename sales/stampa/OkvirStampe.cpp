@@ -127,8 +127,8 @@ void RacuniFirme(int plId, int najvise, const std::function<void(const RecordSet
 }
 
 QString AdresaFirme(const Firma& f) {
-    return UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
-           UYu(Tekst(f.pl, "MES_NAZIV"));
+    return modStampa::SpojiAdresu(UYu(Tekst(f.pl, "Pl_Adresa")), Tekst(f.pl, "Mes_Postanski_Broj"),
+                                  UYu(Tekst(f.pl, "MES_NAZIV")));
 }
 
 void UpisiNapomenu(report::Izvestaj& r, const QString& napomena) {
@@ -149,8 +149,7 @@ void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks) {
     PostaviAkoPostoji(r, "txtNazivMaticneFirme", naziv);
     PostaviAkoPostoji(r, "txtFirma", naziv);
     postavi("txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-    postavi("txtAdresaFirme", UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") +
-                                  Tekst(f.pl, "Mes_Postanski_Broj") + u' ' + mesto);
+    postavi("txtAdresaFirme", AdresaFirme(f));
     postavi("txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
     postavi("txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
     postavi("txtPoreskiBroj", Tekst(f.pl, "Pl_PIB"));

@@ -82,7 +82,7 @@ void RacuniFirme(int plId, int najvise, const std::function<void(const RecordSet
 // The firm's record is loaded when it is not; a firm without one is not in VAT.
 bool FirmaUPDV();
 
-// "Pl_Adresa, Mes_Postanski_Broj MES_NAZIV" of the firm.
+// "Pl_Adresa, Mes_Postanski_Broj MES_NAZIV" of the firm, an empty part left out with its comma.
 QString AdresaFirme(const Firma& f);
 // lblNapomena and txtNapomena shown with the note (CR LF as CR), or hidden with one blank.
 void UpisiNapomenu(report::Izvestaj& r, const QString& napomena);

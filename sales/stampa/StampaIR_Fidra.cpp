@@ -75,9 +75,9 @@ bool StampajIR_Fidra(const Poziv& p) {
         const Firma f = UcitajFirmu();
         const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
         Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-        Postavi(r, "txtAdresaFirme",
-                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
-                    mesto + s(", SRB "));
+        const QString adresa = modStampa::SpojiAdresu(UYu(Tekst(f.pl, "Pl_Adresa")),
+                                                      Tekst(f.pl, "Mes_Postanski_Broj"), mesto);
+        Postavi(r, "txtAdresaFirme", modStampa::SpojiAdresu(adresa, QString(), s("SRB")) + u' ');
         Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
         Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
         Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));

@@ -11,6 +11,7 @@
 #include "ui/report/Izvestaj.h"
 #include "ui/report/PrevodIzvestaja.h"
 #include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
 
 namespace zorel::stampaIR {
 
@@ -189,8 +190,10 @@ bool pelikaUslugaIno(const Poziv& p) {
 
         const Firma f = UcitajFirmu();
         Postavi(r, "txtKomitentAdresa",
-                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
-                    UYu(Tekst(f.pl, "MES_NAZIV")) + s(", ") + UYu(Tekst(f.pl, "Drz_NAZIV")));
+                modStampa::SpojiAdresu(modStampa::SpojiAdresu(UYu(Tekst(f.pl, "Pl_Adresa")),
+                                                              Tekst(f.pl, "Mes_Postanski_Broj"),
+                                                              UYu(Tekst(f.pl, "MES_NAZIV"))),
+                                       QString(), UYu(Tekst(f.pl, "Drz_NAZIV"))));
         EmailUTriDela(r, Tekst(f.pl, "Pl_EMail"), true);
         FirmaKomitent(r, f);
         Postavi(r, "txtKomitentInostraniNaziv", KorisnikUplate(f, s("\n")));

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <cmath>
 #include "data/Tekst.h"
 
@@ -40,7 +41,7 @@ const Kolona kKoloneRptIRDorazo[] = {
     {"Opis", "", "lblOpis", "fldOpis", "Opis", 400, 3200, ""},
     {"Pak", "", "lblPak", "fldPak", "Pak", 3600, 500, ""},
     {"Jm", "", "lblJm", "fldJM", "Jm", 4100, 450, ""},
-    {"Koli~ina ", "", "lblKolicina", "fldKolicina", "Kolicina", 4550, 850, "##,##0.00"},
+    {"Koli~ina ", "", "lblKolicina", "fldKolicina", "Kolicina", 4550, 850, kFormatKolicine},
     {"Cena", "", "lblCena", "fldCena", "Cena", 5400, 950, "##,##0.00"},
     {"Rabat", "", "txtRabatPDVPosto", "txtRabat", "RabatTekst", 6350, 600, ""},
     {"Cena sa", "rabatom", "txtRabatPDVIznos", "fldNetoCena", "CenaSaRabatom", 6950, 950,
@@ -135,11 +136,11 @@ void formule(Izvestaj& r, const report::Stope& st) {
     // "MORIK" and "SELVAR": the price with VAT and the quantity as texts.
     f("CenaSaPDV",
       [](const Kontekst& k) { return (1 + broj(k, "Stopa") / 100) * broj(k, "CenaSaRabatom"); });
-    // The discount with as many decimals as it has, two at least: "0" on goods rows at no
-    // discount, nothing on advance rows.
+    // The discount with as many decimals as it has, two at least ("0,00" on goods rows at no
+    // discount), nothing on advance rows.
     r.formula(s("RabatTekst"), [roba](const Kontekst& k) -> QVariant {
         const double rabat = broj(k, "Rabat");
-        if (rabat == 0) return roba(k) ? s("0") : QString();
+        if (rabat == 0) return roba(k) ? formatirajBroj(0, s("#,##0.00")) : QString();
         const QString cifre = modBroj::DajDecimale(rabat, 0);
         const int dec = cifre == u'x' || cifre == u'0' ? 2 : std::clamp(int(cifre.size()), 2, 7);
         return formatirajBroj(rabat, s("#,##0.") + QString(dec, u'0'));
@@ -219,13 +220,15 @@ void detalji(Izvestaj& r, std::span<const Kolona> kolone) {
     };
     for (const Kolona& k : kolone) {
         const bool dva = *k.naslov2 != 0;
-        Objekat& n =
-            ph.tekst(s(k.lbl), k.levo, dva ? 60 : 200, k.sirina, 250, s(k.naslov), font(9, true));
+        // A heading wider than its narrow column in a smaller size, so that it is not cut.
+        const Font f = uSirinu(uSirinu(font(9, true), s(k.naslov).trimmed(), k.sirina - 20),
+                               s(k.naslov2), k.sirina - 20);
+        Objekat& n = ph.tekst(s(k.lbl), k.levo, dva ? 60 : 200, k.sirina, 250, s(k.naslov), f);
         n.poravnanje = Poravnanje::Centar;
         if (dva) {
             const QString ime2 =
                 s(k.lbl) == s("txtRabatPDVIznos") ? s("txtRabatPDVIznos2") : s(k.lbl) + u'2';
-            ph.tekst(ime2, k.levo, 320, k.sirina, 250, s(k.naslov2), font(9, true)).poravnanje =
+            ph.tekst(ime2, k.levo, 320, k.sirina, 250, s(k.naslov2), f).poravnanje =
                 Poravnanje::Centar;
         }
         if (k.levo > 0) {

@@ -35,7 +35,7 @@ struct Varijanta {
 
 const Kolona kRbr{"R.br.", "fldRbr", "Red_Br", 0, 450, "0"};
 const Kolona kOpis{"Opis", "fldOpis", "Opis", 0, 0, ""};
-const Kolona kKolicina{"Koli~ina", "fldKolicina", "Kolicina", 0, 900, "##,##0.00"};
+const Kolona kKolicina{"Koli~ina", "fldKolicina", "Kolicina", 0, 900, kFormatKolicine};
 const Kolona kJm{"Jm", "fldJm", "Jm", 0, 500, ""};
 const Kolona kCenaRptIRIno{"Cena", "fldCena", "Cena", 0, 1100, "##,##0.00"};
 const Kolona kRabat{"Rabat ", "fldRabat", "Rabat", 0, 700, "##,##0.00"};
@@ -61,16 +61,17 @@ const std::vector<Kolona> kKoloneNeto = {
     {"Iznos", "fldOsnovica", "Osnovica", 0, 1500, "##,##0.00"}};
 
 const Varijanta& varijanta(Vrsta v) {
-    static const Varijanta dorazo{{kRbr,
-                                   kOpis,
-                                   {"Koli~ina ", "fldKolicina", "Kolicina", 0, 900, "##,##0.00"},
-                                   {"Jm", "fldJM", "Jm", 0, 450, ""},
-                                   kCenaRptIRIno,
-                                   {"Rabat(%)", "fldRabat", "Rabat", 0, 800, "##,##0.00"},
-                                   kVrednost},
-                                  {{"Za uplatu :", "ZaUplatu", "Vrednost"}},
-                                  Instrukcija::Domaca,
-                                  false};
+    static const Varijanta dorazo{
+        {kRbr,
+         kOpis,
+         {"Koli~ina ", "fldKolicina", "Kolicina", 0, 900, kFormatKolicine},
+         {"Jm", "fldJM", "Jm", 0, 450, ""},
+         kCenaRptIRIno,
+         {"Rabat(%)", "fldRabat", "Rabat", 0, 800, "##,##0.00"},
+         kVrednost},
+        {{"Za uplatu :", "ZaUplatu", "Vrednost"}},
+        Instrukcija::Domaca,
+        false};
     static const Varijanta qz{
         kKoloneQZ, {{"Ukupan iznos :", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, true};
     static const Varijanta norvo{{kRbr,

@@ -126,7 +126,7 @@ std::vector<Kolona> koloneVrste(const VarijantaRptIRPDV& v) {
     const K sve[] = {
         {{"R.br.", "fldRbr", "Red_Br", 0, 450, "0"}, v.redBr},
         {{"Naziv", "fldOpis", "Opis", 0, 0, ""}, true},
-        {{"Koli~ina", "fldKolicina", "Kolicina", 0, 850, "##,##0.00"}, true},
+        {{"Koli~ina", "fldKolicina", "Kolicina", 0, 850, kFormatKolicine}, true},
         {{"Jm", "fldJm", "Jm", 0, 450, ""}, true},
         {{"Cena", "fldCena", v.cenaTekst ? "CenaTekst" : "Cena", 0, 950,
           v.cenaTekst ? "" : "##,##0.00"},

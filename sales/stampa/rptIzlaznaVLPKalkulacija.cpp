@@ -94,7 +94,9 @@ Izvestaj napravi() {
         if (polje == s("ROB_NAZIV")) o.mozeRasti = true;
         if (!tekstualna(k)) {
             o.poravnanje = Poravnanje::Desno;
-            o.format = polje == s("RED_BR") ? s("0") : kIznosRptIzlaznaVLPKalkulacija;
+            o.format = polje == s("RED_BR")     ? s("0")
+                       : polje == s("KOLICINA") ? s(kFormatKolicine)
+                                                : kIznosRptIzlaznaVLPKalkulacija;
         }
         if (!k.zbir) continue;
         const QString zbir = s("Suma_") + polje;
@@ -102,7 +104,7 @@ Izvestaj napravi() {
         Objekat& z2 =
             u.polje(s("fld") + zbir, zbir, k.levo + 20, 60, k.sirina - 40, 260, font(8, true));
         z2.poravnanje = Poravnanje::Desno;
-        z2.format = kIznosRptIzlaznaVLPKalkulacija;
+        z2.format = polje == s("KOLICINA") ? s(kFormatKolicine) : kIznosRptIzlaznaVLPKalkulacija;
     }
 
     Sekcija& p = r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 900);

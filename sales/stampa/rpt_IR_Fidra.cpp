@@ -22,7 +22,7 @@ const Kolona kKoloneRptIRFidra[] = {
     {"R.br.", "fldRbr", "Red_Br", 0, 500, "0"},
     {"Naziv", "fldOpis", "Opis", 500, 3600, ""},
     {"Jm", "fldJm", "Jm", 4100, 500, ""},
-    {"Koli~ina", "fldKolicina", "Kolicina", 4600, 900, "##,##0.00"},
+    {"Koli~ina", "fldKolicina", "Kolicina", 4600, 900, kFormatKolicine},
     {"Cena", "fldCena", "Cena", 5500, 1000, "##,##0.00"},
     {"Rabat %", "fldRabat", "Rabat", 6500, 700, "##,##0.00"},
     {"PDV %", "fldStopa", "Stopa", 7200, 600, "0"},

@@ -28,7 +28,7 @@ const Kolona kKoloneRptIRNorvo[] = {
     {"R.br.", "fldRbr", "Red_Br", 0, 450, "0"},
     {"Naziv robe / usluge", "fldOpis", "Opis", 450, 3650, ""},
     {"Jm", "fldJm", "Jm", 4100, 500, ""},
-    {"Koli~ina", "fldKolicina", "Kolicina", 4600, 900, "##,##0.00"},
+    {"Koli~ina", "fldKolicina", "Kolicina", 4600, 900, kFormatKolicine},
     {"Cena", "fldCena", "Cena", 5500, 1000, "##,##0.00"},
     {"Rabat %", "fldRabat", "Rabat", 6500, 650, "##,##0.00"},
     {"Osnovica", "fldOsnovica", "Osnovica", 7150, 1150, "##,##0.00"},
@@ -92,9 +92,9 @@ Izvestaj napravi() {
     z.tekst(s("txtNaziv"), 3465, 0, 7300, 360, QString(), font(14, true));
     z.tekst(s("txtAdresaFirme"), 3465, 380, 7300, 250, QString(), font(9));
     z.tekst(s("txtTelefonFirme"), 3465, 630, 7300, 250, QString(), font(9));
-    z.tekst(s("lblTR"), 3465, 880, 1000, 250, s("Teku}i ra~un:"), font(9));
-    z.tekst(s("txtTR"), 4515, 880, 6300, 250, QString(), font(9));
-    z.tekst(s("txtTR2"), 4515, 1130, 6300, 250, QString(), font(9));
+    z.tekst(s("lblTR"), 3465, 880, 1100, 250, s("Teku}i ra~un:"), font(9));
+    z.tekst(s("txtTR"), 4615, 880, 6200, 250, QString(), font(9));
+    z.tekst(s("txtTR2"), 4615, 1130, 6200, 250, QString(), font(9));
     parovi(z, "lblFirma",
            {{"Mati~ni broj:", "txtMaticniBroj"},
             {"Reg. broj:", "txtRegistarskiBroj"},

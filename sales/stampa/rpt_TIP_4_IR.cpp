@@ -22,7 +22,7 @@ constexpr int kKolonaFirme = 8000;  // "Mati~ni broj:" and the other registratio
 const Kolona kKoloneRptTIP4IR[] = {
     {"R.br.", "fldRbr", "Rbr", 0, 450, "0"},
     {"Opis", "fldOpis", "Opis", 450, 2850, ""},
-    {"Koli~ina", "fldKolicina", "Kolicina", 3300, 850, "##,##0.00"},
+    {"Koli~ina", "fldKolicina", "Kolicina", 3300, 850, kFormatKolicine},
     {"Jm", "fldJm", "Jm", 4150, 450, ""},
     {"Cena", "fldCena", "Cena", 4600, 900, "##,##0.00"},
     {"Rabat %", "fldRabat", "Rabat", 5500, 600, "##,##0.00"},

@@ -27,7 +27,7 @@ const rptIR_Dorazo::Kolona kKoloneRptTIPFarmIR[] = {
     {"Serija -", "Certifikat", "lblSbBroj", "fldSbBroj", "Sb_Broj", 2850, 1300, ""},
     {"Rok", "", "lblRok", "fldRok", "Sb_Rok_Vazenja", 4150, 850, "dd.MM.yyyy"},
     {"Jm", "", "lblJm", "fldJM", "Jm", 5000, 400, ""},
-    {"Koli~ina ", "", "lblKolicina", "fldKolicina", "Kolicina", 5400, 750, "##,##0.00"},
+    {"Koli~ina ", "", "lblKolicina", "fldKolicina", "Kolicina", 5400, 750, kFormatKolicine},
     {"Cena", "", "lblCena", "fldCena", "Cena", 6150, 800, "##,##0.00"},
     {"Rabat", "", "txtRabatPDVPosto", "fldRabat", "Rabat", 6950, 500, "##,##0.00"},
     {"Cena sa", "rabatom", "txtRabatPDVIznos", "fldNetoCena", "CenaSaRabatom", 7450, 800,

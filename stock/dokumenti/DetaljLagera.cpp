@@ -39,32 +39,15 @@ DetaljLagera::DetaljLagera(const QString& ime, const QString& natpis, bool lager
     postaviTelo(frmOsn);
 }
 
-void DetaljLagera::predlozi(int rbr, const QDateTime& datum) {
-    txtRbr->setText(QString::number(rbr));
-    dtpDatum->postavi(datum);
-    magacin_->obrisi();
+int DetaljLagera::podrazumevaniLager(QString& naziv) {
     const int zlg = modLager::DajPodrazumevaniZlgId().toInt();
-    if (zlg > 0)
-        lager_->postavi(zlg, lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera()));
-    else
-        lager_->obrisi();
-    magacin_->dugme()->setVisible(modLager::ImaMagacine());
+    naziv = zlg > 0 ? modLager::DajPodrazumevaniNazivLagera() : QString();
+    return zlg > 0 ? zlg : 0;
 }
 
-void DetaljLagera::prikazi(int rbr, const QDateTime& datum, int zlgId, const QString& zlgNaziv,
-                           int magId, const QString& magNaziv) {
-    txtRbr->setText(QString::number(rbr));
-    dtpDatum->postavi(datum);
-    if (zlgId > 0)
-        lager_->postavi(zlgId, lager_->zaPrikaz(zlgNaziv));
-    else
-        lager_->obrisi();
-    if (magId > 0)
-        magacin_->postavi(magId, magacin_->zaPrikaz(magNaziv));
-    else
-        magacin_->obrisi();
-    magacin_->dugme()->setVisible(magId > 0);
-}
+void DetaljLagera::novo() { magacin_->dugme()->setVisible(modLager::ImaMagacine()); }
+
+void DetaljLagera::ucitano(int magId) { magacin_->dugme()->setVisible(magId > 0); }
 
 void DetaljLagera::izaberiLager() {
     std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Zlg_Izbor")));

@@ -5,6 +5,7 @@
 // warehouse's toggle.
 #pragma once
 #include "ui/forma/Detalj.h"
+#include "ui/forma/DokumentKolone.h"
 
 class QDateTime;
 class QLineEdit;
@@ -36,18 +37,55 @@ class DetaljLagera : public Detalj {
     // else the ordinal and the date first.
     DetaljLagera(const QString& ime, const QString& natpis, bool lagerPrvi, QWidget* parent);
 
-    // A new header's ordinal and date, no warehouse, the firm's only location preset and the
-    // warehouse's button as it keeps warehouses.
-    void predlozi(int rbr, const QDateTime& datum);
-    // A loaded header's fields; the warehouse's button only with a warehouse.
-    void prikazi(int rbr, const QDateTime& datum, int zlgId, const QString& zlgNaziv, int magId,
-                 const QString& magNaziv);
+    // A new header `z` (its ordinal and date) shown through its declaration: no warehouse, the
+    // firm's only location preset and the warehouse's button as it keeps warehouses.
+    template <class Z>
+    void predlozi(std::span<const dokument::Polje<Z>> polja, Z z) {
+        z.magId = 0;
+        z.zlgId = podrazumevaniLager(z.zlgNaziv);
+        forma::prikazi(*this, polja, z);
+        novo();
+    }
+    // The header a class holds: its ordinal, date, location and warehouse with their names.
+    template <class Z, class C>
+    static Z zaglavljeKlase(const C& c) {
+        Z z;
+        z.redBr = c.lngRbr;
+        z.datum = c.datDatum;
+        z.zlgId = c.lngZlgId;
+        z.zlgNaziv = c.ZlgNaziv;
+        z.magId = c.lngMagId;
+        z.magNaziv = c.MagNaziv;
+        return z;
+    }
+    // ... and given back to the class for its save.
+    template <class Z, class C>
+    static void uKlasu(const Z& z, C& c) {
+        c.lngRbr = z.redBr;
+        c.datDatum = z.datum;
+        c.lngZlgId = z.zlgId;
+        c.lngMagId = z.magId;
+    }
+    // A loaded header through its declaration; the warehouse's button only with a warehouse.
+    template <class Z>
+    void prikazi(std::span<const dokument::Polje<Z>> polja, const Z& z) {
+        forma::prikazi(*this, polja, z);
+        ucitano(z.magId);
+    }
     // The location's chooser; a cancelled one changes nothing.
     void izaberiLager();
     // The warehouse's button is shown and no warehouse chosen.
     bool nedostajeMagacin() const;
 
     QLineEdit* txtRbr;
+
+  private:
+    // The firm's only location (0: none) and its name.
+    static int podrazumevaniLager(QString& naziv);
+    void novo();
+    void ucitano(int magId);
+
+  protected:
     DatumPolje* dtpDatum;
     VezaPolje *lager_, *magacin_;
 };

@@ -97,6 +97,14 @@ class DetaljZaglavlja : public Detalj {
                                static_cast<const RecordSet*>(nullptr));
     }
 
+    // A declared member's control showing a value the dialog has of its own (an opener's, a
+    // cleared check).
+    template <class Z, class T>
+    void prikaziClan(std::span<const dokument::Polje<Z>> polja, T Z::*clan, const QVariant& v) {
+        if (const auto* f = poljeClana(polja, clan); f && f->kontrola)
+            forma::prikazi(*this, forma::poljeForme(*f), v, static_cast<const RecordSet*>(nullptr));
+    }
+
     // Adds (`dodaj` the new id, 0 after a reported error, -1 when none came) or changes
     // (`izmeni`); -1 is "Greska pri unosu" under `naslov`, 1 or more the id and the dialog
     // closes; a view saves nothing.

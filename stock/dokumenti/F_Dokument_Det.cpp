@@ -3,7 +3,8 @@
 #include "core/Modalno.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/modFont.h"
+#include "stock/dokumenti/VrstaDokumenta.h"
+#include "ui/forma/DokumentKolone.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -42,19 +43,14 @@ int F_Dokument_Det::Prikazi(int editMod, int dokId, QWidget* parent) {
 
 void F_Dokument_Det::Procitaj() {
     if (EditMod == 2) {
-        txtSifra->setText(DajSledecuSifru(QStringLiteral("Dokument"), QStringLiteral("Dok_Sifra"),
-                                          {}, 2, QString(), QString(), QStringLiteral("0")));
-        for (QLineEdit* e : {txtNaziv, txtOpis, txtOznaka, txtISOOznaka}) e->clear();
+        VrstaDokumenta z;
+        z.sifra = DajSledecuSifru(QStringLiteral("Dokument"), QStringLiteral("Dok_Sifra"), {}, 2,
+                                  QString(), QString(), QStringLiteral("0"));
+        forma::prikazi(*this, kVrstaDokumenta, z);
         return;
     }
     if (!cls_.Vidi(Dok_Id) || cls_.rsJedno.RecordCount() == 0) return;
-    RecordSet& r = cls_.rsJedno;
-    txtSifra->setText(DajTekstPolja(r.value(QStringLiteral("Dok_Sifra"))).trimmed());
-    txtNaziv->setText(modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Dok_Naziv")))));
-    txtOpis->setText(modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Dok_Opis")))));
-    txtOznaka->setText(modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Dok_Oznaka")))));
-    txtISOOznaka->setText(
-        modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Dok_ISO_Oznaka")))));
+    forma::prikazi(*this, kVrstaDokumenta, zapis::izReda(cls_.rsJedno, kVrstaDokumenta));
 }
 
 void F_Dokument_Det::keyPressEvent(QKeyEvent* e) {
@@ -71,22 +67,20 @@ void F_Dokument_Det::Snimi() {
     const auto greska = [](const char* tekst) {
         modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst));
     };
-    if (txtSifra->text().isEmpty()) return greska("[ifru niste uneli !");
-    if (txtNaziv->text().isEmpty()) return greska("Naziv niste uneli !");
-    if (txtOznaka->text().isEmpty()) return greska("Oznaku niste uneli !");
-    const QString naziv = modFont::WinUUnicode(txtNaziv->text());
-    const QString opis = modFont::WinUUnicode(txtOpis->text());
-    const QString oznaka = modFont::WinUUnicode(txtOznaka->text());
-    const QString iso = modFont::WinUUnicode(txtISOOznaka->text());
+    VrstaDokumenta z;
+    forma::procitaj(*this, kVrstaDokumenta, z);
+    if (z.sifra.isEmpty()) return greska("[ifru niste uneli !");
+    if (z.naziv.isEmpty()) return greska("Naziv niste uneli !");
+    if (z.oznaka.isEmpty()) return greska("Oznaku niste uneli !");
     if (EditMod == 2) {
-        const int id = cls_.Dodaj(txtSifra->text(), naziv, opis, oznaka, iso);
+        const int id = cls_.Dodaj(z.sifra, z.naziv, z.opis, z.oznaka, z.isoOznaka);
         if (id == -1) return greska("Greska pri unosu");
         if (id < 1) return;
         Dok_Id = id;
         accept();
         return;
     }
-    if (!cls_.Izmeni(Dok_Id, txtSifra->text(), naziv, opis, oznaka, iso))
+    if (!cls_.Izmeni(Dok_Id, z.sifra, z.naziv, z.opis, z.oznaka, z.isoOznaka))
         return greska("Greska pri unosu");
     accept();
 }

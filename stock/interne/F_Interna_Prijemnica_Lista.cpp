@@ -52,81 +52,61 @@ F_Interna_Prijemnica_Lista::Razmena& razmenaInterne() {
 }
 
 bool brem() { return sesija().strVrstaDelatnosti.compare(s("BREM"), Qt::CaseInsensitive) == 0; }
-bool saSerijskimInterne() {
-    return sesija().blnSerijskiBrojevi ||
-           sesija().strVrstaDelatnosti.compare(s("FARM"), Qt::CaseInsensitive) == 0;
-}
-
-modRs::KolonaGrida kolonaInterne(const char* polje, const char* naslov, int sirina,
-                                 const QString& format = {}) {
-    modRs::KolonaGrida k;
-    k.polje = QLatin1String(polje);
-    k.naslov = QLatin1String(naslov);
-    k.sirina = sirina;
-    k.format = format;
-    return k;
-}
+const ImenaInterne kImenaPrijemnice{"F_Interna_Prijemnica_Lista",
+                                    "INPRI",
+                                    "Zint_Pri",
+                                    "Zip",
+                                    "Sint_Pri",
+                                    "Sip",
+                                    "Interna Prijemnica",
+                                    "Prijemnica",
+                                    "internu prijemnicu",
+                                    "interne prijemnice",
+                                    "Interna Prijemnica br. ",
+                                    "Izlazni_Lager",
+                                    "Zio_Br_Dok"};
 
 modRs::KoloneGrida koloneZaglavljaInterne() {
-    return {kolonaInterne("Zip_Red_Br", "Red br", 700),
-            kolonaInterne("Zip_Br_Dok", "Broj- oznaka", 1200),
-            kolonaInterne("Zip_Datum", "Datum", 1100, s("dd.mm.yyyy")),
-            kolonaInterne("Zlg_Naziv", "Lager", 2200),
-            kolonaInterne("Izlazni_Lager", "Izlazni lager", 2200),
-            kolonaInterne("Zip_Vrednost", "Nabavna vrednost", 1500, kIznosInterne),
-            kolonaInterne("Prodajna_Vrednost", "Prodajna vrednost", 1500, kIznosInterne),
-            kolonaInterne("Zip_Proknjizeno_Rob", "Knj. rob.", 700),
-            kolonaInterne("Zip_Proknjizeno_Fin", "Knj. fin.", 700),
-            kolonaInterne("Zio_Br_Dok", "Int. otp.", 1000),
-            kolonaInterne("Zip_Napomena", "Napomena", 2500)};
+    return {
+        F_Interna_Prijemnica_Lista::kolona("Zip_Red_Br", "Red br", 700),
+        F_Interna_Prijemnica_Lista::kolona("Zip_Br_Dok", "Broj- oznaka", 1200),
+        F_Interna_Prijemnica_Lista::kolona("Zip_Datum", "Datum", 1100, s("dd.mm.yyyy")),
+        F_Interna_Prijemnica_Lista::kolona("Zlg_Naziv", "Lager", 2200),
+        F_Interna_Prijemnica_Lista::kolona("Izlazni_Lager", "Izlazni lager", 2200),
+        F_Interna_Prijemnica_Lista::kolona("Zip_Vrednost", "Nabavna vrednost", 1500, kIznosInterne),
+        F_Interna_Prijemnica_Lista::kolona("Prodajna_Vrednost", "Prodajna vrednost", 1500,
+                                           kIznosInterne),
+        F_Interna_Prijemnica_Lista::kolona("Zip_Proknjizeno_Rob", "Knj. rob.", 700),
+        F_Interna_Prijemnica_Lista::kolona("Zip_Proknjizeno_Fin", "Knj. fin.", 700),
+        F_Interna_Prijemnica_Lista::kolona("Zio_Br_Dok", "Int. otp.", 1000),
+        F_Interna_Prijemnica_Lista::kolona("Zip_Napomena", "Napomena", 2500)};
 }
 
 modRs::KoloneGrida koloneStavkiInterne() {
     const QString kol = brem() ? s("##,##0.0000") : kIznosInterne;
-    return {kolonaInterne("Sip_Red_Br", "Rbr", 500),
-            kolonaInterne("Rob_Sifra", "[ifra", 800),
-            kolonaInterne("Rob_Naziv", "Roba", 3000),
-            kolonaInterne("Sip_Kolicina", "Koli~ina", 1000, kol),
-            kolonaInterne("Jm_Oznaka", "Jm", 500),
-            kolonaInterne("Sip_Cena", "Cena", 1200, kol),
-            kolonaInterne("Sip_Vrednost", "Vrednost", 1400, kol),
-            kolonaInterne("Sip_Prod_Cena", "Prodajna cena", 1200, kIznosInterne),
-            kolonaInterne("Sip_Prodajna_Vrednost", "Prodajna vrednost", 1400, kIznosInterne),
-            kolonaInterne("Sb_Broj", "Ser.", 900)};
+    return {
+        F_Interna_Prijemnica_Lista::kolona("Sip_Red_Br", "Rbr", 500),
+        F_Interna_Prijemnica_Lista::kolona("Rob_Sifra", "[ifra", 800),
+        F_Interna_Prijemnica_Lista::kolona("Rob_Naziv", "Roba", 3000),
+        F_Interna_Prijemnica_Lista::kolona("Sip_Kolicina", "Koli~ina", 1000, kol),
+        F_Interna_Prijemnica_Lista::kolona("Jm_Oznaka", "Jm", 500),
+        F_Interna_Prijemnica_Lista::kolona("Sip_Cena", "Cena", 1200, kol),
+        F_Interna_Prijemnica_Lista::kolona("Sip_Vrednost", "Vrednost", 1400, kol),
+        F_Interna_Prijemnica_Lista::kolona("Sip_Prod_Cena", "Prodajna cena", 1200, kIznosInterne),
+        F_Interna_Prijemnica_Lista::kolona("Sip_Prodajna_Vrednost", "Prodajna vrednost", 1400,
+                                           kIznosInterne),
+        F_Interna_Prijemnica_Lista::kolona("Sb_Broj", "Ser.", 900)};
 }
 
 RegistarDokumenta::Dokument opisRegistraInterne() {
-    RegistarDokumenta::Dokument d =
-        RegistarDokumenta::poPrefiksima("INPRI", "Zint_Pri", "Zip", "Sint_Pri", "Sip");
-    d.zlgIzvor = s("Zlg_Id");
-    d.magIzvor = s("Mag_Id");
-    d.oznakaLagera = s("Lager:");
-    d.oznakaMagacina = s("Magacin:");
+    RegistarDokumenta::Dokument d = F_Interna_Prijemnica_Lista::opisDokumenta(kImenaPrijemnice);
     // A copy or a storno has no calculation number until it is posted, and repeats no number.
     d.kopijaCisti = {
         {s("Zip_Rbr_Kalk"), 0}, {s("Zip_Red_Br_Ponovljen"), 0}, {s("Zip_Br_Dok_Ponovljen"), 0}};
-    d.brojeviKopije = [](int id, bool storno) {
-        RegistarDokumenta::Dokument::BrojeviKopije b;
-        QString broj;
-        if (!clsInternaPrijemnica().BrojeviKopije(id, storno, b.redBr, broj))
-            return std::optional<RegistarDokumenta::Dokument::BrojeviKopije>();
-        b.brDok = broj;
-        return std::optional(b);
-    };
-    d.naslov = kNaslovInterneListe;
     d.naslovListe = s("Lista internih prijemnica");
     d.naslovIzvozaListe = s("Lista internih Prijemnica");
     d.sumeListe = s("Zip_Vrednost,Prodajna_Vrednost");
-    d.opisFin = s("Zip_Napomena");
-    d.finBezPitanja = true;
-    d.sviURobno = RegistarDokumenta::Dokument::SviURobno::PitanjePoDokumentu;
-    d.poruke = {.vecProknjizen = s("Prijemnica je ve} proknji`ena"),
-                .nijeProknjizen = s("Prijemnica nije proknji`ena"),
-                .proknjizitiBr = s("@elite li proknji`iti internu prijemnicu br. "),
-                .naslovKnjizenja = s("Knji`enje interne prijemnice"),
-                .naslovStanja = s("Prijemnica"),
-                .proknjizenFin = s("Prijemnica je proknji`ena u finansijsko"),
-                .nijeURobnom = s("Prijemnica nije proknji`ena u robno")};
+    d.poruke.nijeURobnom = s("Prijemnica nije proknji`ena u robno");
     return d;
 }
 
@@ -198,33 +178,11 @@ RecordSet LinijeEvidencionogListaInterne(const RecordSet& stavke,
 }
 
 F_Interna_Prijemnica_Lista::F_Interna_Prijemnica_Lista(QWidget* parent)
-    : RegistarDokumenta({.ime = s("F_Interna_Prijemnica_Lista"),
-                         .naslov = kNaslovInterneListe,
-                         .kolone = koloneZaglavljaInterne(),
-                         .filteri = {s("Zip_Br_Dok"), s("Zlg_Naziv"), s("Izlazni_Lager"),
-                                     s("Zio_Br_Dok"), s("Zip_Napomena")},
-                         .sume = s("Zip_Vrednost,Prodajna_Vrednost"),
-                         .naslovExcela = s("Lista internih Prijemnica"),
-                         .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
-                                    s("Selekcija"), s("Filter"), s("Trazi"), s("Stavke"), s("Prvi"),
-                                    s("Prethodni"), s("Sledeci"), s("Zadnji"), s("Sum")},
-                         .stavke = true,
-                         .koloneStavki = koloneStavkiInterne(),
-                         .celijeStavki = {{s("Sip_Red_Br"), true},
-                                          {s("Rob_Naziv"), false, true},
-                                          {s("Sip_Kolicina"), true},
-                                          {s("Sip_Cena"), true},
-                                          {s("Sip_Prod_Cena"), true},
-                                          {s("Sb_Broj"), false, true}}},
-                        opisRegistraInterne(), parent) {
-    napraviDugmadStavki({.selekcija = [this] { Selekcija(); },
-                         .dodajStavku = [this] { DodajStavku(); },
-                         .brisiStavku = [this] { BrisiStavku(); },
-                         .prikaziStavke = [this] { PrikaziStavke(); }});
+    : RegistarInterne(
+          opisRegistra(kImenaPrijemnice, koloneZaglavljaInterne(), koloneStavkiInterne(),
+                       s("Zip_Vrednost,Prodajna_Vrednost"), s("Lista internih Prijemnica")),
+          opisRegistraInterne(), kImenaPrijemnice, parent) {
     napraviMenije();
-    const QDate danas = Sat::danas();
-    selekcija.od = QDate(danas.year(), 1, 1);
-    selekcija.doDana = QDate(danas.year(), 12, 31);
 }
 
 F_Interna_Prijemnica_Lista::~F_Interna_Prijemnica_Lista() { lngId = 0; }
@@ -245,30 +203,9 @@ void F_Interna_Prijemnica_Lista::napraviMenije() {
                               [this] { Kopiraj(); }});
     QMenu* uvoz = m->addMenu(s("Uvoz podataka"));
     stavkaMenija(uvoz, "mnuUvozAccess", "Iz Access-a", [this] { UvozAccess(); });
-    QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
-    stavkaMenija(izvoz, "mnuIzvozAccess", "U Access fajl - za prenos", [this] { IzvozAccess(); });
-    QMenu* excel = izvoz->addMenu(s("U Excel"));
-    postaviPravo(excel, PravoKomande::Slobodno);
-    stavkaMenija(excel, "mnuExcelLista", "Lista internih prijemnica", [this] { IzveziListu(); });
-    stavkaMenija(excel, "mnuExcelJedno", "Jednu internu prijemnicu", [this] {
-        const int id = tekuciId();
-        if (id <= 0) return;
-        const QString naslov =
-            s("Interna Prijemnica br. ") + DajTekstPolja(vrednost(s("Zip_Red_Br")));
-        RecordSet z = ProcitajJedan(id);
-        if (!z.IsOpen()) return;
-        for (const char* p :
-             {"Zip_Red_Br", "Zip_Proknjizeno_Rob", "Zip_Proknjizeno_Fin", "Zip_Storno"})
-            z.setValue(QLatin1String(p), QVariant());
-        z.Update();
-        modExcel::NapuniLabeleFiltera(z, grid(), gridStavki(), naslov);
-        OsveziZaglavlje();
-    });
-    stavkaMenija(izvoz, "mnuWord", "U Word");
-    QMenu* st = m->addMenu(s("Stampa"));
-    postaviPravo(st, PravoKomande::Stampa);
-    stavkaMenija(st, "mnuLista", "Lista", [this] { Stampaj(); });
-    stavkaMenija(st, "mnuPojedinacno", "Pojedinacno", [this] { StampajJednu(); });
+    meniIzvozaIStampe(
+        m, "U Access fajl - za prenos", "Lista internih prijemnica", "Jednu internu prijemnicu",
+        [this] { IzvozAccess(); }, [this] { StampajJednu(); });
     stavkaMenija(m, "mnuPravljenjeTrebovanja", "Pravljenje trebovanja",
                  [this] { PravljenjeTrebovanja(); });
     stavkaMenija(m, "mnuGestra", "Gestra", [this] { Etikete(); });
@@ -308,19 +245,6 @@ void F_Interna_Prijemnica_Lista::StavkePrikazane() {
         else if (p.compare(s("Sip_Prod_Cena"), Qt::CaseInsensitive) == 0)
             g->setColumnWidth(k, prodCen ? 80 : 3);
     }
-}
-
-RecordSet& F_Interna_Prijemnica_Lista::rsStavke() {
-    return modRs::ModelGrida(gridStavki())->recordSet();
-}
-
-RecordSet F_Interna_Prijemnica_Lista::Izlistaj(const Uslovi& sel) {
-    const auto dan = [](const QDate& d) {
-        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-    };
-    cls_.rsZlista = RecordSet();
-    cls_.Izlistaj(dan(sel.od), dan(sel.doDana), sel.trId);
-    return cls_.rsZlista;
 }
 
 RecordSet F_Interna_Prijemnica_Lista::NoviSkup() const {
@@ -382,14 +306,6 @@ void F_Interna_Prijemnica_Lista::DodajUSkup(const RecordSet& z, RecordSet& u) co
                 z.value(s("Fl_Id"))});
 }
 
-bool F_Interna_Prijemnica_Lista::procitaj(int id) {
-    cls_.rsZJedno = RecordSet();
-    cls_.Vidi(id);
-    if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return false;
-    cls_.rsZJedno.MoveFirst();
-    return true;
-}
-
 RecordSet F_Interna_Prijemnica_Lista::ProcitajJedan(int id) {
     if (!procitaj(id)) return RecordSet();
     RecordSet red = NoviSkup();
@@ -402,9 +318,6 @@ RecordSet F_Interna_Prijemnica_Lista::ProcitajJedan(int id) {
     red.zavrsiUcitavanje();
     return red;
 }
-
-bool F_Interna_Prijemnica_Lista::Proknjizi(int id) { return cls_.Proknjizi(id); }
-bool F_Interna_Prijemnica_Lista::Rasknjizi(int id) { return cls_.Rasknjizi(id); }
 
 // The current receipt's lines of the selection's article type; typed into while unposted.
 RecordSet F_Interna_Prijemnica_Lista::Stavke() {
@@ -421,67 +334,19 @@ RecordSet F_Interna_Prijemnica_Lista::Stavke() {
                                        {s("Sip_Prodajna_Vrednost"), AdoTip::adDouble, 8},
                                        {s("Por_Stopa"), AdoTip::adDouble, 8},
                                        {s("Sb_Broj"), AdoTip::adVarWChar, 100}});
-    const int id = tekuciId();
-    unosStavki(id > 0 && !DajLogickoPolja(vrednost(s("Zip_Proknjizeno_Rob"))));
-    cls_.rsSlista = RecordSet();
-    cls_.IzlistajStavke(id);
-    const bool staraSifra = sesija().blnIRStaraSifra;
-    if (cls_.rsSlista.IsOpen())
-        for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) {
-            const auto v = [&](const char* p) { return l.value(QLatin1String(p)); };
-            const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
-            if (selekcija.trId > 0 && v("Tr_Id").toInt() != selekcija.trId) continue;
-            QString naziv = DajTekstPolja(v("Rob_NAZIV"));
-            if (staraSifra) naziv += s(" (") + DajTekstPolja(v("Rob_Stara_Sifra")) + s(")");
-            rs.dodajRed({v("Sip_Id"), v("Rob_Id"), v("Sip_Red_Br"), DajTekstPolja(v("Rob_Sifra")),
-                         naziv, DajTekstPolja(v("Jm_Oznaka")), b("Sip_Kolicina"), b("Sip_Cena"),
-                         b("Sip_Vrednost"), b("Sip_Prod_Cena"), b("Sip_Prodajna_Vrednost"),
-                         b("Por_Stopa"), DajTekstPolja(v("Sb_Broj"))});
-        }
+    zaStavke([&](const RecordSet& l, const QString& naziv) {
+        const auto v = [&](const char* p) { return l.value(QLatin1String(p)); };
+        const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
+        rs.dodajRed({v("Sip_Id"), v("Rob_Id"), v("Sip_Red_Br"), DajTekstPolja(v("Rob_Sifra")),
+                     naziv, DajTekstPolja(v("Jm_Oznaka")), b("Sip_Kolicina"), b("Sip_Cena"),
+                     b("Sip_Vrednost"), b("Sip_Prod_Cena"), b("Sip_Prodajna_Vrednost"),
+                     b("Por_Stopa"), DajTekstPolja(v("Sb_Broj"))});
+    });
     rs.zavrsiUcitavanje();
     return rs;
 }
 
 // ---- Header
-
-void F_Interna_Prijemnica_Lista::Dodaj() {
-    DodajNov(F_Interna_Prijemnica_Det::Prikazi(2, 0, this));
-    if (!StavkeRegistra::prikazane(this)) PrikaziStavke();
-}
-
-void F_Interna_Prijemnica_Lista::Izmeni() {
-    const int id = tekuciId();
-    if (id <= 0) return;
-    if (zastavica(id, dokument().proknjizenoRob))
-        return modOpsti::PrikaziGresku(kNaslovInterneListe, s("Dokument je proknji`en"));
-    F_Interna_Prijemnica_Det::Prikazi(1, id, this);
-    OsveziZaglavlje();
-}
-
-void F_Interna_Prijemnica_Lista::Vidi() {
-    if (tekuciId() > 0) F_Interna_Prijemnica_Det::Prikazi(0, tekuciId(), this);
-}
-
-void F_Interna_Prijemnica_Lista::Brisi() {
-    const int id = tekuciId();
-    if (id <= 0) return;
-    if (zastavica(id, dokument().proknjizenoRob))
-        return modOpsti::PrikaziGresku(kNaslovInterneListe, s("Dokument je proknji`en"));
-    const bool imaStavki =
-        Sql::skalar(modBaza::cnBaza(), s("SELECT COUNT(*) FROM Sint_Pri WHERE Zip_Id = :Id"),
-                    {{s("Id"), id}})
-            .toInt() > 0;
-    if (imaStavki && (saSerijskimInterne() || sesija().strTipIR == QLatin1String("NORVO TIM")))
-        return modOpsti::PrikaziGresku(kNaslovInterneListe,
-                                       s("Dokument ima stavke. Obri{ite prvo stavke."));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslovInterneListe, s("Jeste li sigurni?")) !=
-        modOpsti::IzlazDa)
-        return;
-    if (!cls_.Brisi(id))
-        return modOpsti::PrikaziGresku(kNaslovInterneListe, s("Neuspe{no brisanje"));
-    UkloniRed();
-    ucitajStavke();
-}
 
 void F_Interna_Prijemnica_Lista::Selekcija() {
     SelekcijaTrebovanja d("F_Interno_Trebovanje_Sel", this);
@@ -530,7 +395,7 @@ void F_Interna_Prijemnica_Lista::DodajStavku() {
     const int redBr =
         DajSledeciBroj(s("Sint_Pri"), s("Sip_Red_Br"), {Uslov{s("Zip_Id"), id}}, true);
     const bool proknjizena = zastavica(id, dokument().proknjizenoRob);
-    if (saSerijskimInterne()) {
+    if (saSerijskim()) {
         if (proknjizena)
             return modOpsti::PrikaziGresku(s("Interna prijemnica"), s("Dokument je proknji`en"));
         F_Slg_Izbor::Ulaz u;
@@ -581,24 +446,13 @@ void F_Interna_Prijemnica_Lista::DodajStavku() {
     naKolicinu(novi);
 }
 
-void F_Interna_Prijemnica_Lista::BrisiStavku() {
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    const int id = tekuciId();
-    if (!m || m->rowCount() == 0 || id <= 0) return;
-    if (zastavica(id, dokument().proknjizenoRob))
-        return modOpsti::PrikaziGresku(s("Prijemnica"), s("Prijemnica je proknji`ena"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslovInterneListe, s("Jeste li sigurni?")) !=
-        modOpsti::IzlazDa)
-        return;
-    const int sipId = StavkeRegistra::vrednost(gridStavki(), "Sip_ID").toInt();
-    if (sesija().strTipIR == QLatin1String("NORVO TIM") &&
-        clsSerijskiBrojevi().ImaPromena(s("INPRI"), sipId) > 0)
-        return void(modOpsti::PrikaziPoruku(2, 2, s("Prijemnica"),
-                                            s("Postoje serijski brojevi po prijemnici.")));
-    if (!cls_.BrisiStavku(sipId))
-        return modOpsti::PrikaziGresku(kNaslovInterneListe, s("Neuspe{no brisanje"));
-    modRs::PrenumerisiStavke(s("Sint_Pri"), s("Sip_Red_Br"), s("Zip_Id"), id);
-    OsveziZaglavlje();
+// A line whose serial numbers have moved stays.
+bool F_Interna_Prijemnica_Lista::stavkaSeBrise(int sipId) {
+    if (sesija().strTipIR != QLatin1String("NORVO TIM") ||
+        clsSerijskiBrojevi().ImaPromena(s("INPRI"), sipId) <= 0)
+        return true;
+    modOpsti::PrikaziPoruku(2, 2, s("Prijemnica"), s("Postoje serijski brojevi po prijemnici."));
+    return false;
 }
 
 void F_Interna_Prijemnica_Lista::StavkaIzmenjena(int kolona) {
@@ -609,30 +463,12 @@ void F_Interna_Prijemnica_Lista::StavkaIzmenjena(int kolona) {
         sip, l.value(s("Rob_ID")).toInt(), int(DajBrojPolja(l.value(s("Sip_Red_Br")))),
         DajBrojPolja(l.value(s("Sip_Kolicina"))), DajBrojPolja(l.value(s("Sip_Cena"))),
         DajBrojPolja(l.value(s("Sip_Prod_Cena"))));
-    if (kolona > 0) {
-        const RecordSet red = ProcitajJedan(tekuciId());
-        if (red.IsOpen()) OsveziRed(red);
-    }
+    osveziZaglavljeReda(kolona);
     ucitajStavke(sip);
 }
 
-void F_Interna_Prijemnica_Lista::DugmeStavke(int kolona) {
-    const int id = tekuciId();
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (id <= 0 || !m || m->rowCount() == 0) return;
-    if (zastavica(id, dokument().proknjizenoRob))
-        return modOpsti::PrikaziGresku(kNaslovInterneListe, s("Dokument je proknji`en"));
+void F_Interna_Prijemnica_Lista::zameniRobu(int sip) {
     const auto polje = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
-    const QString ime = opis().koloneStavki.value(kolona).polje;
-    const int sip = polje("Sip_ID").toInt();
-    if (ime.compare(s("Sb_Broj"), Qt::CaseInsensitive) == 0) {
-        PrikaziIzbor("F_Serijski_Brojevi_Izbor", {{"strDok", s("INPRI")},
-                                                  {"lngIdent", sip},
-                                                  {"lngRobId", polje("Rob_ID").toInt()},
-                                                  {"dblKolicina", polje("Sip_Kolicina")}});
-        return ucitajStavke(sip);
-    }
-    if (!DajTekstPolja(polje("Sb_Broj")).trimmed().isEmpty()) return;
     const F_Roba_Izbor::Rezultat r = F_Roba_Izbor::Izaberi();
     if (r.Rob_Id < 1 || r.Rob_Id == polje("Rob_ID").toInt()) return;
     cls_.IzmeniStavku(sip, r.Rob_Id, polje("Sip_Red_Br").toInt(), polje("Sip_Kolicina").toDouble(),
@@ -704,16 +540,6 @@ void F_Interna_Prijemnica_Lista::Etikete() {
     show();
 }
 
-void F_Interna_Prijemnica_Lista::SerijskiBrojevi() {
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (tekuciId() <= 0 || !m || m->rowCount() == 0) return;
-    const auto polje = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
-    PrikaziIzbor("F_Serijski_Brojevi", {{"strDok", s("INPRI")},
-                                        {"lngIdent", polje("Sip_ID")},
-                                        {"lngRobId", polje("Rob_ID")},
-                                        {"strRoba", polje("Rob_Naziv")}});
-}
-
 // A requisition in add mode, every line added to it, then the offer to open the register.
 void F_Interna_Prijemnica_Lista::PravljenjeTrebovanja() {
     const int id = tekuciId();
@@ -768,16 +594,7 @@ void F_Interna_Prijemnica_Lista::UvozAccess() {
 }
 
 void F_Interna_Prijemnica_Lista::IzvozAccess() {
-    const int id = tekuciId();
-    if (id <= 0) return;
-    if (!razmenaInterne().izvoz) return modMetod::MeniNijeDefinisan();
-    try {
-        if (!razmenaInterne().izvoz(id).isEmpty())
-            modOpsti::PrikaziPoruku(1, 1, s("Interna_Prijemnica"), s("Gotovo."));
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, opis().ime, s("IzvozAccess"));
-    }
-    OsveziZaglavlje();
+    izveziUAccess(razmenaInterne().izvoz, "Interna_Prijemnica");
 }
 
 modRs::KoloneGrida F_Interna_Prijemnica_Lista::koloneZaglavljaRegistra() {

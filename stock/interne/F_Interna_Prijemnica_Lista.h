@@ -6,12 +6,14 @@
 // rest. Beside the frame's commands: the evidence list, one receipt's print, shelf labels,
 // serial numbers, a requisition made of the lines, and the Access exchange through hooks.
 #pragma once
-#include "stock/dokumenti/RegistarDokumenta.h"
+#include "stock/interne/F_Interna_Prijemnica_Det.h"
+#include "stock/interne/RegistarInterne.h"
 #include "stock/interne/clsInternaPrijemnica.h"
 
 namespace zorel {
 
-class F_Interna_Prijemnica_Lista : public RegistarDokumenta {
+class F_Interna_Prijemnica_Lista
+    : public RegistarInterne<clsInternaPrijemnica, F_Interna_Prijemnica_Det> {
     Q_OBJECT
     Q_PROPERTY(int lngZipId READ zipId WRITE postaviZipId)
   public:
@@ -28,18 +30,16 @@ class F_Interna_Prijemnica_Lista : public RegistarDokumenta {
     int lngOjId = 0, lngFlId = 0;
 
     Q_INVOKABLE void Show();
-    Q_INVOKABLE void Selekcija();
-    Q_INVOKABLE void DodajStavku();
-    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void Selekcija() override;
+    Q_INVOKABLE void DodajStavku() override;
+    Q_INVOKABLE void BrisiStavku() { RegistarInterne::BrisiStavku(); }
     Q_INVOKABLE void StampajJednu();
     Q_INVOKABLE void EvidencioniList();
     Q_INVOKABLE void Etikete();
-    Q_INVOKABLE void SerijskiBrojevi();
+    Q_INVOKABLE void SerijskiBrojevi() { serijskiBrojevi(); }
     Q_INVOKABLE void PravljenjeTrebovanja();
     Q_INVOKABLE void UvozAccess();
     Q_INVOKABLE void IzvozAccess();
-
-    RecordSet& rsStavke();
 
     // The calculation prints the register asks the frame's print registry for under "INPRI":
     // the wholesale one (which takes the older form for a receipt dated before 2010) and the
@@ -59,29 +59,21 @@ class F_Interna_Prijemnica_Lista : public RegistarDokumenta {
     static Razmena postaviRazmenu(Razmena r);
 
   protected:
-    RecordSet Izlistaj(const Uslovi& sel) override;
     RecordSet NoviSkup() const override;
     void DodajUSkup(const RecordSet& iz, RecordSet& u) const override;
     RecordSet ProcitajJedan(int id) override;
-    bool Proknjizi(int id) override;
-    bool Rasknjizi(int id) override;
     RecordSet Stavke() override;
-    void Dodaj() override;
-    void Izmeni() override;
-    void Brisi() override;
-    void Vidi() override;
+    void Izmeni() override { izmeni(true); }
     void StavkaIzmenjena(int kolona) override;
-    void DugmeStavke(int kolona) override;
+    void zameniRobu(int sipId) override;
+    bool stavkaSeBrise(int sipId) override;
     void GreskaStavke() override;
     void StavkePrikazane() override;
 
   private:
     void napraviMenije();
-    bool procitaj(int id);
     // The new line, the grid on its quantity.
     void naKolicinu(int sipId);
-
-    clsInternaPrijemnica cls_;
 };
 
 // The kind of an exchange file, read from its tables: a transfer note (Zag_Pren), an internal

@@ -141,7 +141,7 @@ void Registruj() {
          .kartica = izvorKarticeInterne(),
          .stavke = StavkeDokumenta::Izvor{.stavke = stavkeInternePrijemnice},
          // The tax on top of the selling price (the purchase price outside selling prices).
-         .specifikacijaPDV = dokumenti::specifikacijaStavki(
+         .specifikacijaPDV = zorel::dokumenti::specifikacijaStavki(
              {"Sint_Pri", "Zip_Id", "Zint_Pri", "Zlg_Id",
               "s.Sip_Kolicina * CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sip_Prod_Cena ELSE "
               "s.Sip_Cena END",

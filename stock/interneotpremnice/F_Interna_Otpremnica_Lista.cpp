@@ -51,89 +51,71 @@ F_Interna_Otpremnica_Lista::Izvoz& izvozOtpremnice() {
 bool vrstaOtpremnice(const char* vrsta) {
     return sesija().strVrstaDelatnosti.compare(QLatin1String(vrsta), Qt::CaseInsensitive) == 0;
 }
-bool otpremnicaSaSerijskimBrojevima() {
-    return sesija().blnSerijskiBrojevi || vrstaOtpremnice("FARM");
-}
-
-modRs::KolonaGrida kolonaOtpremnice(const char* polje, const char* naslov, int sirina,
-                                    const QString& format = {}) {
-    modRs::KolonaGrida k;
-    k.polje = QLatin1String(polje);
-    k.naslov = QLatin1String(naslov);
-    k.sirina = sirina;
-    k.format = format;
-    return k;
-}
+const ImenaInterne kImenaOtpremnice{"F_Interna_Otpremnica_Lista",
+                                    "INOTP",
+                                    "Zint_Otp",
+                                    "Zio",
+                                    "Sint_Otp",
+                                    "Sio",
+                                    "Interna otpremnica",
+                                    "Otpremnica",
+                                    "internu otpremnicu",
+                                    "interne otpremnice",
+                                    "Interna otpremnica br. ",
+                                    "Ulazni_Lager",
+                                    "Zip_Br_Dok"};
 
 modRs::KoloneGrida koloneZaglavljaOtpremnice() {
-    return {kolonaOtpremnice("Zio_Red_Br", "Red br", 700),
-            kolonaOtpremnice("Zio_Br_Dok", "Broj- oznaka", 1200),
-            kolonaOtpremnice("Zio_Datum", "Datum", 1100, s("dd.mm.yyyy")),
-            kolonaOtpremnice("Zio_Datum_Knjizenja", "Datum knji`enja", 1100, s("dd.mm.yyyy")),
-            kolonaOtpremnice("Zlg_Naziv", "Lager", 2200),
-            kolonaOtpremnice("Ulazni_Lager", "Ulazni lager", 2200),
-            kolonaOtpremnice("Zio_Vrednost", "Nabavna vrednost", 1500, kIznosOtpremnice),
-            kolonaOtpremnice("Zio_Rabat", "Rabat", 1200, kIznosOtpremnice),
-            kolonaOtpremnice("Zio_Prodajna_Vrednost", "Prodajna vrednost", 1500, kIznosOtpremnice),
-            kolonaOtpremnice("Zip_Br_Dok", "Int. pri.", 1000),
-            kolonaOtpremnice("Zio_Proknjizeno_Rob", "Knj. rob.", 700),
-            kolonaOtpremnice("Zio_Proknjizeno_Fin", "Knj. fin.", 700),
-            kolonaOtpremnice("Zio_Napomena", "Napomena", 2500)};
+    return {F_Interna_Otpremnica_Lista::kolona("Zio_Red_Br", "Red br", 700),
+            F_Interna_Otpremnica_Lista::kolona("Zio_Br_Dok", "Broj- oznaka", 1200),
+            F_Interna_Otpremnica_Lista::kolona("Zio_Datum", "Datum", 1100, s("dd.mm.yyyy")),
+            F_Interna_Otpremnica_Lista::kolona("Zio_Datum_Knjizenja", "Datum knji`enja", 1100,
+                                               s("dd.mm.yyyy")),
+            F_Interna_Otpremnica_Lista::kolona("Zlg_Naziv", "Lager", 2200),
+            F_Interna_Otpremnica_Lista::kolona("Ulazni_Lager", "Ulazni lager", 2200),
+            F_Interna_Otpremnica_Lista::kolona("Zio_Vrednost", "Nabavna vrednost", 1500,
+                                               kIznosOtpremnice),
+            F_Interna_Otpremnica_Lista::kolona("Zio_Rabat", "Rabat", 1200, kIznosOtpremnice),
+            F_Interna_Otpremnica_Lista::kolona("Zio_Prodajna_Vrednost", "Prodajna vrednost", 1500,
+                                               kIznosOtpremnice),
+            F_Interna_Otpremnica_Lista::kolona("Zip_Br_Dok", "Int. pri.", 1000),
+            F_Interna_Otpremnica_Lista::kolona("Zio_Proknjizeno_Rob", "Knj. rob.", 700),
+            F_Interna_Otpremnica_Lista::kolona("Zio_Proknjizeno_Fin", "Knj. fin.", 700),
+            F_Interna_Otpremnica_Lista::kolona("Zio_Napomena", "Napomena", 2500)};
 }
 
 modRs::KoloneGrida koloneStavkiOtpremnice() {
     const QString kol = vrstaOtpremnice("BREM") ? s("##,##0.0000") : kIznosOtpremnice;
-    return {kolonaOtpremnice("Sio_Red_Br", "Rbr", 500),
-            kolonaOtpremnice("Rob_Sifra", "[ifra", 800),
-            kolonaOtpremnice("Rob_Naziv", "Roba", 3000),
-            kolonaOtpremnice("Sio_Kolicina", "Koli~ina", 1000, kol),
-            kolonaOtpremnice("Jm_Oznaka", "Jm", 500),
-            kolonaOtpremnice("Sio_Cena", "Cena", 1200, kol),
-            kolonaOtpremnice("Sio_Rabat", "Rabat (%)", 900, kIznosOtpremnice),
-            kolonaOtpremnice("Nabavna_Vrednost", "Nabavna vrednost", 1400, kol),
-            kolonaOtpremnice("Prodajna_Cena_Bez_PDV", "Prod. cena bez PDV", 1300, kIznosOtpremnice),
-            kolonaOtpremnice("Prodajna_Vrednost_Bez_PDV", "Prod. vrednost bez PDV", 1400,
-                             kIznosOtpremnice),
-            kolonaOtpremnice("Por_Stopa", "Pdv", 600, s("##,##0")),
-            kolonaOtpremnice("Prodajna_Cena_Sa_PDV", "Prod.  cena sa PDV", 1300, kIznosOtpremnice),
-            kolonaOtpremnice("Prodajna_Vrednost_Sa_PDV", "Prod. vrednost sa PDV", 1400,
-                             kIznosOtpremnice),
-            kolonaOtpremnice("Sb_Broj", "Ser.", 900)};
+    return {F_Interna_Otpremnica_Lista::kolona("Sio_Red_Br", "Rbr", 500),
+            F_Interna_Otpremnica_Lista::kolona("Rob_Sifra", "[ifra", 800),
+            F_Interna_Otpremnica_Lista::kolona("Rob_Naziv", "Roba", 3000),
+            F_Interna_Otpremnica_Lista::kolona("Sio_Kolicina", "Koli~ina", 1000, kol),
+            F_Interna_Otpremnica_Lista::kolona("Jm_Oznaka", "Jm", 500),
+            F_Interna_Otpremnica_Lista::kolona("Sio_Cena", "Cena", 1200, kol),
+            F_Interna_Otpremnica_Lista::kolona("Sio_Rabat", "Rabat (%)", 900, kIznosOtpremnice),
+            F_Interna_Otpremnica_Lista::kolona("Nabavna_Vrednost", "Nabavna vrednost", 1400, kol),
+            F_Interna_Otpremnica_Lista::kolona("Prodajna_Cena_Bez_PDV", "Prod. cena bez PDV", 1300,
+                                               kIznosOtpremnice),
+            F_Interna_Otpremnica_Lista::kolona("Prodajna_Vrednost_Bez_PDV",
+                                               "Prod. vrednost bez PDV", 1400, kIznosOtpremnice),
+            F_Interna_Otpremnica_Lista::kolona("Por_Stopa", "Pdv", 600, s("##,##0")),
+            F_Interna_Otpremnica_Lista::kolona("Prodajna_Cena_Sa_PDV", "Prod.  cena sa PDV", 1300,
+                                               kIznosOtpremnice),
+            F_Interna_Otpremnica_Lista::kolona("Prodajna_Vrednost_Sa_PDV", "Prod. vrednost sa PDV",
+                                               1400, kIznosOtpremnice),
+            F_Interna_Otpremnica_Lista::kolona("Sb_Broj", "Ser.", 900)};
 }
 
 RegistarDokumenta::Dokument opisRegistraOtpremnice() {
-    RegistarDokumenta::Dokument d =
-        RegistarDokumenta::poPrefiksima("INOTP", "Zint_Otp", "Zio", "Sint_Otp", "Sio");
-    d.zlgIzvor = s("Zlg_Id");
-    d.magIzvor = s("Mag_Id");
-    d.oznakaLagera = s("Lager:");
-    d.oznakaMagacina = s("Magacin:");
+    RegistarDokumenta::Dokument d = F_Interna_Otpremnica_Lista::opisDokumenta(kImenaOtpremnice);
     // A copy points at no internal receipt and has received nowhere; it repeats no number.
     d.kopijaCisti = {{s("Zip_Id"), QVariant()},
                      {s("Zio_Ulaz_Knjizen"), 0},
                      {s("Zio_Red_Br_Ponovljen"), 0},
                      {s("Zio_Br_Dok_Ponovljen"), 0}};
-    d.brojeviKopije = [](int id, bool storno) {
-        RegistarDokumenta::Dokument::BrojeviKopije b;
-        QString broj;
-        if (!clsInternaOtpremnica().BrojeviKopije(id, storno, b.redBr, broj))
-            return std::optional<RegistarDokumenta::Dokument::BrojeviKopije>();
-        b.brDok = broj;
-        return std::optional(b);
-    };
-    d.naslov = kNaslovOtpremnice;
     d.naslovListe = s("Lista internih otpremnica");
     d.sumeListe = s("Zio_Vrednost,Zio_Rabat,Zio_Prodajna_Vrednost");
-    d.opisFin = s("Zio_Napomena");
-    d.finBezPitanja = true;
-    d.sviURobno = RegistarDokumenta::Dokument::SviURobno::PitanjePoDokumentu;
-    d.poruke = {.vecProknjizen = s("Otpremnica je ve} proknji`ena"),
-                .nijeProknjizen = s("Otpremnica nije proknji`ena"),
-                .proknjizitiBr = s("@elite li proknji`iti internu otpremnicu br. "),
-                .rasknjizitiBr = s("@elite li rasknji`iti internu otpremnicu br. "),
-                .naslovKnjizenja = s("Knji`enje interne otpremnice"),
-                .naslovStanja = s("Otpremnica"),
-                .proknjizenFin = s("Otpremnica je proknji`ena u finansijsko")};
+    d.poruke.rasknjizitiBr = s("@elite li rasknji`iti internu otpremnicu br. ");
     return d;
 }
 
@@ -161,34 +143,12 @@ F_Interna_Otpremnica_Lista::Izvoz F_Interna_Otpremnica_Lista::postaviIzvoz(Izvoz
 }
 
 F_Interna_Otpremnica_Lista::F_Interna_Otpremnica_Lista(QWidget* parent)
-    : RegistarDokumenta({.ime = s("F_Interna_Otpremnica_Lista"),
-                         .naslov = kNaslovOtpremnice,
-                         .kolone = koloneZaglavljaOtpremnice(),
-                         .filteri = {s("Zio_Br_Dok"), s("Zlg_Naziv"), s("Ulazni_Lager"),
-                                     s("Zip_Br_Dok"), s("Zio_Napomena")},
-                         .sume = s("Zio_Vrednost,Zio_Rabat,Zio_Prodajna_Vrednost"),
-                         .naslovExcela = s("Lista internih otpremnica"),
-                         .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
-                                    s("Selekcija"), s("Filter"), s("Trazi"), s("Stavke"), s("Prvi"),
-                                    s("Prethodni"), s("Sledeci"), s("Zadnji"), s("Sum")},
-                         .stavke = true,
-                         .koloneStavki = koloneStavkiOtpremnice(),
-                         .celijeStavki = {{s("Sio_Red_Br"), true},
-                                          {s("Rob_Naziv"), false, true},
-                                          {s("Sio_Kolicina"), true},
-                                          {s("Sio_Cena"), true},
-                                          {s("Sio_Rabat"), true},
-                                          {s("Sio_Prod_Cena"), true},
-                                          {s("Sb_Broj"), false, true}}},
-                        opisRegistraOtpremnice(), parent) {
-    napraviDugmadStavki({.selekcija = [this] { Selekcija(); },
-                         .dodajStavku = [this] { DodajStavku(); },
-                         .brisiStavku = [this] { BrisiStavku(); },
-                         .prikaziStavke = [this] { PrikaziStavke(); }});
+    : RegistarInterne(
+          opisRegistra(kImenaOtpremnice, koloneZaglavljaOtpremnice(), koloneStavkiOtpremnice(),
+                       s("Zio_Vrednost,Zio_Rabat,Zio_Prodajna_Vrednost"),
+                       s("Lista internih otpremnica"), {"_Rabat"}),
+          opisRegistraOtpremnice(), kImenaOtpremnice, parent) {
     napraviMenije();
-    const QDate danas = Sat::danas();
-    selekcija.od = QDate(danas.year(), 1, 1);
-    selekcija.doDana = QDate(danas.year(), 12, 31);
 }
 
 F_Interna_Otpremnica_Lista::~F_Interna_Otpremnica_Lista() { lngId = 0; }
@@ -204,30 +164,8 @@ void F_Interna_Otpremnica_Lista::napraviMenije() {
     QMenu* m =
         meniDokumenta({"mnuOtpremnica", "Otpremnica..", "Novi dokument", [this] { DodajStavku(); },
                        [this] { BrisiStavku(); }, [this] { Kopiraj(); }});
-    QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
-    stavkaMenija(izvoz, "mnuIzvozAccess", "U Access", [this] { IzvozAccess(); });
-    QMenu* excel = izvoz->addMenu(s("U Excel"));
-    postaviPravo(excel, PravoKomande::Slobodno);
-    stavkaMenija(excel, "mnuExcelLista", "Lista", [this] { IzveziListu(); });
-    stavkaMenija(excel, "mnuExcelJedno", "Jedna", [this] {
-        const int id = tekuciId();
-        if (id <= 0) return;
-        const QString naslov =
-            s("Interna otpremnica br. ") + DajTekstPolja(vrednost(s("Zio_Red_Br")));
-        RecordSet z = ProcitajJedan(id);
-        if (!z.IsOpen()) return;
-        for (const char* p :
-             {"Zio_Red_Br", "Zio_Proknjizeno_Rob", "Zio_Proknjizeno_Fin", "Zio_Storno"})
-            z.setValue(QLatin1String(p), QVariant());
-        z.Update();
-        modExcel::NapuniLabeleFiltera(z, grid(), gridStavki(), naslov);
-        OsveziZaglavlje();
-    });
-    stavkaMenija(izvoz, "mnuWord", "U Word");
-    QMenu* st = m->addMenu(s("Stampa"));
-    postaviPravo(st, PravoKomande::Stampa);
-    stavkaMenija(st, "mnuLista", "Lista", [this] { Stampaj(); });
-    stavkaMenija(st, "mnuPojedinacno", "Pojedinacno", [this] { StampajJednu(); });
+    meniIzvozaIStampe(
+        m, "U Access", "Lista", "Jedna", [this] { IzvozAccess(); }, [this] { StampajJednu(); });
     stavkaMenija(m, "mnuIzlaz1", "Izlaz");
 
     QMenu* knj = napraviMeniKnjizenja();
@@ -273,19 +211,6 @@ void F_Interna_Otpremnica_Lista::Show() {
     ucitajStavke();
 }
 
-RecordSet& F_Interna_Otpremnica_Lista::rsStavke() {
-    return modRs::ModelGrida(gridStavki())->recordSet();
-}
-
-RecordSet F_Interna_Otpremnica_Lista::Izlistaj(const Uslovi& sel) {
-    const auto dan = [](const QDate& d) {
-        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-    };
-    cls_.rsZlista = RecordSet();
-    cls_.Izlistaj(dan(sel.od), dan(sel.doDana), sel.trId);
-    return cls_.rsZlista;
-}
-
 RecordSet F_Interna_Otpremnica_Lista::NoviSkup() const {
     using namespace AdoTip;
     return RecordSet::napravi({{s("Zio_ID"), adInteger, 4},
@@ -324,14 +249,6 @@ void F_Interna_Otpremnica_Lista::DodajUSkup(const RecordSet& z, RecordSet& u) co
                 tekst("Zio_Napomena")});
 }
 
-bool F_Interna_Otpremnica_Lista::procitaj(int id) {
-    cls_.rsZJedno = RecordSet();
-    cls_.Vidi(id);
-    if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return false;
-    cls_.rsZJedno.MoveFirst();
-    return true;
-}
-
 RecordSet F_Interna_Otpremnica_Lista::ProcitajJedan(int id) {
     if (!procitaj(id)) return RecordSet();
     RecordSet red = NoviSkup();
@@ -339,9 +256,6 @@ RecordSet F_Interna_Otpremnica_Lista::ProcitajJedan(int id) {
     red.zavrsiUcitavanje();
     return red;
 }
-
-bool F_Interna_Otpremnica_Lista::Proknjizi(int id) { return cls_.Proknjizi(id); }
-bool F_Interna_Otpremnica_Lista::Rasknjizi(int id) { return cls_.Rasknjizi(id); }
 
 // The current dispatch's lines of the selection's article type; typed into while unposted.
 RecordSet F_Interna_Otpremnica_Lista::Stavke() {
@@ -363,69 +277,21 @@ RecordSet F_Interna_Otpremnica_Lista::Stavke() {
                                        {s("Prodajna_Cena_Sa_PDV"), adDouble, 8},
                                        {s("Prodajna_Vrednost_Sa_PDV"), adDouble, 8},
                                        {s("Sb_Broj"), adVarWChar, 100}});
-    const int id = tekuciId();
-    unosStavki(id > 0 && !DajLogickoPolja(vrednost(s("Zio_Proknjizeno_Rob"))));
-    cls_.rsSlista = RecordSet();
-    cls_.IzlistajStavke(id);
-    const bool staraSifra = sesija().blnIRStaraSifra;
-    if (cls_.rsSlista.IsOpen())
-        for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) {
-            const auto v = [&](const char* p) { return l.value(QLatin1String(p)); };
-            const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
-            if (selekcija.trId > 0 && v("Tr_Id").toInt() != selekcija.trId) continue;
-            QString naziv = DajTekstPolja(v("Rob_NAZIV"));
-            if (staraSifra) naziv += s(" (") + DajTekstPolja(v("Rob_Stara_Sifra")) + s(")");
-            rs.dodajRed({v("Sio_Id"), v("Rob_Id"), v("Sio_Red_Br"), DajTekstPolja(v("Rob_Sifra")),
-                         naziv, DajTekstPolja(v("Jm_Oznaka")), b("Sio_Kolicina"), b("Sio_Cena"),
-                         b("Sio_Rabat"), b("Sio_Prod_Cena"), b("Nabavna_Vrednost"),
-                         b("Prodajna_Cena_Bez_PDV"), b("Prodajna_Vrednost_Bez_PDV"), b("Por_Stopa"),
-                         b("Prodajna_Cena_Sa_PDV"), b("Prodajna_Vrednost_Sa_PDV"),
-                         DajTekstPolja(v("Sb_Broj"))});
-        }
+    zaStavke([&](const RecordSet& l, const QString& naziv) {
+        const auto v = [&](const char* p) { return l.value(QLatin1String(p)); };
+        const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
+        rs.dodajRed({v("Sio_Id"), v("Rob_Id"), v("Sio_Red_Br"), DajTekstPolja(v("Rob_Sifra")),
+                     naziv, DajTekstPolja(v("Jm_Oznaka")), b("Sio_Kolicina"), b("Sio_Cena"),
+                     b("Sio_Rabat"), b("Sio_Prod_Cena"), b("Nabavna_Vrednost"),
+                     b("Prodajna_Cena_Bez_PDV"), b("Prodajna_Vrednost_Bez_PDV"), b("Por_Stopa"),
+                     b("Prodajna_Cena_Sa_PDV"), b("Prodajna_Vrednost_Sa_PDV"),
+                     DajTekstPolja(v("Sb_Broj"))});
+    });
     rs.zavrsiUcitavanje();
     return rs;
 }
 
 // ---- Header
-
-void F_Interna_Otpremnica_Lista::Dodaj() {
-    DodajNov(F_Interna_Otpremnica_Det::Prikazi(2, 0, this));
-    if (!StavkeRegistra::prikazane(this)) PrikaziStavke();
-}
-
-void F_Interna_Otpremnica_Lista::Izmeni() {
-    const int id = tekuciId();
-    if (id <= 0) return;
-    if (sesija().blnPotpunoZakljucavanje && zastavica(id, dokument().proknjizenoRob))
-        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Dokument je proknji`en"));
-    F_Interna_Otpremnica_Det::Prikazi(1, id, this);
-    OsveziZaglavlje();
-}
-
-void F_Interna_Otpremnica_Lista::Vidi() {
-    if (tekuciId() > 0) F_Interna_Otpremnica_Det::Prikazi(0, tekuciId(), this);
-}
-
-void F_Interna_Otpremnica_Lista::Brisi() {
-    const int id = tekuciId();
-    if (id <= 0) return;
-    if (zastavica(id, dokument().proknjizenoRob))
-        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Dokument je proknji`en"));
-    const bool imaStavki =
-        Sql::skalar(modBaza::cnBaza(), s("SELECT COUNT(*) FROM Sint_Otp WHERE Zio_Id = :Id"),
-                    {{s("Id"), id}})
-            .toInt() > 0;
-    if (imaStavki &&
-        (otpremnicaSaSerijskimBrojevima() || sesija().strTipIR == QLatin1String("NORVO TIM")))
-        return modOpsti::PrikaziGresku(kNaslovOtpremnice,
-                                       s("Dokument ima stavke. Obri{ite prvo stavke."));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslovOtpremnice, s("Jeste li sigurni?")) !=
-        modOpsti::IzlazDa)
-        return;
-    if (!cls_.Brisi(id)) return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Neuspe{no brisanje"));
-    UkloniRed();
-    ucitajStavke();
-}
 
 void F_Interna_Otpremnica_Lista::Selekcija() {
     F_Interna_Otpremnica_Sel d(this);
@@ -477,7 +343,7 @@ void F_Interna_Otpremnica_Lista::DodajStavku() {
     const double cena = sesija().strTipIR == QLatin1String("BRENVIK") ? r.Rob_Cena : r.Pros_cen;
     const int novi = cls_.DodajStavku(id, r.Rob_Id, redBr(), 0, cena, 0, r.Prod_Cen);
     if (novi <= 0) return ucitajStavke();
-    if (otpremnicaSaSerijskimBrojevima())
+    if (saSerijskim())
         PrikaziIzbor("F_Serijski_Brojevi_Izbor",
                      {{"strDok", s("INOTP")}, {"lngIdent", novi}, {"lngRobId", r.Rob_Id}});
     ucitajStavke(novi);
@@ -491,22 +357,6 @@ void F_Interna_Otpremnica_Lista::DodajStavku() {
     }
 }
 
-void F_Interna_Otpremnica_Lista::BrisiStavku() {
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    const int id = tekuciId();
-    if (!m || m->rowCount() == 0 || id <= 0) return;
-    if (zastavica(id, dokument().proknjizenoRob))
-        return modOpsti::PrikaziGresku(s("Otpremnica"), s("Otpremnica je proknji`ena"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslovOtpremnice, s("Jeste li sigurni?")) !=
-        modOpsti::IzlazDa)
-        return;
-    const int sioId = StavkeRegistra::vrednost(gridStavki(), "Sio_ID").toInt();
-    if (!cls_.BrisiStavku(sioId))
-        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Neuspe{no brisanje"));
-    modRs::PrenumerisiStavke(s("Sint_Otp"), s("Sio_Red_Br"), s("Zio_Id"), id);
-    OsveziZaglavlje();
-}
-
 void F_Interna_Otpremnica_Lista::sacuvajStavku(int kolona) {
     RecordSet& l = rsStavke();
     const int sio = l.value(s("Sio_ID")).toInt();
@@ -514,10 +364,7 @@ void F_Interna_Otpremnica_Lista::sacuvajStavku(int kolona) {
         sio, l.value(s("Rob_ID")).toInt(), int(DajBrojPolja(l.value(s("Sio_Red_Br")))),
         DajBrojPolja(l.value(s("Sio_Kolicina"))), DajBrojPolja(l.value(s("Sio_Cena"))),
         DajBrojPolja(l.value(s("Sio_Rabat"))), DajBrojPolja(l.value(s("Sio_Prod_Cena"))));
-    if (kolona > 0) {
-        const RecordSet red = ProcitajJedan(tekuciId());
-        if (red.IsOpen()) OsveziRed(red);
-    }
+    osveziZaglavljeReda(kolona);
 }
 
 void F_Interna_Otpremnica_Lista::StavkaIzmenjena(int kolona) {
@@ -542,23 +389,9 @@ void F_Interna_Otpremnica_Lista::StavkaIzmenjena(int kolona) {
     ucitajStavke(sio);
 }
 
-void F_Interna_Otpremnica_Lista::DugmeStavke(int kolona) {
-    const int id = tekuciId();
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (id <= 0 || !m || m->rowCount() == 0) return;
-    if (zastavica(id, dokument().proknjizenoRob))
-        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Dokument je proknji`en"));
+void F_Interna_Otpremnica_Lista::zameniRobu(int sio) {
+    if (!procitaj(tekuciId())) return;
     const auto polje = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
-    const QString ime = opis().koloneStavki.value(kolona).polje;
-    const int sio = polje("Sio_ID").toInt();
-    if (ime.compare(s("Sb_Broj"), Qt::CaseInsensitive) == 0) {
-        PrikaziIzbor("F_Serijski_Brojevi_Izbor", {{"strDok", s("INOTP")},
-                                                  {"lngIdent", sio},
-                                                  {"lngRobId", polje("Rob_ID").toInt()},
-                                                  {"dblKolicina", polje("Sio_Kolicina")}});
-        return ucitajStavke(sio);
-    }
-    if (!DajTekstPolja(polje("Sb_Broj")).trimmed().isEmpty() || !procitaj(id)) return;
     F_Slg_Izbor::Ulaz u;
     u.lngZlgId = cls_.rsZJedno.value(s("Zlg_Id")).toInt();
     u.lngMagId = cls_.rsZJedno.value(s("Mag_Id")).toInt();
@@ -571,16 +404,6 @@ void F_Interna_Otpremnica_Lista::DugmeStavke(int kolona) {
 
 void F_Interna_Otpremnica_Lista::GreskaStavke() {
     modOpsti::PrikaziGresku(s("Stavka interne otpremnice"), s("Greska"));
-}
-
-void F_Interna_Otpremnica_Lista::SerijskiBrojevi() {
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (tekuciId() <= 0 || !m || m->rowCount() == 0) return;
-    const auto polje = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
-    PrikaziIzbor("F_Serijski_Brojevi", {{"strDok", s("INOTP")},
-                                        {"lngIdent", polje("Sio_ID")},
-                                        {"lngRobId", polje("Rob_ID")},
-                                        {"strRoba", polje("Rob_Naziv")}});
 }
 
 // ---- Reversal, tools, prints
@@ -765,16 +588,7 @@ void F_Interna_Otpremnica_Lista::StampajJednu() { stampaj(false); }
 void F_Interna_Otpremnica_Lista::StampajEksterno() { stampaj(true); }
 
 void F_Interna_Otpremnica_Lista::IzvozAccess() {
-    const int id = tekuciId();
-    if (id <= 0 || vrstaOtpremnice("KNJIZARA")) return;
-    if (!izvozOtpremnice()) return modMetod::MeniNijeDefinisan();
-    try {
-        if (!izvozOtpremnice()(id).isEmpty())
-            modOpsti::PrikaziPoruku(1, 1, s("Interna_Otpremnica"), s("Gotovo."));
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, opis().ime, s("IzvozAccess"));
-    }
-    OsveziZaglavlje();
+    if (!vrstaOtpremnice("KNJIZARA")) izveziUAccess(izvozOtpremnice(), "Interna_Otpremnica");
 }
 
 modRs::KoloneGrida F_Interna_Otpremnica_Lista::koloneZaglavljaRegistra() {

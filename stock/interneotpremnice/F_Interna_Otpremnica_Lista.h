@@ -7,12 +7,14 @@
 // whole location into a new dispatch, the discount change, serial numbers, the visible columns
 // and the Access export through a hook.
 #pragma once
-#include "stock/dokumenti/RegistarDokumenta.h"
+#include "stock/interne/RegistarInterne.h"
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
 #include "stock/interneotpremnice/clsInternaOtpremnica.h"
 
 namespace zorel {
 
-class F_Interna_Otpremnica_Lista : public RegistarDokumenta {
+class F_Interna_Otpremnica_Lista
+    : public RegistarInterne<clsInternaOtpremnica, F_Interna_Otpremnica_Det> {
     Q_OBJECT
     Q_PROPERTY(int lngZioId READ zioId WRITE postaviZioId)
   public:
@@ -27,12 +29,12 @@ class F_Interna_Otpremnica_Lista : public RegistarDokumenta {
     void postaviZioId(int id) { lngId = id; }
 
     Q_INVOKABLE void Show();
-    Q_INVOKABLE void Selekcija();
-    Q_INVOKABLE void DodajStavku();
-    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void Selekcija() override;
+    Q_INVOKABLE void DodajStavku() override;
+    Q_INVOKABLE void BrisiStavku() { RegistarInterne::BrisiStavku(); }
     Q_INVOKABLE void StampajJednu();
     Q_INVOKABLE void StampajEksterno();
-    Q_INVOKABLE void SerijskiBrojevi();
+    Q_INVOKABLE void SerijskiBrojevi() { serijskiBrojevi(); }
     Q_INVOKABLE void PromenaRabata();
     Q_INVOKABLE void NapraviInternuPrijemnicu();
     Q_INVOKABLE void NapraviPrijemnicu();
@@ -40,37 +42,27 @@ class F_Interna_Otpremnica_Lista : public RegistarDokumenta {
     Q_INVOKABLE void IzvozAccess();
     void Storniraj() override;
 
-    RecordSet& rsStavke();
-
     // The export of a dispatch to an Access file, installed by the exchange folder: the file's
     // path; "" when the user kept an existing file.
     using Izvoz = std::function<QString(int zioId)>;
     static Izvoz postaviIzvoz(Izvoz izvoz);
 
   protected:
-    RecordSet Izlistaj(const Uslovi& sel) override;
     RecordSet NoviSkup() const override;
     void DodajUSkup(const RecordSet& iz, RecordSet& u) const override;
     RecordSet ProcitajJedan(int id) override;
-    bool Proknjizi(int id) override;
-    bool Rasknjizi(int id) override;
     RecordSet Stavke() override;
-    void Dodaj() override;
-    void Izmeni() override;
-    void Brisi() override;
-    void Vidi() override;
+    // A posted dispatch is changed only where posting locks it.
+    void Izmeni() override { izmeni(sesija().blnPotpunoZakljucavanje); }
     void StavkaIzmenjena(int kolona) override;
-    void DugmeStavke(int kolona) override;
+    void zameniRobu(int sioId) override;
     void GreskaStavke() override;
 
   private:
     void napraviMenije();
-    bool procitaj(int id);
     // The line saved from its row of the grid, both rows then read again.
     void sacuvajStavku(int kolona);
     void stampaj(bool eksterno);
-
-    clsInternaOtpremnica cls_;
 };
 
 }  // namespace zorel

@@ -34,11 +34,6 @@ VezaPolje* vezaIspravke(const char* kolona, const char* dugme) {
 
 QString porukaIspravke(const char* kolona) { return forma::poruka(kIspravka, kolona); }
 
-const std::vector<forma::PoljeForme>& poljaIspravke() {
-    static const std::vector<forma::PoljeForme> p = forma::poljaForme(kIspravka);
-    return p;
-}
-
 }  // namespace
 
 F_Ispravka_Det::F_Ispravka_Det(QWidget* parent)
@@ -88,7 +83,7 @@ void F_Ispravka_Det::novo() {
     z.datum = QDateTime(Sat::danas(), QTime(0, 0));
     // A proposal: the save takes it, or the next free one, under the numbering lock.
     cls_.strPredlozeniBrdok = z.brDok;
-    forma::prikazi(*this, poljaIspravke(), kIspravka, z);
+    forma::prikazi(*this, kIspravka, z);
 }
 
 void F_Ispravka_Det::Procitaj() {
@@ -98,7 +93,7 @@ void F_Ispravka_Det::Procitaj() {
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
     cls_.rsZJedno.MoveFirst();
     const Ispravka z = cls_.Zaglavlje();
-    forma::prikazi(*this, poljaIspravke(), kIspravka, z, &cls_.rsZJedno);
+    forma::prikazi(*this, kIspravka, z, true, true, {}, &cls_.rsZJedno);
     magacin_->dugme()->setVisible(z.magId > 0);
     if (z.proknjizeno) {
         lager_->dugme()->hide();
@@ -117,12 +112,12 @@ void F_Ispravka_Det::Snimi() {
     const auto greska = [](const QString& tekst) {
         modOpsti::PrikaziGresku(kNaslovIspravkaDet, tekst);
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kIspravka, "Zispr_Red_Br");
     if (rbr.isEmpty()) return greska(porukaIspravke("Zispr_Red_Br"));
     if (!JeCeoBroj(rbr)) return greska(s("Redni broj je neispravno une{en!"));
     Ispravka z;
     z.id = Zispr_Id;
-    forma::procitaj(*this, poljaIspravke(), kIspravka, z);
+    forma::procitaj(*this, kIspravka, z);
     // The warehouse is required where the location keeps warehouses (its button shown).
     const QString pravilo = forma::prvoPravilo(
         z, kIspravka, {"Zispr_Red_Br", magacin_->dugme()->isHidden() ? "Mag_Id" : ""});
@@ -145,8 +140,11 @@ void F_Ispravka_Det::Snimi() {
             modOpsti::PrikaziPoruku(2, 2, kNaslovIspravkaDet,
                                     RedniBroj::PorukaZamenjenogBroja(
                                         QString::number(z.redBr), QString::number(cls_.lngRedBr)));
-        txtRbr->setText(QString::number(cls_.lngRedBr));
-        txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+        Ispravka dato = z;
+        dato.redBr = cls_.lngRedBr;
+        dato.brDok = cls_.strBrdok;
+        forma::prikaziPolje(*this, kIspravka, dato, "Zispr_Red_Br");
+        forma::prikaziPolje(*this, kIspravka, dato, "Zispr_Br_Dok");
     }
     Zispr_Id = rezultat;
     accept();

@@ -1,11 +1,14 @@
 #include "stock/izbor/F_Slg_Izbor_Za_MLP_Po_Robi.h"
 
+#include "core/Modalno.h"
+#include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/clsRoba.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace zorel {
 
@@ -45,6 +48,21 @@ void F_Slg_Izbor_Za_MLP_Po_Robi::Ponisti() {
     lngZlgId = 0;
     strLager.clear();
     dblProsCen = dblProdCen = 0;
+}
+
+int F_Slg_Izbor_Za_MLP_Po_Robi::IzaberiLagerZaKasu(int robId) {
+    const int jedan = clsSLG().LagerRobeZaKasu(robId);
+    if (jedan != 0) return jedan;
+    // Several: the user picks one through the location chooser of the article.
+    const QString ime = QStringLiteral("F_Slg_Izbor_Za_MLP_Po_Robi");
+    const bool otvorena = modMetod::OtvorenaForma(ime) != nullptr;
+    QObject* f = modMetod::NapraviFormu(ime);
+    if (!f) return -1;
+    const std::unique_ptr<QObject> vlasnik(otvorena ? nullptr : f);
+    f->setProperty("lngRobId", robId);
+    Modalno::PrikaziModalno(f);
+    const int zlgId = f->property("lngZlgId").toInt();
+    return zlgId >= 1 ? zlgId : -1;
 }
 
 }  // namespace zorel

@@ -1,6 +1,6 @@
 // F_Slg_Izbor_Za_MLP_Po_Robi: the chooser of the location from which the cash register sells one
-// known article (" Izbor lagera robe"); clsSLG::IzaberiLagerRobeZaKasu opens it when the article
-// stands in several. The caller sets lngRobId and reads lngZlgId (0 when cancelled), strLager,
+// known article (" Izbor lagera robe"); IzaberiLagerZaKasu opens it when the article stands in
+// several. The caller sets lngRobId and reads lngZlgId (0 when cancelled), strLager,
 // dblProsCen and dblProdCen.
 #pragma once
 #include "stock/pozicije/clsSLG.h"
@@ -20,6 +20,10 @@ class F_Slg_Izbor_Za_MLP_Po_Robi : public IzborOkvir {
 
   public:
     explicit F_Slg_Izbor_Za_MLP_Po_Robi(QWidget* parent = nullptr);
+
+    // The location from which the cash register sells the article (clsSLG::LagerRobeZaKasu),
+    // chosen here when it stands in several; -1 when none.
+    static int IzaberiLagerZaKasu(int robId);
 
     int lngRobId = 0;
     int lngZlgId = 0;

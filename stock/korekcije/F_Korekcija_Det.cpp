@@ -52,9 +52,9 @@ DetaljKorekcije::DetaljKorekcije(KodKorekcije kod, QWidget* parent)
         chkSaUpotrebe = new QCheckBox;
         chkSaUpotrebe->setObjectName(s("chkSaUpotrebe"));
         connect(chkSaReversa, &QCheckBox::clicked, this,
-                [this] { oznaceno(chkSaReversa, chkSaUpotrebe); });
+                [this] { oznaceno(chkSaReversa, &Korekcija::saUpotrebe); });
         connect(chkSaUpotrebe, &QCheckBox::clicked, this,
-                [this] { oznaceno(chkSaUpotrebe, chkSaReversa); });
+                [this] { oznaceno(chkSaUpotrebe, &Korekcija::saReversa); });
         f->addRow(s("Sa reversa:"), chkSaReversa);
         f->addRow(s("Sa upotrebe:"), chkSaUpotrebe);
     }
@@ -95,15 +95,15 @@ void DetaljKorekcije::izaberiLager() {
     }
     IzaberiLagerIMagacin(*lager_, *magacin_);
     if (chkSaReversa && lager_->id() > 0) {
-        chkSaReversa->setChecked(false);
-        chkSaUpotrebe->setChecked(false);
+        prikaziClan(polja(), &Korekcija::saReversa, false);
+        prikaziClan(polja(), &Korekcija::saUpotrebe, false);
     }
 }
 
 // A tick clears the other box, the lager and the warehouse; an untick changes nothing else.
-void DetaljKorekcije::oznaceno(QCheckBox* kliknut, QCheckBox* drugi) {
+void DetaljKorekcije::oznaceno(QCheckBox* kliknut, bool Korekcija::*drugi) {
     if (!kliknut->isChecked()) return;
-    drugi->setChecked(false);
+    prikaziClan(polja(), drugi, false);
     lager_->obrisi();
     magacin_->obrisi();
 }

@@ -38,7 +38,7 @@ class DetaljKorekcije : public DetaljZaglavlja {
     void izaberiLager() override;
 
   private:
-    void oznaceno(QCheckBox* kliknut, QCheckBox* drugi);
+    void oznaceno(QCheckBox* kliknut, bool Korekcija::*drugi);
     // The kind's declared header.
     std::span<const dokument::Polje<Korekcija>> polja() const;
 

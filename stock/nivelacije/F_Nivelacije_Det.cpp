@@ -10,6 +10,8 @@
 #include "data/modFont.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
+#include "stock/nivelacije/Nivelacija.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <QDateEdit>
@@ -43,7 +45,7 @@ F_Nivelacije_Det::F_Nivelacije_Det(QWidget* parent)
     dtpDatumKnjizenja = datumNivelacije("dtpDatumKnjizenja");
     lblVrednost = new QLabel;
     lblVrednost->setObjectName(s("lblVrednost"));
-    lager_ = new VezaPolje("lblLag", "cmdZlg", {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+    lager_ = forma::veza(kNivelacija, "Zlg_Id", "cmdZlg");
     lager_->naKlik(this, [this] { cmdZlg_Click(); });
     auto* vrednost = new QWidget;
     auto* h = new QHBoxLayout(vrednost);
@@ -77,23 +79,25 @@ void F_Nivelacije_Det::brojDokumenta() {
                                          SufiksGodine(), s("0"));
     // A proposal: the save takes it, or the next free one, under the numbering lock.
     cls_.strPredlozeniBrdok = broj;
-    txtBrDok->setText(modFont::WinUUnicode(broj));
+    forma::prikaziVrednost(*this, kNivelacija, "Zniv_Br_Dok", broj);
 }
 
 void F_Nivelacije_Det::novo() {
-    lager_->obrisi();
+    const forma::PoljeForme lager =
+        forma::poljeForme(*zapis::nadji(kNivelacija, QLatin1String("Zlg_Id")));
+    forma::obrisi(*this, lager);
     if (modLager::BrDokPoLageru(s("NIV"))) {
         cmdZlg_Click();
     } else {
         const int zlg = modLager::DajPodrazumevaniZlgId().toInt();
-        if (zlg > 0)
-            lager_->postavi(zlg, lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera()));
+        if (zlg > 0) forma::prikazi(*this, lager, zlg, modLager::DajPodrazumevaniNazivLagera());
     }
-    txtRbr->setText(QString::number(
-        DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"), {Uslov{s("Kom_Id"), sesija().lngKomId}})));
+    Nivelacija z;
+    z.redBr =
+        DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"), {Uslov{s("Kom_Id"), sesija().lngKomId}});
+    z.datum = z.datumKnjizenja = QDateTime(Sat::danas(), QTime(0, 0));
+    forma::prikazi(*this, kNivelacija, z, false, true, {"txtBrDok"});
     brojDokumenta();
-    dtpDatum->setDate(Sat::danas());
-    dtpDatumKnjizenja->setDate(Sat::danas());
     lblVrednost->clear();
 }
 
@@ -105,11 +109,7 @@ void F_Nivelacije_Det::Procitaj() {
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
     cls_.rsZJedno.MoveFirst();
     const RecordSet& z = cls_.rsZJedno;
-    lager_->postavi(z.value(s("Zlg_Id")), lager_->zaPrikaz(DajTekstPolja(z.value(s("Zlg_Naziv")))));
-    txtRbr->setText(DajTekstPolja(z.value(s("Zniv_Red_Br"))));
-    txtBrDok->setText(modFont::UnicodeUWin(DajTekstPolja(z.value(s("Zniv_Br_Dok")))));
-    dtpDatum->setDate(DajDatumPolja(z.value(s("Zniv_Datum"))).date());
-    dtpDatumKnjizenja->setDate(DajDatumPolja(z.value(s("Zniv_Datum_Knjizenja"))).date());
+    forma::prikazi(*this, kNivelacija, zapis::izReda(z, kNivelacija), true, true, {}, &z);
     lblVrednost->setText(QString::number(
         DajBrojPolja(z.value(s("Vrednost_18"))) + DajBrojPolja(z.value(s("Vrednost_8"))), 'g', 15));
     cls_.rsSlista = RecordSet();
@@ -128,10 +128,11 @@ void F_Nivelacije_Det::cmdZlg_Click() {
 }
 
 QString F_Nivelacije_Det::ProveriUnos() const {
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kNivelacija, "Zniv_Red_Br");
     if (rbr.isEmpty()) return s("Redni broj je obavezan za unos!");
     if (!JeCeoBroj(rbr)) return s("Redni broj je neispravno une{en!");
-    if (txtBrDok->text().trimmed().isEmpty()) return s("Broj dokumenta je obavezan za unos!");
+    if (forma::otkucano(*this, kNivelacija, "Zniv_Br_Dok").isEmpty())
+        return s("Broj dokumenta je obavezan za unos!");
     if (lager_->id() <= 0) return s("Lager je obavezan za unos !");
     return {};
 }
@@ -139,13 +140,13 @@ QString F_Nivelacije_Det::ProveriUnos() const {
 void F_Nivelacije_Det::Snimi() {
     if (const QString greska = ProveriUnos(); !greska.isEmpty())
         return modOpsti::PrikaziGresku(kNaslovNivelacijeDet, greska);
-    const int redBr = txtRbr->text().trimmed().toInt();
-    const QString brDok = modFont::WinUUnicode(txtBrDok->text());
-    const QDateTime datum(dtpDatum->date(), QTime(0, 0));
-    const QDateTime knjizenje(dtpDatumKnjizenja->date(), QTime(0, 0));
+    Nivelacija n;
+    forma::procitaj(*this, kNivelacija, n);
+    const int redBr = n.redBr;
+    const QString& brDok = n.brDok;
     int rezultat = 0;
     if (EditMod == 2) {
-        rezultat = cls_.Dodaj(lager_->id(), redBr, brDok, datum, knjizenje, QString(), 0);
+        rezultat = cls_.Dodaj(n.zlgId, redBr, brDok, n.datum, n.datumKnjizenja, QString(), 0);
         // What another workstation took meanwhile was replaced by the next free one: said once.
         if (rezultat > 0 && cls_.strBrdok != brDok)
             modOpsti::PrikaziPoruku(2, 2, kNaslovNivelacijeDet,
@@ -155,21 +156,23 @@ void F_Nivelacije_Det::Snimi() {
                                     RedniBroj::PorukaZamenjenogBroja(
                                         QString::number(redBr), QString::number(cls_.lngRedBr)));
         if (rezultat > 0) {
-            txtRbr->setText(QString::number(cls_.lngRedBr));
-            txtBrDok->setText(modFont::UnicodeUWin(cls_.strBrdok));
+            Nivelacija dato = n;
+            dato.redBr = cls_.lngRedBr;
+            dato.brDok = cls_.strBrdok;
+            for (const char* k : {"Zniv_Red_Br", "Zniv_Br_Dok"})
+                forma::prikaziPolje(*this, kNivelacija, dato, k);
         }
     } else if (EditMod == 1) {
         // The basis is read back and kept.
         cls_.rsZJedno = RecordSet();
         cls_.Vidi(Zniv_Id);
-        QString osnov;
-        int ident = 0;
+        Nivelacija osnov;
         if (cls_.rsZJedno.IsOpen() && cls_.rsZJedno.RecordCount() > 0) {
             cls_.rsZJedno.MoveFirst();
-            osnov = DajTekstPolja(cls_.rsZJedno.value(s("Zniv_Dok_Osnov")));
-            ident = cls_.rsZJedno.value(s("Zniv_Ident")).toInt();
+            osnov = zapis::izReda(cls_.rsZJedno, kNivelacija);
         }
-        rezultat = cls_.Izmeni(Zniv_Id, lager_->id(), redBr, brDok, datum, knjizenje, osnov, ident)
+        rezultat = cls_.Izmeni(Zniv_Id, n.zlgId, redBr, brDok, n.datum, n.datumKnjizenja,
+                               osnov.dokOsnov, osnov.ident)
                        ? Zniv_Id
                        : -1;
     } else {

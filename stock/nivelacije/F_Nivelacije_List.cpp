@@ -1,7 +1,9 @@
 #include "stock/nivelacije/F_Nivelacije_List.h"
 
+#include "core/Izbori.h"
 #include "core/Modalno.h"
 #include "core/Zaokruzi.h"
+#include "core/firme/UslugeFirme.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -11,6 +13,7 @@
 #include "data/Transakcija.h"
 #include "masterdata/artikli/Etikete.h"
 #include "masterdata/knjige/clsKnjige.h"
+#include "masterdata/sifarnici/Sifarnik.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
 #include "stock/lokacije/clsZLG.h"
@@ -27,12 +30,31 @@
 #include <QAction>
 #include <QMenu>
 #include <QTableView>
+#include <memory>
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 const QString kNaslovNivelacija = QStringLiteral("Nivelacija");
+
+// The number a user types in Izb_Broj; izabran tells whether it was confirmed.
+double procenat(bool& izabran) {
+    izbori::Broj& b = izbori::broj();
+    izbori::Prikazi(b);
+    izabran = b.Izbor;
+    return b.dblBroj;
+}
+
+// The id a chooser gives back (0: none), `presetIme` set on it first.
+int izaberiSifru(const QString& forma, const QString& id, const char* presetIme = nullptr,
+                 int preset = 0) {
+    std::unique_ptr<QObject> f = sifarnici::napraviIzbor(forma);
+    if (!f) return 0;
+    if (presetIme) f->setProperty(presetIme, preset);
+    Modalno::PrikaziModalno(f.get());
+    return f->property(id.toLatin1().constData()).toInt();
+}
 
 bool knjizara() { return sesija().strVrstaDelatnosti == QLatin1String("KNJIZARA"); }
 
@@ -463,7 +485,7 @@ void F_Nivelacije_List::IzracunavanjeCena() {
     if (!knjizara()) return;
     const int id = otvorena();
     if (id <= 0) return;
-    cls_.IzracunavanjeCena(id, vrednost(s("Zlg_Id")).toInt());
+    cls_.IzracunavanjeCena(id, vrednost(s("Zlg_Id")).toInt(), UslugeFirme::IzaberiPravnoLice().id);
     OsveziZaglavlje();
 }
 
@@ -489,7 +511,12 @@ void F_Nivelacije_List::ProcentualnoCene() {
             return OsveziZaglavlje();
         }
     }
-    cls_.ProcentualnaPromenaCenaCelogLagera(id, vrednost(s("Zlg_Id")).toInt());
+    // The article type, its group and the percentage, taken whether confirmed or not.
+    const int trId = izaberiSifru(s("F_Tip_Robe_Izbor"), s("Tr_Id"));
+    const int grpId = trId >= 1 ? izaberiSifru(s("F_Grp_Izbor"), s("Grp_Id"), "Tr_Id", trId) : 0;
+    bool izabran = false;
+    const double p = procenat(izabran);
+    cls_.ProcentualnaPromenaCenaCelogLagera(id, vrednost(s("Zlg_Id")).toInt(), trId, grpId, p);
     OsveziZaglavlje();
 }
 
@@ -501,7 +528,9 @@ void F_Nivelacije_List::PromenaCenaNaStavkama() {
                                 s("Nove cene na stavkama }e biti promenjene. Jeste li sigurni?")) !=
             modOpsti::IzlazDa)
         return;
-    cls_.ProcentualnaPromenaCenaStavki(id);
+    bool izabran = false;
+    const double p = procenat(izabran);
+    if (izabran) cls_.ProcentualnaPromenaCenaStavki(id, p);
     OsveziZaglavlje();
 }
 

@@ -1,10 +1,7 @@
 #include "stock/nivelacije/clsNivelacija.h"
 
-#include "core/Izbori.h"
-#include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
-#include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -17,7 +14,6 @@
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/knjige/clsKnjige.h"
-#include "masterdata/sifarnici/Sifarnik.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/dokumenti/clsDokument.h"
@@ -51,23 +47,6 @@ double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
 double pomeri(double ukupno, double pomak) { return R(ukupno + pomak, 11); }
 
 QDateTime danas() { return QDateTime(Sat::danas(), QTime(0, 0)); }
-
-// The number a user types in Izb_Broj; izabran tells whether it was confirmed.
-double procenat(bool& izabran) {
-    izbori::Broj& b = izbori::broj();
-    izbori::Prikazi(b);
-    izabran = b.Izbor;
-    return b.dblBroj;
-}
-
-int izaberi(const QString& forma, const QString& id, const char* presetIme = nullptr,
-            int preset = 0) {
-    std::unique_ptr<QObject> f = sifarnici::napraviIzbor(forma);
-    if (!f) return 0;
-    if (presetIme) f->setProperty(presetIme, preset);
-    Modalno::PrikaziModalno(f.get());
-    return f->property(id.toLatin1().constData()).toInt();
-}
 
 bool firmaUPDV() {
     clsKomitent k;
@@ -586,11 +565,8 @@ bool clsNivelacija::RasknjiziVezanuNivelaciju(const QString& dok, int id) {
 
 // ---- Tools
 
-bool clsNivelacija::ProcentualnaPromenaCenaStavki(int znivId) {
+bool clsNivelacija::ProcentualnaPromenaCenaStavki(int znivId, double p) {
     try {
-        bool izabran = false;
-        const double p = procenat(izabran);
-        if (!izabran) return false;
         Vidi(znivId);
         if (!imaRedova(rsZJedno)) return false;
         rsZJedno.MoveFirst();
@@ -643,14 +619,9 @@ bool clsNivelacija::dodajStavke(
     return true;
 }
 
-bool clsNivelacija::ProcentualnaPromenaCenaCelogLagera(int znivId, int zlgId) {
+bool clsNivelacija::ProcentualnaPromenaCenaCelogLagera(int znivId, int zlgId, int trId, int grpId,
+                                                       double p) {
     try {
-        const int trId = izaberi(QStringLiteral("F_Tip_Robe_Izbor"), QStringLiteral("Tr_Id"));
-        const int grpId = trId >= 1 ? izaberi(QStringLiteral("F_Grp_Izbor"),
-                                              QStringLiteral("Grp_Id"), "Tr_Id", trId)
-                                    : 0;
-        bool izabran = false;
-        const double p = procenat(izabran);  // taken whether confirmed or not
         if (std::fabs(p) < 0.5e-9) return false;
         clsSLG lista;
         lista.NapuniListuZaNivelaciju(zlgId, trId, grpId);
@@ -666,12 +637,11 @@ bool clsNivelacija::ProcentualnaPromenaCenaCelogLagera(int znivId, int zlgId) {
     }
 }
 
-bool clsNivelacija::IzracunavanjeCena(int znivId, int zlgId) {
+bool clsNivelacija::IzracunavanjeCena(int znivId, int zlgId, int plId) {
     try {
-        const UslugeFirme::Izbor partner = UslugeFirme::IzaberiPravnoLice();
-        if (partner.id == 0) return false;
+        if (plId == 0) return false;
         clsKnjige knjige;
-        knjige.Izlistaj(0, 0, partner.id, 0, 0, 0, 0, 0, 0, 2);
+        knjige.Izlistaj(0, 0, plId, 0, 0, 0, 0, 0, 0, 2);
         // Base: the price less the discount; with VAT, to the nearest half unit.
         dodajStavke(
             znivId, zlgId, knjige.rsLista, "Knj_Id", [](const clsSLG&, const RecordSet& rs) {

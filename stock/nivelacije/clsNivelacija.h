@@ -102,10 +102,14 @@ class clsNivelacija : public DokumentLagera {
     bool RasknjiziVezanuNivelaciju(const QString& strDok, int lngId);
     FinansijskoKnjizenje::Odluka OdlukaKnjizenja;
 
-    // ---- Tools that fill lines.
-    bool IzracunavanjeCena(int lngZnivId, int lngZlgId);
-    bool ProcentualnaPromenaCenaCelogLagera(int lngZnivId, int lngZlgId);
-    bool ProcentualnaPromenaCenaStavki(int lngZnivId);
+    // ---- Tools that fill lines; the screen chooses and asks first. The book prices of the
+    // publisher lngPlId (none: false); a line for each position of the location (of the article
+    // type and group when above 0) at its price changed by dblProcenat percent (0: false); the
+    // levelling's lines repriced by dblProcenat percent.
+    bool IzracunavanjeCena(int lngZnivId, int lngZlgId, int lngPlId);
+    bool ProcentualnaPromenaCenaCelogLagera(int lngZnivId, int lngZlgId, int lngTrId, int lngGrpId,
+                                            double dblProcenat);
+    bool ProcentualnaPromenaCenaStavki(int lngZnivId, double dblProcenat);
     // One unposted levelling for each consignment location of the active firm, in one
     // transaction; a failure is reported and leaves none of them.
     bool ProcentualnaPromenaCenaZaSveKomisionare();

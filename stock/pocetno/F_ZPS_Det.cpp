@@ -4,6 +4,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
+#include "stock/pocetno/PocetnoStanje.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -29,13 +30,13 @@ int F_ZPS_Det::Prikazi(int editMod, int zpsId, QWidget* parent) {
 // The ordinal and 1 January proposed with the firm's only lager.
 void F_ZPS_Det::novo() {
     cls_.PostaviInicSvojstva();
-    predlozi(cls_.lngRbr, cls_.datDatum);
+    predlozi(kPocetnoStanje, zaglavljeKlase<PocetnoStanje>(cls_));
 }
 
 void F_ZPS_Det::Procitaj() {
     if (EditMod == 2 || Zps_Id == 0) return novo();
     if (!cls_.PostaviSvojstva(Zps_Id)) return;
-    prikazi(cls_.lngRbr, cls_.datDatum, cls_.lngZlgId, cls_.ZlgNaziv, cls_.lngMagId, cls_.MagNaziv);
+    prikazi(kPocetnoStanje, zaglavljeKlase<PocetnoStanje>(cls_));
     if (cls_.blnKnj) lager_->dugme()->hide();
 }
 
@@ -45,16 +46,15 @@ void F_ZPS_Det::Snimi() {
     const auto greska = [](const char* tekst) {
         modOpsti::PrikaziGresku(kNaslovZPSDet, QLatin1String(tekst));
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kPocetnoStanje, "Zps_Red_Br");
     if (lager_->id() <= 0) return greska("Obavezan unos lagera");
     if (dtpDatum->jePrazan()) return greska("Obavezan unos datuma");
     if (rbr.isEmpty()) return greska("Obavezan redni broj");
     if (!modStandardneFunkcije::JeCeoBroj(rbr)) return greska("Neispravan redni broj");
     if (nedostajeMagacin()) return greska("Obavezno je uneti magacin!");
-    cls_.lngZlgId = lager_->id();
-    cls_.lngMagId = magacin_->id();
-    cls_.lngRbr = rbr.toInt();
-    cls_.datDatum = dtpDatum->vrednost();
+    PocetnoStanje z;
+    forma::procitaj(*this, kPocetnoStanje, z);
+    uKlasu(z, cls_);
     int rezultat = 0;
     if (EditMod == 2)
         rezultat = cls_.Dodaj();
@@ -65,11 +65,12 @@ void F_ZPS_Det::Snimi() {
     if (rezultat == -1) return greska("Greska pri unosu");
     if (rezultat < 1) return;
     // An ordinal another workstation took meanwhile was replaced by the next free one: said once.
-    if (EditMod == 2 && cls_.lngRbr != rbr.toInt()) {
+    if (EditMod == 2 && cls_.lngRbr != z.redBr) {
         modOpsti::PrikaziPoruku(
             2, 2, kNaslovZPSDet,
             RedniBroj::PorukaZamenjenogBroja(rbr, QString::number(cls_.lngRbr)));
-        txtRbr->setText(QString::number(cls_.lngRbr));
+        z.redBr = cls_.lngRbr;
+        forma::prikaziPolje(*this, kPocetnoStanje, z, "Zps_Red_Br");
     }
     Zps_Id = rezultat;
     accept();

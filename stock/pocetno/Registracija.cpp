@@ -9,6 +9,7 @@
 #include "stock/pocetno/F_SPS.h"
 #include "stock/pocetno/F_ZPS_Det.h"
 #include "stock/pocetno/F_ZPS_List.h"
+#include "stock/pocetno/PocetnaStanja.h"
 #include "stock/pocetno/PocetnoStanje.h"
 #include "stock/pocetno/clsZPS.h"
 
@@ -76,8 +77,9 @@ void Registruj() {
     registrujProcedure();
     // The ordinals (the opening stocks' numbers) an upgrade found repeated and kept.
     PonovljeniBrojevi::registruj(s("PS"), s("Zag_Ps"), s("Zps_Red_Br"), s("Zps_Red_Br_Ponovljen"));
+    // The menu's name of the making of the year's opening stocks.
     modMetod::registruj(s("clsZPS"),
-                        {[]() -> QObject* { return new clsZPS; },
+                        {[]() -> QObject* { return new PocetnaStanja; },
                          {s("NapraviSvaPocetnaStanja"), s("TrebaNapravitiPocetnoStanje")}});
     zorel::dokumenti::registruj({.kod = s("PS"),
                                  .knjizenje = knjizenjePS(),

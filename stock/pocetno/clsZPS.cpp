@@ -1,11 +1,8 @@
 #include "stock/pocetno/clsZPS.h"
 
-#include "core/Izbori.h"
-#include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
-#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
@@ -368,85 +365,29 @@ void clsZPS::RekonstrukcijaSvihLagerePrethodneGodine(int godina) {
         RekonstrukcijaLageraPrethodneGodine(ceoPolja(rs, "Zlg_Id"), godina - 1);
 }
 
-bool clsZPS::TrebaNapravitiPocetnoStanje() {
-    const int godina = Sat::danas().year();
-    int prosle = 0, ove = 0;
+bool clsZPS::PotrebnoPocetnoStanje(int lngGodina) {
     try {
         const auto broj = [&](int g) {
             return dba_.RunSPReturnInt(QStringLiteral("s_Zag_Ps_Broj_Knjizenja_Godine"),
                                        {parametri::firma(), ceo("@Godina", g)});
         };
-        prosle = broj(godina - 1);
-        ove = broj(godina);
+        return broj(lngGodina - 1) >= 1 && broj(lngGodina) == 0;
     } catch (const std::exception&) {
         return false;
     }
-    if (prosle < 1 || ove != 0) return false;
-    return modOpsti::PrikaziPoruku(
-               3, 3, kKodPS,
-               QStringLiteral("Trebalo bi napraviti po~etno stanje u robnom za ") +
-                   QString::number(godina) +
-                   QStringLiteral(". g. Ho}ete li da se to uradi sada?")) == modOpsti::IzlazDa;
 }
 
-void clsZPS::NapraviSvaPocetnaStanja() {
-    const int tekuca = Sat::danas().year();
-    modOpsti::PrikaziPoruku(
-        1, 1, kKodPS,
-        QStringLiteral("Sada treba da izaberete godinu za koju pravite po~etno stanje!"));
-    izbori::Broj& b = izbori::broj();
-    b.strNaslov.clear();
-    b.Caption = QStringLiteral("Izbor godine");
-    b.strLabela = QStringLiteral("Godina:");
-    b.strPredlog = QString::number(tekuca);
-    b.Izbor = false;
-    izbori::Prikazi(b);
-    if (!b.Izbor) return;
-    const int godina = int(ZaokruziNaParno(b.dblBroj, 0));
-    if (godina != tekuca &&
-        modOpsti::PrikaziPoruku(3, 3, kKodPS,
-                                QStringLiteral("Odabrana godina nije teku}a! Jeste li sigurni da "
-                                               "`elite da nastavite sa pravljenjem po~etnog "
-                                               "stanja?")) != modOpsti::IzlazDa)
-        return;
-    modOpsti::PrikaziPoruku(
-        1, 1, kKodPS,
-        QStringLiteral(
-            "Sada treba da izaberete lagere za koje ho}ete da napravite po~etno stanje!"));
-
-    // Offered: the firm's active locations but consignment ones of its own stock and those that
-    // have an opening stock dated in the year (both read with the year bound).
-    QList<int> izuzeti;
+bool clsZPS::LageriVanIzbora(int lngGodina, QList<int>& izuzeti) {
     try {
         RecordSet van = DokumentLagera::skup(QStringLiteral("s_Zag_Ps_Lageri_Van_Izbora"),
-                                             {parametri::firma(), ceo("@Godina", godina)});
+                                             {parametri::firma(), ceo("@Godina", lngGodina)});
         for (van.MoveFirst(); !van.Eof(); van.MoveNext()) izuzeti << ceoPolja(van, "Zlg_Id");
+        return true;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("BUS.ZPS"),
                                 QStringLiteral("NapraviSvaPocetnaStanja"));
-        return;
+        return false;
     }
-    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(QStringLiteral("F_Zlg_Izbor")));
-    QStringList neuspeli;
-    if (izbor) {
-        izbor->setProperty("blnVisestrukIzbor", true);
-        izbor->setProperty("izuzeti", QVariant::fromValue(izuzeti));
-        Modalno::PrikaziModalno(izbor.get());
-        if (izbor->property("blnIzbor").toBool()) {
-            for (const int zlgId : izbor->property("izabrani").value<QList<int>>()) {
-                if (NapraviPocetnoStanje(zlgId, godina)) continue;
-                clsZLG zlg;
-                zlg.PostaviSvojstva(zlgId);
-                neuspeli << zlg.strNaziv.trimmed();
-            }
-        }
-    }
-    if (!neuspeli.isEmpty()) {
-        modOpsti::PrikaziGresku(kKodPS, QStringLiteral("Po~etno stanje nije napravljeno za: ") +
-                                            neuspeli.join(QStringLiteral(", ")));
-        return;
-    }
-    modOpsti::PrikaziPoruku(1, 1, kKodPS, QStringLiteral("Gotovo!"));
 }
 
 }  // namespace zorel

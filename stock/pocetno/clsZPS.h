@@ -1,13 +1,14 @@
 // clsZPS: the opening stock of one stock location (Zag_Ps) with its posting to stock, the
 // making of a year's opening stocks from the card of the year before and the reconstruction
-// of that year. Every member runs on cnBaza and joins the caller's transaction. The menu
-// dispatcher reaches it by the name "clsZPS".
+// of that year. Every member runs on cnBaza and joins the caller's transaction. The screen's
+// side of making the year's opening stocks is PocetnaStanja.
 #pragma once
 #include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -63,11 +64,13 @@ class clsZPS : public QObject {
     bool RekonstrukcijaLageraPrethodneGodine(int lngZlgId, int lngGodina);
     // Every active location with card movements in lngGodina - 1, in Zlg_Id order.
     void RekonstrukcijaSvihLagerePrethodneGodine(int lngGodina);
-    // Asks whether to make this year's opening stock when last year has journal rows and this
-    // year none.
-    Q_INVOKABLE bool TrebaNapravitiPocetnoStanje();
-    // Asks for a year and the locations and makes their opening stocks.
-    Q_INVOKABLE void NapraviSvaPocetnaStanja();
+    // Whether the year's opening stock is due: the year before has journal rows and this one
+    // none (false on a failure).
+    bool PotrebnoPocetnoStanje(int lngGodina);
+    // The locations not offered for the year's opening stocks (the consignment ones of the
+    // firm's own stock, those with an opening stock dated in the year) added to `izuzeti`;
+    // false after a reported failure.
+    bool LageriVanIzbora(int lngGodina, QList<int>& izuzeti);
 
   private:
     bool ProveriPodatke();

@@ -4,6 +4,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
+#include "stock/popis/Popis.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -29,13 +30,13 @@ int F_ZPopis_Det::Prikazi(int editMod, int zpopId, QWidget* parent) {
 // The ordinal and 1 January proposed with the firm's only location.
 void F_ZPopis_Det::PostaviNovi() {
     cls_.PostaviInicSvojstva();
-    predlozi(cls_.lngRbr, cls_.datDatum);
+    predlozi(kZaglavljePopisa, zaglavljeKlase<ZaglavljePopisa>(cls_));
 }
 
 void F_ZPopis_Det::PrikaziPopis() {
     if (Zpop_Id == 0) return PostaviNovi();
     if (!cls_.PostaviSvojstva(Zpop_Id)) return;
-    prikazi(cls_.lngRbr, cls_.datDatum, cls_.lngZlgId, cls_.ZlgNaziv, cls_.lngMagId, cls_.MagNaziv);
+    prikazi(kZaglavljePopisa, zaglavljeKlase<ZaglavljePopisa>(cls_));
 }
 
 void F_ZPopis_Det::Procitaj() {
@@ -52,16 +53,15 @@ void F_ZPopis_Det::Snimi() {
     const auto greska = [](const char* tekst) {
         modOpsti::PrikaziGresku(kNaslovZPopisDet, QLatin1String(tekst));
     };
-    const QString rbr = txtRbr->text().trimmed();
+    const QString rbr = forma::otkucano(*this, kZaglavljePopisa, "Zpop_Red_Br");
     if (dtpDatum->jePrazan()) return greska("Obavezan unos datuma");
     if (rbr.isEmpty()) return greska("Obavezan redni broj");
     if (!modStandardneFunkcije::JeCeoBroj(rbr)) return greska("Neispravan redni broj");
     if (lager_->id() <= 0) return greska("Obavezno je uneti lager!");
     if (nedostajeMagacin()) return greska("Obavezno je uneti magacin!");
-    cls_.lngZlgId = lager_->id();
-    cls_.lngMagId = magacin_->id();
-    cls_.lngRbr = rbr.toInt();
-    cls_.datDatum = dtpDatum->vrednost();
+    ZaglavljePopisa z;
+    forma::procitaj(*this, kZaglavljePopisa, z);
+    uKlasu(z, cls_);
     int rezultat = 0;
     if (EditMod == 2)
         rezultat = cls_.Dodaj();
@@ -72,8 +72,9 @@ void F_ZPopis_Det::Snimi() {
     if (rezultat == -1) return greska("Greska pri unosu");
     if (rezultat < 1) return;  // refused; the class has said why
     // An ordinal another workstation took meanwhile was replaced by the next free one.
-    if (cls_.lngRbr != rbr.toInt()) {
-        txtRbr->setText(QString::number(cls_.lngRbr));
+    if (cls_.lngRbr != z.redBr) {
+        z.redBr = cls_.lngRbr;
+        forma::prikaziPolje(*this, kZaglavljePopisa, z, "Zpop_Red_Br");
         modOpsti::PrikaziPoruku(
             2, 2, kNaslovZPopisDet,
             RedniBroj::PorukaZamenjenogBroja(rbr, QString::number(cls_.lngRbr)));

@@ -119,9 +119,9 @@ class clsSLG {
                        double dblProdajnaVrednost);
     // The location from which the cash register sells the article: -1 when it has no position
     // in a local retail or discount-supplied location (only the one numbered lngZlgRedBr when
-    // that is set) or on any error; the one location; or the choice made in
-    // F_Slg_Izbor_Za_MLP_Po_Robi (-1 when none).
-    int IzaberiLagerRobeZaKasu(int lngRobId);
+    // that is set) or on any error; the one location; 0 when there are several, for the screen
+    // to choose (F_Slg_Izbor_Za_MLP_Po_Robi::IzaberiLagerZaKasu).
+    int LagerRobeZaKasu(int lngRobId);
 
     // The check that follows a posting step: true, it checks nothing.
     bool ProveraStanja(int lngRobId);

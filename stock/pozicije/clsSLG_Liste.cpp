@@ -1,7 +1,5 @@
 // The position lists of clsSLG: one procedure each, the result replacing the list property.
-#include "core/Modalno.h"
 #include "core/modBaza.h"
-#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -93,7 +91,7 @@ int clsSLG::NapuniListuZaIzbor(int zlgId, int magId, const UslovSLG& w, int zlgI
         kStavkeSLGListe);
 }
 
-int clsSLG::IzaberiLagerRobeZaKasu(int robId) {
+int clsSLG::LagerRobeZaKasu(int robId) {
     try {
         // The call keeps a reference to its parameters: they must outlive it.
         const DBAccess::Lista l{par("@RobId", robId), par("@ZlgRedBr", sesija().lngZlgRedBr)};
@@ -102,17 +100,7 @@ int clsSLG::IzaberiLagerRobeZaKasu(int robId) {
         RecordSet rs = std::move(p.skup());
         if (!rs.IsOpen() || rs.RecordCount() == 0) return -1;
         rs.MoveFirst();
-        if (rs.RecordCount() == 1) return rs.value(s("Zlg_Id")).toInt();
-        // Several: the user picks one through the location chooser of the article.
-        const QString ime = s("F_Slg_Izbor_Za_MLP_Po_Robi");
-        const bool otvorena = modMetod::OtvorenaForma(ime) != nullptr;
-        QObject* f = modMetod::NapraviFormu(ime);
-        if (!f) return -1;
-        const std::unique_ptr<QObject> vlasnik(otvorena ? nullptr : f);
-        f->setProperty("lngRobId", robId);
-        Modalno::PrikaziModalno(f);
-        const int zlgId = f->property("lngZlgId").toInt();
-        return zlgId >= 1 ? zlgId : -1;
+        return rs.RecordCount() == 1 ? rs.value(s("Zlg_Id")).toInt() : 0;
     } catch (const std::exception&) {
         return -1;
     }

@@ -40,7 +40,10 @@ void TabelaProdajneVrednosti(Izvestaj& r, int sirina, const NasloviProdajneTabel
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 380);
     u.linija(s("linUkupno"), 0, 20, sirina, 20);
     u.tekst(s("lblUkupno"), 400, 60, 3500, 260, s("U K U P N O :"), f(9, true));
-    // Over the purchase price and value columns only (clear of "Koli~ina").
+    // Over the purchase price and value columns only (clear of "Koli~ina"), in a box above
+    // theirs.
+    constexpr int vrh = 250;
+    ph.okvir(s("boxPoFakturi"), 5900, 0, 2250, vrh);
     ph.tekst(s("lblPoFakturi"), 5910, 30, 2230, 220, s(n.nadCenom), f(6.5, true)).poravnanje =
         Poravnanje::Centar;
     DodajTabelu(
@@ -50,8 +53,8 @@ void TabelaProdajneVrednosti(Izvestaj& r, int sirina, const NasloviProdajneTabel
          {{"", "", ""}, "ROB_NAZIV", 1250, 3200, false, true, 0, true},
          {{"Jm", "", ""}, "JM_OZNAKA", 4450, 500, false, true},
          {{"Koli~ina", "", ""}, "KOLICINA", 4950, 950},
-         {{"", "Cena", ""}, "PROS_CEN", 5900, 1050},
-         {{"", "Vrednost", ""}, "NABAVNA_VREDNOST", 6950, 1200, true},
+         {{"", "Cena", ""}, "PROS_CEN", 5900, 1050, false, false, 0, false, vrh},
+         {{"", "Vrednost", ""}, "NABAVNA_VREDNOST", 6950, 1200, true, false, 0, false, vrh},
          {{n.ruc[0], n.ruc[1], ""}, "RUC", 8150, 1100, true},
          {{"Poreska", "stopa", ""}, "POR_STOPA", 9250, 750},
          {{n.porez, "", ""}, "POREZ", 10000, 1150, true},

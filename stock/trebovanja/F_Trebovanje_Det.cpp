@@ -240,11 +240,13 @@ void DetaljTrebovanja::unapred(const QByteArray& ime, const QVariant& v) {
     const int tacka = int(ime.indexOf('.'));
     const QByteArray kontrola = tacka < 0 ? ime : ime.left(tacka);
     const QByteArray svojstvo = tacka < 0 ? QByteArray() : ime.mid(tacka + 1);
-    if (kontrola == "dtpDatum") return dtpDatum->setDate(v.toDateTime().date());
+    if (kontrola == "dtpDatum")
+        return prikaziClan(polja(), &Trebovanje::datum,
+                           QDateTime(v.toDateTime().date(), QTime(0, 0)));
     // The opener's number is the dialog's proposal.
     if (kontrola == "txtBrDok") {
         cls_.strPredlozeniBrdok = modFont::WinUUnicode(v.toString());
-        return txtBrDok->setText(v.toString());
+        return prikaziClan(polja(), &Trebovanje::brDok, *cls_.strPredlozeniBrdok);
     }
     if (kontrola == "cmdMagacin" && svojstvo == "Visible")
         return magacin_->dugme()->setVisible(v.toBool());

@@ -9,6 +9,8 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "exchange/AccessFajl.h"
+#include "exchange/IzvozSaPitanjem.h"
+#include "exchange/UvozSaIzborom.h"
 #include "exchange/clsIzvoz.h"
 #include "exchange/clsUvoz.h"
 #include "stock/interne/clsInternaPrijemnica.h"
@@ -16,6 +18,7 @@
 #include "tests/exchange/AccessDb.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QFileInfo>
 #include "data/Tekst.h"
 
@@ -92,13 +95,24 @@ TEST_F(InternaPrijemnicaAccessDb, IzvozIUvoz) {
     // The file is there: "Ne" keeps it as it is and writes nothing.
     uFajl(fajl, "DELETE FROM Sint_Pri WHERE Sip_Kolicina < 0");
     poruke.poruke.clear();
+    {
+        // The class asks nothing: it leaves the question for the screen.
+        clsIzvoz c;
+        EXPECT_TRUE(c.Access_IzveziInternuPrijemnicu(zip).isEmpty());
+        EXPECT_TRUE(poruke.poruke.empty());
+        EXPECT_EQ(c.strNaslovPitanja, s("Interna_Prijemnica"));
+        EXPECT_FALSE(c.strPitanje.isEmpty());
+    }
+    const auto izveziInternuPrijemnicu = [&] {
+        return izveziSaPitanjem([&](clsIzvoz& c) { return c.Access_IzveziInternuPrijemnicu(zip); });
+    };
     poruke.odgovori = {modOpsti::IzlazNe};
-    EXPECT_TRUE(clsIzvoz().Access_IzveziInternuPrijemnicu(zip).isEmpty());
+    EXPECT_TRUE(izveziInternuPrijemnicu().isEmpty());
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].naslov, s("Interna_Prijemnica"));
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Pri"), 2);
     poruke.odgovori = {modOpsti::IzlazDa};
-    EXPECT_EQ(clsIzvoz().Access_IzveziInternuPrijemnicu(zip), fajl);
+    EXPECT_EQ(izveziInternuPrijemnicu(), fajl);
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Pri"), 3);
 
     // The exported receipt gives its number up to the one read back.
@@ -290,7 +304,10 @@ TEST_F(InternaPrijemnicaAccessDb, IzPrenosniceIOtpremnice) {
         double cene[2];
     } const slucajevi[] = {
         {"prenosnica",
-         [&] { return clsUvoz().Access_UveziPrenosnicu(prenosnica); },
+         [&] {
+             return uveziSaIzborom(
+                 [&](clsUvoz& c) { return c.Access_UveziPrenosnicu(prenosnica); });
+         },
          "0004/26",
          "T1",
          QDate(2026, 6, 1),
@@ -298,7 +315,10 @@ TEST_F(InternaPrijemnicaAccessDb, IzPrenosniceIOtpremnice) {
          jm,
          {110.55, 5.01}},
         {"otpremnica",
-         [&] { return clsUvoz().Access_UveziInternuOtpremnicu(otpremnica); },
+         [&] {
+             return uveziSaIzborom(
+                 [&](clsUvoz& c) { return c.Access_UveziInternuOtpremnicu(otpremnica); });
+         },
          "0003/26",
          "D1",
          QDate(2026, 4, 1),
@@ -375,13 +395,24 @@ TEST_F(InternaPrijemnicaAccessDb, OtpremnicaTamoINazad) {
     // The file is there: "Ne" keeps it, "" back and nothing written.
     uFajl(fajl, "DELETE FROM Sint_Otp WHERE Sio_Kolicina < 1");
     poruke.poruke.clear();
+    {
+        // The class asks nothing: it leaves the question for the screen.
+        clsIzvoz c;
+        EXPECT_TRUE(c.Access_IzveziInternuOtpremnicu(zio).isEmpty());
+        EXPECT_TRUE(poruke.poruke.empty());
+        EXPECT_EQ(c.strNaslovPitanja, s("Interna_Otpremnica"));
+        EXPECT_FALSE(c.strPitanje.isEmpty());
+    }
+    const auto izveziInternuOtpremnicu = [&] {
+        return izveziSaPitanjem([&](clsIzvoz& c) { return c.Access_IzveziInternuOtpremnicu(zio); });
+    };
     poruke.odgovori = {modOpsti::IzlazNe};
-    EXPECT_TRUE(clsIzvoz().Access_IzveziInternuOtpremnicu(zio).isEmpty());
+    EXPECT_TRUE(izveziInternuOtpremnicu().isEmpty());
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].naslov, s("Interna_Otpremnica"));
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Otp"), 2);
     poruke.odgovori = {modOpsti::IzlazDa};
-    EXPECT_EQ(clsIzvoz().Access_IzveziInternuOtpremnicu(zio), fajl);
+    EXPECT_EQ(izveziInternuOtpremnicu(), fajl);
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Otp"), 3);
     EXPECT_THROW(clsIzvoz().Access_IzveziInternuOtpremnicu(999999), std::exception);
 
@@ -472,11 +503,38 @@ TEST_F(InternaPrijemnicaAccessDb, OdbijeniFajl) {
                  std::exception);
     for (const char* put : {"", "prijemnica.txt", "Interna_Prijemnica_7.mdb.bak"})
         EXPECT_EQ(clsUvoz().Access_UveziInternuPrijemnicu(folder() + u'/' + s(put)), 0) << put;
-    // Several locations and the chooser left without a choice: nothing is made.
-    lokacija("Magacin", false);
-    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    // Several locations: the class opens no chooser and, none chosen, makes nothing. The
+    // screen's import refuses a bad file before any choice, chooses for a good one, and the
+    // chooser left without a choice makes nothing.
+    const int magacin = lokacija("Magacin", false);
+    std::vector<QString> izbori;
+    int izabran = 0;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        izbori.push_back(f->objectName());
+        f->setProperty("Zlg_Id", izabran);
+        return 0;
+    });
+    const auto uvezi = [](const QString& put) {
+        return uveziSaIzborom([&](clsUvoz& c) { return c.Access_UveziInternuPrijemnicu(put); });
+    };
     EXPECT_EQ(clsUvoz().Access_UveziInternuPrijemnicu(fajl), 0);
+    EXPECT_TRUE(izbori.empty());
+    const QString bezZaglavlja = folder() + s("/bez_zaglavlja.mdb");
+    QFile::remove(bezZaglavlja);
+    ASSERT_TRUE(QFile::copy(fajl, bezZaglavlja));
+    uFajl(bezZaglavlja, "DELETE FROM Zint_Pri");
+    EXPECT_THROW(uvezi(bezZaglavlja), std::exception);
+    EXPECT_TRUE(izbori.empty());
+    EXPECT_EQ(uvezi(fajl), 0);
+    EXPECT_EQ(izbori, std::vector<QString>{s("F_Zlg_Izbor")});
     EXPECT_EQ(stanje(), pre);
+
+    izabran = magacin;
+    const int novi = uvezi(fajl);
+    ASSERT_GT(novi, 0);
+    EXPECT_EQ(izbori.size(), 2u);
+    EXPECT_EQ(broj(("SELECT Zlg_Id FROM Zint_Pri WHERE Zip_Id = " + std::to_string(novi)).c_str()),
+              magacin);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "exchange/UvozSaIzborom.h"
 #include "exchange/clsUvoz.h"
 #include "finance/izvodi/UvozIzvoda.h"
 #include "masterdata/artikli/AlatiRobe.h"
@@ -484,7 +485,10 @@ void formatiRazmene(std::vector<Format>& f) {
          {},
          {},
          [](D&, const QString& put) {
-             return uvozAccess([&] { return clsUvoz().Access_UveziPovratnicuDobavljacu(put); });
+             return uvozAccess([&] {
+                 return uveziSaIzborom(
+                     [&](clsUvoz& c) { return c.Access_UveziPovratnicuDobavljacu(put); });
+             });
          },
          QStringList{s("Zu_Pov"), s("Su_Pov")} + kTabeleRobe,
          "SELECT COUNT(*) FROM Zu_Pov",
@@ -559,7 +563,8 @@ void formatiRazmene(std::vector<Format>& f) {
              {},
              {},
              [v](D&, const QString& put) {
-                 return uvozAccess([&] { return (clsUvoz().*v.uvoz)(put); });
+                 return uvozAccess(
+                     [&] { return uveziSaIzborom([&](clsUvoz& c) { return (c.*v.uvoz)(put); }); });
              },
              interne,
              "SELECT COUNT(*) FROM Zint_Pri",

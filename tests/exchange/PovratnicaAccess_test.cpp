@@ -5,6 +5,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "exchange/AccessFajl.h"
+#include "exchange/UvozSaIzborom.h"
 #include "exchange/clsIzvoz.h"
 #include "exchange/clsUvoz.h"
 #include "purchasing/povratnice/PovratnicaDobavljacu.h"
@@ -49,7 +50,8 @@ TEST_F(PovratnicaAccessDb, IzvozIUvoz) {
     EXPECT_EQ(QFileInfo(fajl).fileName(), s("Povratnica_Dobavljacu_7.mdb"));
     const int partneri = broj("SELECT COUNT(*) FROM Pravna_Lica");
     const int robe = broj("SELECT COUNT(*) FROM Roba");
-    const int novi = clsUvoz().Access_UveziPovratnicuDobavljacu(fajl);
+    const int novi =
+        uveziSaIzborom([&](clsUvoz& c) { return c.Access_UveziPovratnicuDobavljacu(fajl); });
     ASSERT_GT(novi, zup);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Pravna_Lica"), partneri);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba"), robe);
@@ -85,7 +87,9 @@ TEST_F(PovratnicaAccessDb, OdbijeniFajl) {
             veza.Otvori(fajl);
             Sql::izvrsi(veza.db(), s(c.sql));
         }
-        EXPECT_THROW(clsUvoz().Access_UveziPovratnicuDobavljacu(fajl), std::exception);
+        EXPECT_THROW(
+            uveziSaIzborom([&](clsUvoz& c) { return c.Access_UveziPovratnicuDobavljacu(fajl); }),
+            std::exception);
         EXPECT_EQ(stanje(), pre);
     }
     EXPECT_THROW(clsUvoz().Access_UveziPovratnicuDobavljacu(folder() + s("/nema.mdb")),

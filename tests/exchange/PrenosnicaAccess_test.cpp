@@ -5,6 +5,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "exchange/AccessFajl.h"
+#include "exchange/IzvozSaPitanjem.h"
 #include "exchange/clsIzvoz.h"
 #include "stock/prenosnice/F_Prenosnica_Lista.h"
 #include "stock/prenosnice/clsPrenosnica.h"
@@ -56,7 +57,8 @@ TEST_F(PrenosnicaAccessDb, IzvozIZastavica) {
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Roba"), 1);
     // Kept at the overwrite question: nothing written, "" back.
     poruke.odgovori = {modOpsti::IzlazNe};
-    EXPECT_EQ(clsIzvoz().Access_IzveziPrenosnicu(zpren), QString());
+    EXPECT_EQ(izveziSaPitanjem([&](clsIzvoz& c) { return c.Access_IzveziPrenosnicu(zpren); }),
+              QString());
     EXPECT_EQ(poslednja(),
               s("Fajl za ovu prenosnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
 

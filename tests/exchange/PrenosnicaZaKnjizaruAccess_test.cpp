@@ -7,6 +7,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "exchange/AccessFajl.h"
+#include "exchange/UvozSaIzborom.h"
 #include "exchange/clsIzvoz.h"
 #include "exchange/clsUvoz.h"
 #include "stock/prenosnice/clsPrenosnica.h"
@@ -74,6 +75,11 @@ class PrenosnicaZaKnjizaruDb : public test::AccessDb {
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         AccessDb::TearDown();
+    }
+    // The import as its screen runs it: the location chosen first.
+    static int uvezi(const QString& fajl) {
+        return uveziSaIzborom(
+            [&](clsUvoz& c) { return c.Access_UveziPrenosnicu_Za_Knjizaru(fajl); });
     }
     int broj(const char* tabela) { return id(s("SELECT COUNT(*) FROM ") + QLatin1String(tabela)); }
     static constexpr const char* kTabele[] = {
@@ -145,7 +151,7 @@ TEST_F(PrenosnicaZaKnjizaruDb, FajlSaKnjigama) {
         Sql::izvrsi(db(), s("DELETE FROM Zint_Pri WHERE Zip_Br_Dok = '0005/26'"));
         const QString k = kopija(c.fajl);
         const std::vector<int> pre = stanje();
-        const int novi = clsUvoz().Access_UveziPrenosnicu_Za_Knjizaru(k);
+        const int novi = uvezi(k);
         ASSERT_GT(novi, 0);
         const std::vector<int> posle = stanje();
         EXPECT_EQ(posle[0] - pre[0], 1);
@@ -224,14 +230,11 @@ TEST_F(PrenosnicaZaKnjizaruDb, OdbijeniFajl) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        EXPECT_THROW(clsUvoz().Access_UveziPrenosnicu_Za_Knjizaru(kopija(c.fajl)), std::exception);
+        EXPECT_THROW(uvezi(kopija(c.fajl)), std::exception);
         EXPECT_EQ(stanje(), pre);
     }
     for (const char* put : {"", "Prenosnica_5.txt"})
-        EXPECT_EQ(clsUvoz().Access_UveziPrenosnicu_Za_Knjizaru(
-                      *put ? folder() + u'/' + QLatin1String(put) : QString()),
-                  0)
-            << put;
+        EXPECT_EQ(uvezi(*put ? folder() + u'/' + QLatin1String(put) : QString()), 0) << put;
     EXPECT_EQ(stanje(), pre);
 }
 

@@ -21,60 +21,10 @@ using zorel::s;
 const QHash<QString, QString>& izuzeti() {
     static const QHash<QString, QString> d{
         // Documents whose class is not on the kit yet: no declaration to bind.
-        {s("sales/avansi/F_IR_Avans_Stavka_Det.cpp"), s("the advance invoice has no declaration")},
-        {s("sales/avansi/F_Ir_Avansi_Det.cpp"), s("the advance invoice has no declaration")},
-        {s("sales/avansi/F_Ir_Avansni_Rob_Det.cpp"), s("the advance invoice has no declaration")},
-        {s("sales/knjiga/F_Ir_Knjiga_Det.cpp"),
-         s("the book of outgoing invoices has no declaration")},
-        {s("sales/komision/F_KR1_Det.cpp"), s("the consignment book KR1 has no declaration")},
-        {s("sales/povratnice/F_Povratnica_Kupcu_Det.cpp"),
-         s("the customer return has no declaration")},
         {s("sales/ugovori/F_Ugovori_Det.cpp"), s("the contract has no declaration")},
-        {s("sales/pisma/F_Pisma_Det.cpp"), s("declared; its header still moved by hand")},
-        {s("purchasing/avansi/F_Ur_Avansi_Det.cpp"), s("the advance invoice has no declaration")},
-        {s("purchasing/knjiga/F_Ur_Knjiga_Det.cpp"),
-         s("the book of incoming invoices has no declaration")},
         {s("purchasing/knjiga/F_Ur_Tip_Det.cpp"), s("a code-list card, no document")},
-        {s("purchasing/odjave/F_Zuk_Odjava_Det.cpp"),
-         s("the consignment sign-off has no declaration")},
-        {s("purchasing/porudzbenice/F_Porudzbenica_Det.cpp"),
-         s("declared; its ordinal still read by hand")},
-        {s("purchasing/porudzbenice/F_Porudzbenica_Stavka_Det.cpp"),
-         s("declared; its line still moved by hand")},
-        {s("purchasing/povratnice/F_Povratnica_Dobavljacu_Det.cpp"),
-         s("declared; its number still moved by hand")},
-        {s("purchasing/predracuni/F_UP_Knjiga_Det.cpp"),
-         s("the book of incoming pro formas has no declaration")},
-        {s("purchasing/ulazne/F_UR_Stavka_Det.cpp"),
-         s("declared; its selling price still shown by hand")},
-        {s("purchasing/ulazne/F_Ur_Det.cpp"),
-         s("declared; its number and flags still moved by hand")},
-        {s("stock/dokumenti/F_Dokument_Det.cpp"), s("the generic stock document, no declaration")},
-        {s("stock/ispravke/F_Ispravka_Det.cpp"), s("declared; its number still moved by hand")},
-        {s("stock/korekcije/F_Korekcija_Det.cpp"), s("declared; its dialog not moved yet")},
         {s("stock/lokacije/F_ZLG_Det.cpp"), s("a location card, no document")},
-        {s("stock/nivelacije/F_Nivelacije_Det.cpp"), s("declared; its dialog not moved yet")},
-        {s("stock/pocetno/F_ZPS_Det.cpp"), s("declared; its dialog not moved yet")},
-        {s("stock/popis/F_ZPopis_Det.cpp"), s("declared; its dialog not moved yet")},
-        {s("stock/trebovanja/F_Trebovanje_Det.cpp"), s("declared; its dialog not moved yet")},
-        {s("retail/pazari/F_Pazar_Det.cpp"), s("the daily takings have no declaration")},
-        {s("retail/racuni/F_MLP_Ir_Det.cpp"), s("declared; its dialog not moved yet")},
-        {s("production/nalozi/F_RN_Kratki_Braven_Det.cpp"), s("the work order has no declaration")},
-        {s("production/nalozi/F_Radni_Nalog_Det.cpp"), s("the work order has no declaration")},
-        {s("production/nalozi/F_Radni_Nalog_Kratki_Det.cpp"),
-         s("the work order has no declaration")},
-        {s("production/sastavnice/F_Sastavnica_Det.cpp"),
-         s("the bill of materials has no declaration")},
         {s("production/sifarnici/F_Operacije_Det.cpp"), s("a code-list card, no document")},
-        {s("finance/blagajna/F_Blagajna_Det.cpp"), s("the cash journal has no declaration")},
-        {s("finance/izvodi/F_Izvod_Det.cpp"), s("the bank statement has no declaration")},
-        {s("finance/kamate/F_Obracun_Kamata_Det.cpp"), s("the interest run has no declaration")},
-        {s("finance/kompenzacije/F_Kompenzacija_Det.cpp"),
-         s("the compensation has no declaration")},
-        {s("finance/kompenzacije/F_Obracun_Kursnih_Razlika_Det.cpp"),
-         s("the exchange-difference run has no declaration")},
-        {s("finance/kompenzacije/F_Zatvaranja_Det.cpp"), s("the closing has no declaration")},
-        {s("finance/virmani/F_Virmani_Det.cpp"), s("the payment order has no declaration")},
     };
     return d;
 }
@@ -85,24 +35,59 @@ QString tekstFajla(const QString& put) {
     return QString::fromUtf8(f.readAll());
 }
 
-// The declarations of a source text: each span's (and each array's) bound controls.
+// The text from `od` to the end of its block (a line starting with `kraj`).
+QString teloBloka(const QString& tekst, qsizetype od, const QString& kraj) {
+    const qsizetype k = tekst.indexOf(kraj, od);
+    return tekst.mid(od, k < 0 ? -1 : k - od);
+}
+
+// The declarations of a source text: each span's (and each array's) bound controls, those of
+// a function that makes one (a declaration per kind), and those of a function that gives one,
+// the union of the declarations already known that its body names (the texts are read again
+// until every such function is known).
 void dodajDeklaracije(const QString& tekst, QHash<QString, QSet<QString>>& deklaracije) {
     static const QRegularExpression niz(s(R"(dokument::Polje<[\w:]+>\s+(k\w+)\[\]\s*=\s*\{)"));
     static const QRegularExpression kontrola(s(R"re(\.kontrola\s*=\s*"(\w+)")re"));
     static const QRegularExpression raspon(
         s(R"(std::span<const dokument::Polje<[\w:]+>>\s*(k\w+)\s*[({]\s*(k\w+)\s*[)}])"));
+    static const QRegularExpression tvorac(
+        s(R"(\nstd::vector<dokument::Polje<[\w:]+>>\s+(\w+)\s*\([^)]*\)\s*\{)"));
+    static const QRegularExpression davalac(
+        s(R"(\nstd::span<const dokument::Polje<[\w:]+>>\s+(?:\w+::)?(\w+)\s*\([^)]*\)\s*)"
+          R"((?:const\s*)?\{)"));
+    static const QRegularExpression ime(s(R"(\b\w+\b)"));
     QHash<QString, QSet<QString>> nizovi;
     for (auto m = niz.globalMatch(tekst); m.hasNext();) {
         const auto n = m.next();
-        const qsizetype kraj = tekst.indexOf(s("\n};"), n.capturedEnd());
-        const QString telo = tekst.mid(n.capturedEnd(), kraj < 0 ? -1 : kraj - n.capturedEnd());
         QSet<QString>& k = nizovi[n.captured(1)];
-        for (auto c = kontrola.globalMatch(telo); c.hasNext();) k.insert(c.next().captured(1));
+        for (auto c = kontrola.globalMatch(teloBloka(tekst, n.capturedEnd(), s("\n};")));
+             c.hasNext();)
+            k.insert(c.next().captured(1));
         deklaracije[n.captured(1)] += k;
     }
     for (auto m = raspon.globalMatch(tekst); m.hasNext();) {
         const auto r = m.next();
         deklaracije[r.captured(1)] += nizovi.value(r.captured(2));
+    }
+    for (auto m = tvorac.globalMatch(tekst); m.hasNext();) {
+        const auto n = m.next();
+        QSet<QString>& k = deklaracije[n.captured(1)];
+        for (auto c = kontrola.globalMatch(teloBloka(tekst, n.capturedEnd(), s("\n}")));
+             c.hasNext();)
+            k.insert(c.next().captured(1));
+    }
+    for (auto m = davalac.globalMatch(tekst); m.hasNext();) {
+        const auto d = m.next();
+        QSet<QString> k;
+        bool zna = false;
+        const QString telo = teloBloka(tekst, d.capturedEnd(), s("\n}"));
+        for (auto i = ime.globalMatch(telo); i.hasNext();) {
+            const QString n = i.next().captured(0);
+            if (n == d.captured(1) || !deklaracije.contains(n)) continue;
+            k += deklaracije.value(n);
+            zna = true;
+        }
+        if (zna) deklaracije[d.captured(1)] += k;
     }
 }
 
@@ -110,7 +95,8 @@ void dodajDeklaracije(const QString& tekst, QHash<QString, QSet<QString>>& dekla
 QSet<QString> vezaneDeklaracije(const QString& tekst,
                                 const QHash<QString, QSet<QString>>& deklaracije) {
     static const QRegularExpression poziv(s(R"(\bforma::\w+\s*\(([^;]*))"));
-    static const QRegularExpression ime(s(R"(\bk[A-Z]\w*\b)"));
+    // A declaration by name, or the function that gives one.
+    static const QRegularExpression ime(s(R"(\bk[A-Z]\w*\b|\b\w+(?=\s*\())"));
     QSet<QString> v;
     for (auto m = poziv.globalMatch(tekst); m.hasNext();)
         for (auto i = ime.globalMatch(m.next().captured(1)); i.hasNext();) {
@@ -156,12 +142,16 @@ QString prekrsaj(const QString& tekst, const QHash<QString, QSet<QString>>& dekl
 TEST(DijaloziKrozDeklaraciju, SviDijaloziDokumenataVezuKrozDeklaraciju) {
     const QDir koren(s(ZOREL_IZVORI));
     QHash<QString, QSet<QString>> deklaracije;
+    QStringList tekstovi;
     for (const char* folder :
          {"masterdata", "stock", "sales", "purchasing", "finance", "production", "retail"}) {
         QDirIterator it(koren.filePath(s(folder)), {s("*.cpp")}, QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext()) dodajDeklaracije(tekstFajla(it.next()), deklaracije);
+        while (it.hasNext()) tekstovi << tekstFajla(it.next());
     }
+    // A function that gives another's declaration is known once that one is.
+    for (int krug = 0; krug < 3; ++krug)
+        for (const QString& t : tekstovi) dodajDeklaracije(t, deklaracije);
     ASSERT_GT(deklaracije.size(), 30);
 
     int dijaloga = 0;
@@ -226,6 +216,26 @@ TEST(DijaloziKrozDeklaraciju, Provera) {
     EXPECT_EQ(
         rucniPotezi(s("a;\ntxtRbr->setText(x);\ndtpDatum->date();"), {s("txtRbr"), s("dtpDatum")}),
         (QStringList{s("2: txtRbr->setText("), s("3: dtpDatum->date(")}));
+
+    // A declaration made per kind by a function, and given to a dialog by another function.
+    const QString poVrsti =
+        s("\nstd::vector<dokument::Polje<T>> napraviPolja(const V& v) {\n"
+          "    std::vector<dokument::Polje<T>> p{{.kolona = \"T_Datum\", .kontrola = "
+          "\"dtpDatum\"}};\n"
+          "    if (v.x) p.push_back({.kolona = \"T_X\", .kontrola = \"chkX\"});\n"
+          "    return p;\n}\n"
+          "\nstd::span<const dokument::Polje<T>> Dijalog::polja() const {\n"
+          "    return napraviPolja(v_);\n}\n");
+    QHash<QString, QSet<QString>> vrste;
+    for (int krug = 0; krug < 2; ++krug) dodajDeklaracije(poVrsti, vrste);
+    EXPECT_EQ(vrste.value(s("polja")), (QSet<QString>{s("dtpDatum"), s("chkX")}));
+    const Slucaj slucajeviVrsta[] = {
+        {"forma::procitaj(*this, polja(), z, {\"txtRbr\"});", true},
+        {"forma::procitaj(*this, polja(), z);\nchkX->setChecked(false);", false},
+        {"forma::procitaj(*this, drugaPolja(), z);", false},
+    };
+    for (const Slucaj& c : slucajeviVrsta)
+        EXPECT_EQ(prekrsaj(s(c.tekst), vrste).isEmpty(), c.ispravan) << c.tekst;
 }
 
 }  // namespace

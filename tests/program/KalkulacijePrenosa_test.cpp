@@ -9,10 +9,12 @@
 #include "sales/stampa/StampaRacuna.h"
 #include "stock/dokumenti/RegistarDokumenta.h"
 #include "tests/program/Dokumenti.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,15 @@ class ProgramKalkulacijePrenosaDb : public test::ProgramDokumentiDb {
     bool ima(const char* ime) {
         return !predato.empty() && predato.back()->stranica(0)->prva(s(ime));
     }
+    // The text of an object on the last page handed over, and its amount in the Serbian form.
+    QString tekstPolja(const char* ime) {
+        const report::Stavka* x =
+            predato.empty() ? nullptr : predato.back()->stranica(0)->prva(s(ime));
+        return x ? x->tekst : QString();
+    }
+    double broj(const char* ime) {
+        return tekstPolja(ime).remove(u'.').replace(u',', u'.').toDouble();
+    }
 
     std::vector<std::shared_ptr<report::StranicaModel>> predato;
     int izvor = 0, rob = 0;
@@ -91,12 +102,49 @@ TEST_F(ProgramKalkulacijePrenosaDb, StampeRegistara) {
         int id;
         const char* akcija;
         bool veleprodajna;
+        const char* bezPdv;  // the value less VAT
+        std::vector<std::pair<const char*, const char*>> figure;
     };
+    // 3.333 at 99.99 (333.27), sold at 99.99 + 20 % (119.99, 399.92, VAT 66.65); 1.5 at
+    // 80.55 (120.82) sold at 119.99 (179.98, VAT 30.00, margin 29.16).
+    const std::vector<std::pair<const char*, const char*>> prenos = {
+        {"fldKOLICINA", "3,333"},
+        {"fldNABAVNA_VREDNOST", "333,27"},
+        {"fldRUC", "0,00"},
+        {"fldPOREZ", "66,65"},
+        {"fldPROD_CENA", "119,99"},
+        {"fldPRODAJNA_VREDNOST", "399,92"},
+        {"fldProdVredBezPDV", "333,27"}};
     const Slucaj slucajevi[] = {
-        {"F_Prenosnica_Lista", "lngZprenId", zpren, "tlbKalkulacija", false},
-        {"F_Interna_Otpremnica_Lista", "lngZioId", zio, "tlbKalkulacija", false},
-        {"F_Interna_Prijemnica_Lista", "lngZipId", zip, "tlbMLPKalkulacija", false},
-        {"F_Interna_Prijemnica_Lista", "lngZipId", zip, "tlbVeleKalk", true},
+        {"F_Prenosnica_Lista", "lngZprenId", zpren, "tlbKalkulacija", false, "fldProdVredBezPDV",
+         prenos},
+        {"F_Interna_Otpremnica_Lista",
+         "lngZioId",
+         zio,
+         "tlbKalkulacija",
+         false,
+         "",
+         {{"fldKOLICINA", "1,50"},
+          {"fldNABAVNA_VREDNOST", "120,82"},
+          {"fldRUC", "29,16"},
+          {"fldPOREZ", "30,00"},
+          {"fldPROD_CENA", "119,99"},
+          {"fldPRODAJNA_VREDNOST", "179,98"}}},
+        {"F_Interna_Prijemnica_Lista", "lngZipId", zip, "tlbMLPKalkulacija", false,
+         "fldProdVredBezPDV", prenos},
+        {"F_Interna_Prijemnica_Lista",
+         "lngZipId",
+         zip,
+         "tlbVeleKalk",
+         true,
+         "",
+         {{"fldKOLICINA", "3,333"},
+          {"fldNABAVNA_VREDNOST", "333,27"},
+          {"fldNETO_VREDNOST", "333,27"},
+          {"fldRUC", "0,00"},
+          {"fldPROD_VREDNOST", "333,27"},
+          {"fldSuma_NETO_VREDNOST", "333,27"},
+          {"fldSuma_PROD_VREDNOST", "333,27"}}},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(std::string(c.forma) + " " + c.akcija);
@@ -107,6 +155,26 @@ TEST_F(ProgramKalkulacijePrenosaDb, StampeRegistara) {
         EXPECT_EQ(ima("fldNETO_CENA"), c.veleprodajna);
         EXPECT_EQ(ima("fldPRODAJNA_VREDNOST"), !c.veleprodajna);
         EXPECT_TRUE(ima("fldPROD_CENA"));
+        // The figures a reader checks: the line and its footer, value less VAT plus VAT the
+        // selling value, purchase value plus margin the value less VAT; the date and the
+        // firm's address as printed.
+        for (const auto& [polje, tekst] : c.figure) EXPECT_EQ(tekstPolja(polje), s(tekst)) << polje;
+        if (!c.veleprodajna) {
+            EXPECT_NEAR(broj("fldNABAVNA_VREDNOST") + broj("fldRUC") + broj("fldPOREZ"),
+                        broj("fldPRODAJNA_VREDNOST"), 0.005);
+            if (*c.bezPdv)
+                EXPECT_NEAR(broj(c.bezPdv) + broj("fldPOREZ"), broj("fldPRODAJNA_VREDNOST"), 0.005);
+            for (const char* zbir : {"NABAVNA_VREDNOST", "RUC", "POREZ", "PRODAJNA_VREDNOST"})
+                EXPECT_EQ(tekstPolja((std::string("fldSuma_") + zbir).c_str()),
+                          tekstPolja((std::string("fld") + zbir).c_str()))
+                    << zbir;
+        }
+        EXPECT_TRUE(QDate::fromString(tekstPolja("txtDatum"), s("dd.MM.yyyy")).isValid())
+            << tekstPolja("txtDatum").toStdString();
+        EXPECT_FALSE(tekstPolja("txtAdresa").trimmed().startsWith(u','));
+        test::StraneIzgleda strane(*predato.back());
+        strane.BezPreklapanja();
+        strane.BezOdsecanja();
     }
     for (const char* kod : {"PREN", "INOTP", "INPRI"})
         EXPECT_TRUE(clsPorez::kodoviSpecifikacija().contains(s(kod))) << kod;

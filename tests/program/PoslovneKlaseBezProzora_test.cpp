@@ -122,16 +122,8 @@ const QHash<QString, QString>& dozvoljeniProzori() {
         {s("retail/kasa/clsKasa.cpp"),
          s("the fiscal device's period choice moves with the cash desk's hand-off")},
         // Not moved yet: each asks or chooses in a flow its screen has to take over.
-        {s("exchange/clsIzvoz.cpp"), s("asks before overwriting an export file")},
-        {s("exchange/clsUvoz.cpp"), s("chooses the import's location")},
         {s("ledger/sheme/clsShemeKnjizenja.cpp"), s("chooses accounts and stock mappings")},
-        {s("masterdata/artikli/clsRoba.cpp"), s("chooses among the positions of a bar code")},
         {s("sales/izlazne/clsZir_Fakturisanje.cpp"), s("the invoicing runs' choices")},
-        {s("sales/komision/clsKomision_Zatvaranje.cpp"), s("the closing's year and location")},
-        {s("sales/prijemnice/clsZak_Kopiranje.cpp"), s("the consignment note's header dialog")},
-        {s("stock/nivelacije/clsNivelacija.cpp"), s("the levelling tools' percentage and groups")},
-        {s("stock/pocetno/clsZPS.cpp"), s("the opening stock's year and locations")},
-        {s("stock/pozicije/clsSLG_Liste.cpp"), s("chooses a cash-desk article's location")},
     };
     return d;
 }

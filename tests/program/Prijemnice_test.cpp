@@ -24,9 +24,12 @@
 #include "ui/report/RegistarIzvestaja.h"
 #include "ui/report/StranicaModel.h"
 
+#include "tests/sales/stampa/StraneIzgleda.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QTableView>
 #include <memory>
@@ -300,6 +303,52 @@ TEST_F(ProgramPrijemniceDb, StampeRegistra) {
         const report::Stavka* neto = predato[pre + 1]->stranica(0)->prva(s("fldNETO_CENA"));
         EXPECT_EQ(neto != nullptr, veleprodaja);
         EXPECT_EQ(tekst("txtBroj"), s("P-1"));
+        // The calculation's figures as a reader checks them: 3.333 at 99.99 is 333.27; at the
+        // wholesale location no discount or cost, sold at cost; at the store 3.333 at 119.99
+        // (399.92) with no VAT charged; the footer the sum of its line; the date dd.MM.yyyy.
+        const auto polje = [&](const char* ime) {
+            const report::Stavka* x = predato[pre + 1]->stranica(0)->prva(s(ime));
+            return x ? x->tekst : QString();
+        };
+        const auto broj = [&](const char* ime) {
+            return polje(ime).remove(u'.').replace(u',', u'.').toDouble();
+        };
+        const std::vector<std::pair<const char*, const char*>> figure =
+            veleprodaja
+                ? std::vector<std::pair<const char*, const char*>>{{"fldKOLICINA", "3,333"},
+                                                                   {"fldNAB_CENA", "99,99"},
+                                                                   {"fldNABAVNA_VREDNOST",
+                                                                    "333,27"},
+                                                                   {"fldRABAT", "0,00"},
+                                                                   {"fldZAV_TR", "0,00"},
+                                                                   {"fldNETO_VREDNOST", "333,27"},
+                                                                   {"fldRUC", "0,00"},
+                                                                   {"fldPROD_VREDNOST", "333,27"},
+                                                                   {"fldSuma_NETO_VREDNOST",
+                                                                    "333,27"},
+                                                                   {"fldSuma_PROD_VREDNOST",
+                                                                    "333,27"}}
+                : std::vector<std::pair<const char*, const char*>>{
+                      {"fldKOLICINA", "3,333"},
+                      {"fldNABAVNA_VREDNOST", "399,92"},
+                      {"fldRUC", "0,00"},
+                      {"fldPOREZ", "0,00"},
+                      {"fldPROD_CENA", "119,99"},
+                      {"fldPRODAJNA_VREDNOST", "399,92"},
+                      {"fldSuma_PRODAJNA_VREDNOST", "399,92"}};
+        for (const auto& [ime, tekst] : figure) EXPECT_EQ(polje(ime), s(tekst)) << ime;
+        if (veleprodaja)
+            EXPECT_NEAR(broj("fldNETO_VREDNOST") + broj("fldRUC"), broj("fldPROD_VREDNOST_BEZ_PDV"),
+                        0.005);
+        else
+            EXPECT_NEAR(broj("fldProdVredBezPDV") + broj("fldPOREZ"), broj("fldPRODAJNA_VREDNOST"),
+                        0.005);
+        EXPECT_TRUE(QDate::fromString(polje("txtDatum"), s("dd.MM.yyyy")).isValid())
+            << polje("txtDatum").toStdString();
+        EXPECT_FALSE(polje("txtAdresa").trimmed().startsWith(u','));
+        test::StraneIzgleda strane(*predato[pre + 1]);
+        strane.BezPreklapanja();
+        strane.BezOdsecanja();
     }
     stampaIR::postaviPredaju({});
 }

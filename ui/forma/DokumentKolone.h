@@ -56,11 +56,15 @@ template <class Z>
 PoljeForme poljeForme(const dokument::Polje<Z>& p) {
     return {p.kontrola,
             p.kolona,
-            p.prikaz == dokument::Prikaz::Unicode ? Prikaz::Unicode : Prikaz::Kako,
+            p.prikaz == dokument::Prikaz::Unicode      ? Prikaz::Unicode
+            : p.prikaz == dokument::Prikaz::SamoPrikaz ? Prikaz::SamoPrikaz
+                                                       : Prikaz::Kako,
             p.naziv,
             p.formatKontrole,
             p.uBroj,
-            p.praznaNula};
+            p.praznaNula,
+            p.nulaIzabrana,
+            p.uTekst};
 }
 
 template <class Z>
@@ -159,6 +163,14 @@ void prikaziVrednost(QWidget& forma, std::span<const dokument::Polje<Z>> polja, 
     prikazi(forma, f, v, static_cast<const RecordSet*>(nullptr));
 }
 
+// A declared reference's control showing a chooser's pick: its id, and its name as given.
+template <class Z>
+void prikaziIzbor(QWidget& forma, std::span<const dokument::Polje<Z>> polja, const char* kolona,
+                  const QVariant& id, const QString& naziv) {
+    const auto* p = zapis::nadji(polja, QLatin1String(kolona));
+    if (p && p->kontrola) prikazi(forma, poljeForme(*p), id, naziv);
+}
+
 // The value a declared field's control holds, of its member's type (none without a control).
 template <class Z>
 QVariant procitajVrednost(const QWidget& forma, std::span<const dokument::Polje<Z>> polja,
@@ -166,6 +178,13 @@ QVariant procitajVrednost(const QWidget& forma, std::span<const dokument::Polje<
     const auto* p = zapis::nadji(polja, QLatin1String(kolona));
     if (!p || !p->kontrola) return {};
     return procitaj(forma, poljeForme(*p), zapis::vrednost(Z{}, *p).metaType());
+}
+
+// Whether a declared reference's control holds a choice (an id, or a 0 shown as chosen).
+template <class Z>
+bool izabrano(const QWidget& forma, std::span<const dokument::Polje<Z>> polja, const char* kolona) {
+    const auto* p = zapis::nadji(polja, QLatin1String(kolona));
+    return p && p->kontrola && izabrano(forma, poljeForme(*p));
 }
 
 // A declared field's message when it is left empty.

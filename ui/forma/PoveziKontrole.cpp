@@ -2,6 +2,7 @@
 
 #include "core/Promasaji.h"
 #include "data/modFont.h"
+#include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTimeEdit>
+#include <type_traits>
 
 namespace zorel::forma {
 namespace {
@@ -31,8 +33,17 @@ QWidget* kontrola(const QWidget& forma, const PoljeForme& p) {
     return w;
 }
 
+// A selection label (ui/forma/PoljaSelekcije.h): a label that keeps its id in "Tag".
+template <class W>
+auto* labelaSelekcije(W* w) {
+    using L = std::conditional_t<std::is_const_v<W>, const QLabel, QLabel>;
+    auto* l = qobject_cast<L*>(w);
+    return l && l->property("Tag").isValid() ? l : nullptr;
+}
+
 QString tekstPoveziKontrole(const PoljeForme& p, const QVariant& v) {
     const QString t = DajTekstPolja(v).trimmed();
+    if (p.prikaz == Prikaz::SamoPrikaz) return modFont::ZaPrikaz(t);
     return p.prikaz == Prikaz::Unicode ? modFont::UnicodeUWin(t) : t;
 }
 
@@ -55,6 +66,21 @@ double brojPoveziKontrole(const PoljeForme& p, const QString& t) {
     return TekstUBroj(t);
 }
 
+// A label that only shows a value (one keeping an id in "Tag" is a selection's).
+QLabel* oznaka(QWidget* w) {
+    auto* l = qobject_cast<QLabel*>(w);
+    return l && !l->property("Tag").isValid() ? l : nullptr;
+}
+
+// What a text box (or a label) shows of a value.
+QString tekstKontrole(const PoljeForme& p, const QVariant& v) {
+    if (v.metaType().id() == QMetaType::QString) return tekstPoveziKontrole(p, v);
+    if (p.praznaNula && DajBrojPolja(v) == 0) return {};
+    if (p.uTekst) return p.uTekst(DajBrojPolja(v));
+    if (p.format) return modRs::Formatiraj(DajBrojPolja(v), QLatin1String(p.format));
+    return tekstBroja(DajBrojPolja(v));
+}
+
 // One control; a reference field takes its name from `naziv`.
 template <class N>
 void prikaziKontrolu(QWidget& forma, const PoljeForme& p, const QVariant& v, N naziv) {
@@ -62,14 +88,7 @@ void prikaziKontrolu(QWidget& forma, const PoljeForme& p, const QVariant& v, N n
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
         e->setPlainText(tekstPoveziKontrole(p, v));
     } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
-        if (v.metaType().id() == QMetaType::QString)
-            t->setText(tekstPoveziKontrole(p, v));
-        else if (p.praznaNula && DajBrojPolja(v) == 0)
-            t->clear();
-        else if (p.format)
-            t->setText(modRs::Formatiraj(DajBrojPolja(v), QLatin1String(p.format)));
-        else
-            t->setText(tekstBroja(DajBrojPolja(v)));
+        t->setText(tekstKontrole(p, v));
     } else if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
         pt->setPlainText(tekstPoveziKontrole(p, v));
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
@@ -84,6 +103,16 @@ void prikaziKontrolu(QWidget& forma, const PoljeForme& p, const QVariant& v, N n
         d->setDate(dan > d->minimumDate() ? dan : d->minimumDate());
     } else if (auto* veza = qobject_cast<VezaPolje*>(w)) {
         veza->postavi(v, veza->zaPrikaz(naziv()));
+        // A stored row's missing reference shown as chosen.
+        if (p.nulaIzabrana && v.isValid() && !v.isNull() && DajBrojPolja(v) == 0) {
+            veza->natpis()->setProperty("Tag", QStringLiteral("0"));
+            veza->natpis()->setText(veza->zaPrikaz(naziv()));
+        }
+    } else if (QLabel* l = labelaSelekcije(w)) {
+        PoljaSelekcije::postavi(l, int(DajBrojPolja(v)), modFont::UnicodeUWin(naziv()));
+    } else if (auto* l = oznaka(w)) {
+        // What the dialog shows and the user does not type (a total).
+        l->setText(tekstKontrole(p, v));
     }
 }
 
@@ -115,6 +144,10 @@ void obrisi(QWidget& forma, const PoljeForme& p) {
         d->setDate(d->minimumDate());
     else if (auto* veza = qobject_cast<VezaPolje*>(w))
         veza->obrisi();
+    else if (QLabel* l = labelaSelekcije(w))
+        PoljaSelekcije::postavi(l, 0, QString());
+    else if (auto* l = oznaka(w))
+        l->clear();
 }
 
 QString otkucano(const QWidget& forma, const PoljeForme& p) {
@@ -122,6 +155,13 @@ QString otkucano(const QWidget& forma, const PoljeForme& p) {
     if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText().trimmed();
     if (const auto* t = qobject_cast<const QLineEdit*>(w)) return t->text().trimmed();
     return {};
+}
+
+bool izabrano(const QWidget& forma, const PoljeForme& p) {
+    const QWidget* w = kontrola(forma, p);
+    const QLabel* l = labelaSelekcije(w);
+    if (const auto* veza = qobject_cast<const VezaPolje*>(w)) l = veza->natpis();
+    return l && !l->property("Tag").toString().trimmed().isEmpty();
 }
 
 QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
@@ -150,6 +190,7 @@ QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
     if (const auto* d = qobject_cast<const QDateEdit*>(w))
         return d->date() > d->minimumDate() ? QDateTime(d->date(), QTime(0, 0)) : NultiDatum();
     if (const auto* veza = qobject_cast<const VezaPolje*>(w)) return veza->id();
+    if (const QLabel* l = labelaSelekcije(w)) return PoljaSelekcije::idIz(l);
     return QVariant();
 }
 

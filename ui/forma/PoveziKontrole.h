@@ -1,8 +1,9 @@
 // PoveziKontrole: a card's controls bound to its entity's record, one row per field: the
 // control by object name and the record's column. Text boxes (of one line or several), check
 // boxes, date boxes (their lowest date is "no date"), time boxes (a time of day on the zero
-// date) and reference fields (VezaPolje) are bound; a control the form does not have is
-// recorded as a miss (core/Promasaji.h).
+// date), reference fields (VezaPolje) and selection labels (ui/forma/PoljaSelekcije.h, the id in
+// "Tag") are bound, other labels shown (a total, read as nothing); a control the form does not
+// have is recorded as a miss (core/Promasaji.h).
 #pragma once
 #include "core/Zapis.h"
 
@@ -12,8 +13,9 @@ class QWidget;
 
 namespace zorel::forma {
 
-// How a text box shows a text: as stored (trimmed), or converted for display and back on save.
-enum class Prikaz { Kako, Unicode };
+// How a text box shows a text: as stored (trimmed), or converted for display and back on save,
+// or converted for display and saved as typed (SamoPrikaz).
+enum class Prikaz { Kako, Unicode, SamoPrikaz };
 
 struct PoljeForme {
     const char* kontrola;  // object name
@@ -26,6 +28,10 @@ struct PoljeForme {
     // A number: how its text reads (none: as typed numbers are), and 0 shown empty.
     double (*uBroj)(const QString&) = nullptr;
     bool praznaNula = false;
+    // A reference field: an id of 0 shown as chosen ("Tag" "0"), not as none.
+    bool nulaIzabrana = false;
+    // A number shown as this gives it (none: through the mask).
+    QString (*uTekst)(double) = nullptr;
 };
 
 // One control from a value (and, for a reference field, the name from the row).
@@ -37,6 +43,8 @@ void obrisi(QWidget& forma, const PoljeForme& p);
 // What is typed into one text box, trimmed (empty for another kind of control), for the checks a
 // dialog makes before it reads the record.
 QString otkucano(const QWidget& forma, const PoljeForme& p);
+// Whether a reference field or selection label holds a choice: an id, or a 0 shown as chosen.
+bool izabrano(const QWidget& forma, const PoljeForme& p);
 // The value of one control, of the member's type `tip`.
 QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip);
 

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QValidator>
 #include <cmath>
@@ -206,6 +207,15 @@ void UrednikCelija::reciZasto(const QLineEdit* e) const {
 }
 
 void unos::SamoBroj(QLineEdit* e, bool ceo) { e->setValidator(new BrojValidator(ceo, false, e)); }
+
+void unos::NajviseZnakova(QPlainTextEdit* e, int najvise) {
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, najvise] {
+        const QString t = e->toPlainText();
+        if (t.size() <= najvise) return;
+        e->setPlainText(t.left(najvise));
+        e->moveCursor(QTextCursor::End);
+    });
+}
 
 std::optional<int> unos::CeoBrojPolja(QLineEdit* e, const QString& naslov, int prazno) {
     const QString t = e->text().trimmed();

@@ -21,6 +21,7 @@
 
 class QAbstractItemView;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace zorel {
 
@@ -31,6 +32,9 @@ QString ZaUredjivanje(const QVariant& v);
 // Makes a form's box take only the characters a number is typed with: a sign and digits, for
 // a number that is not whole (`ceo` false) also commas and points. Its text is read on saving.
 void SamoBroj(QLineEdit* e, bool ceo);
+// Makes a box of several lines take no more than `najvise` characters: what goes past them is
+// cut off as it is typed or pasted.
+void NajviseZnakova(QPlainTextEdit* e, int najvise);
 // The whole number in a form's box, `prazno` when it is empty; none when its text is no whole
 // number (or lies outside int): the user is told so under `naslov` and the box takes the focus.
 std::optional<int> CeoBrojPolja(QLineEdit* e, const QString& naslov, int prazno = 0);

@@ -168,10 +168,16 @@ QString formatirajBroj(double broj, const QString& format) {
     const qsizetype tacka = format.indexOf(u'.');
     const int decimala = tacka < 0 ? 0 : int(format.size() - tacka - 1);
     const bool grupisi = format.left(tacka < 0 ? format.size() : tacka).contains(u',');
+    // "#" after the point: a decimal printed only when the number has it.
+    const qsizetype neobavezna = tacka < 0 ? -1 : format.indexOf(u'#', tacka);
+    const int najmanje = neobavezna < 0 ? decimala : int(neobavezna - tacka - 1);
     const double z = ZaokruziNaParno(broj, decimala);
     QLocale c = QLocale::c();  // the C locale omits the grouping unless told
     c.setNumberOptions(grupisi ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
-    QString t = uSrpski(c.toString(std::fabs(z), 'f', decimala));
+    QString t = c.toString(std::fabs(z), 'f', decimala);
+    for (int d = decimala; d > najmanje && t.endsWith(u'0'); --d) t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+    t = uSrpski(t);
     if (z < 0) t.prepend(u'-');  // -0.00 prints as 0.00
     return t;
 }

@@ -213,11 +213,14 @@ struct Podizvestaj {
     std::shared_ptr<RecordSet> podaci;
 };
 
-// "##,##0.00" and the like: grouping when the pattern holds ",", decimals after "."; written
+// "##,##0.00" and the like: grouping when the pattern holds ",", decimals after "." ("0" always,
+// "#" only when the number has it: "0.00##" prints 2 to 4); written
 // the Serbian way whatever the desktop's settings (1.234,56), as the screens write numbers.
 // Without a pattern: the decimals the number has (15 digits in all), no grouping (1234,5).
 // Every number on paper is written here; files for devices, banks and offices are not.
 QString formatirajBroj(double broj, const QString& format);
+// A quantity on paper: with the decimals it has, two at least and four at most.
+inline constexpr const char* kFormatKolicine = "##,##0.00##";
 // A value as a field shows it.
 QString tekstVrednosti(const QVariant& v, const QString& format);
 

@@ -11,7 +11,8 @@ void DodajTabelu(Izvestaj& r, Sekcija& naslovi, Sekcija& detalji, Sekcija* ukupn
         if (!k.bezNaslova) {
             const QString n = QString::number(++i);
             const int sirina = k.sirinaNaslova > 0 ? k.sirinaNaslova : k.sirina;
-            naslovi.okvir(QStringLiteral("boxNaslov") + n, k.levo, 0, sirina, o.visinaNaslova);
+            naslovi.okvir(QStringLiteral("boxNaslov") + n, k.levo, k.vrhNaslova, sirina,
+                          o.visinaNaslova - k.vrhNaslova);
             if (o.brojevi) {
                 naslovi.okvir(QStringLiteral("boxBroj") + n, k.levo, o.visinaNaslova, sirina,
                               visinaBroja);
@@ -34,11 +35,14 @@ void DodajTabelu(Izvestaj& r, Sekcija& naslovi, Sekcija& detalji, Sekcija* ukupn
                                    k.sirina - 40, o.visinaReda, fontTabele(o.velicinaPolja));
         const bool ceo = polje.compare(QStringLiteral("RED_BR"), Qt::CaseInsensitive) == 0 ||
                          polje.compare(QStringLiteral("REDBR"), Qt::CaseInsensitive) == 0;
+        const bool kolicina = polje.compare(QStringLiteral("KOLICINA"), Qt::CaseInsensitive) == 0;
         if (k.tekstualna) {
             f.mozeRasti = true;
         } else {
             f.poravnanje = Poravnanje::Desno;
-            f.format = ceo ? QStringLiteral("0") : o.format;
+            f.format = ceo        ? QStringLiteral("0")
+                       : kolicina ? QString::fromLatin1(kFormatKolicine)
+                                  : o.format;
         }
         if (!k.zbir || !ukupno) continue;
         const QString zbir = QStringLiteral("Suma_") + polje;
@@ -47,7 +51,7 @@ void DodajTabelu(Izvestaj& r, Sekcija& naslovi, Sekcija& detalji, Sekcija* ukupn
             ukupno->polje(QStringLiteral("fld") + zbir, zbir, k.levo + 20, o.vrhZbira,
                           k.sirina - 40, o.visinaReda + 30, fontTabele(o.velicinaPolja, true));
         z.poravnanje = Poravnanje::Desno;
-        z.format = o.format;
+        z.format = kolicina ? QString::fromLatin1(kFormatKolicine) : o.format;
     }
 }
 

@@ -16,6 +16,7 @@ struct KolonaTabele {
     bool tekstualna = false;  // left-aligned, no number format
     int sirinaNaslova = 0;    // above 0: the heading box spans this width (over the next column)
     bool bezNaslova = false;  // its heading is another column's wider box
+    int vrhNaslova = 0;       // the heading box's top: below a heading shared with a neighbour
 };
 
 struct OpcijeTabele {
@@ -33,7 +34,7 @@ inline Font fontTabele(double velicina, bool podebljan = false) {
 
 // Headings into `naslovi`, fields (named "fld" + field) into `detalji`, totals "Suma_" + field
 // (objects "fldSuma_" + field) into `ukupno` when given. Integer fields RED_BR and REDBR print
-// without decimals.
+// without decimals, KOLICINA as a quantity (kFormatKolicine).
 void DodajTabelu(Izvestaj& r, Sekcija& naslovi, Sekcija& detalji, Sekcija* ukupno,
                  std::initializer_list<KolonaTabele> kolone, const OpcijeTabele& o = {});
 

@@ -513,9 +513,9 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
     r.objekat(QStringLiteral("txtNaziv"))->tekst =
         uYu(tekstPoljaStampa(pl, QStringLiteral("Pl_Naziv")));
     r.objekat(QStringLiteral("txtAdresa"))->tekst =
-        uYu(tekstPoljaStampa(pl, QStringLiteral("Pl_Adresa"))) + QStringLiteral(", ") +
-        uYu(tekstPoljaStampa(pl, QStringLiteral("Mes_Postanski_Broj"))) + QStringLiteral(" ") +
-        uYu(tekstPoljaStampa(pl, QStringLiteral("MES_NAZIV")));
+        SpojiAdresu(uYu(tekstPoljaStampa(pl, QStringLiteral("Pl_Adresa"))),
+                    uYu(tekstPoljaStampa(pl, QStringLiteral("Mes_Postanski_Broj"))),
+                    uYu(tekstPoljaStampa(pl, QStringLiteral("MES_NAZIV"))));
 
     // Description lines: a number prints in its number object, truth values as "Da;"/"Ne;",
     // a line never filled hides its band.
@@ -725,9 +725,15 @@ void UpisiFirmu(report::Izvestaj& r) {
         return modStandardneFunkcije::DajTekstPolja(pl.value(QLatin1String(polje)));
     };
     r.objekat(QStringLiteral("txtNaziv"))->tekst = tekst("Pl_Naziv");
-    r.objekat(QStringLiteral("txtAdresa"))->tekst = tekst("Pl_Adresa") + QStringLiteral(", ") +
-                                                    tekst("Mes_Postanski_Broj") +
-                                                    QStringLiteral(" ") + tekst("MES_NAZIV");
+    r.objekat(QStringLiteral("txtAdresa"))->tekst =
+        SpojiAdresu(tekst("Pl_Adresa"), tekst("Mes_Postanski_Broj"), tekst("MES_NAZIV"));
+}
+
+QString SpojiAdresu(const QString& adresa, const QString& postanskiBroj, const QString& mesto) {
+    QStringList delovi;
+    for (const QString& d : {adresa.trimmed(), QString(postanskiBroj + u' ' + mesto).trimmed()})
+        if (!d.isEmpty()) delovi << d;
+    return delovi.join(QStringLiteral(", "));
 }
 
 void PostaviPodnozjeFirme() {

@@ -129,6 +129,9 @@ void UpisiFirmu(report::Izvestaj& r);
 // Builds strPodnozjeFirme from the active firm's legal person.
 void PostaviPodnozjeFirme();
 
+// "address, postcode place" of a letterhead, an empty part left out with its comma.
+QString SpojiAdresu(const QString& adresa, const QString& postanskiBroj, const QString& mesto);
+
 // Every text and field of the layout whose size equals `od` gets `na`, and its height grows by
 // 23 × na / od twips, rounded.
 void PromeniVelicinuFonta(report::Izvestaj& izvestaj, double od, double na);

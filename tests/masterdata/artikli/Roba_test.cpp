@@ -6,6 +6,7 @@
 #include "data/SqliteVeza.h"
 #include "data/TestKuka.h"
 #include "data/Transakcija.h"
+#include "masterdata/artikli/IzborRobeZaKasu.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/NaredbeSqlite.h"
@@ -422,7 +423,12 @@ TEST_F(RobaDb, DajRobIdZaKasu) {
         otvoren.clear();
         filter = QVariant();
         izbor = c.izbor;
-        EXPECT_EQ(r.DajRobIdZaKasu(tRoba(c.sifra), tRoba(c.stara), tRoba(c.bar)), c.ocekivan)
+        // The class opens nothing: several articles it hands to the screen, which lets the
+        // user pick.
+        const int klasa = r.DajRobIdZaKasu(tRoba(c.sifra), tRoba(c.stara), tRoba(c.bar));
+        EXPECT_TRUE(otvoren.isEmpty());
+        EXPECT_EQ(klasa, *c.chooser ? clsRoba::kViseRoba : c.ocekivan) << c.sifra << c.bar;
+        EXPECT_EQ(IzaberiRobuZaKasu(tRoba(c.sifra), tRoba(c.stara), tRoba(c.bar)), c.ocekivan)
             << c.sifra << c.stara << c.bar;
         EXPECT_EQ(otvoren, tRoba(c.chooser)) << c.bar;
         EXPECT_EQ(filter.isValid(), c.saFilterom) << c.bar;

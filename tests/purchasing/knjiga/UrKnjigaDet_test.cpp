@@ -1,7 +1,7 @@
 // The book entry dialog: the cost rows' sums and what they make of the entry and its buttons,
 // the save's checks in their order, the next ordinal offered, the duplicates of the active firm
 // only, days to pay and the VAT month, the first save staying on the cost rows and the
-// pre-invoice's payments taken over.
+// pre-invoice's payments taken over when the user agrees.
 #include "purchasing/knjiga/F_Ur_Knjiga_Det.h"
 #include "purchasing/knjiga/UnosKnjige.h"
 #include "purchasing/ulazne/clsTroskovi.h"
@@ -267,13 +267,28 @@ TEST_F(UrKnjigaDetDb, NoviRacunPreuzimaUplatePredracuna) {
            {{s("p"), domaci}});
     uplata(p, 60.5);
     uplata(p, 70.25);
-    auto d = novi(false, domaci, "R-1");
-    tekst(d.get(), "txtVrednost")->setText(s("100,01"));
-    izbori.izbori[s("F_UP_Izbor")] = {[&](QObject* f) {
+    const auto izborPredracuna = [&](QObject* f) {
         EXPECT_EQ(f->property("lngPlId").toInt(), domaci);
         f->setProperty("Zupr_Id", p);
         f->setProperty("Zupr_Br_Dok", s("P"));
-    }};
+    };
+    // The dialog asks before it moves them: "Ne" leaves every link on the pre-invoice.
+    const auto pre = veze();
+    auto ne = novi(false, domaci, "R-0");
+    tekst(ne.get(), "txtVrednost")->setText(s("100,01"));
+    izbori.izbori[s("F_UP_Izbor")] = {izborPredracuna};
+    veza(ne.get(), "lblUP")->dugme()->click();
+    poruke.poruke.clear();
+    poruke.odgovori = {Poruke::IzlazNe};
+    ne->findChild<QPushButton*>(s("cmdSnimi"))->click();
+    ASSERT_GT(ne->Zur_Id, 0);
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke.back().tekst, s("@elite li prebaciti uplate sa predra~una na ra~un ?"));
+    EXPECT_EQ(veze(), pre);
+
+    auto d = novi(false, domaci, "R-1");
+    tekst(d.get(), "txtVrednost")->setText(s("100,01"));
+    izbori.izbori[s("F_UP_Izbor")] = {izborPredracuna};
     veza(d.get(), "lblUP")->dugme()->click();
     poruke.odgovori = {Poruke::IzlazDa};
     d->findChild<QPushButton*>(s("cmdSnimi"))->click();

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace zorel;
@@ -149,7 +150,8 @@ TEST_F(OdjavaEkraniDb, StavkeIzIzboraIIzGrida) {
     }
 }
 
-// The checks in their order, a value that is no number refused, a typed 1.234,56 stored.
+// The checks in their order, a value that is no number refused, a typed 1.234,56 stored, the
+// note's 7-bit letters saved as Unicode.
 TEST_F(OdjavaEkraniDb, DijalogProvere) {
     F_Zuk_Odjava_Det f;
     f.EditMod = 2;
@@ -184,6 +186,7 @@ TEST_F(OdjavaEkraniDb, DijalogProvere) {
     vrednost->setText(s("12x"));
     EXPECT_EQ(snimi(), s("Neispravna vrednost !"));
     vrednost->setText(s("1.234,56"));
+    f.findChild<QPlainTextEdit*>(s("txtNapomena"))->setPlainText(s("Ka{ika i ~a{a"));
     EXPECT_EQ(snimi(), QString());
     ASSERT_GT(f.Zuo_Id, 0);
     clsZukOdjava z;
@@ -191,6 +194,7 @@ TEST_F(OdjavaEkraniDb, DijalogProvere) {
     EXPECT_EQ(z.lngFlId, fl);
     EXPECT_EQ(z.lngPlId, 0);
     EXPECT_EQ(z.strBrdok, s("0005/26K"));
+    EXPECT_EQ(z.strNapomena, QString::fromUtf8("Kašika i čaša"));
     EXPECT_NEAR(Sql::skalar(db(), s("SELECT Zuo_Vrednost FROM Zuk_Odjava")).toDouble(), 1234.56,
                 1e-9);
 }

@@ -165,7 +165,6 @@ TEST_F(UlazniPredracunDb, UplatePrelazeNaRacunDoNjegoveVrednosti) {
             linije.push_back(std::get<0>(veze().back()));
         }
         const int r = racun(c.racun, p);
-        poruke.odgovori = {Poruke::IzlazDa};
         ASSERT_TRUE(purchasing::predracuni::PrebaciUplateSaPredracuna(p, r));
         std::vector<double> naRacunu, naPredracunu;
         for (const auto& [linija, zupr, zur, iznos] : veze()) {
@@ -195,7 +194,7 @@ TEST_F(UlazniPredracunDb, PrebacivanjeCeloIliNista) {
     int n = 1;
     for (;; ++n) {
         SCOPED_TRACE(n);
-        poruke.odgovori = {Poruke::IzlazDa};
+        poruke.poruke.clear();
         TestKuka::postavi(n);
         const bool ok = purchasing::predracuni::PrebaciUplateSaPredracuna(p, r);
         TestKuka::resetuj();
@@ -205,13 +204,8 @@ TEST_F(UlazniPredracunDb, PrebacivanjeCeloIliNista) {
     }
     EXPECT_GT(n, 3);
     EXPECT_EQ(veze().size(), 3u);
-    // "Ne" moves nothing.
-    Sql::izvrsi(db(), s("UPDATE Uplate SET Zur_Id = NULL, Zupr_Id = :p"), {{s("p"), p}});
-    const auto sve = veze();
-    poruke.odgovori = {Poruke::IzlazNe};
-    EXPECT_TRUE(purchasing::predracuni::PrebaciUplateSaPredracuna(p, r));
-    EXPECT_EQ(veze(), sve);
-    EXPECT_EQ(poruke.poruke.back().tekst, s("@elite li prebaciti uplate sa predra~una na ra~un ?"));
+    // The move that went through said nothing and asked nothing: its screen asks before.
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The incoming invoice dialogs: the header's checks in their order and the scopes of its two
 // duplicate searches, the quick item entry (code padding, barcode, its checks), the goods
-// receipts of an invoice, and the register's cell formulas.
+// receipts of an invoice, the register's cell formulas and its rebuild of the cost splits.
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
@@ -18,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -290,9 +292,12 @@ TEST_F(UrDijaloziDb, BrzaStavka) {
     d.Ucitaj();
     const auto e = [&](const char* ime) { return d.findChild<QLineEdit*>(QLatin1String(ime)); };
     e("txtSifra")->setText(tUrDijalozi("7"));
+    e("txtProdajnaCena")->setText(tUrDijalozi("5"));
     d.Enter(tUrDijalozi("txtSifra"));
     EXPECT_EQ(d.robId(), a);
     EXPECT_EQ(e("txtSifra")->text(), tUrDijalozi("00007"));
+    // A location without the article's price proposes none.
+    EXPECT_TRUE(e("txtProdajnaCena")->text().isEmpty());
     e("txtSifra")->setText(tUrDijalozi("99"));
     d.Enter(tUrDijalozi("txtSifra"));
     EXPECT_TRUE(e("txtSifra")->text().isEmpty());
@@ -447,6 +452,62 @@ void bezKodnihSlova(QWidget& forma) {
             tekstovi << g->model()->headerData(k, Qt::Horizontal).toString();
     for (const QString& x : tekstovi)
         for (const QChar z : x) EXPECT_FALSE(kodna.contains(z)) << x.toStdString();
+}
+
+// The register's rebuild of the cost splits: the screen takes the maintenance code and asks
+// before; a wrong code or "Ne" rebuilds nothing, "Da" each shown invoice's split.
+TEST_F(UrDijaloziDb, FormiranjeTroskovaPitaEkran) {
+    sesija().strIniFile = folder() + tUrDijalozi("/klijent.ini");
+    QFile ini(sesija().strIniFile);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ASSERT_GT(ini.write("[Odrzavanje]\nPristupniKod=4321\n"), 0);
+    ini.close();
+    int z = racun(domaci, 1, "A-1");
+    clsSur s;
+    ASSERT_TRUE(s.PostaviInicijalneVrednosti(z));
+    s.lngZurId = z;
+    s.lngRobId = roba(tUrDijalozi("A"), 4);
+    s.lngPorId = 4;
+    s.dblKolicina = 3.333;
+    s.dblNabCen = 99.99;
+    ASSERT_GT(s.Dodaj(z, true), 0);
+    const auto troskova = [&] {
+        return int(broj(tUrDijalozi("SELECT COUNT(*) FROM UR_Troskovi")));
+    };
+    F_Ur_Lista lista;
+    lista.lngZurId = z;
+    {
+        test::ModalniOdgovori modalni;
+        lista.Show();
+    }
+    const struct {
+        const char* kod;
+        int odgovor;
+        bool pitano, formirano;
+    } slucajevi[] = {
+        {"1234", Poruke::IzlazDa, false, false},
+        {"4321", Poruke::IzlazNe, true, false},
+        {"4321", Poruke::IzlazDa, true, true},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.kod) + (c.odgovor == Poruke::IzlazDa ? " Da" : " Ne"));
+        Sql::izvrsi(db(), tUrDijalozi("DELETE FROM UR_Troskovi"));
+        test::ModalniOdgovori modalni({[&](QWidget& w) {
+            w.setProperty("strKod", tUrDijalozi(c.kod));
+            w.setProperty("blnIzbor", true);
+            if (auto* d = qobject_cast<QDialog*>(&w)) d->accept();
+        }});
+        poruke.poruke.clear();
+        poruke.odgovori = {c.odgovor};
+        lista.FormiranjeTroskova();
+        ASSERT_FALSE(modalni.prikazane.empty());
+        EXPECT_EQ(modalni.prikazane.front(), tUrDijalozi(modLager::kFormaKoda));
+        EXPECT_EQ(!poruke.poruke.empty() &&
+                      poruke.poruke.front().tekst == tUrDijalozi("Jeste li sigurni ?"),
+                  c.pitano);
+        EXPECT_EQ(troskova() > 0, c.formirano);
+    }
+    lista.close();
 }
 
 TEST_F(UrDijaloziDb, NatpisiBezKodnihSlova) {

@@ -136,7 +136,7 @@ TEST_F(KEPU2010Db, IzborPdv) {
     prijemnica(drugi, dan(5, 4), 8, 3.333, 99.99, 50);
     racun(drugi, dan(5, 5), "IR-5", kupac, 2.5, 99.99, 0, 80.05);
     rucni(drugi, dan(5, 6), "Rucni", 10.01);
-    otpremnicaRacuna(drugi, dan(5, 7), "IR-6", 3.333, 99.99, 10, 1);  // valued without its rebate
+    otpremnicaRacuna(drugi, dan(5, 7), "IR-6", 3.333, 99.99, 10, 1);  // valued less its rebate
     const struct {
         int odgovor;
         QStringList knjiga;
@@ -146,12 +146,12 @@ TEST_F(KEPU2010Db, IzborPdv) {
             "399.92000 |  |  | "),
           s("2 | 5.5.2026 | Izlazni racun br. IR-5; Kupac doo |  | 299.97000 |  | "),
           s("3 | 6.5.2026 | Rucni | 10.01000 |  |  | "),
-          s("4 | 7.5.2026 | Izlazni racun br. IR-6; Kupac doo |  | 399.92000 |  | ")}},
+          s("4 | 7.5.2026 | Izlazni racun br. IR-6; Kupac doo |  | 359.92800 |  | ")}},
         {0,
          {s("1 | 4.5.2026 | Prijemnica br. 8; Br. dok. D-7, Kupac doo;Novi Sad (4.5.2026) | "
             "333.26667 |  |  | "),
           s("2 | 5.5.2026 | Izlazni racun br. IR-5; Kupac doo |  | 249.97500 |  | "),
-          s("3 | 7.5.2026 | Izlazni racun br. IR-6; Kupac doo |  | 333.26667 |  | ")}},
+          s("3 | 7.5.2026 | Izlazni racun br. IR-6; Kupac doo |  | 299.94000 |  | ")}},
     };
     for (const auto& c : slucajevi) {
         OdgovorPdvKEPU pdv(c.odgovor);
@@ -182,7 +182,8 @@ TEST_F(KEPU2010Db, KnjigaNabavnihCena) {
     const int ir = racun(veleprodaja, dan(6, 2), "IR-A", kupac, 1, 100, 0, 80);
     racun(veleprodaja, dan(6, 3), "IR-B", kupac, 2.5, 99.99, 0, 80.05);
     racun(veleprodaja, dan(6, 3), "IR-C", 0, 1, 1, 0, 0);  // no legal-person customer
-    // Sold through a delivery note: its margin in its own row whatever the parameter says.
+    // Sold through a delivery note less its rebate (1 x 50.00 less 10 % at 20 %, cost 30.00):
+    // its margin in its own row whatever the parameter says.
     otpremnicaRacuna(veleprodaja, dan(6, 3), "IR-D", 1, 50, 10, 30);
     korekcija("Manjak", "ma", veleprodaja, dan(6, 4), "M-1", 1, 9, 3.33);
     uplata(izvod(dan(6, 5), 7), "Zir_Id", ir, 120);
@@ -206,7 +207,7 @@ TEST_F(KEPU2010Db, KnjigaNabavnihCena) {
               uz(5, {prijem,
                      s("2 | 2.6.2026 | Izlazni racun br. IR-A; Kupac doo | 40.00000 | 120.00000 | "
                        " | "),
-                     s("3 | 3.6.2026 | Izlazni racun br. IR-D; Kupac doo | 30.00000 | 60.00000 | "
+                     s("3 | 3.6.2026 | Izlazni racun br. IR-D; Kupac doo | 24.00000 | 54.00000 | "
                        " | "),
                      s("4 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo | 99.84500 | 299.97000 | "
                        " | ")}));
@@ -220,7 +221,7 @@ TEST_F(KEPU2010Db, KnjigaNabavnihCena) {
                      s("3 | 2.6.2026 | Izlazni racun br. IR-A; Kupac doo |  | 120.00000 |  | "),
                      s("4 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo (RuC) | 99.84500 |  |  "
                        "| "),
-                     s("5 | 3.6.2026 | Izlazni racun br. IR-D; Kupac doo | 30.00000 | 60.00000 | "
+                     s("5 | 3.6.2026 | Izlazni racun br. IR-D; Kupac doo | 24.00000 | 54.00000 | "
                        " | "),
                      s("6 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo |  | 299.97000 |  | ")}));
     // A location at selling prices: an empty book without a message.

@@ -210,6 +210,13 @@ TEST_F(PazarDb, NapraviPazarIzRacuna) {
         {"u 14:35",
          {{.linije = {{.cena = 12.34}}, .placanja = {{kGotovina, 12.34}}, .vreme = QTime(14, 35)}},
          {{kRoba, kPdv20, kGotovina, 12.34}}},
+        {"10.25 po 20 % i 10.25 po 10 %, pola gotovinom, pola karticom",
+         {{.linije = {{.cena = 10.25}, {.cena = 10.25, .porId = kPdv10}},
+           .placanja = {{kGotovina, 10.25}, {kKartica, 10.25}}}},
+         {{kRoba, kPdv20, kKartica, 5.12},
+          {kRoba, kPdv20, kGotovina, 5.13},
+          {kRoba, kPdv10, kKartica, 5.13},
+          {kRoba, kPdv10, kGotovina, 5.12}}},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
@@ -226,6 +233,62 @@ TEST_F(PazarDb, NapraviPazarIzRacuna) {
         }
     }
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The rows of one invoice paid several ways sum to its value, to its value at each rate and to
+// each payment, in cents, however the shares round.
+TEST_F(PazarDb, RedoviRacunaDajuZbir) {
+    const Racun slucajevi[] = {
+        {.linije = {{.cena = 10.25}, {.cena = 10.25, .porId = kPdv10}},
+         .placanja = {{kGotovina, 10.25}, {kKartica, 10.25}}},
+        {.linije = {{.kolicina = 3.333, .cena = 99.99},
+                    {.kolicina = 2.5, .cena = 12.40, .porId = kPdv10},
+                    {.trId = kUsluge, .kolicina = 0.7, .cena = 0.15}},
+         .placanja = {{kGotovina, 100}, {kKartica, 100.01}, {kVirman, 164.36}}},
+    };
+    for (const Racun& r : slucajevi) {
+        SCOPED_TRACE(r.placanja.size());
+        Sql::izvrsi(db(), t("DELETE FROM Pazar"));
+        Sql::izvrsi(db(), t("DELETE FROM Zim_Rac"));
+        racun(r);
+        ASSERT_FALSE(clsPazar().NapraviPazar(kDan));
+        std::map<int, double> poStopi, poNacinu, ocekivanoPoStopi, ocekivanoPoNacinu;
+        double ukupno = 0, vrednost = 0;
+        for (const Red& d : redovi()) {
+            EXPECT_NEAR(d.vrednost * 100, std::round(d.vrednost * 100), 1e-6) << d;
+            poStopi[d.porId] += d.vrednost;
+            poNacinu[d.nplId] += d.vrednost;
+            ukupno += d.vrednost;
+        }
+        for (const Linija& l : r.linije) {
+            ocekivanoPoStopi[l.porId] += l.kolicina * l.cena;
+            vrednost += l.kolicina * l.cena;
+        }
+        for (const auto& [npl, iznos] : r.placanja) ocekivanoPoNacinu[npl] += iznos;
+        for (auto& [por, iznos] : ocekivanoPoStopi) {
+            iznos = std::round(iznos * 100) / 100;
+            EXPECT_NEAR(poStopi[por], iznos, 1e-9) << por;
+        }
+        for (const auto& [npl, iznos] : ocekivanoPoNacinu)
+            EXPECT_NEAR(poNacinu[npl], iznos, 1e-9) << npl;
+        EXPECT_NEAR(ukupno, std::round(vrednost * 100) / 100, 1e-9);
+        // The ledger's tax at each rate is the tax of the day's takings at the rate (10.25 at
+        // 20 %: 1.71, at 10 %: 0.93), not the sum of its rows' rounded taxes (0.47 + 0.47).
+        const dokumenti::OpisDokumenta* opis = dokumenti::nadji(t("PAZ"));
+        ASSERT_NE(opis, nullptr);
+        std::map<int, double> porezPoStopi;
+        for (RecordSet rs = Sql::upit(db(), t("SELECT Paz_Id FROM Pazar WHERE Paz_Za_Uplatu = 0"));
+             !rs.Eof(); rs.MoveNext())
+            for (const dokumenti::KnjiznaVrednost& v :
+                 opis->knjizneVrednosti(db(), rs.value(0).toInt()))
+                if (v.element == t("PDV")) porezPoStopi[v.porId] += v.vrednost;
+        for (const auto& [por, iznos] : ocekivanoPoStopi) {
+            const double stopa = por == kPdv20 ? 20 : 10;
+            EXPECT_NEAR(porezPoStopi[por], std::round(iznos * stopa / (100 + stopa) * 100) / 100,
+                        1e-9)
+                << por;
+        }
+    }
 }
 
 // The purchase value follows the payments too; the rows carry the group's keys and get the

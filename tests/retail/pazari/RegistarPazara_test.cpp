@@ -14,6 +14,7 @@
 #include "retail/pazari/F_Pazar_Sel.h"
 #include "retail/pazari/KnjigaPazara.h"
 #include "retail/pazari/clsPazar.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/SrpskiLokal.h"
@@ -187,6 +188,42 @@ TEST_F(RegistarPazaraDb, KoloneListe) {
     // The row read again shows its ordinal as stored.
     EXPECT_EQ(knjigaPazara::Red(kartica).value(t("Paz_Red_Br")).toInt(), 0);
     EXPECT_EQ(knjigaPazara::Red(kartica).value(t("Npl_Naziv")).toString(), t("KAR:Visa"));
+}
+
+// The rows of a day, location, type and rate paid several ways carry the tax of their sum,
+// the largest row the difference, in the book, the row read again and the ledger alike:
+// 5.13 + 5.12 at 10 % is 0.93 (0.46 + 0.47), not 0.47 + 0.47; another day or rate apart.
+TEST_F(RegistarPazaraDb, PorezDanaPoStopi) {
+    pdv(true);
+    const struct {
+        RedPazara red;
+        double porez;
+    } slucajevi[] = {
+        {{.zlgId = lager, .nplId = kNacinKartica, .porId = kStopa10, .vrednost = 5.13}, 0.46},
+        {{.zlgId = lager, .porId = kStopa10, .vrednost = 5.12}, 0.47},
+        {{.zlgId = lager, .porId = kStopa20, .vrednost = 5.12}, 0.85},
+        {{.zlgId = lager, .nplId = kNacinKartica, .porId = kStopa20, .vrednost = 5.13}, 0.86},
+        {{.zlgId = lager, .porId = kStopa10, .vrednost = 5.13, .dan = kDanRegistra.addDays(1)},
+         0.47},
+    };
+    std::vector<int> ids;
+    for (const auto& c : slucajevi) ids.push_back(dodaj(c.red));
+    const dokumenti::OpisDokumenta* opis = dokumenti::nadji(t("PAZ"));
+    ASSERT_NE(opis, nullptr);
+    RecordSet knjiga = knjigaPazara::Lista(sve());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(knjiga.Find(t("Paz_ID = ") + QString::number(ids[i])));
+        EXPECT_NEAR(knjiga.value(t("Paz_Porez")).toDouble(), slucajevi[i].porez, 1e-9);
+        EXPECT_NEAR(knjiga.value(t("Osnovica")).toDouble() + slucajevi[i].porez,
+                    slucajevi[i].red.vrednost, 1e-9);
+        EXPECT_NEAR(knjigaPazara::Red(ids[i]).value(t("Paz_Porez")).toDouble(), slucajevi[i].porez,
+                    1e-9);
+        double knjizeno = 0;
+        for (const dokumenti::KnjiznaVrednost& v : opis->knjizneVrednosti(db(), ids[i]))
+            if (v.element == t("PDV")) knjizeno += v.vrednost;
+        EXPECT_NEAR(knjizeno, slucajevi[i].porez, 1e-9);
+    }
 }
 
 // The selection narrows by each part, the period by whole days, own and foreign locations.
@@ -547,10 +584,18 @@ class RegistarPazaraKnjizenjeDb : public RegistarPazaraDb {
     double strana(const char* kolona) {
         return Sql::skalar(db(), t("SELECT SUM(") + t(kolona) + t(") FROM Stv_Kn")).toDouble();
     }
+    // The credit side of one account.
+    double potrazuje(const char* konto) {
+        return Sql::skalar(db(),
+                           t("SELECT SUM(s.Skn_Potrazuje) FROM Stv_Kn s JOIN Konta k ON k.Kon_Id "
+                             "= s.Kon_Id WHERE k.Kon_Konto = :k"),
+                           {{t("k"), t(konto)}})
+            .toDouble();
+    }
 };
 
 // A row of 333.27 at 20 % posted and unposted from the register: the voucher balances at
-// 333.27 (base 277.72, tax 55.55 rounded to the cent).
+// 333.27 (tax 55.545 rounded half to even 55.54, base the rest 277.73).
 TEST_F(RegistarPazaraKnjizenjeDb, ProknjiziIRasknjizi) {
     const int id = dodaj({.zlgId = lager, .vrednost = 333.27});
     F_Pazar f;
@@ -562,6 +607,8 @@ TEST_F(RegistarPazaraKnjizenjeDb, ProknjiziIRasknjizi) {
                 f.vrednost(t("Paz_Proknjizeno_Fin")).toInt() != 0);
     EXPECT_NEAR(strana("Skn_Duguje"), 333.27, 0.001);
     EXPECT_NEAR(strana("Skn_Potrazuje"), 333.27, 0.001);
+    EXPECT_NEAR(potrazuje("4700"), 55.54, 1e-9);
+    EXPECT_NEAR(potrazuje("6040"), 277.73, 1e-9);
     poruke.poruke.clear();
     f.ProknjiziFin();
     ASSERT_FALSE(poruke.poruke.empty());

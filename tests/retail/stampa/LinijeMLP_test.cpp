@@ -1,6 +1,7 @@
 // The retail prints' line table: the tax rule (margin articles, VAT out of the value, a firm
-// outside VAT), the advances closed under the heading, nothing rounded, the item list left on
-// its first row; the MARVOK lines with the price before discount.
+// outside VAT), each line in cents (the tax rounded, the base the rest), the advances closed
+// under the heading, the item list left on its first row; the MARVOK lines with the price
+// before discount.
 #include "retail/stampa/LinijeMLP.h"
 #include "core/modStandardneFunkcije.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
@@ -41,17 +42,17 @@ TEST_F(LinijeMLPDb, PoreskoPraviloIAvansi) {
         stampaMLP::PoreskoPravilo pravilo;
         double osnovica[3], porez[3];
     };
-    const double marzaOsnovica = (99.99 - 80) * 3.333;
+    const double marzaOsnovica = 66.63;  // (99.99 - 80) x 3.333 = 66.62667
     const Slucaj slucajevi[] = {
         {"mar`a i PDV iz vrednosti",
          stampaMLP::PoreskoPravilo::Marza,
          {marzaOsnovica, 77.5, 50.5},
-         {0.2 * marzaOsnovica, 15.5, 5.05}},
+         {13.33, 15.5, 5.05}},
         {"PDV iz vrednosti",
          stampaMLP::PoreskoPravilo::IzVrednosti,
-         {333.26667 / 1.2, 77.5, 50.5},
-         {333.26667 - 333.26667 / 1.2, 15.5, 5.05}},
-        {"van PDV", stampaMLP::PoreskoPravilo::BezPDV, {333.26667, 93, 55.55}, {0, 0, 0}},
+         {277.73, 77.5, 50.5},
+         {55.54, 15.5, 5.05}},  // 333.27 x 20 / 120 = 55.545, half to even
+        {"van PDV", stampaMLP::PoreskoPravilo::BezPDV, {333.27, 93, 55.55}, {0, 0, 0}},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
@@ -76,7 +77,7 @@ TEST_F(LinijeMLPDb, PoreskoPraviloIAvansi) {
         t.MoveFirst();
         EXPECT_DOUBLE_EQ(broj(t, "Cena"), 99.99);
         EXPECT_DOUBLE_EQ(broj(t, "Kolicina"), 3.333);
-        EXPECT_DOUBLE_EQ(broj(t, "Vrednost"), 333.26667);
+        EXPECT_DOUBLE_EQ(broj(t, "Vrednost"), 333.27);
         t.Move(2);
         EXPECT_TRUE(
             t.value(tMlp("Opis")).toString().endsWith(tMlp("\r\n\r\nAvansno pla}eno:\r\n")));

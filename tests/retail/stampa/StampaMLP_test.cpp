@@ -77,6 +77,24 @@ TEST_F(StampaMLPRacunaDb, StandardniDveStopeBezRacuna) {
     cistaStrana(p);
 }
 
+// The tax breakdown adds up to the amount to pay: 3.333 x 99.99 at 20 % (333.27, VAT 55.54,
+// base 277.73) and 2.5 x 12.40 at 10 % (31.00, VAT 2.82, base 28.18).
+TEST_F(StampaMLPRacunaDb, OsnovicaIPorezDajuZaUplatu) {
+    racunFirme("160-1", 1);
+    const int z = racunSa(
+        kupac, 0, {{roba("A"), 4, 3.333, 99.99, 0, 333.26667}, {roba("B"), 5, 2.5, 12.40, 0, 31}});
+    const test::PredatoMLP p = stampaj(Racun::Standardni, z);
+    const double osnovica = p.strane().Broj("fldPoreskaOsnovica"),
+                 porez = p.strane().Broj("fldPorez18") + p.strane().Broj("fldPorez8"),
+                 zaUplatu = p.strane().Broj("fldZaUplatu");
+    EXPECT_NEAR(osnovica, 305.91, 1e-9);
+    EXPECT_NEAR(p.strane().Broj("fldPorez18"), 55.54, 1e-9);
+    EXPECT_NEAR(p.strane().Broj("fldPorez8"), 2.82, 1e-9);
+    EXPECT_NEAR(zaUplatu, 364.27, 1e-9);
+    EXPECT_NEAR(osnovica + porez, zaUplatu, 1e-9);
+    cistaStrana(p);
+}
+
 // A natural person: surname and name, "JMBG: ", the mobile before the phone under the buyer;
 // no buyer: nothing printed.
 TEST_F(StampaMLPRacunaDb, StandardniFizickoLiceIBezKupca) {

@@ -2,6 +2,7 @@
 // the tax proposed from a rate, the first save turning to the revenue lines, lines written at
 // once with the header's sums and rates, a goods invoice read-only, a pledged invoice keeping
 // its buyer, and the foreign tab only for the foreign series.
+#include "data/Sql.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
 #include "sales/knjiga/F_Ir_Knjiga_Det.h"
 #include "tests/sales/knjiga/KnjigaIR.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -328,6 +330,78 @@ TEST_F(IrKnjigaDetDb, LagerINeuspelaIzmena) {
     EXPECT_EQ(poruke.poruke[0].tekst, t("Greska pri unosu"));
     EXPECT_EQ(poruke.poruke[0].naslov, t("Izlazni ra~un"));
     EXPECT_NE(e.result(), QDialog::Accepted);
+}
+
+// Every field the dialog binds, stored with cents and a four-place rate: shown as stored, and
+// saved unchanged it stays as it was.
+TEST_F(IrKnjigaDetDb, SvaPoljaPrikazanaISacuvana) {
+    const int zir = racun({.pl = kupac, .vrednost = 1234.56, .porez = 205.76, .kurs = 117.1234});
+    const int sr = id("SELECT MIN(Sr_Id) FROM Status_Racuna");
+    const int npl = id("SELECT MIN(Npl_Id) FROM Nacin_Placanja");
+    const int val = id("SELECT Val_Id FROM Valute WHERE Val_Oznaka = 'EUR'");
+    const int oj =
+        id("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) VALUES (1, 'Prodaja') "
+           "RETURNING Oj_Id");
+    const int pj =
+        id("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) VALUES (1, 1, "
+           "'Centrala') RETURNING Pj_Id");
+    const int zlg =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Aktivan) VALUES (1, 'Veleprodaja', "
+           "-1) RETURNING Zlg_Id");
+    Sql::izvrsi(
+        db(),
+        t("UPDATE Zi_Rac SET Sr_Id = :sr, Oj_Id = :oj, Pj_Id_Komitenta = :pj, Npl_Id = :npl, "
+          "Val_Id = :val, Zlg_Id = :zlg, Zir_Valuta = :v, Zir_Napomena = 'Po ugovoru', "
+          "Zir_Ima_Porez = 0, Zir_Storno = -1, Zir_Poklon = -1, Zir_Reeksport = -1 "
+          "WHERE Zir_Id = :z"),
+        {{t("sr"), sr},
+         {t("oj"), oj},
+         {t("pj"), pj},
+         {t("npl"), npl},
+         {t("val"), val},
+         {t("zlg"), zlg},
+         {t("v"), dan(2026, 3, 31)},
+         {t("z"), zir}});
+    const char* const kolone =
+        "SELECT Sr_Id, Oj_Id, Pj_Id_Komitenta, Npl_Id, Val_Id, Zlg_Id, Zir_Red_Br, Zir_Br_Dok, "
+        "Zir_Datum, Zir_Valuta, Zir_Vrednost, Zir_Porez, Zir_Kurs, Zir_Napomena, Zir_Ima_Porez, "
+        "Zir_Storno, Zir_Poklon, Zir_Zalog, Zir_Reeksport FROM Zi_Rac WHERE Zir_Id = :z";
+    const auto red = [&] {
+        const RecordSet rs = Sql::upit(db(), t(kolone), {{t("z"), zir}});
+        QStringList l;
+        for (int i = 0; i < rs.FieldCount(); ++i) l << rs.value(i).toString();
+        return l;
+    };
+    const QStringList pre = red();
+
+    F_Ir_Knjiga_Det d;
+    d.EditMod = 1;
+    d.Zir_Id = zir;
+    d.Ucitaj();
+    const std::pair<QLabel*, std::pair<int, const char*>> labele[] = {
+        {d.lblStatus, {sr, "Redovno"}},       {d.lblOJ, {oj, "Prodaja"}},
+        {d.lblPJKomitenta, {pj, "Centrala"}}, {d.lblNacinPlacanja, {npl, "Virmanski"}},
+        {d.lblValuta, {val, "Evro"}},         {d.lblLager, {zlg, "Veleprodaja"}}};
+    for (const auto& [l, ocekivano] : labele) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_EQ(l->property("Tag").toString(), QString::number(ocekivano.first));
+        EXPECT_EQ(l->text(), t(ocekivano.second));
+    }
+    EXPECT_EQ(d.txtVrednost->text(), t("1234,56"));
+    EXPECT_EQ(d.txtPorez->text(), t("205,76"));
+    EXPECT_EQ(d.txtKurs->text(), t("117,1234"));
+    EXPECT_EQ(d.dtpValuta->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(d.txtNapomena->toPlainText(), t("Po ugovoru"));
+    for (const auto& [c, ocekivano] :
+         {std::pair{d.chkImaPorez, false}, std::pair{d.chkStorno, true},
+          std::pair{d.chkPoklon, true}, std::pair{d.chkZalog, false},
+          std::pair{d.chkReeksport, true}})
+        EXPECT_EQ(c->isChecked(), ocekivano) << c->objectName().toStdString();
+
+    poruke.poruke.clear();
+    snimi(d);
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(red(), pre);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The year-end closing of a consignment location through a stand-in of the returns' services:
-// the year asked and confirmed, the location offered, every return made copied into a receipt
-// in the order of ids, whole or nothing.
+// the year asked and confirmed, the location offered by the screen, every return made copied
+// into a receipt in the order of ids, whole or nothing, by the class without a window.
 #include "core/Izbori.h"
 #include "core/Modalno.h"
 #include "core/modOpsti.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "sales/komision/EkranZatvaranjaKomisiona.h"
 #include "sales/komision/PovratniceKomisiona.h"
 #include "sales/komision/clsKomision.h"
 #include "tests/sales/komision/KomisionTest.h"
@@ -151,7 +152,7 @@ TEST_F(ZatvaranjeKomisionaDb, Koraci) {
         brojPovrata = sl.povrata;
         pada = sl.pada;
         const int pre = id(s("SELECT COUNT(*) FROM Zu_Pri"));
-        clsKomision().ZatvaranjeKomisiona();
+        EkranZatvaranjaKomisiona().ZatvaranjeKomisiona();
         QStringList ocekivani = sl.pozivi;
         for (QString& p : ocekivani) p.replace(s("napravi 0 "), s("napravi %1 ").arg(komision));
         EXPECT_EQ(pozivi, ocekivani);
@@ -189,12 +190,32 @@ TEST_F(ZatvaranjeKomisionaDb, PonudjeniLageri) {
                 {{s("z"), sPs}, {s("d"), QDateTime(QDate(tekuca, 1, 1), QTime(0, 0))}});
     godina = tekuca;
     lager_ = 0;
-    clsKomision().ZatvaranjeKomisiona();
+    EkranZatvaranjaKomisiona().ZatvaranjeKomisiona();
     EXPECT_TRUE(ponudjeni.contains(sPs));
     EXPECT_TRUE(ponudjeni.contains(kodKupca));
     EXPECT_TRUE(ponudjeni.contains(lager));
     EXPECT_TRUE(ponudjeni.contains(veleprodaja));
     EXPECT_FALSE(ponudjeni.contains(komision));
+}
+
+// The class closes the location it is given, into the year it is given, and asks nothing.
+TEST_F(ZatvaranjeKomisionaDb, KlasaBezProzora) {
+    Modalno::postaviRukovaoca([](QObject* f) {
+        ADD_FAILURE() << "window " << f->objectName().toStdString();
+        return 0;
+    });
+    const int pre = id(s("SELECT COUNT(*) FROM Zu_Pri"));
+    poruke.poruke.clear();
+    clsKomision k;
+    EXPECT_TRUE(k.ZatvoriKomision(komision, 2027));
+    EXPECT_EQ(pozivi, (QStringList{s("napravi %1 2026").arg(komision), s("prijemnica 1000"),
+                                   s("prijemnica 1001")}));
+    EXPECT_EQ(id(s("SELECT COUNT(*) FROM Zu_Pri")) - pre, 2);
+    EXPECT_TRUE(poruke.poruke.empty());
+    const std::optional<QList<int>> van = k.LageriVanZatvaranja(2027);
+    ASSERT_TRUE(van);
+    EXPECT_TRUE(van->contains(lager));
+    EXPECT_FALSE(van->contains(komision));
 }
 
 }  // namespace

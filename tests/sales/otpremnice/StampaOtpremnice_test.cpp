@@ -183,7 +183,11 @@ TEST_F(StampaOtpremniceDb, Tip1SaCenama) {
     EXPECT_NEAR(st.Broj("fldUkupnoBezRabata"), 3.333 * 99.99 + kV2, 0.005);
     EXPECT_NEAR(st.Broj("fldUkupanRabat"), 3.333 * 99.99 * 0.1, 0.005);
     EXPECT_NEAR(st.Zbir({"fldVrednost"}), kV1 + kV2, 0.01);
-    EXPECT_EQ(p["fldKolicina"], s("3,33"));
+    // Quantities as typed, so that the page recomputes: 3,333 x 99,99 less 10 % = 299,94.
+    EXPECT_EQ(st.Brojevi("fldKolicina"), (std::vector<double>{3.333, 7.5}));
+    EXPECT_EQ(p["fldKolicina"], s("3,333"));
+    EXPECT_EQ(p["fldVrednost"], s("299,94"));
+    st.LinijeSeRacunaju("fldKolicina", "fldCena", "fldRabat", "fldVrednost");
     EXPECT_EQ(p["fldNaziv"], s("A1 Vijak"));
     EXPECT_EQ(p["fldCena"], s("99,99"));
     EXPECT_EQ(p["txtBrDok"], s("0007/26"));
@@ -199,6 +203,7 @@ TEST_F(StampaOtpremniceDb, Tip1SaCenama) {
     EXPECT_EQ(p.broj("txtPorez"), 0);
     st.SamoSrpskiBrojevi();
     st.BezPreklapanja();
+    st.BezOdsecanja();
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].naslov, s("Otpremnica"));
     EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se na {tampi vide cene?"));

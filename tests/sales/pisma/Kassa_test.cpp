@@ -411,7 +411,10 @@ TEST_F(KassaDb, PismoPoKupcu) {
         EXPECT_EQ(p.value(s("Pis_Opis")).toString(),
                   s("Obaveštavamo Vas da smo Vam zbog redovnosti plaćanja odobrili kassas konto."));
         EXPECT_EQ(p.value(s("Pis_Napomena")).toString(), s("Molimo za saglasnost knjiženja."));
-        EXPECT_DOUBLE_EQ(p.value(s("Pis_Duguje")).toDouble(), 0);
+        // The header is the sum of its lines, each rate and article type rounded: 2 % of
+        // 333.27, 1,000.50 and 200.00 for the first, of 120.00 for the second.
+        EXPECT_NEAR(p.value(s("Pis_Duguje")).toDouble(), i == 0 ? -30.68 : -2.4, 1e-9);
+        EXPECT_NEAR(p.value(s("Pis_Duguje_Porez")).toDouble(), i == 0 ? -3.51 : -0.4, 1e-9);
         EXPECT_EQ(p.value(s("Pis_Potvrdjen_PDV")).toInt(), 0);
     }
     const std::vector<LinijaKasse> l = linije();
@@ -533,6 +536,9 @@ TEST_F(KassaDb, ApotekaZaJednogKupca) {
            "RETURNING Pis_Id",
            {{s("p"), pl}, {s("d"), danKasse(6, 15)}});
     const QString zaglavlje = test::otisakTabela(db(), {s("Pisma")});
+    const RecordSet pre =
+        Sql::upit(db(), s("SELECT Pis_Duguje, Pis_Duguje_Porez FROM Pisma WHERE Pis_Id = :p"),
+                  {{s("p"), pis}});
 
     const auto obracunaj = [&](int kupacId, int od, int doDana) {
         return clsPismo().ObracunajPojedinacnuKassu_FARM(kupacId, pis, danKasse(od, 1).date(),
@@ -554,6 +560,16 @@ TEST_F(KassaDb, ApotekaZaJednogKupca) {
     EXPECT_NEAR(l[1].porez, 10 * -10.01 / 110, 1e-9);
     EXPECT_EQ(l[0].kassa, 15);
     EXPECT_EQ(pisama(), 1);
+    // The letter's amounts become its lines' sums (-20.00 - 10.01, tax -3.33 - 0.91); nothing
+    // else of it changes.
+    const RecordSet iznosi =
+        Sql::upit(db(), s("SELECT Pis_Duguje, Pis_Duguje_Porez FROM Pisma WHERE Pis_Id = :p"),
+                  {{s("p"), pis}});
+    EXPECT_NEAR(iznosi.value(0).toDouble(), -30.01, 1e-9);
+    EXPECT_NEAR(iznosi.value(1).toDouble(), -4.24, 1e-9);
+    Sql::izvrsi(db(),
+                s("UPDATE Pisma SET Pis_Duguje = :d, Pis_Duguje_Porez = :p WHERE Pis_Id = :i"),
+                {{s("d"), pre.value(0)}, {s("p"), pre.value(1)}, {s("i"), pis}});
     EXPECT_EQ(test::otisakTabela(db(), {s("Pisma")}), zaglavlje);
 }
 

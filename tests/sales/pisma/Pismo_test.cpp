@@ -3,6 +3,7 @@
 // in cents and fractional quantities), whole or nothing at every data call, unposting after a
 // change of the letter, and the booking values balanced to the cent.
 #include "sales/pisma/Pismo.h"
+#include "sales/pisma/KnjigaPisama.h"
 #include "sales/pisma/clsPismo.h"
 
 #include "data/Sesija.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace zorel;
@@ -437,3 +439,154 @@ TEST_F(PismoDb, PdvIKarticaPartnera) {
 }
 
 }  // namespace
+
+namespace {
+
+// One letter's amount as each reader shows it: the ledger's partner amount, the partner card,
+// the VAT return (base and tax of its rates) and the book of letters.
+struct Citanja {
+    double knjizenje = 0, kartica = 0, pdv = 0, knjiga = 0;
+};
+
+Citanja procitaj(const QSqlDatabase& db, int pisId, bool kupcu) {
+    Citanja c;
+    clsDokument d;
+    if (d.IzlistajVrednostiKnjiznihElemenata(s("PIS"), pisId))
+        for (RecordSet r = d.rsLista.Clone(); !r.Eof(); r.MoveNext())
+            if (r.value(s("Element")).toString() == s("IZNOS"))
+                c.knjizenje += r.value(s("Vrednost")).toDouble();
+    RecordSet k = Sql::upit(db,
+                            s("SELECT SUM(Duguje) AS D, SUM(Potrazuje) AS P FROM "
+                              "Q_Kartica_Partnera_Stavke WHERE Opis = 'PIS' AND Id = :i"),
+                            {{s("i"), pisId}});
+    c.kartica = k.value(kupcu ? s("D") : s("P")).toDouble();
+    for (const auto& [kod, izvor] : clsPorez::izvoriPDV()) {
+        if (kod != (kupcu ? s("PIS") : s("PIS_UR"))) continue;
+        for (RecordSet r = izvor.poStopama(db, 1, danPisma(6, 1), danPisma(7, 1)); !r.Eof();
+             r.MoveNext())
+            c.pdv += r.value(s("Osnovica")).toDouble() + r.value(s("Iznos")).toDouble();
+    }
+    const RecordSet lista = Sql::upit(
+        db,
+        s("SELECT Pis_Id AS Pis_ID, Pis_Red_Br, Pis_Datum, Pis_Datum_Knjizenja, Pis_Br_Dok, "
+          "'Partner' AS Naziv, Pis_Duguje, Pis_Duguje_Porez, Pis_Potrazuje FROM Pisma WHERE "
+          "Pis_Id = :i"),
+        {{s("i"), pisId}});
+    clsPismo p;
+    if (kupcu) {
+        p.IzlistajZaKIR(danPisma(6, 1), danPisma(6, 30));
+        const RecordSet r = knjigaPisama::ZaKIR(lista, p.rsIrLista).redovi;
+        if (r.RecordCount() == 1) c.knjiga = r.value(s("P7")).toDouble();
+    } else {
+        p.IzlistajZaKPR(danPisma(6, 1), danPisma(6, 30));
+        const RecordSet r = knjigaPisama::ZaKPR(lista, p.rsUrLista);
+        if (r.value(s("P1")).toInt() != 0) c.knjiga = r.value(s("P8")).toDouble();
+    }
+    return c;
+}
+
+}  // namespace
+
+// A letter's header is the sum of its lines after every writer, so the ledger, the partner
+// card, the VAT return and the book of letters show one figure: a header typed otherwise, a
+// line added, changed and deleted, on each side.
+TEST_F(PismoDb, ZaglavljeJeZbirLinija) {
+    struct Linija {
+        int porId;
+        double iznos, porez;
+    };
+    struct Slucaj {
+        const char* opis;
+        bool kupcu;
+        double zaglavlje;
+        std::vector<Linija> linije;
+        std::optional<Linija> izmena;  // the first line changed to this
+        bool brisiPoslednju;
+        double iznos, porez;  // the header afterwards, in every reader
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"a header of -1,234.56 over lines of -1,235.31",
+         true,
+         -1234.56,
+         {{4, -740.0, -123.33}, {5, -495.31, -45.03}},
+         std::nullopt,
+         false,
+         -1235.31,
+         -168.36},
+        {"a cash discount of 7.5 % of an invoice of 1,234.56 at 20 %, header 0",
+         true,
+         0,
+         {{4, -92.592, -15.432}},
+         std::nullopt,
+         false,
+         -92.59,
+         -15.43},
+        {"a header of 0 over the lines of a discount, in fractions of a cent",
+         true,
+         0,
+         {{4, -8.33175, -1.38863}, {4, -66.654, -11.109}},
+         std::nullopt,
+         false,
+         -74.99,
+         -12.5},
+        {"a line changed and the last one deleted",
+         true,
+         -100,
+         {{4, -100.0, -16.67}, {5, -12.5, -1.14}},
+         Linija{4, -333.27, -55.545},
+         true,
+         -333.27,
+         -55.54},
+        {"the supplier side",
+         false,
+         -61.2,
+         {{5, -55.555, -5.05}, {4, -6.2, -1.03}},
+         std::nullopt,
+         false,
+         -61.76,
+         -6.08},
+        {"the supplier side, a line changed",
+         false,
+         -10,
+         {{4, -10.0, -1.67}},
+         Linija{4, -12.005, -2.0008},
+         false,
+         -12.0,
+         -2.0},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        for (const char* t : {"DELETE FROM Pisma_Ir", "DELETE FROM Pisma_Ur", "DELETE FROM Pisma"})
+            Sql::izvrsi(db(), s(t));
+        clsPismo k;
+        Pismo p = pismo(0, c.kupcu ? 0 : c.zaglavlje);
+        p.duguje = c.kupcu ? c.zaglavlje : 0;
+        p.id = k.Dodaj(p);
+        ASSERT_GT(p.id, 0);
+        std::vector<int> ids;
+        for (const Linija& l : c.linije)
+            ids.push_back(c.kupcu ? k.DodajIr(p.id, 0, 13, l.porId, l.iznos, l.porez, 0)
+                                  : k.DodajUr(p.id, 0, 0, 13, l.porId, l.iznos, l.porez));
+        for (int i : ids) ASSERT_GT(i, 0);
+        if (c.izmena) {
+            const Linija& l = *c.izmena;
+            EXPECT_TRUE(c.kupcu ? k.IzmeniIr(ids[0], 0, 13, l.porId, l.iznos, l.porez, 0)
+                                : k.IzmeniUr(ids[0], 0, 0, 13, l.porId, l.iznos, l.porez));
+        }
+        if (c.brisiPoslednju) EXPECT_TRUE(c.kupcu ? k.BrisiIr(ids.back()) : k.BrisiUr(ids.back()));
+        // The header saved again as the dialog saves it keeps the lines' sum.
+        k.Vidi(p.id);
+        EXPECT_TRUE(k.Izmeni(k.Zaglavlje()));
+        k.Vidi(p.id);
+        const Pismo z = k.Zaglavlje();
+        EXPECT_NEAR(c.kupcu ? z.duguje : z.potrazuje, c.iznos, 1e-9);
+        EXPECT_NEAR(c.kupcu ? z.dugujePorez : z.potrazujePorez, c.porez, 1e-9);
+        EXPECT_NEAR(c.kupcu ? z.potrazuje : z.duguje, 0, 1e-9);
+        const Citanja r = procitaj(db(), p.id, c.kupcu);
+        EXPECT_NEAR(r.knjizenje, c.iznos, 0.001);
+        EXPECT_NEAR(r.kartica, c.iznos, 0.001);
+        EXPECT_NEAR(r.pdv, c.iznos, 0.001);
+        EXPECT_NEAR(r.knjiga, c.iznos, 0.001);
+        EXPECT_TRUE(poruke.poruke.empty());
+    }
+}

@@ -345,6 +345,9 @@ TEST_F(StampaKasseDb, SlikeIFirma) {
         EXPECT_EQ(o.sekcije.contains(s("Section8")), t.visoka);
         if (t.visoka) {
             EXPECT_TRUE(o.objekti.contains(s("txtMaticniBroj1")));
+            const report::Stavka* naziv = m->stranica(0)->prva(s("txtNazivMaticneFirme"));
+            ASSERT_NE(naziv, nullptr);
+            EXPECT_EQ(naziv->tekst, s("Firma"));
             EXPECT_TRUE(o.tekst.contains(s("|               160-3:Banka|")));
         }
         EXPECT_TRUE(o.tekst.contains(s("Firma d.o.o. Novi Sad")));
@@ -354,6 +357,31 @@ TEST_F(StampaKasseDb, SlikeIFirma) {
         for (const report::Stavka& x : m->stranica(0)->stavke)
             if (x.vrsta != report::Stavka::Linija) vrh = std::min(vrh, x.mesto.top());
         EXPECT_EQ(vrh, std::string(t.tip) == "TORNAL" ? 1200 : 567);
+    }
+}
+
+// The firm's address on the letterhead leaves out an empty part with its comma.
+TEST_F(StampaKasseDb, AdresaFirme) {
+    const int p = pismo({.pl = kupac, .duguje = 99.99, .dugujePorez = 16.67});
+    const int mesto =
+        Sql::skalar(db(), s("SELECT Mes_Id FROM Pravna_Lica WHERE Pl_Id = 1")).toInt();
+    const struct {
+        const char* adresa;
+        bool mesto;
+        const char* tekst;
+    } slucajevi[] = {{"Glavna 1", true, "Glavna 1, 21000 Novi Sad"},
+                     {"", true, "21000 Novi Sad"},
+                     {"Glavna 1", false, "Glavna 1"},
+                     {"", false, ""}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.tekst);
+        Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_Adresa = :a, Mes_Id = :m WHERE Pl_Id = 1"),
+                    {{s("a"), s(c.adresa)}, {s("m"), c.mesto ? QVariant(mesto) : QVariant()}});
+        poruke.odgovori = {modOpsti::IzlazNe};
+        const auto m = stampaKasse::Slozi(p, true);
+        ASSERT_NE(m, nullptr);
+        const report::Stavka* a = m->stranica(0)->prva(s("txtAdresaFirme"));
+        EXPECT_EQ(a ? a->tekst.trimmed() : QString(), s(c.tekst));
     }
 }
 

@@ -262,8 +262,14 @@ TEST_F(StampaPredracunaDb, SvakaVrednostCrtaIznose) {
         test::StraneIzgleda strane(*predato[0].model);
         strane.SamoSrpskiBrojevi();
         strane.BezPreklapanja();
+        strane.BezOdsecanja();
+        // A quantity prints as typed wherever the layout prints quantities.
+        if (const std::vector<QString> k = predato[0].sve("fldKolicina"); !k.empty())
+            EXPECT_TRUE(std::find(k.begin(), k.end(), s("3,333")) != k.end());
         const bool saPorezom = tip == s("FIDRA") || tip == s("SALTENA");
         EXPECT_TRUE(strane.Ima(saPorezom ? 111.6 : 93)) << "the line's base";
+        // 3,333 x 99,99 = 333,27 (366,59 with its 10 %): the line recomputes from the page.
+        EXPECT_TRUE(strane.Ima(saPorezom ? 366.59 : 333.27)) << "the second line's base";
         const QString slovima = predato[0]["txtSlovima"];
         if (slovima != s("-") && !slovima.isEmpty())
             EXPECT_EQ(slovima, modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(
@@ -337,6 +343,42 @@ TEST_F(StampaPredracunaDb, Tip1Tekstovi) {
     EXPECT_EQ(predato[0]["txtDatum"], s("10.06.2026"));
     EXPECT_EQ(predato[0]["txtRokVazenja"], s("30.06.2026"));
     EXPECT_EQ(predato[0]["txtNapomena"], s("Prvi red\rDrugi red"));
+}
+
+// TIP 1's page as a reader recomputes it: 3.333 @ 99.99 less 10 % at 20 % and 7.5 @ 12.40 at
+// 10 %: each quantity as typed, the discount with its decimals, quantity x price less discount
+// the line's base, base + VAT its amount, the total with VAT printed; nothing cut.
+TEST_F(StampaPredracunaDb, Tip1Iznosi) {
+    const int z = predracun(kupac);
+    stavkaPredracuna(z, artikal("C3", "Ekser"), 3.333, 99.99, 4, 10);
+    stavkaPredracuna(z, artikal("D4", "Zavrtanj"), 7.5, 12.40, 5);
+    sesija().strTipIR = s("TIP 1");
+    stampaZipr::StampajPredracun(pozivPredracuna(z));
+    ASSERT_EQ(predato.size(), 1u);
+    const Predato& p = predato[0];
+    EXPECT_EQ(p.sve("fldKolicina"), (std::vector<QString>{s("3,333"), s("7,50")}));
+    EXPECT_EQ(p.sve("fldCena"), (std::vector<QString>{s("99,99"), s("12,40")}));
+    EXPECT_EQ(p.sve("txtRabat"), (std::vector<QString>{s("10,00"), s("0,00")}));
+    EXPECT_EQ(p.sve("fldIznosBezPDV"), (std::vector<QString>{s("299,94"), s("93,00")}));
+    const auto broj = [](const QString& t) {
+        return QString(t).remove(u'.').replace(u',', u'.').toDouble();
+    };
+    const std::vector<QString> pdv = p.sve("fldIznosPDV"), ukupno = p.sve("fldIznosSaPDV");
+    ASSERT_EQ(pdv.size(), 2u);
+    ASSERT_EQ(ukupno.size(), 2u);
+    double zbir = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(broj(p.sve("fldIznosBezPDV")[i]) + broj(pdv[i]), broj(ukupno[i]), 0.0101) << i;
+        zbir += broj(ukupno[i]);
+    }
+    const QString vrednost = report::formatirajBroj(vrednostPredracuna(z), s("##,##0.00"));
+    EXPECT_EQ(p["lblUkupnoSaPDV"], s("Ukupno sa PDV-om:"));
+    EXPECT_EQ(p["txtZaUplatu"], vrednost);
+    EXPECT_EQ(p["fldZaUplatu"], vrednost);
+    EXPECT_NEAR(zbir, broj(vrednost), 0.0101);
+    const test::StraneIzgleda strane(*p.model);
+    strane.BezPreklapanja();
+    strane.BezOdsecanja();
 }
 
 TEST_F(StampaPredracunaDb, QZDatumi) {

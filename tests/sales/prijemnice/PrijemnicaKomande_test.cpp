@@ -9,6 +9,7 @@
 #include "data/Tekst.h"
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
+#include "sales/prijemnice/KopijaUKomisionu.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
@@ -274,7 +275,7 @@ TEST_F(PrijemnicaKomandeDb, KomisionaDrugogKomitenta) {
                                         return o;
                                     },
                                     {s("Show")}}};
-    EXPECT_EQ(clsZak().IskopirajPrijemnicuUKomisionuOtpremnicuDrugogKomitenta(z), komisiona);
+    EXPECT_EQ(prijemnice::KopirajUKomisionuDrugogKomitenta(z), komisiona);
     EXPECT_EQ(sesija().lngKomId, 1);
     bool nema = false;
     for (const auto& p : poruke.poruke)
@@ -284,7 +285,7 @@ TEST_F(PrijemnicaKomandeDb, KomisionaDrugogKomitenta) {
     EXPECT_EQ(id(s("SELECT Rob_Id FROM Si_Otp WHERE Zo_Id = :z"), {{s("z"), komisiona}}), a2);
     // Cancelled header: nothing.
     komisiona = 0;
-    EXPECT_EQ(clsZak().IskopirajPrijemnicuUKomisionuOtpremnicu(z), 0);
+    EXPECT_EQ(prijemnice::KopirajUKomisionu(z), 0);
     // The shared firm record as the other tests found it.
     clsKomitent::deljeni().rsJedno = firmaPre;
 }

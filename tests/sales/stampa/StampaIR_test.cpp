@@ -633,7 +633,10 @@ TEST_F(StampaIRDb, Fidra) {
     ASSERT_TRUE(stampaIR::StampajIR_Fidra(poziv(z)));
     ASSERT_EQ(predato.size(), 1u);
     EXPECT_EQ(predato[0]["lblBroj"], modFont::ZaPrikaz(s("Ra~un-otpremnica br. ")));
-    EXPECT_TRUE(predato[0]["txtAdresaFirme"].endsWith(s(", SRB ")));
+    // The firm's address ends with the country; an empty part is left out with its comma.
+    const QString adresa = predato[0]["txtAdresaFirme"];
+    EXPECT_TRUE(adresa.endsWith(s("SRB "))) << adresa.toStdString();
+    EXPECT_FALSE(adresa.startsWith(u',') || adresa.contains(s(", ,"))) << adresa.toStdString();
     EXPECT_EQ(predato[0]["lblPorez18"], s("Iznos PDV-a po 20%:"));
     EXPECT_EQ(predato[0]["fldPorez18"], s("20,00"));
     stampaIR::Poziv p = poziv(z);

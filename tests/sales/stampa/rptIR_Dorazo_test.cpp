@@ -138,7 +138,7 @@ TEST_P(AvansPoStopi, PorezIzAvansaSeOduzima) {
     // The advance row prints no discount and no ordinal.
     const auto rabati = p.strana->objekta(s("txtRabat"));
     ASSERT_EQ(rabati.size(), 2u);
-    EXPECT_EQ(p.model->tekst(*rabati[0]), s("0"));
+    EXPECT_EQ(p.model->tekst(*rabati[0]), s("0,00"));
     EXPECT_EQ(p.model->tekst(*rabati[1]), QString());
     EXPECT_EQ(p["lblfldOsnovica8"], s("-"));
     EXPECT_EQ(p["Field26"], s("-"));  // one rate: no "PDV za uplatu - ukupno:"
@@ -205,7 +205,7 @@ TEST(rptIR_Dorazo, TrecaStopaSamoUZbirovima) {
 
 TEST(rptIR_Dorazo, TekstRabata) {
     const std::pair<double, const char*> slucajevi[] = {
-        {12.5, "12,50"}, {7.125, "7,125"}, {0, "0"}, {3, "3,00"}, {1.1234567, "1,1234567"}};
+        {12.5, "12,50"}, {7.125, "7,125"}, {0, "0,00"}, {3, "3,00"}, {1.1234567, "1,1234567"}};
     for (const auto& [rabat, ocekivano] : slucajevi) {
         TabelaStampe t;
         t.Dodaj(roba(1, 100, 20, rabat));

@@ -446,16 +446,18 @@ TEST_F(SlgIzborDb, LagerZaKasu) {
         f->cmdOdaberi_Click();
         return 1;
     };
-    EXPECT_EQ(slg.IzaberiLagerRobeZaKasu(c), -1);
-    EXPECT_EQ(slg.IzaberiLagerRobeZaKasu(a), mp1);
+    EXPECT_EQ(F_Slg_Izbor_Za_MLP_Po_Robi::IzaberiLagerZaKasu(c), -1);
+    EXPECT_EQ(F_Slg_Izbor_Za_MLP_Po_Robi::IzaberiLagerZaKasu(a), mp1);
+    // Several: the class leaves the choice to the screen.
+    EXPECT_EQ(slg.LagerRobeZaKasu(b), 0);
     EXPECT_EQ(otvoreno, 0);
-    EXPECT_EQ(slg.IzaberiLagerRobeZaKasu(b), -1);
+    EXPECT_EQ(F_Slg_Izbor_Za_MLP_Po_Robi::IzaberiLagerZaKasu(b), -1);
     izbor = 1;
-    EXPECT_EQ(slg.IzaberiLagerRobeZaKasu(b), mp2);
+    EXPECT_EQ(F_Slg_Izbor_Za_MLP_Po_Robi::IzaberiLagerZaKasu(b), mp2);
     EXPECT_EQ(otvoreno, 2);
     sesija().lngZlgRedBr = 2;  // "Kasa 2"
-    EXPECT_EQ(slg.IzaberiLagerRobeZaKasu(b), mp2);
-    EXPECT_EQ(slg.IzaberiLagerRobeZaKasu(a), -1);
+    EXPECT_EQ(F_Slg_Izbor_Za_MLP_Po_Robi::IzaberiLagerZaKasu(b), mp2);
+    EXPECT_EQ(F_Slg_Izbor_Za_MLP_Po_Robi::IzaberiLagerZaKasu(a), -1);
     EXPECT_EQ(otvoreno, 2);
 }
 

@@ -4,7 +4,6 @@
 #include "data/Transakcija.h"
 #include "masterdata/artikli/Etikete.h"
 #include "masterdata/knjige/clsKnjige.h"
-#include "masterdata/partneri/F_PL_Izbor.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/kartica/IzvoriKartice.h"
@@ -469,30 +468,13 @@ TEST_F(NivelacijaDb, GreskaUSvakojTacki) {
 TEST_F(NivelacijaDb, AlatiZaCene) {
     Sql::izvrsi(db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = "
                                      "(SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1)"));
-    double broj_ = 0;
-    bool izbor = true;
-    int partner = 0;
-    Modalno::postaviRukovaoca([&](QObject* o) {
-        if (o->objectName() == QLatin1String("Izb_Broj")) {
-            izbori::broj().dblBroj = broj_;
-            izbori::broj().Izbor = izbor;
-        } else if (auto* pl = qobject_cast<F_PL_Izbor*>(o)) {
-            pl->rez.Pl_Id = partner;
-        }
-        return 1;
-    });
-
     const int r = roba(QStringLiteral("A1"), 3);  // 18 %
     const int bezPozicije = roba(QStringLiteral("A2"), 3);
     pozicija(r, 4, 50, 100);
     const int z = nivelacija(r, 4, 100, 100);
     clsNivelacija n;
     ASSERT_GT(n.DodajStavku(z, bezPozicije, 7, 1, 5, 6, 0, false), 0);
-    broj_ = 10;
-    izbor = false;
-    EXPECT_FALSE(n.ProcentualnaPromenaCenaStavki(z));  // not confirmed
-    izbor = true;
-    ASSERT_TRUE(n.ProcentualnaPromenaCenaStavki(z));
+    ASSERT_TRUE(n.ProcentualnaPromenaCenaStavki(z, 10));
     n.IzlistajStavke(z);
     ASSERT_EQ(n.rsSlista.RecordCount(), 2);
     n.rsSlista.MoveFirst();
@@ -506,7 +488,7 @@ TEST_F(NivelacijaDb, AlatiZaCene) {
     EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Nova_Cena")).toDouble(), 6, 1e-9);
 
     // Book prices: 1000 - 30 % + 8 % is 756, 999 gives 755.244 and so 755.0.
-    partner = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Izdavac') RETURNING Pl_Id");
+    const int partner = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Izdavac') RETURNING Pl_Id");
     const int k1 = roba(QStringLiteral("K1"), 2, 1000, partner);
     const int k2 = roba(QStringLiteral("K2"), 2, 999, partner);
     const int k3 = roba(QStringLiteral("K3"), 2, 500, partner);  // no position: no line
@@ -517,7 +499,7 @@ TEST_F(NivelacijaDb, AlatiZaCene) {
     pozicija(k2, 3, 600, 900);
     const int zk = clsNivelacija().Dodaj(lager, 2, QStringLiteral("0002/26"), danNivelacija(6),
                                          danNivelacija(6), QString(), 0);
-    ASSERT_TRUE(n.IzracunavanjeCena(zk, lager));
+    ASSERT_TRUE(n.IzracunavanjeCena(zk, lager, partner));
     n.IzlistajStavke(zk);
     ASSERT_EQ(n.rsSlista.RecordCount(), 2);
     n.rsSlista.MoveFirst();
@@ -526,16 +508,13 @@ TEST_F(NivelacijaDb, AlatiZaCene) {
     n.rsSlista.MoveNext();
     EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Nova_Cena")).toDouble(), 755, 1e-9);
     EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Stara_Cena")).toDouble(), 900, 1e-9);
-    partner = 0;
-    EXPECT_FALSE(n.IzracunavanjeCena(zk, lager));
+    EXPECT_FALSE(n.IzracunavanjeCena(zk, lager, 0));
 
     // Whole location: a percentage of 0 adds nothing.
-    broj_ = 0;
     const int zl = clsNivelacija().Dodaj(lager, 3, QStringLiteral("0003/26"), danNivelacija(6),
                                          danNivelacija(6), QString(), 0);
-    EXPECT_FALSE(n.ProcentualnaPromenaCenaCelogLagera(zl, lager));
-    broj_ = 5;
-    ASSERT_TRUE(n.ProcentualnaPromenaCenaCelogLagera(zl, lager));
+    EXPECT_FALSE(n.ProcentualnaPromenaCenaCelogLagera(zl, lager, 0, 0, 0));
+    ASSERT_TRUE(n.ProcentualnaPromenaCenaCelogLagera(zl, lager, 0, 0, 5));
     n.IzlistajStavke(zl);
     EXPECT_EQ(n.rsSlista.RecordCount(), 3);  // every position with a selling price
 

@@ -16,12 +16,15 @@
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <tuple>
 #include "data/Tekst.h"
 
 using namespace zorel;
@@ -78,7 +81,7 @@ class NivelacijeRegistarDb : public test::LagerDb {
                 modeli.push_back(v->rptIzvor);
             } else if (o->objectName() == QLatin1String("Izb_Broj")) {
                 izbori::broj().dblBroj = procenat;
-                izbori::broj().Izbor = true;
+                izbori::broj().Izbor = potvrdiProcenat;
             } else {
                 izbori << o->objectName();
             }
@@ -157,6 +160,7 @@ class NivelacijeRegistarDb : public test::LagerDb {
     bool potvrditi = true;
     int izabrana = 0;
     double procenat = 0;
+    bool potvrdiProcenat = true;
     QStringList izbori;
     std::vector<std::shared_ptr<report::StranicaModel>> modeli;
 };
@@ -412,6 +416,28 @@ TEST_F(NivelacijeRegistarDb, AlatiOdgovorNe) {
     EXPECT_EQ(poslednja(), s("Nivelacija treba da bude proknji`ena!"));
 }
 
+// The lines' percentage is asked by the screen: not confirmed, the lines stay; confirmed, each
+// takes its position's selling price changed by it.
+TEST_F(NivelacijeRegistarDb, ProcenatStavkiPitaEkran) {
+    const int a = roba(s("A1"));
+    pozicija(a, 3.333, 60, 99.99);
+    const int z = zaglavlje(1);
+    stavka(z, a, 10, 80, 90);
+    F_Nivelacije_List f;
+    f.Show();
+    const QString pre = otisak();
+    procenat = 10;
+    for (const bool potvrdi : {false, true}) {
+        SCOPED_TRACE(potvrdi);
+        potvrdiProcenat = potvrdi;
+        poruke.odgovori = {modOpsti::IzlazDa};
+        f.PromenaCenaNaStavkama();
+        if (!potvrdi) EXPECT_EQ(otisak(), pre);
+    }
+    EXPECT_NEAR(broj(s("SELECT Sniv_Nova_Cena FROM Stv_Niv")), 109.99, 1e-9);
+    EXPECT_NEAR(broj(s("SELECT Sniv_Kolicina FROM Stv_Niv")), 3.333, 1e-9);
+}
+
 // The whole-lager tool answered "Da": the items go first, a percentage of 0 leaves none; on a
 // levelling without items it asks nothing and adds a line per position at the new price.
 TEST_F(NivelacijeRegistarDb, CeoLagerOdgovorDa) {
@@ -436,6 +462,32 @@ TEST_F(NivelacijeRegistarDb, CeoLagerOdgovorDa) {
     EXPECT_NEAR(broj(s("SELECT Sniv_Nova_Cena FROM Stv_Niv")), 109.99, 1e-9);
     EXPECT_NEAR(broj(s("SELECT Sniv_Kolicina FROM Stv_Niv")), 3.333, 1e-9);
     EXPECT_NEAR(f.vrednost(s("Zniv_Vrednost_18")).toDouble(), 33.33, 1e-9);  // 3.333 x 10
+}
+
+// A new levelling proposes the firm's only location; one opened shows its own; with two none
+// is proposed.
+TEST_F(NivelacijeRegistarDb, NovaPredlazeJediniLager) {
+    const auto proveri = [](int editMod, int zniv, int zlg, const char* naziv) {
+        SCOPED_TRACE(editMod);
+        F_Nivelacije_Det d;
+        d.EditMod = editMod;
+        d.Zniv_Id = zniv;
+        d.Ucitaj();
+        auto* natpis = d.findChild<QLabel*>(s("lblLag"));
+        ASSERT_NE(natpis, nullptr);
+        auto* lag = qobject_cast<VezaPolje*>(natpis->parentWidget());
+        ASSERT_NE(lag, nullptr);
+        EXPECT_EQ(lag->id(), zlg);
+        EXPECT_EQ(natpis->text(), QLatin1String(naziv));
+    };
+    proveri(2, 0, lager, "Prodavnica");
+    const int drugi =
+        id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
+             "Zlg_Aktivan) VALUES (1, 2, 'Stara', -1, -1) RETURNING Zlg_Id"));
+    const int z = zaglavlje(1);
+    Sql::izvrsi(db(), s("UPDATE Zag_Niv SET Zlg_Id = :d"), {{s("d"), drugi}});
+    proveri(1, z, drugi, "Stara");
+    proveri(2, 0, 0, "");
 }
 
 // The header dialog's checks in order; a copy of a levelling made for a document is one by

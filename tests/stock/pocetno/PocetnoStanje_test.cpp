@@ -8,6 +8,7 @@
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
+#include "stock/pocetno/PocetnaStanja.h"
 #include "stock/pocetno/clsSPS.h"
 #include "stock/pocetno/clsZPS.h"
 #include "stock/pozicije/clsSLG.h"
@@ -533,7 +534,7 @@ TEST_F(PocetnoStanjeLageraDb, NapraviSvaPocetnaStanja) {
 
     // Another year, not confirmed: nothing after the question.
     poruke.odgovori = {5, 7};
-    clsZPS().NapraviSvaPocetnaStanja();
+    PocetnaStanja().NapraviSvaPocetnaStanja();
     EXPECT_EQ(tekstovi(),
               (QStringList{s("Sada treba da izaberete godinu za koju pravite po~etno stanje!"),
                            s("Odabrana godina nije teku}a! Jeste li sigurni da `elite da "
@@ -544,7 +545,7 @@ TEST_F(PocetnoStanjeLageraDb, NapraviSvaPocetnaStanja) {
     poruke.poruke.clear();
     poruke.odgovori = {5, 6};
     oznaci = {lager, drugi};
-    clsZPS().NapraviSvaPocetnaStanja();
+    PocetnaStanja().NapraviSvaPocetnaStanja();
     EXPECT_EQ(ponudjeni, (QList<int>{lager, drugi}));
     EXPECT_FALSE(ponudjeni.contains(komision));
     EXPECT_EQ(tekstovi().back(), s("Gotovo!"));
@@ -553,7 +554,7 @@ TEST_F(PocetnoStanjeLageraDb, NapraviSvaPocetnaStanja) {
     // The year declined at its dialog: nothing more.
     poruke.poruke.clear();
     potvrdi = false;
-    clsZPS().NapraviSvaPocetnaStanja();
+    PocetnaStanja().NapraviSvaPocetnaStanja();
     EXPECT_EQ(tekstovi().size(), 1);
 
     // A location whose making fails is named and "Gotovo!" is not said.
@@ -564,7 +565,7 @@ TEST_F(PocetnoStanjeLageraDb, NapraviSvaPocetnaStanja) {
     oznaci = {drugi};
     const ZamenaProcedure neuspeh(s("s_Zag_Ps_Napravi"),
                                   [](PozivProcedure& p) { p.postaviIzlaz(0); });
-    clsZPS().NapraviSvaPocetnaStanja();
+    PocetnaStanja().NapraviSvaPocetnaStanja();
     EXPECT_EQ(tekstovi().back(), s("Po~etno stanje nije napravljeno za: Drugi"));
 }
 
@@ -601,22 +602,22 @@ TEST_F(PocetnoStanjeLageraDb, RekonstrukcijaLagera) {
 // The question comes only when last year has journal rows and this year none.
 TEST_F(PocetnoStanjeLageraDb, TrebaNapravitiPocetnoStanje) {
     poruke.odgovori = {6, 6};
-    EXPECT_FALSE(clsZPS().TrebaNapravitiPocetnoStanje());  // no rows last year
+    EXPECT_FALSE(PocetnaStanja().TrebaNapravitiPocetnoStanje());  // no rows last year
     const int z = zaglavlje(danPS(2025));
     ASSERT_TRUE(proknjizi(z));
     poruke.poruke.clear();
-    EXPECT_TRUE(clsZPS().TrebaNapravitiPocetnoStanje());
+    EXPECT_TRUE(PocetnaStanja().TrebaNapravitiPocetnoStanje());
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst,
               s("Trebalo bi napraviti po~etno stanje u robnom za 2026. g. Ho}ete li da se to "
                 "uradi sada?"));
     EXPECT_EQ(poruke.poruke[0].naslov, s("PS"));
     poruke.odgovori = {7};
-    EXPECT_FALSE(clsZPS().TrebaNapravitiPocetnoStanje());
+    EXPECT_FALSE(PocetnaStanja().TrebaNapravitiPocetnoStanje());
     const int novo = zaglavlje(danPS(2026), 0, 2);
     ASSERT_TRUE(proknjizi(novo));
     poruke.poruke.clear();
-    EXPECT_FALSE(clsZPS().TrebaNapravitiPocetnoStanje());  // a row this year
+    EXPECT_FALSE(PocetnaStanja().TrebaNapravitiPocetnoStanje());  // a row this year
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

@@ -242,6 +242,61 @@ TEST(DokumentPolja, MaskaIPraznaNulaUDijalogu) {
     EXPECT_EQ(iznos->text(), QStringLiteral("12x"));
 }
 
+struct Obracun {
+    double kurs = 0, ukupno = 0;
+};
+QString cetiriDecimale(double d) { return QString::number(d, 'f', 4); }
+double kaoBroj(const QString& t) { return t.trimmed().toDouble(); }
+const dokument::Polje<Obracun> kPoljaObracuna[] = {
+    {.kolona = "Kurs",
+     .vrsta = VrstaRacuna::Broj,
+     .clan = &Obracun::kurs,
+     .kontrola = "txtKurs",
+     .uBroj = kaoBroj,
+     .uTekst = cetiriDecimale},
+    {.kolona = "Ukupno",
+     .vrsta = VrstaRacuna::Broj,
+     .clan = &Obracun::ukupno,
+     .mesto = dokument::Mesto::Prikaz,
+     .kontrola = "lblUkupno",
+     .formatKontrole = "##,##0.00"},
+};
+const std::span<const dokument::Polje<Obracun>> kObracun(kPoljaObracuna);
+
+// A number shown as its own routine writes it and read back by its own; a total on a label,
+// shown through its mask and emptied; a selection's label takes the id, not the total.
+TEST(DokumentPolja, SvojPrikazBrojaIOznakaZbira) {
+    const test::SrpskiLokalUTestu lokal;
+    QWidget d;
+    auto* l = new QVBoxLayout(&d);
+    auto* kurs = new QLineEdit;
+    kurs->setObjectName(QStringLiteral("txtKurs"));
+    auto* ukupno = new QLabel;
+    ukupno->setObjectName(QStringLiteral("lblUkupno"));
+    for (QWidget* w : std::initializer_list<QWidget*>{kurs, ukupno}) l->addWidget(w);
+
+    forma::prikazi(d, kObracun, Obracun{.kurs = 117.5, .ukupno = 3.333 * 99.99});
+    EXPECT_EQ(kurs->text(), QStringLiteral("117.5000"));
+    EXPECT_EQ(ukupno->text(), QStringLiteral("333,27"));
+
+    kurs->setText(QStringLiteral("61.9581"));
+    Obracun nazad{.ukupno = 5};
+    forma::procitaj(d, kObracun, nazad, {"lblUkupno"});
+    EXPECT_DOUBLE_EQ(nazad.kurs, 61.9581);
+    EXPECT_EQ(nazad.ukupno, 5);
+
+    forma::obrisi(d, kObracun);
+    EXPECT_TRUE(ukupno->text().isEmpty());
+    EXPECT_TRUE(kurs->text().isEmpty());
+
+    // A label keeping an id in "Tag" is a selection's, not a total's: it takes the id.
+    ukupno->setProperty("Tag", QStringLiteral("7"));
+    ukupno->setText(QStringLiteral("Izabrano"));
+    forma::prikazi(d, kObracun, Obracun{.ukupno = 12});
+    EXPECT_EQ(ukupno->property("Tag").toString(), QStringLiteral("12"));
+    EXPECT_NE(ukupno->text(), QStringLiteral("12,00"));
+}
+
 // A register's own columns come first, in its order and under its captions (a column no field
 // declares is the list's own); the other fields follow uncaptioned.
 TEST(DokumentPolja, KoloneRegistraKojiImaSvoje) {

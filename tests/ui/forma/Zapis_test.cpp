@@ -3,6 +3,7 @@
 #include "core/Zapis.h"
 
 #include "ui/DatumPolje.h"
+#include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/PoveziKontrole.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -177,6 +178,55 @@ TEST(PoveziKontrole, PrikazIPonovoUZapis) {
     }
 }
 
+// References shown and read back: a selection label (its id in "Tag") like a reference field,
+// and a field whose id of 0 shows as chosen ("0", as a stored row without one) while Null and,
+// without the flag, 0 show none; whether each holds a choice.
+TEST(PoveziKontrole, OznakeVezaINulaIzabrana) {
+    QWidget k;
+    auto* l = new QVBoxLayout(&k);
+    auto* oznaka = new QLabel;
+    oznaka->setObjectName(QStringLiteral("lblRoba"));
+    oznaka->setProperty("Tag", QString());
+    l->addWidget(oznaka);
+    l->addWidget(new VezaPolje("lblLag", "cmdLag", {}));
+    const forma::PoljeForme roba{"lblRoba", "Rob_Id", Prikaz::Kako, "Grp_Naziv"};
+    forma::PoljeForme lager{"lblLag", "Zlg_Id", Prikaz::Kako, "Grp_Naziv"};
+    auto* natpisLagera = k.findChild<QLabel*>(QStringLiteral("lblLag"));
+    struct Slucaj {
+        const char* opis;
+        const forma::PoljeForme* polje;
+        QLabel* natpis;
+        bool nulaIzabrana;
+        QVariant id;
+        const char *tag, *tekst;
+        bool izabrano;
+    };
+    const Slucaj slucajevi[] = {
+        {"oznaka", &roba, oznaka, false, 7, "7", "Čajevi", true},
+        {"oznaka bez", &roba, oznaka, false, 0, "", "", false},
+        {"nula izabrana", &lager, natpisLagera, true, 0, "0", "Čajevi", true},
+        {"Null nije izabran", &lager, natpisLagera, true, QVariant(), "", "", false},
+        {"nula bez oznake", &lager, natpisLagera, false, 0, "", "", false},
+        {"veza", &lager, natpisLagera, true, 3, "3", "Čajevi", true},
+    };
+    const RecordSet rs = red(QStringLiteral("Čaj"), 7, kRok);
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        lager.nulaIzabrana = c.nulaIzabrana;
+        forma::prikazi(k, *c.polje, c.id, &rs);
+        EXPECT_EQ(c.natpis->property("Tag").toString(), QLatin1String(c.tag));
+        EXPECT_EQ(c.natpis->text(), QString::fromUtf8(c.tekst));
+        EXPECT_EQ(forma::izabrano(k, *c.polje), c.izabrano);
+        EXPECT_EQ(forma::procitaj(k, *c.polje, QMetaType::fromType<int>()).toInt(), c.id.toInt());
+        forma::obrisi(k, *c.polje);
+        EXPECT_FALSE(forma::izabrano(k, *c.polje));
+    }
+    // A chooser's pick shows its name as given.
+    forma::prikazi(k, roba, 9, QStringLiteral(" Sto "));
+    EXPECT_EQ(oznaka->text(), QStringLiteral(" Sto "));
+    EXPECT_EQ(forma::procitaj(k, roba, QMetaType::fromType<int>()).toInt(), 9);
+}
+
 // Under the program's locale, which groups thousands with points, a number reads back as it was
 // shown: without a mask, through a grouping mask with decimals and through one without.
 TEST(PoveziKontrole, BrojeviSaTackomZaHiljade) {
@@ -218,6 +268,71 @@ TEST(PoveziKontrole, BrojeviSaTackomZaHiljade) {
     EXPECT_EQ(k.findChild<QLineEdit*>(QStringLiteral("txtUlog"))->text(),
               QStringLiteral("1234567,5"));
     QLocale::setDefault(bio);
+}
+
+// A note kept in 7-bit letters shows them as Serbian ones and reads back what the box holds; a
+// selection label shows and gives its id and name, and is emptied; a label that keeps no id
+// only shows its value (a total), and gives nothing back.
+TEST(PoveziKontrole, TekstSamoZaPrikazILabelaSelekcije) {
+    struct Beleska {
+        QString strNapomena;
+        int lngOjId = 0, lngNatpis = 0;
+    };
+    constexpr zapis::Kolona<Beleska> kKoloneBeleske[] = {
+        {"Napomena", "Napomena", VrstaZapis::Tekst, 250, &Beleska::strNapomena},
+        {"OjId", "Oj_Id", VrstaZapis::Id, 0, &Beleska::lngOjId},
+        {"Natpis", "Natpis", VrstaZapis::Id, 0, &Beleska::lngNatpis},
+    };
+    const std::span<const zapis::Kolona<Beleska>> kBeleska(kKoloneBeleske);
+    const forma::PoljeForme kPoljaBeleske[] = {
+        {"txtNapomena", "Napomena", Prikaz::SamoPrikaz},
+        {"lblOJ", "Oj_Id", Prikaz::Kako, "Oj_Naziv"},
+        {"lblNatpis", "Natpis"},
+    };
+    QWidget k;
+    auto* l = new QVBoxLayout(&k);
+    auto* napomena = new QLineEdit;
+    napomena->setObjectName(QStringLiteral("txtNapomena"));
+    l->addWidget(napomena);
+    QLabel* oj = PoljaSelekcije::veza("lblOJ");
+    l->addWidget(oj);
+    auto* natpis = new QLabel(QStringLiteral("Odeljenje:"));
+    natpis->setObjectName(QStringLiteral("lblNatpis"));
+    l->addWidget(natpis);
+
+    struct Slucaj {
+        const char* napomena;  // as stored
+        QVariant ojId;
+        const char* prikazano;
+        const char* tag;
+        const char* naziv;
+    };
+    const Slucaj slucajevi[] = {
+        {"Ra~un {kole", 7, "Račun škole", "7", "Prodaja"},
+        {"bez ~", QVariant(), "bez č", "", ""},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.napomena);
+        RecordSet rs = RecordSet::napravi({{QStringLiteral("Napomena"), AdoTip::adVarWChar, 250},
+                                           {QStringLiteral("Oj_Id"), AdoTip::adInteger, 4},
+                                           {QStringLiteral("Oj_Naziv"), AdoTip::adVarWChar, 50}});
+        rs.dodajRed({QString::fromLatin1(c.napomena), c.ojId, QStringLiteral("Prodaja")});
+        rs.zavrsiUcitavanje();
+        const Beleska b = zapis::izReda(rs, kBeleska);
+        forma::prikazi(k, kPoljaBeleske, kBeleska, b, &rs);
+        EXPECT_EQ(napomena->text(), QString::fromUtf8(c.prikazano));
+        EXPECT_EQ(oj->property("Tag").toString(), QLatin1String(c.tag));
+        EXPECT_EQ(oj->text(), QLatin1String(c.naziv));
+        EXPECT_EQ(natpis->text(), QStringLiteral("0"));
+
+        Beleska nazad;
+        forma::procitaj(k, kPoljaBeleske, kBeleska, nazad);
+        EXPECT_EQ(nazad.strNapomena, QString::fromUtf8(c.prikazano));
+        EXPECT_EQ(nazad.lngOjId, b.lngOjId > 0 ? b.lngOjId : 0);
+    }
+    forma::obrisi(k, kPoljaBeleske[1]);
+    EXPECT_EQ(oj->property("Tag").toString(), QString());
+    EXPECT_EQ(PoljaSelekcije::idIz(oj), 0);
 }
 
 }  // namespace
