@@ -35,6 +35,8 @@ struct Broj {
     // the window closes.
     QString strLabela;
     QString strPredlog;
+    // The example beside the input ("(npr. 45.023,34)" when empty); cleared when it closes.
+    QString strPrimer;
     double dblBroj = 0;
     QString strBroj;
     bool Izbor = false;

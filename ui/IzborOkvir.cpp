@@ -165,9 +165,14 @@ class KoloneIzbora : public QAbstractProxyModel {
         if (kaoLista_ && format.isEmpty() &&
             (uloga == Qt::DisplayRole || uloga == Qt::CheckStateRole))
             return izvor.data(uloga);
-        if (uloga == Qt::DisplayRole)
-            return format.isEmpty() ? QVariant(DajTekstPolja(izvor.data(Qt::EditRole)))
-                                    : QVariant(modRs::Formatiraj(izvor.data(Qt::EditRole), format));
+        if (uloga == Qt::DisplayRole) {
+            const QVariant v = izvor.data(Qt::EditRole);
+            // A flag reads as the user says it.
+            if (format.isEmpty() && v.typeId() == QMetaType::Bool)
+                return v.toBool() ? QStringLiteral("Da") : QStringLiteral("Ne");
+            return format.isEmpty() ? QVariant(DajTekstPolja(v))
+                                    : QVariant(modRs::Formatiraj(v, format));
+        }
         if (uloga == Qt::TextAlignmentRole && !format.isEmpty())
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         if (uloga == Qt::EditRole) return izvor.data(Qt::EditRole);

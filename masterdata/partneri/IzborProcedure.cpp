@@ -61,7 +61,7 @@ QString pravnaIFizickaLica(const QSqlDatabase& db, Koji koji, bool saTR) {
     QString pl =
         QStringLiteral(
             "SELECT p.Pl_Id, 0 AS Fl_Id, p.Pl_Sifra AS Sifra, p.Pl_Stara_Sifra AS Stara_Sifra, "
-            "p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mes_Naziv, p.Pl_Maticni_Broj AS Mat_Broj, "
+            "p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mes_Naziv, p.Pl_PIB AS Mat_Broj, "
             "COALESCE(p.Pl_PDV, 0) AS PDV") +
         tr + kPlIzMesta;
     if (saTR) pl += QStringLiteral("JOIN Tekuci_Racuni t ON t.Pl_Id = p.Pl_Id ");

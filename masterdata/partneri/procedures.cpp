@@ -102,7 +102,7 @@ QString listaPLFL(const QString& uslovPL, bool saTR) {
     return QStringLiteral(
                "SELECT p.Pl_Id, NULL AS Fl_Id, p.Pl_Sifra AS Sifra, p.Pl_Stara_Sifra AS "
                "Stara_Sifra, "
-               "p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mes_Naziv, p.Pl_Maticni_Broj AS Mat_Broj, "
+               "p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mes_Naziv, p.Pl_PIB AS Mat_Broj, "
                "p.Pl_PDV AS PDV") +
            tr + QLatin1String(kSpojeviPartneriProcedures) + trPL +
            (uslovPL.isEmpty() ? QString() : QStringLiteral("WHERE ") + uslovPL) +

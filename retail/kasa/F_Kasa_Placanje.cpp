@@ -265,7 +265,7 @@ void F_Kasa_Placanje::promenaUplate() {
     if (blnUcitavanje || !JeBroj(txtUplaceno->text())) return;
     const double povracaj = ZaokruziNaParno(
         brojKasePlacanja(txtUplaceno->text()) - brojKasePlacanja(txtNacini[3]->text()), 2);
-    lblPovracaj->setText(povracaj < 0 ? QString() : QLocale().toString(povracaj, 'g', 15));
+    lblPovracaj->setText(povracaj < 0 ? QString() : iznosKasePlacanja(povracaj));
 }
 
 void F_Kasa_Placanje::ceoIznos(int nacin) {

@@ -21,6 +21,7 @@ std::optional<int> izaberiGodinuZatvaranja() {
     b.strNaslov.clear();
     b.strLabela = s("Nova godina:");
     b.strPredlog = QString::number(Sat::danas().year());
+    b.strPrimer = s("(npr. %1)").arg(Sat::danas().year());
     b.Izbor = false;
     izbori::Prikazi(b);
     if (!b.Izbor) return std::nullopt;

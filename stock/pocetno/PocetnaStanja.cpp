@@ -37,6 +37,7 @@ void PocetnaStanja::NapraviSvaPocetnaStanja() {
     b.Caption = QStringLiteral("Izbor godine");
     b.strLabela = QStringLiteral("Godina:");
     b.strPredlog = QString::number(tekuca);
+    b.strPrimer = QStringLiteral("(npr. %1)").arg(tekuca);
     b.Izbor = false;
     izbori::Prikazi(b);
     if (!b.Izbor) return;

@@ -104,6 +104,27 @@ TEST(IzborOkvir, KoloneIModel) {
     f.pretraga()->clear();
 }
 
+// A flag column reads "Da" or "Ne", not the words of the value's type.
+TEST(IzborOkvir, ZastavicaKaoDaIliNe) {
+    IzborOkvir f({.ime = QStringLiteral("F_Proba_Izbor"),
+                  .naslov = QStringLiteral(" Izbor lagera"),
+                  .kolone = {{QStringLiteral("Zlg_Naziv"), QStringLiteral("Naziv "), 3600},
+                             {QStringLiteral("Zlg_Nas_Lager"), QStringLiteral("Na{ lager"), 1050}},
+                  .poljePretrage = QStringLiteral("Zlg_Naziv"),
+                  .lista = [](IzborOkvir&) {
+                      RecordSet rs = RecordSet::napravi(
+                          {{QStringLiteral("Zlg_Naziv"), AdoTip::adVarWChar, 50},
+                           {QStringLiteral("Zlg_Nas_Lager"), AdoTip::adBoolean, 2}});
+                      rs.dodajRed({QStringLiteral("Magacin"), true});
+                      rs.dodajRed({QStringLiteral("Komision"), false});
+                      rs.zavrsiUcitavanje();
+                      return rs;
+                  }});
+    f.Ucitaj();
+    EXPECT_EQ(f.tekst(0, 1), QStringLiteral("Da"));
+    EXPECT_EQ(f.tekst(1, 1), QStringLiteral("Ne"));
+}
+
 // The search box: anywhere in the field, letter case ignored, "*" and "%" for any text, an
 // apostrophe as it stands; each keystroke is one reset of the grid's model.
 TEST(IzborOkvir, Pretraga) {

@@ -48,6 +48,7 @@ Izb_Broj::~Izb_Broj() {
     s_.Caption.clear();
     s_.strLabela.clear();
     s_.strPredlog.clear();
+    s_.strPrimer.clear();
 }
 
 void Izb_Broj::pripremi() {
@@ -58,6 +59,8 @@ void Izb_Broj::pripremi() {
     findChild<QLabel*>(QStringLiteral("lblLabela"))
         ->setText(s_.strLabela.isEmpty() ? QStringLiteral("Broj:")
                                          : modFont::ZaPrikaz(s_.strLabela));
+    findChild<QLabel*>(QStringLiteral("lblPrimer"))
+        ->setText(s_.strPrimer.isEmpty() ? QStringLiteral("(npr. 45.023,34)") : s_.strPrimer);
     txtBroj_->setText(s_.strPredlog);
     s_.Izbor = false;
     txtBroj_->setFocus();

@@ -200,6 +200,32 @@ TEST_F(IzborDb, SadrzajLista) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// The combined lists' "PIB/JMBG" column: a legal person's tax number (not its registration
+// number), a natural person's JMBG.
+TEST_F(IzborDb, PibIliJmbgUKombinovanimListama) {
+    napuni();
+    izvrsi(db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_PIB = '101234567', Pl_Maticni_Broj = "
+                                "'07654321' WHERE Pl_Naziv = 'Domaca'"));
+    izvrsi(db(), QStringLiteral("UPDATE Fizicka_Lica SET Fl_JMBG = '0101990710011' WHERE "
+                                "FL_PREZIME = 'Petrovic'"));
+    clsPravnaLica_BUS b;
+    for (auto [clan, lista] :
+         {std::pair{&clsPravnaLica_BUS::IzborPLFL, &clsPravnaLica_BUS::rsIzborPLFL},
+          std::pair{&clsPravnaLica_BUS::IzborDomacihPLFL,
+                    &clsPravnaLica_BUS::rsIzborDomacihPLFL}}) {
+        bool f = false;
+        (b.*clan)(f);
+        RecordSet c = (b.*lista).Clone();
+        ASSERT_TRUE(c.Find(QStringLiteral("Naziv = 'Domaca'")));
+        EXPECT_EQ(c.value(QStringLiteral("Mat_Broj")).toString().trimmed(),
+                  QStringLiteral("101234567"));
+    }
+    RecordSet c = b.rsIzborPLFL.Clone();
+    ASSERT_TRUE(c.Find(QStringLiteral("Naziv = 'Petrovic Petar'")));
+    EXPECT_EQ(c.value(QStringLiteral("Mat_Broj")).toString().trimmed(),
+              QStringLiteral("0101990710011"));
+}
+
 // When a list is read again, and which order it has afterwards.
 TEST_F(IzborDb, Svezina) {
     const int najveciID = tacaka([] { clsPravnaLica_DAL().DajNajveciID(); });

@@ -233,9 +233,15 @@ TEST_F(KasaPlacanjeDb, IznosiIKusur) {
     karticom->setText(tPlac("300"));
     EXPECT_EQ(gotovina->text(), tPlac("700,00"));
     uplaceno->setText(tPlac("1000"));
-    EXPECT_EQ(natpisKp(d, "lblPovracaj"), tPlac("300"));
+    EXPECT_EQ(natpisKp(d, "lblPovracaj"), tPlac("300,00"));
     uplaceno->setText(tPlac("500"));
     EXPECT_EQ(natpisKp(d, "lblPovracaj"), QString());
+    // The change in the amounts' form, thousands grouped.
+    karticom->clear();
+    uplaceno->setText(tPlac("2500"));
+    EXPECT_EQ(natpisKp(d, "lblPovracaj"), tPlac("1.500,00"));
+    karticom->setText(tPlac("300"));
+    uplaceno->setText(tPlac("500"));
     EXPECT_TRUE(d.ProveriIznose());
     karticom->setText(tPlac("1200"));
     EXPECT_EQ(gotovina->text(), tPlac("0,00"));

@@ -160,21 +160,25 @@ TEST_F(Izbori, BrojKaoUnetITekst) {
         EXPECT_EQ(s.strBroj, QString::fromLatin1(c.unos));
         EXPECT_TRUE(s.Caption.isEmpty());
     }
-    // A caption for the input and a proposed text, both for this use only.
+    // A caption for the input, a proposed text and an example, all for this use only (a year
+    // is no amount).
     {
         izbori::Broj p;
         p.strLabela = QStringLiteral("Red.br.:");
         p.strPredlog = QStringLiteral("9");
+        p.strPrimer = QStringLiteral("(npr. 2026)");
         ModalniOdgovori m({[](QWidget& f) {
             EXPECT_EQ(deo<QLabel>(f, "lblLabela")->text(), QStringLiteral("Red.br.:"));
+            EXPECT_EQ(deo<QLabel>(f, "lblPrimer")->text(), QStringLiteral("(npr. 2026)"));
             EXPECT_EQ(deo<QLineEdit>(f, "txtBroj")->text(), QStringLiteral("9"));
             klikni(f, "cmdOdaberi");
         }});
         izbori::Prikazi(p);
         EXPECT_DOUBLE_EQ(p.dblBroj, 9);
-        EXPECT_TRUE(p.strLabela.isEmpty() && p.strPredlog.isEmpty());
+        EXPECT_TRUE(p.strLabela.isEmpty() && p.strPredlog.isEmpty() && p.strPrimer.isEmpty());
         ModalniOdgovori drugi({[](QWidget& f) {
             EXPECT_EQ(deo<QLabel>(f, "lblLabela")->text(), QStringLiteral("Broj:"));
+            EXPECT_EQ(deo<QLabel>(f, "lblPrimer")->text(), QStringLiteral("(npr. 45.023,34)"));
             EXPECT_TRUE(deo<QLineEdit>(f, "txtBroj")->text().isEmpty());
             klikni(f, "cmdOdustani");
         }});

@@ -115,6 +115,12 @@ TEST(modRs, FormatKoloneZaokruzujeDecimalno) {
         {-0.125, "0.00", "-0,12"},
         {2.5, "0", "2"},
         {1234.5, "0.00", "1234,50"},
+        // Optional decimals only when the number has them.
+        {7.5, "#0.00####", "7,50"},
+        {7.125, "#0.00####", "7,125"},
+        {2, "##,##0.###", "2"},
+        {1234.5, "##,##0.###", "1.234,5"},
+        {3.333, "##,##0.00##", "3,333"},
     };
     for (const Slucaj& c : slucajevi)
         EXPECT_EQ(Formatiraj(c.v, QLatin1String(c.format)), QString::fromUtf8(c.tekst)) << c.v;
