@@ -9,9 +9,11 @@
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
+#include "sales/ugovori/Ugovor.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
@@ -66,15 +68,13 @@ QTableView* gridUgovoriDet(const char* ime) {
     return g;
 }
 
-int ceoUgovoriDet(const QLineEdit* e) { return int(Val(e->text())); }
-double iznosUgovoriDet(const QLineEdit* e) {
-    return Val(e->text().replace(QLatin1Char(','), QLatin1Char('.')));
-}
 int ceoPoljaUgovoriDet(const RecordSet& rs, const char* polje) {
     return int(DajBrojPolja(rs.value(QLatin1String(polje))));
 }
-QString brojZaPrikaz(const QVariant& v) {
-    return v.isNull() ? QString() : QString::number(DajBrojPolja(v));
+// A date box left empty reads as no date.
+QDateTime datumUgovoriDet(const QDateTime& d) {
+    return d.isValid() && d.date() > kBezDatumaUgovoriDet ? QDateTime(d.date(), QTime(0, 0))
+                                                          : QDateTime();
 }
 
 RecordSet skupAneksa() {
@@ -117,19 +117,17 @@ const QString kFormatUgovoriDet = S("##,##0.00");
 
 F_Ugovori_Det::F_Ugovori_Det(QWidget* parent) : Detalj(S("F_Ugovori_Det"), S(" Ugovor"), parent) {
     // ---- "Osnovni podaci"
-    tugo_ =
-        new VezaPolje("lblTugo", "cmdTugo", {S("F_Tipovi_Ugovora_Izbor"), "Tugo_Id", "Tugo_NAZIV"});
+    tugo_ = forma::veza(kUgovor, "Tugo_Id", "cmdTugo");
     txtRedBr = tekstUgovoriDet("txtRedBr");
     unos::SamoBroj(txtRedBr, true);
     txtBrDok = tekstUgovoriDet("txtBrDok", 30);
     dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatumaUgovoriDet);
     txtNaziv = tekstUgovoriDet("txtNaziv", 150);
     txtOpis = tekstUgovoriDet("txtOpis", 500);
-    pl_ = new VezaPolje("lblPL", "cmdPL", {S("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
-    fl_ = new VezaPolje("lblFL", "cmdFL", {S("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
-    oj_ = new VezaPolje("lblOj", "cmdOj", {S("F_OJ_Izbor"), "Oj_Id", "Oj_Naziv"});
-    tir_ = new VezaPolje("lblTir", "cmdTir",
-                         {S("F_Tipovi_Izlaznih_Racuna_Izbor"), "Tir_Id", "Tir_Naziv"});
+    pl_ = forma::veza(kUgovor, "Pl_Id", "cmdPL");
+    fl_ = forma::veza(kUgovor, "Fl_Id", "cmdFL");
+    oj_ = forma::veza(kUgovor, "Oj_Id", "cmdOj");
+    tir_ = forma::veza(kUgovor, "Tir_Id", "cmdTir");
     RedoviForme osn(frmOsn);
     osn.red(S("Tip ugovora:"), tugo_);
     osn.red(S("Redni broj:"), txtRedBr);
@@ -291,20 +289,15 @@ void F_Ugovori_Det::Procitaj() {
 }
 
 void F_Ugovori_Det::novi() {
+    forma::obrisi(*this, kUgovor);
     // Contracts outside public procurement are numbered apart from those of a procurement.
-    txtRedBr->setText(QString::number(clsUgovori::PredlogRednogBroja()));
-    txtBrDok->setText(clsUgovori::PredlogBroja());
-    predlogBrDok_ = txtBrDok->text();
+    predlogBrDok_ = clsUgovori::PredlogBroja();
+    forma::prikaziVrednost(*this, kUgovor, "Ugo_Red_Br", clsUgovori::PredlogRednogBroja());
+    forma::prikaziVrednost(*this, kUgovor, "Ugo_Br_Dok", predlogBrDok_);
     const QDateTime danas(Sat::danas(), QTime(0, 0));
-    dtpDatum->postavi(danas);
-    dtpVaziDo->postavi(danas);
-    dtpDatumRaskida->postavi(QDateTime());
-    chkAktivan->setChecked(true);
-    for (QLineEdit* e :
-         {txtNaziv, txtOpis, txtRokPlacanja, txtNacinIsporuke, txtRokIsporukeOpis, txtRokIsporuke,
-          txtMestoIsporuke, txtGarantniRok, txtOtkazniRok, txtCena, txtKreditniLimit})
-        e->clear();
-    for (VezaPolje* v : {tugo_, pl_, fl_, oj_, tir_}) v->obrisi();
+    forma::prikaziVrednost(*this, kUgovor, "Ugo_Datum", danas);
+    forma::prikaziVrednost(*this, kUgovor, "Ugo_Vazi_Do", danas);
+    forma::prikaziVrednost(*this, kUgovor, "Ugo_Aktivan", true);
     postaviFakturisanje(0);
     SSTab->setTabVisible(2, false);
     SSTab->setTabVisible(kTabStavke, false);
@@ -316,31 +309,9 @@ void F_Ugovori_Det::procitaj() {
     cls_.Vidi(Ugo_Id);
     RecordSet& rs = cls_.rsJedno;
     if (!ImaTekuciSlog(rs)) return;
-    const auto t = [&](const char* c) { return DajTekstPolja(rs.value(QLatin1String(c))); };
-    const auto v = [&](const char* c) { return rs.value(QLatin1String(c)); };
-    tugo_->postavi(v("Tugo_Id"), t("Tugo_NAZIV"));
-    pl_->postavi(v("Pl_Id"), t("Pl_Naziv"));
-    fl_->postavi(v("Fl_Id"), t("Fl_Naziv"));
-    oj_->postavi(v("Oj_Id"), t("Oj_Naziv"));
-    tir_->postavi(v("Tir_Id"), t("Tir_Naziv"));
-    txtRedBr->setText(brojZaPrikaz(v("Ugo_Red_Br")));
-    txtBrDok->setText(t("Ugo_Br_Dok"));
-    txtNaziv->setText(modFont::UnicodeUWin(t("Ugo_Naziv")));
-    txtOpis->setText(modFont::UnicodeUWin(t("Ugo_Opis")));
-    dtpDatum->postavi(v("Ugo_Datum").toDateTime());
-    dtpVaziDo->postavi(v("Ugo_Vazi_Do").toDateTime());
-    dtpDatumRaskida->postavi(v("Ugo_Datum_Raskida").toDateTime());
-    txtRokPlacanja->setText(brojZaPrikaz(v("Ugo_Rok_Placanja")));
-    txtNacinIsporuke->setText(t("Ugo_Nacin_Isporuke"));
-    txtRokIsporukeOpis->setText(t("Ugo_Rok_Isporuke_Opis"));
-    txtRokIsporuke->setText(brojZaPrikaz(v("Ugo_Rok_Isporuke")));
-    txtMestoIsporuke->setText(t("Ugo_Mesto_Isporuke"));
-    txtGarantniRok->setText(brojZaPrikaz(v("Ugo_Garantni_Rok")));
-    txtOtkazniRok->setText(brojZaPrikaz(v("Ugo_Otkazni_Rok")));
-    txtCena->setText(brojZaPrikaz(v("Ugo_Cena")));
-    chkAktivan->setChecked(DajLogickoPolja(v("Ugo_Aktivan")));
-    txtKreditniLimit->setText(brojZaPrikaz(v("Ugo_Kreditni_Limit")));
-    postaviFakturisanje(ceoPoljaUgovoriDet(rs, "Ugo_Fakturisanje"));
+    const PodaciUgovora u = zapis::izReda(rs, kUgovor);
+    forma::prikazi(*this, kUgovor, u, true, true, {}, &rs);
+    postaviFakturisanje(u.bytFakturisanje);
     SSTab->setTabVisible(2, true);
     SSTab->setTabVisible(kTabStavke, true);
     UcitajAnekse();
@@ -366,42 +337,26 @@ void F_Ugovori_Det::cmdFakturisanje_Click() {
 }
 
 void F_Ugovori_Det::Snimi() {
-    const auto greska = [](const char* poruka) {
-        modOpsti::PrikaziPoruku(4, 4, kNaslovUgovoriDet, QLatin1String(poruka));
+    const auto greska = [](const QString& poruka) {
+        modOpsti::PrikaziPoruku(4, 4, kNaslovUgovoriDet, poruka);
     };
-    if (txtRedBr->text().trimmed().isEmpty()) return greska("Redni broj niste uneli !");
+    const auto otkucano = [this](const char* kolona) {
+        return forma::otkucano(*this, kUgovor, kolona);
+    };
+    const auto poruka = [](const char* kolona) { return forma::poruka(kUgovor, kolona); };
+    if (otkucano("Ugo_Red_Br").isEmpty()) return greska(poruka("Ugo_Red_Br"));
     bool ceoBroj = false;
-    txtRedBr->text().trimmed().toInt(&ceoBroj);
-    if (!ceoBroj) return greska("Redni broj niste dobro uneli !");
-    if (txtBrDok->text().isEmpty()) return greska("Broj dokumenta niste uneli !");
-    if (txtNaziv->text().isEmpty()) return greska("Naziv niste uneli !");
-    if (tugo_->id() <= 0) return greska("Tip ugovora niste uneli !");
-    if (pl_->id() <= 0 && fl_->id() <= 0) return greska("Pravno ili fizi~ko lice niste uneli !");
+    otkucano("Ugo_Red_Br").toInt(&ceoBroj);
+    if (!ceoBroj) return greska(S("Redni broj niste dobro uneli !"));
 
     PodaciUgovora u;
-    u.lngTugoId = tugo_->id();
-    u.lngPlId = pl_->id();
-    u.lngFlId = fl_->id();
-    u.lngOjId = oj_->id();
-    u.lngTirId = tir_->id();
-    u.lngRedBr = txtRedBr->text().trimmed().toInt();
-    u.strBrDok = txtBrDok->text();
-    u.datDatum = dtpDatum->vrednost();
-    u.strNaziv = modFont::WinUUnicode(txtNaziv->text());
-    u.strOpis = modFont::WinUUnicode(txtOpis->text());
-    u.datVaziDo = dtpVaziDo->vrednost();
-    u.lngRokPlacanja = ceoUgovoriDet(txtRokPlacanja);
-    u.strNacinIsporuke = txtNacinIsporuke->text();
-    u.strRokIsporukeOpis = txtRokIsporukeOpis->text();
-    u.lngRokIsporuke = ceoUgovoriDet(txtRokIsporuke);
-    u.strMestoIsporuke = txtMestoIsporuke->text();
-    u.lngGarantniRok = ceoUgovoriDet(txtGarantniRok);
-    const QDateTime raskid = dtpDatumRaskida->vrednost();
-    u.datDatumRaskida = raskid.isValid() ? QDateTime(raskid.date(), QTime(0, 0)) : QDateTime();
-    u.lngOtkazniRok = ceoUgovoriDet(txtOtkazniRok);
-    u.dblCena = iznosUgovoriDet(txtCena);
-    u.blnAktivan = chkAktivan->isChecked();
-    u.dblKreditniLimit = iznosUgovoriDet(txtKreditniLimit);
+    forma::procitaj(*this, kUgovor, u);
+    if (u.strBrDok.isEmpty()) return greska(poruka("Ugo_Br_Dok"));
+    if (u.strNaziv.isEmpty()) return greska(poruka("Ugo_Naziv"));
+    if (u.lngTugoId <= 0) return greska(poruka("Tugo_Id"));
+    if (u.lngPlId <= 0 && u.lngFlId <= 0) return greska(S("Pravno ili fizi~ko lice niste uneli !"));
+    for (QDateTime* d : {&u.datDatum, &u.datVaziDo, &u.datDatumRaskida}) *d = datumUgovoriDet(*d);
+    u.lngRedBr = otkucano("Ugo_Red_Br").toInt();
     u.bytFakturisanje = fakturisanje_;
 
     if (EditMod == 2) {

@@ -20,8 +20,6 @@ using zorel::s;
 // The dialogs that still move their fields by hand, with the reason.
 const QHash<QString, QString>& izuzeti() {
     static const QHash<QString, QString> d{
-        // Documents whose class is not on the kit yet: no declaration to bind.
-        {s("sales/ugovori/F_Ugovori_Det.cpp"), s("the contract has no declaration")},
         {s("purchasing/knjiga/F_Ur_Tip_Det.cpp"), s("a code-list card, no document")},
         {s("stock/lokacije/F_ZLG_Det.cpp"), s("a location card, no document")},
         {s("production/sifarnici/F_Operacije_Det.cpp"), s("a code-list card, no document")},

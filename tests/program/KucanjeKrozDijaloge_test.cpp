@@ -12,6 +12,7 @@
 #include "finance/kompenzacije/F_Zatvaranja_Det.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
+#include "sales/ugovori/F_Ugovori_Det.h"
 #include "stock/izbor/F_Slg_Izbor_Za_RN.h"
 #include "tests/program/Dokumenti.h"
 #include "tests/support/SrpskiLokal.h"
@@ -425,6 +426,9 @@ TEST_F(KucanjeKrozDijalogeDb, Robno) {
 TEST_F(KucanjeKrozDijalogeDb, Prodaja) {
     const Odgovor plfl = partnerOdgovor(kupac, "Kupac");
     const Odgovor robaIzbor = robaAvansa();
+    const int tipUgovora =
+        id("INSERT INTO Tipovi_Ugovora (Tugo_Sifra, Tugo_NAZIV) VALUES ('OD', 'Odrzavanje') "
+           "RETURNING Tugo_Id");
     const Slucaj slucajevi[] = {
         {"F_Povratnica_Kupcu_Det",
          "Zip_Id",
@@ -520,6 +524,45 @@ TEST_F(KucanjeKrozDijalogeDb, Prodaja) {
          // The chooser shows the rate as a whole number, the saved line with its decimals.
          {"lblStopa"},
          {{"Zia_Id", robniAvans}}},
+        {"F_Ugovori_Det",
+         "Ugo_Id",
+         {{"cmdTugo",
+           {"F_Tipovi_Ugovora_Izbor", {{"Tugo_Id", tipUgovora}, {"Tugo_NAZIV", s("Odrzavanje")}}}},
+          {"cmdPL", {"F_PL_Izbor", {{"Pl_Id", kupac}, {"Pl_Naziv", s("Kupac")}}}},
+          {"cmdOj", {"F_OJ_Izbor", {{"Oj_Id", oj}, {"Oj_Naziv", s("Odeljenje")}}}}},
+         {{"txtNaziv", "Odrzavanje opreme"},
+          {"txtOpis", "Redovno i hitno"},
+          {"dtpDatum", "15.03.2026"},
+          {"dtpVaziDo", "15.03.2027"},
+          {"txtRokPlacanja", "15"},
+          {"txtNacinIsporuke", "Kamionom"},
+          {"txtRokIsporukeOpis", "Odmah"},
+          {"txtRokIsporuke", "3"},
+          {"txtMestoIsporuke", "Novi Sad"},
+          {"txtGarantniRok", "365"},
+          {"dtpDatumRaskida", "31.12.2026"},
+          {"txtOtkazniRok", "30"},
+          {"txtCena", "99.99"},
+          {"chkAktivan", ""},
+          {"txtKreditniLimit", "3333,33"}},
+         {{"SELECT Ugo_Naziv FROM Ugovori", s("Odrzavanje opreme")},
+          {"SELECT Ugo_Datum FROM Ugovori", QDate(2026, 3, 15)},
+          {"SELECT Ugo_Datum_Raskida FROM Ugovori", QDate(2026, 12, 31)},
+          {"SELECT Ugo_Rok_Placanja FROM Ugovori", s("15")},
+          {"SELECT Ugo_Cena FROM Ugovori", 99.99},
+          {"SELECT Ugo_Kreditni_Limit FROM Ugovori", 3333.33},
+          {"SELECT Ugo_Aktivan FROM Ugovori", s("0")},
+          {"SELECT Ugo_Mesto_Isporuke FROM Ugovori", s("Novi Sad")},
+          {"SELECT Ugo_Vazi_Do FROM Ugovori", QDate(2027, 3, 15)},
+          {"SELECT Ugo_Otkazni_Rok FROM Ugovori", s("30")},
+          {"SELECT Tugo_Id FROM Ugovori", QString::number(tipUgovora)},
+          {"SELECT Pl_Id FROM Ugovori", QString::number(kupac)},
+          {"SELECT Oj_Id FROM Ugovori", QString::number(oj)}},
+         true,
+         // An amount typed with a comma shows again with a point.
+         {"txtKreditniLimit"},
+         {},
+         napravi<F_Ugovori_Det>},
     };
     proveri(slucajevi);
 }
