@@ -260,7 +260,8 @@ int clsStavkeMLPracuna::Dodaj(int zimId) {
                 k.ime == QLatin1String("Sim_Rabat") || k.ime == QLatin1String("Sim_Porez"))
                 k.vrednost = 0.0;
             if (k.ime == QLatin1String("Sim_Prod_Cen_Bez_Popusta")) k.vrednost = dblProdCen;
-            if (k.ime == QLatin1String("Sim_Vrednost")) k.vrednost = dblKolicina * dblProdCen;
+            if (k.ime == QLatin1String("Sim_Vrednost"))
+                k.vrednost = ZaokruziNaParno(dblKolicina * dblProdCen, 2);
         }
         QStringList kolone, mesta;
         for (const Sql::Vez& k : v) {
@@ -310,7 +311,8 @@ int clsStavkeMLPracuna::Izmeni(int simId) {
         dblProdCen = cena;
         dblProdCenBezPopusta = bezPopusta;
         dblPorez = stopa * ((100 - dblRabat) * cena / 100 * dblKolicina) / 100;
-        dblVrednost = cena * dblKolicina;
+        // The stored value is rounded to the cent: receipt, takings and ledger sum the same cents.
+        dblVrednost = ZaokruziNaParno(cena * dblKolicina, 2);
 
         upisiStavku(dokument::vezivanja(*this, kSim, false), simId);
         osveziUkupno(zimId);

@@ -61,7 +61,7 @@ TEST_F(ProgramMaloprodajaDb, StraneMaloprodajnogRacuna) {
 
     const int zimId = racunSaStavkom(roba("A"));
 
-    // 3.333 x 99.99 = 333.26667: the value read rounded to the cent.
+    // 3.333 x 99.99 = 333.26667: the line stored and its value read rounded to the cent.
     EXPECT_EQ(MaloprodajniRacuni::Vrednost(zimId), std::optional<double>(333.27));
     EXPECT_EQ(MaloprodajniRacuni::Vrednost(zimId + 1), std::nullopt);
     RecordSet g = MaloprodajniRacuni::GrupnoPoPorezima(zimId);
@@ -69,7 +69,7 @@ TEST_F(ProgramMaloprodajaDb, StraneMaloprodajnogRacuna) {
     EXPECT_EQ(g.value(QStringLiteral("Tr_Id")).toInt(), 13);
     EXPECT_EQ(g.value(QStringLiteral("Por_Id")).toInt(), 4);
     EXPECT_DOUBLE_EQ(g.value(QStringLiteral("Por_Stopa")).toDouble(), 20);
-    EXPECT_NEAR(g.value(QStringLiteral("Iznos")).toDouble(), 333.26667, 1e-9);
+    EXPECT_NEAR(g.value(QStringLiteral("Iznos")).toDouble(), 333.27, 1e-9);
 
     RecordSet st = izvor->stavke(db(), 1, zimId);
     ASSERT_EQ(st.RecordCount(), 1);

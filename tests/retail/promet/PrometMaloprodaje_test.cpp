@@ -261,10 +261,11 @@ TEST_F(PrometMlpDb, Stampa) {
     EXPECT_TRUE(preklopi.isEmpty()) << preklopi.join(u',').toStdString();
     for (const char* t :
          {"|Periodični promet|", "|Svi lageri|", "|Razdoblje: od 20.06.2026 do 21.06.2026|",
-          // Group 1: A 3.333 x 99.99 - 1 x 99.99, B 0.5 x 12.35 + 1.5 x 3.70.
+          // Group 1: A 3.333 x 99.99 (333.27) - 1 x 99.99, B 0.5 x 12.35 (6.18) + 1.5 x 3.70:
+          // the lines stored to the cent, so the group is the sum of its printed rows.
           "|Grupa:|1|Pice|", "|A|A|kom|2,333|99,99|233,28|", "|B|B|kom|2,000|5,86|11,73|",
-          "|Ukupno po grupi:|245,00|", "|Grupa:|2|Hrana|", "|Ukupno po grupi:|10,00|",
-          "|Sve ukupno:|255,00|", "|Virmanski:|10,00|0,00|0,00|", "|Čekovima:|0,00|0,00|0,00|",
+          "|Ukupno po grupi:|245,01|", "|Grupa:|2|Hrana|", "|Ukupno po grupi:|10,00|",
+          "|Sve ukupno:|255,01|", "|Virmanski:|10,00|0,00|0,00|", "|Čekovima:|0,00|0,00|0,00|",
           "|Karticom:|6,17|0,00|0,00|", "|Gotovinski:|333,27|-99,99|5,55"})
         EXPECT_TRUE(stampa.contains(QString::fromUtf8(t))) << t << "\n" << stampa.toStdString();
     EXPECT_LT(stampa.indexOf(tMlp("|Pice|")), stampa.indexOf(tMlp("|Hrana|")));
@@ -315,7 +316,9 @@ double vrednostTacke(const std::vector<GrafikoniPrometa::Tacka>& t, int i) {
 // By day: the real length of the month, posted or printed receipts only, another firm's left
 // out, the location when chosen; by hour: 00:30 in hour 0, 23:59 in 23, every receipt.
 TEST_F(GrafikoniDb, Tacke) {
-    const double v = 3.333 * 99.99;
+    // The lines are stored to the cent: 3.333 x 99.99 = 333.26667 as 333.27, 0.5 x 99.99 =
+    // 49.995 as 50.00 (half to even).
+    const double v = 333.27, pola = 50.00;
     prodaja(QDate(2024, 2, 29), QTime(0, 30), true, false);
     prodaja(QDate(2024, 2, 29), QTime(23, 59), false, true, 0.5);
     prodaja(QDate(2024, 2, 1), QTime(12, 0), false, false);  // neither: not by day
@@ -337,10 +340,10 @@ TEST_F(GrafikoniDb, Tacke) {
         EXPECT_EQ(t.back().oznaka, QString::number(m.tacaka));
     }
     const auto feb = GrafikoniPrometa::PoDanima(2024, 2, 0);
-    EXPECT_NEAR(vrednostTacke(feb, 28), v + 0.5 * 99.99, 1e-9);
+    EXPECT_NEAR(vrednostTacke(feb, 28), v + pola, 1e-9);
     EXPECT_NEAR(vrednostTacke(feb, 0), 0, 1e-9);
     EXPECT_NEAR(vrednostTacke(feb, 1), 0, 1e-9);
-    EXPECT_NEAR(vrednostTacke(GrafikoniPrometa::PoDanima(2024, 2, lager), 28), v + 49.995, 1e-9);
+    EXPECT_NEAR(vrednostTacke(GrafikoniPrometa::PoDanima(2024, 2, lager), 28), v + pola, 1e-9);
     EXPECT_NEAR(vrednostTacke(GrafikoniPrometa::PoDanima(2024, 2, lager + 100), 28), 0, 1e-9);
 
     const struct {
@@ -348,9 +351,9 @@ TEST_F(GrafikoniDb, Tacke) {
         QDate od, do_;
         double sat0, sat12, sat23;
     } sati[] = {
-        {"the last day", QDate(2024, 2, 29), QDate(2024, 2, 29), v, 0, 49.995},
-        {"the month", QDate(2024, 2, 1), QDate(2024, 2, 29), v, v, 49.995},
-        {"no bounds", QDate(), QDate(), v, v, 49.995},
+        {"the last day", QDate(2024, 2, 29), QDate(2024, 2, 29), v, 0, pola},
+        {"the month", QDate(2024, 2, 1), QDate(2024, 2, 29), v, v, pola},
+        {"no bounds", QDate(), QDate(), v, v, pola},
         {"the first day", QDate(2024, 2, 1), QDate(2024, 2, 1), 0, v, 0},
     };
     for (const auto& c : sati) {
@@ -396,13 +399,13 @@ TEST_F(GrafikoniDb, Ekrani) {
         EXPECT_EQ(f.cmbMesec->currentText(), tMlp("Juni"));
         std::vector<double> t = vrednostiCharta(f.Cart);
         ASSERT_EQ(t.size(), 30u);
-        EXPECT_NEAR(t[19], 3.333 * 99.99, 1e-9);
+        EXPECT_NEAR(t[19], 333.27, 1e-9);  // 3.333 x 99.99 stored to the cent
         f.cmdZlg_Click();
         EXPECT_EQ(f.lblLag->text(), tMlp("Drugi"));
         EXPECT_NEAR(vrednostiCharta(f.Cart).at(19), 0, 1e-9);
         f.cmdZlg_Click();
         EXPECT_EQ(f.zlgId(), 0);
-        EXPECT_NEAR(vrednostiCharta(f.Cart).at(19), 3.333 * 99.99, 1e-9);
+        EXPECT_NEAR(vrednostiCharta(f.Cart).at(19), 333.27, 1e-9);
         f.cmbMesec->setCurrentIndex(1);
         EXPECT_EQ(vrednostiCharta(f.Cart).size(), 28u);
     }

@@ -229,7 +229,7 @@ TEST_F(MlpListeDb, PoPorezimaIStatusi) {
     std::map<double, double> poStopi;
     for (RecordSet& rs = z.rsLista; !rs.Eof(); rs.MoveNext())
         poStopi[rs.value(tLis("Por_Stopa")).toDouble()] = rs.value(tLis("Iznos")).toDouble();
-    EXPECT_NEAR(poStopi[20], 333.26667, 1e-9);
+    EXPECT_NEAR(poStopi[20], 333.27, 1e-9);  // 3.333 x 99.99 = 333.26667 stored to the cent
     EXPECT_NEAR(poStopi[10], 2.5, 1e-9);
     z.NapuniListuGrupnoPoPorezima(rNula);
     EXPECT_EQ(z.rsLista.RecordCount(), 0);

@@ -123,7 +123,8 @@ TEST_F(PlacanjaMLPDb, Zarada) {
     ASSERT_EQ(p.rsLista.RecordCount(), 2);
     EXPECT_EQ(p.rsLista.value(tMlp("Lager")).toInt(), 0);
     EXPECT_EQ(p.rsLista.value(tMlp("Naziv")).toString(), tMlp("Prodavnica"));
-    const double nabavna = 3.333 * 50 + 2 * 4, prodajna = (3.333 * 99.99 + 24) / 1.2;
+    // The line 3.333 x 99.99 = 333.26667 is stored as 333.27.
+    const double nabavna = 3.333 * 50 + 2 * 4, prodajna = (333.27 + 24) / 1.2;
     EXPECT_NEAR(p.rsLista.value(tMlp("Nabavna_vrednost")).toDouble(), nabavna, 1e-9);
     EXPECT_NEAR(p.rsLista.value(tMlp("Prodajna_vrednost")).toDouble(), prodajna, 1e-9);
     EXPECT_NEAR(p.rsLista.value(tMlp("Zarada")).toDouble(), prodajna - nabavna, 1e-9);

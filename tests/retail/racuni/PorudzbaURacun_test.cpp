@@ -162,7 +162,8 @@ TEST_F(PorudzbaURacunDb, UkupnoNaParuIBrisanjeOtvaraPorudzbu) {
     const int zipor = porudzba({{a, 2.5}, {b, 3.333}, {a, 0.5}, {usl, 1}});
     const int zimId = clsPorudzbaKupca().NapraviRacun(zipor, 0, 0);
     ASSERT_GT(zimId, 0);
-    EXPECT_NEAR(zbirStavki(zimId), 406.29963, 1e-9);
+    // 301.25 + 37.03 (3.333 x 11.11 = 37.02963) + 60.25 + 7.77: each line stored to the cent.
+    EXPECT_NEAR(zbirStavki(zimId), 406.30, 1e-9);
     EXPECT_DOUBLE_EQ(ukupno(zimId), 406.30);
     EXPECT_DOUBLE_EQ(gotovina(zimId), 406.30);
     EXPECT_TRUE(realizovana(zipor));

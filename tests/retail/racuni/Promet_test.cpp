@@ -135,9 +135,10 @@ TEST_F(MlpPrometDb, PoRobi) {
     std::map<QString, Red> r = poRobi(0, pocetak, kraj, 0, 0, true);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_NEAR(r[tPr("A")].prodato, 3.333 + 2 - 1, 1e-9);
-    EXPECT_NEAR(r[tPr("A")].vrednost, 3.333 * 99.99 + 199.98 - 99.99, 1e-9);
-    EXPECT_NEAR(r[tPr("A")].cena, 99.99, 1e-9);
-    EXPECT_NEAR(r[tPr("A")].zaliha, 12, 1e-9);  // both locations
+    // 3.333 x 99.99 = 333.26667 stored as 333.27; the price is the value over the quantity.
+    EXPECT_NEAR(r[tPr("A")].vrednost, 333.27 + 199.98 - 99.99, 1e-9);
+    EXPECT_NEAR(r[tPr("A")].cena, 433.26 / 4.333, 1e-9);  // 99.9908
+    EXPECT_NEAR(r[tPr("A")].zaliha, 12, 1e-9);            // both locations
     EXPECT_EQ(r[tPr("A")].dobavljac, tPr("Proizvodjac"));
     EXPECT_NEAR(r[tPr("B")].vrednost, 1.5 * 3.7, 1e-9);
     EXPECT_NEAR(r[tPr("B")].zaliha, 0, 1e-9);

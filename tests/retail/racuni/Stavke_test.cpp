@@ -6,11 +6,14 @@
 #include "core/Zaokruzi.h"
 #include "data/DBAccess.h"
 #include "data/Transakcija.h"
+#include "retail/pazari/clsPazar.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/izbor/VisestrukiIzbor.h"
 #include "tests/retail/racuni/Racun.h"
 
 #include <cmath>
+#include <map>
 
 using namespace zorel;
 using test::tMlp;
@@ -39,7 +42,8 @@ class StavkeMLPDb : public test::MaloprodajaDb {
 };
 
 // A change as the Part's vectors give it: the two ways of the price, the tax over the price
-// after rebate on the whole rate, nothing of it rounded; the total after each change.
+// after rebate on the whole rate, not rounded; the value rounded to the cent; the total after
+// each change.
 TEST_F(StavkeMLPDb, IzmenaCeneIPoreza) {
     const int a = roba("A"), b = roba("B");
     const int por85 = stopa(8.5);
@@ -60,8 +64,12 @@ TEST_F(StavkeMLPDb, IzmenaCeneIPoreza) {
         {"rabat 10", 3, 100, false, 2, 100, 100, 0, 10, 100, 100, 32.4, 200},
         {"stopa 8.5 kao 8", por85, 100, false, 1, 100, 100, 0, 0, 100, 100, 8, 100},
         {"bez stope", 0, 100, false, 1, 100, 100, 0, 0, 100, 100, 0, 100},
+        // 3.333 x 99.99 = 333.26667 stored as 333.27
         {"3.333 po 99.99 uz 20 %", 4, 99.99, false, 3.333, 99.99, 99.99, 0, 0, 99.99, 99.99,
-         66.653334, 333.26667},
+         66.653334, 333.27},
+        // 99.99 less 10 % = 89.99; 3.333 x 89.99 = 299.93667 stored as 299.94
+        {"3.333 po 99.99 uz popust 10 %", 4, 99.99, false, 3.333, 99.99, 99.99, 10, 0, 89.99, 99.99,
+         59.987334, 299.94},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
@@ -90,6 +98,48 @@ TEST_F(StavkeMLPDb, IzmenaCeneIPoreza) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// The stored line values are whole cents, so the receipt's total, the day's takings at each
+// rate and the ledger's VAT come from the same figures: 3.333 x 99.99 less 10 % = 299.94 at
+// 20 % (VAT 49.99) and 2.5 x 12.40 = 31.00 at 10 % (VAT 2.82), 330.94 paid half cash, half card.
+TEST_F(StavkeMLPDb, VrednostUCentimaDoPazaraIKnjizenja) {
+    constexpr int por20 = 4, por10 = 5, kartica = 3, gotovina = 4;
+    const int zimId = racun();
+    const int prva = stavka(zimId, roba("A"), por20, 3.333, 99.99);
+    clsStavkeMLPracuna s;
+    ASSERT_TRUE(s.PostaviElementarnaSvojstva(prva));
+    s.dblPopust = 10;
+    ASSERT_EQ(s.Izmeni(prva), prva);
+    const int druga = stavka(zimId, roba("B", 13, por10), por10, 2.5, 12.40);
+    EXPECT_DOUBLE_EQ(kolona(prva, "Sim_Vrednost").toDouble(), 299.94);  // 299.93667
+    EXPECT_DOUBLE_EQ(kolona(druga, "Sim_Vrednost").toDouble(), 31.00);
+    EXPECT_DOUBLE_EQ(ukupno(zimId), 330.94);
+    EXPECT_DOUBLE_EQ(zbirStavki(zimId), ukupno(zimId));
+
+    for (const auto& [npl, iznos] : {std::pair{gotovina, 165.47}, std::pair{kartica, 165.47}})
+        Sql::izvrsi(db(),
+                    tMlp("INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) VALUES (:z, "
+                         ":n, :i)"),
+                    {{tMlp("z"), zimId}, {tMlp("n"), npl}, {tMlp("i"), iznos}});
+    proknjizi(zimId);
+    ASSERT_FALSE(clsPazar().NapraviPazar(sada().date()));
+    std::map<int, double> poStopi, porezPoStopi;
+    const dokumenti::OpisDokumenta* opis = dokumenti::nadji(tMlp("PAZ"));
+    ASSERT_NE(opis, nullptr);
+    for (RecordSet rs = Sql::upit(
+             db(), tMlp("SELECT Paz_Id, Por_Id, Paz_Vrednost FROM Pazar WHERE Paz_Za_Uplatu = 0"));
+         !rs.Eof(); rs.MoveNext()) {
+        poStopi[rs.value(1).toInt()] += rs.value(2).toDouble();
+        for (const dokumenti::KnjiznaVrednost& v :
+             opis->knjizneVrednosti(db(), rs.value(0).toInt()))
+            if (v.element == tMlp("PDV")) porezPoStopi[v.porId] += v.vrednost;
+    }
+    EXPECT_NEAR(poStopi[por20], 299.94, 1e-9);
+    EXPECT_NEAR(poStopi[por10], 31.00, 1e-9);
+    EXPECT_NEAR(porezPoStopi[por20], 49.99, 1e-9);  // 299.94 x 20 / 120 = 49.99
+    EXPECT_NEAR(porezPoStopi[por10], 2.82, 1e-9);   // 31.00 x 10 / 110 = 2.8182
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // Adding leaves the total until the line's first change; deleting brings it in step, to 0
 // when no line is left; a new line's number is the highest plus one, after gaps too.
 TEST_F(StavkeMLPDb, DodajIBrisiIUkupno) {
@@ -100,7 +150,7 @@ TEST_F(StavkeMLPDb, DodajIBrisiIUkupno) {
     EXPECT_EQ(s.lngRedBr, 1);
     const int prva = stavka(zimId, a, 4, 3.333, 99.99, false);
     EXPECT_EQ(ukupno(zimId), 0);
-    EXPECT_NEAR(kolona(prva, "Sim_Vrednost").toDouble(), 3.333 * 99.99, 1e-9);
+    EXPECT_NEAR(kolona(prva, "Sim_Vrednost").toDouble(), 333.27, 1e-9);  // 333.26667
     EXPECT_EQ(kolona(prva, "Sim_Porez").toDouble(), 0);
     EXPECT_NEAR(kolona(prva, "Sim_Prod_Cen_Bez_Popusta").toDouble(), 99.99, 1e-12);
     const int druga = stavka(zimId, a, 4, 2, 10.01);

@@ -62,8 +62,9 @@ TEST_F(StampaMLPRacunaDb, StandardniSaAvansom) {
 // advances, no "Ukupno:", the words of the value. No numbered account: the error, no account.
 TEST_F(StampaMLPRacunaDb, StandardniDveStopeBezRacuna) {
     racunFirme("160-1", 0);
+    // The lines as stored, to the cent (3.333 x 99.99 = 333.26667 as 333.27).
     const int z = racunSa(
-        kupac, 0, {{roba("A"), 4, 3.333, 99.99, 0, 333.26667}, {roba("B"), 5, 7.5, 12.40, 0, 93}});
+        kupac, 0, {{roba("A"), 4, 3.333, 99.99, 0, 333.27}, {roba("B"), 5, 7.5, 12.40, 0, 93}});
     const test::PredatoMLP p = stampaj(Racun::Standardni, z);
     EXPECT_EQ(p["lbl18"], tMlp("Iznos poreza 20%:"));
     EXPECT_EQ(p["lbl8"], tMlp("Iznos poreza 10%:"));
@@ -71,7 +72,7 @@ TEST_F(StampaMLPRacunaDb, StandardniDveStopeBezRacuna) {
     EXPECT_NEAR(p.strane().Broj("fldPorez8"), 8.45, 0.006);
     EXPECT_EQ(p["lblUkupno"], s("-"));
     EXPECT_NEAR(p.strane().Broj("fldZaUplatu"), 426.27, 0.006);
-    EXPECT_EQ(p["txtSlovima"], slovima(426.26667));
+    EXPECT_EQ(p["txtSlovima"], slovima(426.27));
     EXPECT_EQ(poruka(4), std::vector<QString>{tMlp("MLP: Teku}i ra~uni nisu dobro definisani!")});
     EXPECT_EQ(p["txtTR"], QString());
     cistaStrana(p);
@@ -82,7 +83,7 @@ TEST_F(StampaMLPRacunaDb, StandardniDveStopeBezRacuna) {
 TEST_F(StampaMLPRacunaDb, OsnovicaIPorezDajuZaUplatu) {
     racunFirme("160-1", 1);
     const int z = racunSa(
-        kupac, 0, {{roba("A"), 4, 3.333, 99.99, 0, 333.26667}, {roba("B"), 5, 2.5, 12.40, 0, 31}});
+        kupac, 0, {{roba("A"), 4, 3.333, 99.99, 0, 333.27}, {roba("B"), 5, 2.5, 12.40, 0, 31}});
     const test::PredatoMLP p = stampaj(Racun::Standardni, z);
     const double osnovica = p.strane().Broj("fldPoreskaOsnovica"),
                  porez = p.strane().Broj("fldPorez18") + p.strane().Broj("fldPorez8"),
