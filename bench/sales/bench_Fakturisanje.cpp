@@ -12,6 +12,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
+#include "sales/izlazne/EkranFakturisanja.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/ugovori/clsUgovori.h"
 #include "ui/dijalozi/Izbori.h"
@@ -311,7 +312,7 @@ bool meriFakturisanje(const Motor& m) {
             const long n0 = gNaredbi;
             QElapsedTimer tm;
             tm.start();
-            clsZir().MesecnoFakturisanje();
+            fakturisanje::MesecnoFakturisanje();
             const qint64 nase = tm.nsecsElapsed();
             const long n1 = gNaredbi;
             const int posle = broj(db, "SELECT COALESCE(MAX(Zir_Id), 0) FROM Zi_Rac");
@@ -379,7 +380,7 @@ bool meriFakturisanje(const Motor& m) {
     const int preStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac");
     gNaredbi = 0;
     tm.start();
-    clsZir().MesecnoFakturisanje_BREM_Stanarine();
+    fakturisanje::MesecnoFakturisanje_BREM_Stanarine();
     const double stanari = sekundi(tm);
     const long naredbiStanara = gNaredbi;
     const int stavkiStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac") - preStanara;
@@ -421,7 +422,7 @@ bool meriFakturisanje(const Motor& m) {
     const int preOtpremnica = broj(db, "SELECT COUNT(*) FROM Si_Rac");
     gNaredbi = 0;
     tm.restart();
-    clsZir().MesecnoFakturisanjeZaPekare();
+    fakturisanje::MesecnoFakturisanjeZaPekare();
     const double pekare = sekundi(tm);
     const long naredbiPekara = gNaredbi;
     dobro =

@@ -7,6 +7,7 @@
 #include "data/Sesija.h"
 #include "ledger/sheme/F_Zh_Det.h"
 #include "ledger/sheme/F_Zh_Stavka_Det.h"
+#include "ledger/sheme/KopijaShemeSaPitanjima.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
@@ -300,7 +301,7 @@ void F_Zh_Lista::UvozJedneSeme() {
                     }
         }
         if (zhIzvor <= 0) return;
-        cls_.KopiranjeSemeKnjizenja(izvor, zhIzvor);
+        kopirajShemuSaPitanjima(cls_, izvor, zhIzvor);
         Ucitaj();
         ucitajStavke();
     } catch (const std::exception& e) {

@@ -1,15 +1,12 @@
 #include "ledger/sheme/clsShemeKnjizenja.h"
 
-#include "core/Modalno.h"
 #include "core/firme/clsKomitent.h"
-#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/TehnickaGreska.h"
 #include "ledger/konta/clsKonta.h"
-#include "ledger/sheme/MapiranjeLagera.h"
 #include "ledger/sheme/UslugeSheme.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
@@ -19,7 +16,6 @@
 #include <QObject>
 #include <QSet>
 #include <exception>
-#include <memory>
 #include <utility>
 
 namespace zorel {
@@ -59,13 +55,15 @@ QString tekstShemeKnjizenja(const RecordSet& rs, const char* polje) {
     return modStandardneFunkcije::DajTekstPolja(rs.value(QLatin1String(polje)));
 }
 
-// The account chooser under the caption; the chosen Kon_Id, 0 when none.
-int izaberiKonto(const QString& naslov) {
-    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(QStringLiteral("F_Konta_Izbor")));
-    if (!izbor) return 0;
-    if (!naslov.isEmpty()) izbor->setProperty("windowTitle", naslov);
-    Modalno::PrikaziModalno(izbor.get());
-    return izbor->property("Kon_Id").toInt();
+// The active firm's own bank accounts (Tr_Id, Tr_Broj), not open when it has none.
+RecordSet racuniFirme() {
+    clsKomitent firma;
+    const int plId = firma.Vidi(sesija().lngKomId) && firma.rsJedno.IsOpen() && !firma.rsJedno.Eof()
+                         ? celo(firma.rsJedno, "Pl_Id")
+                         : 0;
+    clsTekuciRacun racuni;
+    if (plId > 0) racuni.Izlistaj(plId, 0);
+    return racuni.rsLista;
 }
 
 // A run-time error of a copy: the scheme's error message, then the error's own text.
@@ -180,55 +178,90 @@ void clsShemeKnjizenja::NapuniMapLag(int lngKomIdIzvor) {
     lngKomIdMapLag_ = lngKomIdIzvor;
 }
 
-int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvor) {
+bool clsShemeKnjizenja::IzvorKopije(int lngZhIdIzvor, int& dokId, QString& oznaka,
+                                    RecordSet& stavke) {
+    // 1. The source header and lines; the target firm's headers of that type.
+    if (!Vidi(lngZhIdIzvor) || rsZJedno.Eof()) return false;
+    dokId = celo(rsZJedno, "Dok_Id");
+    oznaka = tekstShemeKnjizenja(rsZJedno, "Dok_Oznaka");
+    if (!IzlistajStavke(lngZhIdIzvor)) return false;
+    stavke = rsSlista.Clone();
+    if (!Izlistaj()) return false;
+    // 2. One scheme per type.
+    for (RecordSet z = rsZlista.Clone(); !z.Eof(); z.MoveNext())
+        if (celo(z, "Dok_Id") == dokId) {
+            modOpsti::PrikaziPoruku(2, 2, QStringLiteral("[ema knji`enja!"),
+                                    QStringLiteral("[ema knji`enja ve} postoji!!!"));
+            return false;
+        }
+    return true;
+}
+
+void clsShemeKnjizenja::PripremiMapLag(int lngKomIdIzvor, const QString& oznaka) {
+    // 3.-4. The mapping: built for one source firm and rebuilt when the source firm changes, so
+    // that targets chosen for one firm never stand for another firm's locations. The documents
+    // that name no stock location leave it empty.
+    static const QSet<QString> kBezLagera{QStringLiteral("I"), QStringLiteral("B"),
+                                          QStringLiteral("PIS"), QStringLiteral("PDV"),
+                                          QStringLiteral("OKR")};
+    if (!rsMapLag.IsOpen() ||
+        (lngKomIdMapLag_ != lngKomIdIzvor && rsMapLag.Clone().RecordCount() > 0))
+        NapraviMapLag();
+    if (rsMapLag.Clone().RecordCount() == 0 && !kBezLagera.contains(oznaka))
+        NapuniMapLag(lngKomIdIzvor);
+}
+
+clsShemeKnjizenja::PripremaKopije clsShemeKnjizenja::PripremiKopiju(int lngKomIdIzvor,
+                                                                    int lngZhIdIzvor) {
+    PripremaKopije p;
     try {
-        // 1. The source header and lines; the target firm's headers of that type.
-        if (!Vidi(lngZhIdIzvor) || rsZJedno.Eof()) return 0;
-        const int dokId = celo(rsZJedno, "Dok_Id");
-        const QString oznaka = tekstShemeKnjizenja(rsZJedno, "Dok_Oznaka");
-        if (!IzlistajStavke(lngZhIdIzvor)) return 0;
-        const RecordSet izvorneStavke = rsSlista.Clone();
-        if (!Izlistaj()) return 0;
-        // 2. One scheme per type.
-        for (RecordSet z = rsZlista.Clone(); !z.Eof(); z.MoveNext())
-            if (celo(z, "Dok_Id") == dokId) {
-                modOpsti::PrikaziPoruku(2, 2, QStringLiteral("[ema knji`enja!"),
-                                        QStringLiteral("[ema knji`enja ve} postoji!!!"));
-                return 0;
-            }
-
-        // 3.-4. The mapping: built for one source firm and rebuilt when the source firm changes,
-        // so that targets chosen for one firm never stand for another firm's locations. The
-        // documents that name no stock location leave it empty.
-        static const QSet<QString> kBezLagera{QStringLiteral("I"), QStringLiteral("B"),
-                                              QStringLiteral("PIS"), QStringLiteral("PDV"),
-                                              QStringLiteral("OKR")};
-        if (!rsMapLag.IsOpen() ||
-            (lngKomIdMapLag_ != lngKomIdIzvor && rsMapLag.Clone().RecordCount() > 0))
-            NapraviMapLag();
-        if (rsMapLag.Clone().RecordCount() == 0 && !kBezLagera.contains(oznaka))
-            NapuniMapLag(lngKomIdIzvor);
-
-        // 5. The user maps the source locations; the copy goes on after either button.
+        int dokId = 0;
+        QString oznaka;
+        RecordSet stavke;
+        if (!IzvorKopije(lngZhIdIzvor, dokId, oznaka, stavke)) return p;
+        PripremiMapLag(lngKomIdIzvor, oznaka);
         RecordSet mapa = rsMapLag;
         mapa.setFilter(QStringLiteral("Zlg_Id_Izvor > 0"));
-        if (mapa.RecordCount() > 0) {
-            std::unique_ptr<QObject> dijalog(
-                modMetod::NapraviFormu(QStringLiteral("Izb_Mapiranje_Lagera")));
-            if (auto* m = dynamic_cast<MapiranjeLagera*>(dijalog.get())) {
-                m->postaviMapu(mapa);
-                Modalno::PrikaziModalno(dijalog.get());
-            }
+        p.mapiranje = mapa.RecordCount() > 0;
+        // The lines whose account number the active firm lacks; bank-account lines are never
+        // copied, so they need none.
+        clsKonta konta;
+        for (RecordSet s = stavke.Clone(); !s.Eof(); s.MoveNext()) {
+            if (!VidiStavku(celo(s, "Sh_Id")) || rsSJedno.Eof() || celo(rsSJedno, "Trac_Id") > 0)
+                continue;
+            const QString konto = tekstShemeKnjizenja(rsSJedno, "Kon_Konto");
+            if (konta.DajId(konto) <= 0) p.konta.push_back({celo(s, "Sh_Id"), konto});
         }
+        if (oznaka == QLatin1String("I"))
+            if (const RecordSet racuni = racuniFirme(); racuni.IsOpen())
+                for (RecordSet tr = racuni.Clone(); !tr.Eof(); tr.MoveNext())
+                    p.racuni.push_back({celo(tr, "Tr_Id"), tekstShemeKnjizenja(tr, "Tr_Broj")});
+        p.moze = true;
+    } catch (const std::exception& e) {
+        prikaziGreskuKopije(e);
+        p = PripremaKopije{};
+    }
+    return p;
+}
+
+int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvor,
+                                              const OdgovoriKopije& odgovori) {
+    try {
+        int dokId = 0;
+        QString oznaka;
+        RecordSet izvorneStavke;
+        if (!IzvorKopije(lngZhIdIzvor, dokId, oznaka, izvorneStavke)) return 0;
+        PripremiMapLag(lngKomIdIzvor, oznaka);
 
         // 6.-7. The header and the lines in their order.
         const int zhId = Dodaj(dokId);
         if (zhId <= 0) return 0;
         for (RecordSet s = izvorneStavke.Clone(); !s.Eof(); s.MoveNext())
-            KopiranjeKnjiznogStava(lngKomIdIzvor, lngZhIdIzvor, zhId, celo(s, "Sh_Id"));
+            KopiranjeKnjiznogStava(lngKomIdIzvor, lngZhIdIzvor, zhId, celo(s, "Sh_Id"),
+                                   odgovori.konta.value(celo(s, "Sh_Id")));
 
         // 8. Bank statements: a debit and a credit line for each of the firm's own bank accounts
-        // that the user gives an account.
+        // that the user gave an account.
         if (oznaka == QLatin1String("I")) {
             clsDokument dok;
             int keDuguje = 0, kePotrazuje = 0;
@@ -240,17 +273,9 @@ int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvo
                     if (naziv == QLatin1String("TEKUCI RACUN - POTRAZUJE") && !kePotrazuje)
                         kePotrazuje = celo(e, "Ke_Id");
                 }
-            clsKomitent firma;
-            const int plId =
-                firma.Vidi(sesija().lngKomId) && firma.rsJedno.IsOpen() && !firma.rsJedno.Eof()
-                    ? celo(firma.rsJedno, "Pl_Id")
-                    : 0;
-            clsTekuciRacun racuni;
-            if (plId > 0) racuni.Izlistaj(plId, 0);
-            if (racuni.rsLista.IsOpen())
-                for (RecordSet tr = racuni.rsLista.Clone(); !tr.Eof(); tr.MoveNext()) {
-                    const int konId = izaberiKonto(QStringLiteral("Odaberite konto za TR: ") +
-                                                   tekstShemeKnjizenja(tr, "Tr_Broj"));
+            if (const RecordSet racuni = racuniFirme(); racuni.IsOpen())
+                for (RecordSet tr = racuni.Clone(); !tr.Eof(); tr.MoveNext()) {
+                    const int konId = odgovori.racuni.value(celo(tr, "Tr_Id"));
                     if (konId <= 0) continue;
                     Stavka s;
                     s.Kon_Id = konId;
@@ -276,28 +301,19 @@ int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvo
 }
 
 int clsShemeKnjizenja::KopiranjeKnjiznogStava(int /*lngKomIdIzvor*/, int /*lngZhIdIzvor*/,
-                                              int lngZhIdPonor, int lngShIdIzvor) {
+                                              int lngZhIdPonor, int lngShIdIzvor,
+                                              int lngKonIdZamena) {
     try {
         if (!VidiStavku(lngShIdIzvor) || rsSJedno.Eof()) return 0;
         const RecordSet& iz = rsSJedno;
-        // A bank-account line is never copied (the bank statement's lines are made anew), so it
-        // is left out before any question about its account.
+        // A bank-account line is never copied (the bank statement's lines are made anew).
         if (celo(iz, "Trac_Id") > 0) return 0;
 
-        // The account by its number; a missing one may be replaced by a chosen one.
-        const QString konto = tekstShemeKnjizenja(iz, "Kon_Konto");
+        // The account by its number; a missing one is replaced by the chosen one, if any.
         clsKonta konta;
-        int konId = konta.DajId(konto);
-        if (konId <= 0) {
-            if (modOpsti::PrikaziPoruku(
-                    3, 3, QStringLiteral("Konta"),
-                    QStringLiteral("Konto ") + konto +
-                        QStringLiteral(" ne postoji! @elite li da odaberete neki drugi?")) !=
-                modOpsti::IzlazDa)
-                return 0;
-            konId = izaberiKonto(QString());
-            if (konId <= 0) return 0;
-        }
+        int konId = konta.DajId(tekstShemeKnjizenja(iz, "Kon_Konto"));
+        if (konId <= 0) konId = lngKonIdZamena;
+        if (konId <= 0) return 0;
 
         // The stock location through the mapping; unmapped: no location filter.
         int zlgId = 0;

@@ -6,7 +6,9 @@
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
+#include <QHash>
 #include <QString>
+#include <vector>
 
 namespace zorel {
 
@@ -62,21 +64,54 @@ class clsShemeKnjizenja {
     bool IzlistajStavke(int lngZhId);
     bool VidiStavku(int lngShId);
 
+    // What a copy needs the user to answer before it writes, as PripremiKopiju finds it.
+    struct PripremaKopije {
+        // false: the firm already has that scheme (after the warning), or an error
+        bool moze = false;
+        bool mapiranje = false;  // rsMapLag holds source locations to map
+        struct Konto {
+            int Sh_Id = 0;
+            QString Kon_Konto;
+        };
+        std::vector<Konto> konta;  // lines whose account the active firm lacks, in their order
+        struct Racun {
+            int Tr_Id = 0;
+            QString Tr_Broj;
+        };
+        std::vector<Racun> racuni;  // bank statements ("I"): the firm's own bank accounts
+    };
+    // The user's answers to a copy's needs: the account chosen per source line (Sh_Id) whose
+    // account is missing, and per bank account (Tr_Id); a line or account left out has none.
+    struct OdgovoriKopije {
+        QHash<int, int> konta;
+        QHash<int, int> racuni;
+    };
+
+    // Checks that the active firm has no scheme of the source's type, builds the location
+    // mapping (rsMapLag) and lists the missing accounts and the bank accounts.
+    PripremaKopije PripremiKopiju(int lngKomIdIzvor, int lngZhIdIzvor);
     // Copies the scheme lngZhIdIzvor of firm lngKomIdIzvor into the active firm, with the
-    // location mapping and, for bank statements ("I"), the bank-account lines of the firm's own
-    // accounts. The new Zh_Id; 0 when nothing was copied (the firm has that scheme, or an error).
-    int KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvor);
-    // Copies one line into the target header: the account by its number, the location through
-    // the mapping, the cash-desk kind by its mark; bank-account lines are left out. The new
-    // Sh_Id; 0 when the line was left out or after an error.
+    // location mapping and, for bank statements ("I"), a debit and a credit line for each of the
+    // firm's own accounts given an account. The new Zh_Id; 0 when nothing was copied (the firm
+    // has that scheme, or an error).
+    int KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvor,
+                               const OdgovoriKopije& odgovori = {});
+    // Copies one line into the target header: the account by its number (else lngKonIdZamena),
+    // the location through the mapping, the cash-desk kind by its mark; bank-account lines are
+    // left out. The new Sh_Id; 0 when the line was left out or after an error.
     int KopiranjeKnjiznogStava(int lngKomIdIzvor, int lngZhIdIzvor, int lngZhIdPonor,
-                               int lngShIdIzvor);
+                               int lngShIdIzvor, int lngKonIdZamena = 0);
 
   private:
     void NapraviMapLag();
     // The source firm's locations as mapping rows with no target; lngKomId is switched to that
     // firm for the listing and restored on every path.
     void NapuniMapLag(int lngKomIdIzvor);
+    // The source header's Dok_Id and mark, its lines, and the check that the active firm has
+    // no scheme of that type (after the warning); false when the copy cannot go on.
+    bool IzvorKopije(int lngZhIdIzvor, int& dokId, QString& oznaka, RecordSet& stavke);
+    // The mapping for the source firm: rebuilt when the firm changes, filled when empty.
+    void PripremiMapLag(int lngKomIdIzvor, const QString& oznaka);
 
     DBAccess dba_;
     int lngKomIdMapLag_ = -1;  // the source firm rsMapLag was filled for; -1 before any

@@ -1,4 +1,4 @@
-// The pieces the invoicing runs share: their dialogs, the articles read once per run, and one
+// The pieces the invoicing runs share: the firm, the articles read once per run, and one
 // invoice written whole, header and lines, in one transaction.
 #pragma once
 #include <QDate>
@@ -14,7 +14,7 @@ class clsZir;
 
 namespace fakturisanje {
 
-extern const QString kNaslov;  // "Fakturisanje"
+extern const QString kNaslovZirFakturisanje;  // "Fakturisanje"
 
 struct Firma {
     int plId = 0;
@@ -22,20 +22,6 @@ struct Firma {
 };
 // The active firm's legal person and VAT flag.
 Firma firma();
-
-// The firm's only stock location, else the chooser's; 0 when none was chosen.
-int izaberiLager();
-// Izb_Dana for one date / a period; false when cancelled.
-bool izaberiDan(const QString& naslov, const QDate& podrazumevani, QDate& dan);
-bool izaberiPeriod(const QString& naslov, QDate& od, QDate& doDana);
-// The firm's own account; 0 when none was chosen.
-int izaberiRacun(int plIdFirme);
-// Izb_Broj titled "Fakturisanje" with the input's caption, opening on `predlog` when not
-// empty; the number typed (broj keeps it), false when cancelled.
-bool unesiBroj(const QString& naslov, const QString& labela, double& broj,
-               const QString& predlog = {});
-// Izb_Opcije: 1 .. n, 0 without a choice.
-int izaberiOpciju(const QStringList& opcije);
 
 struct ArtikalRacuna {
     int robId = 0;

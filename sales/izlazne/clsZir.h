@@ -9,9 +9,11 @@
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zorel {
 
@@ -116,15 +118,52 @@ class clsZir {
 
     // ---- Invoicing runs. Each invoice, header and lines, is written whole or not at all; an
     // error stops the run with its message and the invoices written before it stay.
-    // One invoice per active contract of the chosen billing mode (2 or 3; 0 without a choice).
-    void MesecnoFakturisanje();
+    // The answers the screen gathered for a contract run.
+    struct UlazFakturisanja {
+        int zlgId = 0;
+        QDate mesec, datum;
+        int trId = 0;
+        double kurs = 0;
+        int mod = 0;  // the billing mode: 2 or 3; 0 without a choice
+        bool brojeviUgovora = false;
+    };
+    // One invoice per active contract of the billing mode.
+    void MesecnoFakturisanje(const UlazFakturisanja& u);
+    // The answers of a tenant run: the starting ordinal and, for the contracts' run, the option
+    // (1 to 3), the rate and the location chosen per contract without a unit (Ugo_Id, Zlg_Id;
+    // lageriIzabrani once the screen asked).
+    struct UlazBrem {
+        QDate mesec, datum;
+        int trId = 0;
+        int redBr = 0;
+        int opcija = 0;
+        double kurs = 0;
+        QHash<int, int> lageri;
+        bool lageriIzabrani = false;
+    };
+    // What a tenant run needs before it writes anything; none: it ran or stopped.
+    struct PotrebaBrem {
+        bool redBr = false;   // another starting ordinal, opening on predlog (the next free)
+        bool zauzet = false;  // the typed one's run is taken (not only untyped)
+        int predlog = 0;
+        struct Ugovor {
+            int Ugo_Id = 0;
+            QString Ugo_Br_Dok;
+        };
+        std::vector<Ugovor> bezJedinice;  // contracts without a unit, in their order
+    };
     // Tenant billing: one invoice per active tenant from the month's rent items, and one per
-    // active contract of a chosen mode (1 to 3), numbered from a typed starting ordinal.
-    void MesecnoFakturisanje_BREM_Stanarine();
-    void MesecnoFakturisanje_BREM_Po_Ugovorima();
+    // active contract of the option's mode, numbered from the starting ordinal.
+    PotrebaBrem MesecnoFakturisanje_BREM_Stanarine(const UlazBrem& u);
+    PotrebaBrem MesecnoFakturisanje_BREM_Po_Ugovorima(const UlazBrem& u);
+    struct UlazPekare {
+        int zlgId = 0;
+        QDate od, doDana, datum;
+        int trId = 0;
+    };
     // One invoice per buyer and business unit of the period's uninvoiced delivery notes; the
     // notes are tied to their invoice.
-    void MesecnoFakturisanjeZaPekare();
+    void MesecnoFakturisanjeZaPekare(const UlazPekare& u);
     // The invoice with its lines copied unposted into the firm lngKomId (the register chose
     // it), articles matched by code and created there when missing, all or nothing: the new id;
     // 0 when lngZirId or lngKomId is 0 (the choice cancelled) or the header refused; -1 after

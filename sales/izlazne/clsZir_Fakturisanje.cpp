@@ -1,11 +1,7 @@
 // clsZir: the monthly invoicing runs from contracts and of tenants' rents.
-#include "core/Izbori.h"
-#include "core/Modalno.h"
-#include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modDatumi.h"
-#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
@@ -13,7 +9,6 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
-#include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
 #include "sales/izlazne/FakturisanjeRacuna.h"
 #include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsSir.h"
@@ -21,10 +16,8 @@
 #include "sales/ugovori/Stanarine.h"
 #include "sales/ugovori/clsUgovori.h"
 #include "stock/lokacije/clsZLG.h"
-#include "stock/modLager.h"
 
 #include <QHash>
-#include <memory>
 
 namespace zorel {
 
@@ -43,69 +36,6 @@ Firma firma() {
         f.pdv = DajLogickoPolja(k.rsJedno.value(S("Pl_PDV")));
     }
     return f;
-}
-
-int izaberiLager() {
-    const int podrazumevani = modLager::DajPodrazumevaniZlgId({}, false).toInt();
-    if (podrazumevani > 0) return podrazumevani;
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Zlg_Izbor")));
-    if (!f) return 0;
-    Modalno::PrikaziModalno(f.get());
-    return f->property("Zlg_Id").toInt();
-}
-
-bool izaberiDan(const QString& naslov, const QDate& podrazumevani, QDate& dan) {
-    izbori::Dana& d = izbori::dana();
-    d.strTip = S("1000");
-    d.strNaslov = naslov;
-    d.dtOd = QDateTime(podrazumevani, QTime(0, 0));
-    d.blnIzbor = false;
-    izbori::Prikazi(d);
-    if (!d.blnIzbor || !d.dtOd.isValid()) return false;
-    dan = d.dtOd.date();
-    return true;
-}
-
-bool izaberiPeriod(const QString& naslov, QDate& od, QDate& doDana) {
-    izbori::Dana& d = izbori::dana();
-    d.strTip = S("1100");
-    d.strNaslov = naslov;
-    d.dtOd = QDateTime(od, QTime(0, 0));
-    d.dtDo = QDateTime(doDana, QTime(0, 0));
-    d.blnIzbor = false;
-    izbori::Prikazi(d);
-    if (!d.blnIzbor || !d.dtOd.isValid() || !d.dtDo.isValid()) return false;
-    od = d.dtOd.date();
-    doDana = d.dtDo.date();
-    return true;
-}
-
-int izaberiRacun(int plIdFirme) {
-    return F_Tekuci_Racun_Izbor::Izaberi(
-               {.Pl_Id = plIdFirme, .strNaslov = S("Izbor tekuceg racuna")})
-        .Tr_Id;
-}
-
-bool unesiBroj(const QString& naslov, const QString& labela, double& broj, const QString& predlog) {
-    izbori::Broj& b = izbori::broj();
-    b.Caption = kNaslovZirFakturisanje;
-    b.strNaslov = naslov;
-    b.strLabela = labela;
-    b.strPredlog = predlog;
-    b.dblBroj = broj;
-    b.Izbor = false;
-    izbori::Prikazi(b);
-    broj = b.dblBroj;
-    return b.Izbor;
-}
-
-int izaberiOpciju(const QStringList& opcije) {
-    izbori::Opcije& o = izbori::opcije();
-    o.lngBrojOpcija = int(opcije.size());
-    for (int i = 0; i < 5; ++i) o.naziv(i) = i < opcije.size() ? opcije[i] : QString();
-    o.lngOpcija = 0;
-    izbori::Prikazi(o);
-    return o.lngOpcija;
 }
 
 const ArtikalRacuna& Artikli::daj(int robId) {
@@ -306,38 +236,15 @@ int sledeciSlobodan(const QDate& datum) {
                           {{S("Zir_Ino"), 0}, {S("Zir_Datum"), datum.year(), true}}, true);
 }
 
-// The dialogs of both tenant runs; false when one was cancelled.
-struct UlazBrem {
-    QDate mesec, datum;
-    int trId = 0;
-    int redBr = 0;
-    Firma firma;
-};
-
-bool dijaloziBrem(UlazBrem& u) {
-    u.firma = firma();
-    const QDate danas = Sat::danas();
-    if (!izaberiDan(S("Za mesec:"), danas.addMonths(-1), u.mesec)) return false;
-    if (!izaberiDan(S("Datum fakturisanja:"), danas, u.datum)) return false;
-    u.trId = izaberiRacun(u.firma.plId);
-    if (u.trId == 0) return false;
-    double n = 0;
-    if (!unesiBroj(S("Po~etni redni broj"), S("Red.br.:"), n)) return false;
-    u.redBr = int(std::lround(n));
-    return true;
-}
-
-// A starting ordinal whose run of `koliko` ordinals is free in the invoicing year: the typed
-// one, or after "Redni broj ve} postoji !" the next free one proposed; false when cancelled.
-bool slobodanPocetak(UlazBrem& u, int koliko) {
-    while (u.redBr <= 0 || redniBrojeviZauzeti(u.redBr, koliko, u.datum)) {
-        if (u.redBr > 0)
-            modOpsti::PrikaziPoruku(2, 2, kNaslovZirFakturisanje, S("Redni broj ve} postoji !"));
-        double n = std::max(sledeciSlobodan(u.datum), 1);
-        if (!unesiBroj(S("Po~etni redni broj"), S("Red.br.:"), n, QString::number(n))) return false;
-        u.redBr = int(std::lround(n));
-    }
-    return true;
+// The need of a run whose starting ordinal is none or whose run of `koliko` ordinals is taken in
+// the invoicing year; none when the ordinal will do.
+clsZir::PotrebaBrem slobodanPocetak(const clsZir::UlazBrem& u, int koliko) {
+    clsZir::PotrebaBrem p;
+    if (u.redBr > 0 && !redniBrojeviZauzeti(u.redBr, koliko, u.datum)) return p;
+    p.redBr = true;
+    p.zauzet = u.redBr > 0;
+    p.predlog = std::max(sledeciSlobodan(u.datum), 1);
+    return p;
 }
 
 bool prazno(const RecordSet& rs, const char* polje) {
@@ -347,37 +254,20 @@ bool prazno(const RecordSet& rs, const char* polje) {
 
 }  // namespace
 
-void clsZir::MesecnoFakturisanje() {
+void clsZir::MesecnoFakturisanje(const UlazFakturisanja& ulaz) {
     try {
         const Firma f = firma();
-        const int zlgId = izaberiLager();
-        if (zlgId <= 0) return;
-        QDate mesec, datum;
-        const QDate danas = Sat::danas();
-        if (!izaberiDan(S("Za mesec:"), danas.addMonths(-1), mesec)) return;
-        if (!izaberiDan(S("Datum fakturisanja:"), danas, datum)) return;
-        const int trId = izaberiRacun(f.plId);
-        if (trId == 0) return;
-        double kurs = 0;
-        unesiBroj(S("Kurs na dan fakturisanja"), S("Iznos kursa:"), kurs);
-        const int opcija = izaberiOpciju({S("Mese~no - prva tura"), S("Mese~no - druga tura")});
-        const int mod = opcija == 1 ? 2 : opcija == 2 ? 3 : 0;
-        const bool brojevi =
-            modOpsti::PrikaziPoruku(3, 3, kNaslovZirFakturisanje,
-                                    S("@lite li da se prika`u i brojevi ugovora?")) ==
-            modOpsti::IzlazDa;
-
         std::vector<UgovorZaRacun> ugovori;
-        if (!ugovoriZaRacune(mod, kurs, ugovori)) return;
-        const QString nazivMeseca = modDatumi::NazivMeseca(mesec.month());
+        if (!ugovoriZaRacune(ulaz.mod, ulaz.kurs, ugovori)) return;
+        const QString nazivMeseca = modDatumi::NazivMeseca(ulaz.mesec.month());
         Artikli artikli;
         for (const UgovorZaRacun& u : ugovori) {
             PostaviInicijalneVrednosti(false);
-            zaglavljeUgovora(*this, u.ugovor, datum, trId, zlgId, f.pdv);
+            zaglavljeUgovora(*this, u.ugovor, ulaz.datum, ulaz.trId, ulaz.zlgId, f.pdv);
             const QString broj =
-                brojevi ? DajTekstPolja(u.ugovor.value(S("Ugo_Br_Dok"))) : QString();
+                ulaz.brojeviUgovora ? DajTekstPolja(u.ugovor.value(S("Ugo_Br_Dok"))) : QString();
             upisiRacun(*this, [&](int zirId, clsSir& sir) {
-                stavkeUgovora(sir, zirId, u.stavke, kurs, nazivMeseca, broj, artikli);
+                stavkeUgovora(sir, zirId, u.stavke, ulaz.kurs, nazivMeseca, broj, artikli);
             });
         }
     } catch (const std::exception& e) {
@@ -385,7 +275,7 @@ void clsZir::MesecnoFakturisanje() {
     }
 }
 
-void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
+clsZir::PotrebaBrem clsZir::MesecnoFakturisanje_BREM_Stanarine(const UlazBrem& u) {
     try {
         const int usluge = lagerUsluge();
         IzlistajTipoveIzlaznihRacuna();
@@ -395,25 +285,23 @@ void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
             t.setFilter(S("Tir_Oznaka = 'STAN'"));
             if (!t.Eof()) tirId = ceoPolja(t, "Tir_Id");
         }
-        UlazBrem u;
-        if (!dijaloziBrem(u)) return;
-
+        const Firma firmaRacuna = firma();
         clsUgovori cls;
-        if (!cls.IzlistajStanare()) return;
+        if (!cls.IzlistajStanare()) return {};
         RecordSet stanari = cls.rsStanari.Clone();
         stanari.setFilter(S("St_Aktivan = 1"));
-        if (!cls.IzlistajZaglavljaStanarina()) return;
+        if (!cls.IzlistajZaglavljaStanarina()) return {};
         RecordSet zaglavlja = cls.rsZStanarine.Clone();
         zaglavlja.setFilter(S("Zst_Godina = ") + QString::number(u.mesec.year()) +
                             S(" And Zst_Mesec = ") + QString::number(u.mesec.month()));
         if (zaglavlja.Eof()) {
             modOpsti::PrikaziPoruku(2, 2, kNaslovZirFakturisanje,
                                     S("Trebalo bi uneti parametre za stanarine!"));
-            return;
+            return {};
         }
         const double k = DajBrojPolja(zaglavlja.value(S("Zst_Koeficijent")));
         const QString osnov = DajTekstPolja(zaglavlja.value(S("Zst_Tekst"))).trimmed();
-        if (!cls.IzlistajStavkeStanarine(ceoPolja(zaglavlja, "Zst_Id"))) return;
+        if (!cls.IzlistajStavkeStanarine(ceoPolja(zaglavlja, "Zst_Id"))) return {};
         const RecordSet stavke = cls.rsSStanarine.Clone();
 
         // Tenants without a unit code or with empty rent values are left out and named.
@@ -434,7 +322,7 @@ void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
             red.setBookmark(stanari.bookmark());
             zaRacun.push_back(red);
         }
-        if (!slobodanPocetak(u, int(zaRacun.size()))) return;
+        if (PotrebaBrem p = slobodanPocetak(u, int(zaRacun.size())); p.redBr) return p;
 
         const QString nazivMeseca = modDatumi::NazivMeseca(u.mesec.month());
         Artikli artikli;
@@ -459,7 +347,7 @@ void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
             lngOjId = std::max(0, ceoPolja(st, "Oj_Id"));
             lngUgoId = 0;
             lngNplId = 1;
-            blnImaPorez = u.firma.pdv;
+            blnImaPorez = firmaRacuna.pdv;
             lngTirId = tirId;
             strOsnov = osnov;
             upisiRacun(*this, [&](int zirId, clsSir& sir) {
@@ -495,20 +383,26 @@ void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
     } catch (const std::exception& e) {
         prijavi(e);
     }
+    return {};
 }
 
-void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
+clsZir::PotrebaBrem clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima(const UlazBrem& u) {
     try {
         const int usluge = lagerUsluge();
-        UlazBrem u;
-        if (!dijaloziBrem(u)) return;
-        const int opcija = izaberiOpciju(
-            {S("Mese~no - za celi mesec"), S("Mese~no - prva tura"), S("Mese~no - druga tura")});
-        double kurs = 0;
-        unesiBroj(S("Kurs na dan fakturisanja"), S("Iznos kursa:"), kurs);
+        const Firma firmaRacuna = firma();
+        const double kurs = u.kurs;
         std::vector<UgovorZaRacun> ugovori;
-        if (!ugovoriZaRacune(opcija, kurs, ugovori)) return;
-        if (!slobodanPocetak(u, int(ugovori.size()))) return;
+        if (!ugovoriZaRacune(u.opcija, kurs, ugovori)) return {};
+        if (PotrebaBrem p = slobodanPocetak(u, int(ugovori.size())); p.redBr) return p;
+        // The contracts without a unit take the location the user chooses for each.
+        if (!u.lageriIzabrani) {
+            PotrebaBrem p;
+            for (const UgovorZaRacun& ug : ugovori)
+                if (DajTekstPolja(ug.ugovor.value(S("Oj_Sifra"))).trimmed().isEmpty())
+                    p.bezJedinice.push_back({ceoPolja(ug.ugovor, "Ugo_Id"),
+                                             DajTekstPolja(ug.ugovor.value(S("Ugo_Br_Dok")))});
+            if (!p.bezJedinice.empty()) return p;
+        }
 
         const QString nazivMeseca = modDatumi::NazivMeseca(u.mesec.month());
         Artikli artikli;
@@ -519,22 +413,14 @@ void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
             const RecordSet& c = ug.ugovor;
             int zlgId = 0;
             const QString sifra = DajTekstPolja(c.value(S("Oj_Sifra")));
-            if (!sifra.trimmed().isEmpty()) {
+            if (!sifra.trimmed().isEmpty())
                 zlgId = lageri.daj(sifra);
-            } else {
-                modOpsti::PrikaziPoruku(2, 2, kNaslovZirFakturisanje,
-                                        S("Ugovor br. ") + DajTekstPolja(c.value(S("Ugo_Br_Dok"))) +
-                                            S(" nema pridru`enu OJ !?"));
-                std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Zlg_Izbor")));
-                if (f) {
-                    Modalno::PrikaziModalno(f.get());
-                    zlgId = f->property("Zlg_Id").toInt();
-                }
-            }
+            else
+                zlgId = u.lageri.value(ceoPolja(c, "Ugo_Id"));
             if (zlgId <= 0) zlgId = usluge;
             lngRedBr = n;
             strBrdok = brojRacuna(n);
-            zaglavljeUgovora(*this, c, u.datum, u.trId, zlgId, u.firma.pdv);
+            zaglavljeUgovora(*this, c, u.datum, u.trId, zlgId, firmaRacuna.pdv);
             lngOjId = std::max(0, ceoPolja(c, "Oj_Id"));
             lngTirId = std::max(0, ceoPolja(c, "Tir_Id"));
             upisiRacun(*this, [&](int zirId, clsSir& sir) {
@@ -545,6 +431,7 @@ void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
     } catch (const std::exception& e) {
         prijavi(e);
     }
+    return {};
 }
 
 }  // namespace zorel

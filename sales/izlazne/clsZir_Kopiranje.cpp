@@ -1,7 +1,6 @@
 // clsZir: the invoicing of delivery notes, the copy of an invoice into another firm and the
 // consignment delivery note made from an invoice.
 #include "core/Modalno.h"
-#include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -77,19 +76,13 @@ class DrugaFirma {
 
 }  // namespace
 
-void clsZir::MesecnoFakturisanjeZaPekare() {
+void clsZir::MesecnoFakturisanjeZaPekare(const UlazPekare& u) {
     using namespace fakturisanje;
     try {
         const Firma f = firma();
-        const int zlgId = izaberiLager();
-        if (zlgId <= 0) return;
-        const QDate danas = Sat::danas();
-        QDate od = danas.addDays(-7), doDana = danas;
-        if (!izaberiPeriod(S("Za period:"), od, doDana)) return;
-        QDate datum;
-        if (!izaberiDan(S("Datum fakturisanja:"), danas, datum)) return;
-        const int trId = izaberiRacun(f.plId);
-        if (trId == 0) return;
+        const int zlgId = u.zlgId;
+        const QDate od = u.od, doDana = u.doDana, datum = u.datum;
+        const int trId = u.trId;
 
         clsOtpremnica otp;
         if (!otp.IzlistajZaFakturisanje(od, doDana)) return;

@@ -8,6 +8,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "sales/izlazne/EkranFakturisanja.h"
 #include "sales/izlazne/KomisionaIzRacuna.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
@@ -63,13 +64,13 @@ void F_Ir_Lista::Otpremnice() {
 
 void F_Ir_Lista::FakturisanjePoOtpremnicama() {
     if (sesija().strVrstaDelatnosti == QLatin1String("PEKAR"))
-        clsZir().MesecnoFakturisanjeZaPekare();
+        fakturisanje::MesecnoFakturisanjeZaPekare();
     OsveziListu();
 }
 
 void F_Ir_Lista::FakturisanjeMesecnimDuznicima() {
     if (sesija().strVrstaDelatnosti != QLatin1String("BREM")) {
-        clsZir().MesecnoFakturisanje();
+        fakturisanje::MesecnoFakturisanje();
     } else {
         izbori::Opcije& o = izbori::opcije();
         o.lngBrojOpcija = 2;
@@ -84,9 +85,9 @@ void F_Ir_Lista::FakturisanjeMesecnimDuznicima() {
                                                s(". @elite li nastaviti?")) == modOpsti::IzlazDa;
         };
         if (o.lngOpcija == 1 && nastaviti("stanarima"))
-            clsZir().MesecnoFakturisanje_BREM_Stanarine();
+            fakturisanje::MesecnoFakturisanje_BREM_Stanarine();
         else if (o.lngOpcija == 2 && nastaviti("po ugovorima"))
-            clsZir().MesecnoFakturisanje_BREM_Po_Ugovorima();
+            fakturisanje::MesecnoFakturisanje_BREM_Po_Ugovorima();
     }
     OsveziListu();
 }

@@ -121,9 +121,6 @@ const QHash<QString, QString>& dozvoljeniProzori() {
            "the postings that refuse what they cannot book")},
         {s("retail/kasa/clsKasa.cpp"),
          s("the fiscal device's period choice moves with the cash desk's hand-off")},
-        // Not moved yet: each asks or chooses in a flow its screen has to take over.
-        {s("ledger/sheme/clsShemeKnjizenja.cpp"), s("chooses accounts and stock mappings")},
-        {s("sales/izlazne/clsZir_Fakturisanje.cpp"), s("the invoicing runs' choices")},
     };
     return d;
 }

@@ -5,6 +5,7 @@
 #include "data/TestKuka.h"
 #include "ledger/konta/F_Konta_Izbor.h"
 #include "ledger/sheme/Izb_Mapiranje_Lagera.h"
+#include "ledger/sheme/KopijaShemeSaPitanjima.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "tests/support/BazaTest.h"
@@ -207,7 +208,7 @@ TEST_F(ShemeKnjizenjaDb, KopijaPostojeceSemeOdbijena) {
     for (const auto& [firma, zh] : {std::pair{2, izvor}, std::pair{1, svoja}}) {
         poruke.poruke.clear();
         clsShemeKnjizenja s;
-        EXPECT_EQ(s.KopiranjeSemeKnjizenja(firma, zh), 0);
+        EXPECT_EQ(kopirajShemuSaPitanjima(s, firma, zh), 0);
         ASSERT_EQ(poruke.poruke.size(), 1u);
         EXPECT_EQ(poruke.poruke[0].tip, 2);
         EXPECT_EQ(poruke.poruke[0].naslov, "[ema knji`enja!");
@@ -250,7 +251,7 @@ TEST_F(ShemeKnjizenjaDb, KopijaStavkuPoStavku) {
     };
 
     clsShemeKnjizenja s;
-    const int novi = s.KopiranjeSemeKnjizenja(2, zh);
+    const int novi = kopirajShemuSaPitanjima(s, 2, zh);
     ASSERT_GT(novi, 0);
     EXPECT_EQ(mapiranja, 1);
     EXPECT_EQ(izvori, (QStringList{"Izvor A", "Izvor B"}));
@@ -289,6 +290,84 @@ TEST_F(ShemeKnjizenjaDb, KopijaStavkuPoStavku) {
     EXPECT_EQ(sesija().lngKomId, 1);
 }
 
+// The class itself shows nothing: the preparation lists what the user has to answer (the
+// locations to map, the missing accounts in line order, the firm's bank accounts), and the copy
+// takes the answers given; an account or a bank account left unanswered has no line.
+TEST_F(ShemeKnjizenjaDb, KlasaKopiraSaOdgovorimaBezProzora) {
+    const int pri = dok("PRI"), ke = element(pri, "NABAVNA VREDNOST");
+    const int izv = dok("I"), keD = element(izv, "TEKUCI RACUN - DUGUJE"),
+              keP = element(izv, "TEKUCI RACUN - POTRAZUJE");
+    const int l1 = lager(2, 1, "Izvor A"), cilj = lager(1, 1, "Cilj");
+    konto(1, "1320");
+    const int izabran = konto(1, "9999");
+    const int k1320 = konto(2, "1320");
+    const int zh = shema(
+        2, pri,
+        {st(k1320, ke, l1), st(konto(2, "2010"), ke), st(k1320, ke), st(konto(2, "2020"), ke)});
+    const int zhIzvod = shema(2, izv, {st(k1320, element(izv, "VREDNOST"))});
+    const auto racun = [&](const char* b) {
+        return Sql::skalar(db(),
+                           QStringLiteral("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (1, "
+                                          ":b) RETURNING Tr_Id"),
+                           {{QStringLiteral("b"), QLatin1String(b)}})
+            .toInt();
+    };
+    const int tr1 = racun("160-1"), tr2 = racun("205-2");
+
+    clsShemeKnjizenja s;
+    const clsShemeKnjizenja::PripremaKopije p = s.PripremiKopiju(2, zh);
+    ASSERT_TRUE(p.moze);
+    EXPECT_TRUE(p.mapiranje);
+    ASSERT_EQ(p.konta.size(), 2u);
+    EXPECT_EQ(p.konta[0].Kon_Konto, "2010");
+    EXPECT_EQ(p.konta[1].Kon_Konto, "2020");
+    EXPECT_TRUE(p.racuni.empty());
+    RecordSet mapa = s.rsMapLag.Clone();
+    ASSERT_EQ(mapa.RecordCount(), 1);
+    EXPECT_EQ(mapa.value(QStringLiteral("Zlg_Id_Izvor")).toInt(), l1);
+    mapa.setValue(QStringLiteral("Zlg_Id_Ponor"), cilj);
+    mapa.Update();
+
+    clsShemeKnjizenja::OdgovoriKopije o;
+    o.konta.insert(p.konta[1].Sh_Id, izabran);
+    const int novi = s.KopiranjeSemeKnjizenja(2, zh, o);
+    ASSERT_GT(novi, 0);
+    RecordSet l = linije(novi);
+    const std::pair<const char*, int> ocekivano[] = {{"1320", cilj}, {"1320", 0}, {"9999", 0}};
+    ASSERT_EQ(l.RecordCount(), 3);
+    for (const auto& [konto, zlgId] : ocekivano) {
+        EXPECT_EQ(l.value(QStringLiteral("Kon_Konto")).toString(), konto);
+        EXPECT_EQ(l.value(QStringLiteral("Zlg_Id")).toInt(), zlgId) << konto;
+        l.MoveNext();
+    }
+
+    clsShemeKnjizenja si;
+    const clsShemeKnjizenja::PripremaKopije pi = si.PripremiKopiju(2, zhIzvod);
+    ASSERT_TRUE(pi.moze);
+    EXPECT_FALSE(pi.mapiranje);
+    ASSERT_EQ(pi.racuni.size(), 2u);
+    EXPECT_EQ(pi.racuni[0].Tr_Id, tr1);
+    EXPECT_EQ(pi.racuni[0].Tr_Broj, "160-1");
+    EXPECT_EQ(pi.racuni[1].Tr_Id, tr2);
+    clsShemeKnjizenja::OdgovoriKopije oi;
+    oi.racuni.insert(tr2, izabran);
+    const int noviIzvod = si.KopiranjeSemeKnjizenja(2, zhIzvod, oi);
+    ASSERT_GT(noviIzvod, 0);
+    RecordSet li = linije(noviIzvod);
+    ASSERT_EQ(li.RecordCount(), 3);
+    li.MoveNext();
+    for (int keId : {keD, keP}) {
+        EXPECT_EQ(li.value(QStringLiteral("Kon_Konto")).toString(), "9999");
+        EXPECT_EQ(li.value(QStringLiteral("Ke_Id")).toInt(), keId);
+        EXPECT_EQ(li.value(QStringLiteral("Trac_Id")).toInt(), tr2);
+        li.MoveNext();
+    }
+
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(mapiranja, 0);
+    EXPECT_TRUE(naslovi.isEmpty());
+}
+
 // A bank statement's scheme: the source's bank-account lines are dropped, and each of the
 // target firm's own bank accounts given an account gets one debit and one credit line.
 TEST_F(ShemeKnjizenjaDb, KopijaIzvodaPraviLinijeRacuna) {
@@ -318,7 +397,7 @@ TEST_F(ShemeKnjizenjaDb, KopijaIzvodaPraviLinijeRacuna) {
     kontaIzbora = {k2410, 0};
 
     clsShemeKnjizenja s;
-    const int novi = s.KopiranjeSemeKnjizenja(2, zh);
+    const int novi = kopirajShemuSaPitanjima(s, 2, zh);
     ASSERT_GT(novi, 0);
     EXPECT_EQ(mapiranja, 0);
     EXPECT_EQ(naslovi,
@@ -354,7 +433,7 @@ TEST_F(ShemeKnjizenjaDb, BezMapiranjaZaDokumenteBezLagera) {
         const int d = dok(oznaka);
         const int zh = shema(2, d, {st(k, element(d, "VREDNOST"), izvor)});
         clsShemeKnjizenja s;
-        const int novi = s.KopiranjeSemeKnjizenja(2, zh);
+        const int novi = kopirajShemuSaPitanjima(s, 2, zh);
         ASSERT_GT(novi, 0) << oznaka;
         RecordSet l = linije(novi);
         ASSERT_EQ(l.RecordCount(), 1) << oznaka;
@@ -389,10 +468,10 @@ TEST_F(ShemeKnjizenjaDb, MapiranjeZaDruguFirmu) {
         m.cmdOdaberi_Click();
         EXPECT_TRUE(m.blnUredu);
     };
-    const int prvi = s.KopiranjeSemeKnjizenja(2, sheme[0]);
-    const int drugi = s.KopiranjeSemeKnjizenja(3, sheme[1]);
+    const int prvi = kopirajShemuSaPitanjima(s, 2, sheme[0]);
+    const int drugi = kopirajShemuSaPitanjima(s, 3, sheme[1]);
     lageriIzbora = {};
-    const int treci = s.KopiranjeSemeKnjizenja(3, sheme[2]);
+    const int treci = kopirajShemuSaPitanjima(s, 3, sheme[2]);
     ASSERT_EQ(vidjeno.size(), 3u);
     EXPECT_EQ(vidjeno[0], QStringList{"Firma 2"});
     EXPECT_EQ(vidjeno[1], QStringList{"Firma 3"});
@@ -425,7 +504,7 @@ TEST_F(ShemeKnjizenjaDb, FirmaVracenaNaSvakomPutu) {
     TestKuka::resetuj();
     {
         clsShemeKnjizenja s;
-        ASSERT_GT(s.KopiranjeSemeKnjizenja(2, zh), 0);
+        ASSERT_GT(kopirajShemuSaPitanjima(s, 2, zh), 0);
     }
     const int n = TestKuka::brojTacaka();
     ASSERT_GT(n, 3);
@@ -434,7 +513,7 @@ TEST_F(ShemeKnjizenjaDb, FirmaVracenaNaSvakomPutu) {
         clsShemeKnjizenja s;
         TestKuka::postavi(i);
         poruke.poruke.clear();
-        s.KopiranjeSemeKnjizenja(2, zh);
+        kopirajShemuSaPitanjima(s, 2, zh);
         TestKuka::postavi(0);
         EXPECT_EQ(sesija().lngKomId, 1) << i;
         // The error's own text follows as a report: its technical part is not converted.

@@ -2,6 +2,8 @@
 // the lines' texts and prices, the rent items, the tenant-billing numbering, and that an error
 // half-way leaves no half invoice.
 #include "tests/sales/ugovori/Fakturisanje.h"
+#include "core/modOpsti.h"
+#include "sales/izlazne/EkranFakturisanja.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/ugovori/Stanarine.h"
 #include "sales/ugovori/clsUgovori.h"
@@ -44,7 +46,7 @@ class MesecnoFakturisanjeDb : public test::FakturisanjeDb {
         this->brojevi = {kurs};
         opcije = {opcija};
         poruke.odgovori = {brojevi ? 6 : 7};
-        clsZir().MesecnoFakturisanje();
+        fakturisanje::MesecnoFakturisanje();
     }
     // The contract's invoices after Zir_Id `posle`.
     int racuniUgovora(int ugoId) {
@@ -148,7 +150,7 @@ TEST_F(MesecnoFakturisanjeDb, KursNulaOdbijen) {
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 0);
     EXPECT_TRUE(ima(tFakturisanje("kurs")));
     dani.clear();
-    clsZir().MesecnoFakturisanje();  // the month's dialog cancelled
+    fakturisanje::MesecnoFakturisanje();  // the month's dialog cancelled
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 0);
 }
 
@@ -172,7 +174,7 @@ TEST_F(MesecnoFakturisanjeDb, GreskaNeOstavljaPolaRacuna) {
         opcije = {1};
         poruke.odgovori = {7};
         TestKuka::postavi(n);
-        clsZir().MesecnoFakturisanje();
+        fakturisanje::MesecnoFakturisanje();
         TestKuka::postavi(0);
         const bool palo = poruke.poruke.size() > 1;  // more than the question
         EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac z WHERE (SELECT COUNT(*) FROM Si_Rac s "
@@ -322,7 +324,7 @@ class StanarineDb : public MesecnoFakturisanjeDb {
         dani = {{QDate(godina, mesec, 1), {}}, {danas, {}}};
         racun = trId;
         brojevi = {double(pocetak), std::nullopt};
-        clsZir().MesecnoFakturisanje_BREM_Stanarine();
+        fakturisanje::MesecnoFakturisanje_BREM_Stanarine();
     }
 };
 
@@ -435,7 +437,7 @@ TEST_F(StanarineDb, ZauzetRedniBroj) {
     dani = {{QDate(2026, 5, 1), {}}, {danas, {}}};
     racun = trId;
     brojevi = {7.0, std::nullopt};  // 7 and 8 would be used; the proposal is cancelled
-    clsZir().MesecnoFakturisanje_BREM_Stanarine();
+    fakturisanje::MesecnoFakturisanje_BREM_Stanarine();
     EXPECT_TRUE(ima(tFakturisanje("Redni broj ve} postoji !")));
     ASSERT_EQ(predlozeni.size(), 2u);
     EXPECT_EQ(predlozeni[0], QString());
@@ -445,7 +447,7 @@ TEST_F(StanarineDb, ZauzetRedniBroj) {
 
     dani = {{QDate(2026, 5, 1), {}}, {danas, {}}};
     brojevi = {8.0, 9.0};
-    clsZir().MesecnoFakturisanje_BREM_Stanarine();
+    fakturisanje::MesecnoFakturisanje_BREM_Stanarine();
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac WHERE Zir_Red_Br IN (9, 10)"), 2);
 }
 
@@ -463,7 +465,7 @@ TEST_F(StanarineDb, FakturisanjePoUgovorima) {
     brojevi = {5.0, 117.0};
     opcije = {1};
     izborLagera = 0;
-    clsZir().MesecnoFakturisanje_BREM_Po_Ugovorima();
+    fakturisanje::MesecnoFakturisanje_BREM_Po_Ugovorima();
     EXPECT_TRUE(ima(tFakturisanje("Ugovor br. 001/26 nema pridru`enu OJ !?")));
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 1);
     EXPECT_EQ(celo("SELECT Fl_Id FROM Zi_Rac WHERE Ugo_Id = :u", {{tFakturisanje("u"), ugo}}), fl);
@@ -478,6 +480,115 @@ TEST_F(StanarineDb, FakturisanjePoUgovorima) {
                            {{tFakturisanje("u"), ugo}}),
                      234);
     proveriZbiroveRacuna();
+}
+
+// The contract run itself shows nothing: it bills with the answers it is given. The screen asks
+// whether to show the contracts' numbers and passes the answer: "Da" puts the number on the lines,
+// "Ne" leaves it out.
+TEST_F(MesecnoFakturisanjeDb, OdgovoriEkranaIKlasaBezProzora) {
+    const int roba = artikal("ODR");
+    const int ugo = ugovor("001/26", 2);
+    stavka(ugo, roba, "Odrzavanje", 3.333, 99.99);
+    const auto opisPosle = [&] {
+        return tekst(
+            "SELECT s.Sir_Opis FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = s.Zir_Id "
+            "WHERE z.Zir_Id > :p",
+            {{tFakturisanje("p"), posle}});
+    };
+    struct Slucaj {
+        int odgovor;
+        const char* opis;
+    } slucajevi[] = {{modOpsti::IzlazDa, "Odrzavanje za mesec Januar, po ugovoru br. 001/26"},
+                     {modOpsti::IzlazNe, "Odrzavanje za mesec Januar"}};
+    for (const Slucaj& s : slucajevi) {
+        posle = celo("SELECT COALESCE(MAX(Zir_Id), 0) FROM Zi_Rac");
+        pokreni(1, 117, s.odgovor == modOpsti::IzlazDa);
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst,
+                  tFakturisanje("@lite li da se prika`u i brojevi ugovora?"));
+        EXPECT_EQ(opisPosle(), tFakturisanje(s.opis));
+        poruke.poruke.clear();
+    }
+
+    prikazane.clear();
+    posle = celo("SELECT COALESCE(MAX(Zir_Id), 0) FROM Zi_Rac");
+    clsZir::UlazFakturisanja u;
+    u.zlgId = lager;
+    u.mesec = QDate(2026, 2, 1);
+    u.datum = QDate(2026, 6, 10);
+    u.trId = trId;
+    u.kurs = 117;
+    u.mod = 2;
+    u.brojeviUgovora = true;
+    clsZir().MesecnoFakturisanje(u);
+    EXPECT_TRUE(prikazane.empty());
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(racuniUgovora(ugo), 1);
+    EXPECT_EQ(opisPosle(), tFakturisanje("Odrzavanje za mesec Februar, po ugovoru br. 001/26"));
+    EXPECT_NEAR(iznos("SELECT s.Sir_Kolicina * s.Sir_Cena FROM Si_Rac s JOIN Zi_Rac z ON "
+                      "z.Zir_Id = s.Zir_Id WHERE z.Zir_Id > :p",
+                      {{tFakturisanje("p"), posle}}),
+                333.27, 0.005);
+}
+
+// The tenants' contract run itself shows nothing: it says what it needs (another starting
+// ordinal, opening on the next free one; the location of each contract without a unit) and
+// writes nothing until it has the answers, then bills with them.
+TEST_F(StanarineDb, PoUgovorimaTraziOdgovoreBezProzora) {
+    const int roba = artikal("U");
+    const int ugo = ugovor("001/26", 1);
+    stavka(ugo, roba, "Zakup", 3.333, 99.99);
+    const int saJedinicom = ugovor("002/26", 1);
+    stavka(saJedinicom, roba, "Zakup", 1, 10);
+    Sql::izvrsi(db(), tFakturisanje("UPDATE Ugovori SET Oj_Id = :o WHERE Ugo_Id = :u"),
+                {{tFakturisanje("o"), jedinica("1")}, {tFakturisanje("u"), saJedinicom}});
+    Sql::izvrsi(db(),
+                tFakturisanje("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
+                              "Zir_Datum, Zir_Ino) VALUES (1, :l, :p, 4, '00004/26', :d, 0)"),
+                {{tFakturisanje("l"), lager},
+                 {tFakturisanje("p"), kupac},
+                 {tFakturisanje("d"), QDateTime(danas, QTime(0, 0))}});
+    clsZir::UlazBrem u;
+    u.mesec = QDate(2026, 5, 1);
+    u.datum = danas;
+    u.trId = trId;
+    u.opcija = 1;
+    clsZir z;
+    struct Slucaj {
+        int redBr;
+        bool zauzet;
+    } slucajevi[] = {{0, false}, {3, true}};
+    for (const Slucaj& s : slucajevi) {
+        u.redBr = s.redBr;
+        const clsZir::PotrebaBrem p = z.MesecnoFakturisanje_BREM_Po_Ugovorima(u);
+        EXPECT_TRUE(p.redBr) << s.redBr;
+        EXPECT_EQ(p.zauzet, s.zauzet) << s.redBr;
+        EXPECT_EQ(p.predlog, 5) << s.redBr;
+    }
+    u.redBr = 5;
+    clsZir::PotrebaBrem p = z.MesecnoFakturisanje_BREM_Po_Ugovorima(u);
+    EXPECT_FALSE(p.redBr);
+    ASSERT_EQ(p.bezJedinice.size(), 1u);
+    EXPECT_EQ(p.bezJedinice[0].Ugo_Id, ugo);
+    EXPECT_EQ(p.bezJedinice[0].Ugo_Br_Dok, tFakturisanje("001/26"));
+    EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 1);
+
+    u.lageri.insert(ugo, lager);
+    u.lageriIzabrani = true;
+    p = z.MesecnoFakturisanje_BREM_Po_Ugovorima(u);
+    EXPECT_FALSE(p.redBr);
+    EXPECT_TRUE(p.bezJedinice.empty());
+    EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 3);
+    EXPECT_EQ(celo("SELECT Zlg_Id FROM Zi_Rac WHERE Ugo_Id = :u", {{tFakturisanje("u"), ugo}}),
+              lager);
+    EXPECT_EQ(tekst("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Ugo_Id = :u", {{tFakturisanje("u"), ugo}}),
+              tFakturisanje("00005/26"));
+    EXPECT_NEAR(iznos("SELECT Sir_Cena * Sir_Kolicina FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = "
+                      "s.Zir_Id WHERE z.Ugo_Id = :u",
+                      {{tFakturisanje("u"), ugo}}),
+                333.27, 0.005);
+    EXPECT_TRUE(prikazane.empty());
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace

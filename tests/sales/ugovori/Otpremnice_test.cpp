@@ -2,6 +2,7 @@
 // consignment delivery note made from an invoice.
 #include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
+#include "sales/izlazne/EkranFakturisanja.h"
 #include "sales/izlazne/KomisionaIzRacuna.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
@@ -50,7 +51,7 @@ class OtpremniceDb : public test::FakturisanjeDb {
     void pokreniPekare() {
         dani = {{QDate(2011, 3, 1), QDate(2011, 3, 7)}, {QDate(2011, 3, 10), {}}};
         racun = trId;
-        clsZir().MesecnoFakturisanjeZaPekare();
+        fakturisanje::MesecnoFakturisanjeZaPekare();
     }
 };
 
@@ -125,7 +126,7 @@ TEST_F(OtpremniceDb, FakturisanjeOtpremnica) {
     Sql::izvrsi(db(), tUgovoriOtpremnice("UPDATE Zi_Otp SET Zir_Id = NULL"));
     dani = {{QDate(2011, 3, 1), QDate(2011, 3, 7)}, {QDate(2011, 3, 10), {}}};
     racun = 0;
-    clsZir().MesecnoFakturisanjeZaPekare();
+    fakturisanje::MesecnoFakturisanjeZaPekare();
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 2);
     proveriZbiroveRacuna();
 }
