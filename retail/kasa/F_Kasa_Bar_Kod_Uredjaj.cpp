@@ -8,12 +8,14 @@
 #include "data/Tekst.h"
 #include "retail/kasa/Cekanje.h"
 #include "retail/kasa/F_Kasa_Bar_Kod.h"
+#include "retail/kasa/KasaIzMenija.h"
 #include "retail/kasa/clsKasa.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QStringList>
 #include <cmath>
 
 namespace zorel {
@@ -128,7 +130,7 @@ void F_Kasa_Bar_Kod::PresekStanja() {
 void F_Kasa_Bar_Kod::DnevniPromet() {
     const QString tip = sesija().strTipKase.toUpper();
     if (tip == u"WINGS")
-        kasa_->Wings_PeriodicniPregled();
+        kasa_->Wings_PeriodicniPregled(kasa::izaberiPeriod());
     else if (tip == u"GALEB")
         kasa_->METALINK_Dnevni_Promet();
     else if (tip == u"BMCP32")
@@ -141,20 +143,25 @@ void F_Kasa_Bar_Kod::DnevniPromet() {
 
 void F_Kasa_Bar_Kod::PeriodicniPregled() {
     const QString tip = sesija().strTipKase.toUpper();
+    // Only a known device asks for the period.
+    static const QStringList tipovi{s("WINGS"),   s("GALEB"), s("BMCP32"), s("HCP"),
+                                    s("KOLIBRI"), s("EPSON"), s("SC")};
+    if (!tipovi.contains(tip)) return;
+    const kasa::Period p = kasa::izaberiPeriod();
     if (tip == u"WINGS")
-        kasa_->Wings_PeriodicniPregled();
+        kasa_->Wings_PeriodicniPregled(p);
     else if (tip == u"GALEB")
-        kasa_->METALINK_PeriodicniPregled();
+        kasa_->METALINK_PeriodicniPregled(p);
     else if (tip == u"BMCP32")
-        kasa_->BMCP32_PeriodicniPregled();
+        kasa_->BMCP32_PeriodicniPregled(p);
     else if (tip == u"HCP")
-        kasa_->HCP_PeriodicniPregled();
+        kasa_->HCP_PeriodicniPregled(p);
     else if (tip == u"KOLIBRI")
-        kasa_->Kolibri_PeriodicniPregled();
+        kasa_->Kolibri_PeriodicniPregled(p);
     else if (tip == u"EPSON")
-        kasa_->EPSON_PeriodicniPregled();
-    else if (tip == u"SC")
-        kasa_->SC_PeriodicniPregled();
+        kasa_->EPSON_PeriodicniPregled(p);
+    else
+        kasa_->SC_PeriodicniPregled(p);
 }
 
 void F_Kasa_Bar_Kod::OtvoriKasu() {

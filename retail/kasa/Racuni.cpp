@@ -461,16 +461,15 @@ void clsKasa::Wings_Displej(const QString& strTekst) {
     wingsIzvestaj(QStringLiteral("Displej.wng"), QStringLiteral("#DISPLEJ") + kKraj + strTekst);
 }
 
-void clsKasa::Wings_PeriodicniPregled() {
+void clsKasa::Wings_PeriodicniPregled(const kasa::Period& p) {
     if (!jeWings()) {
         kasa::greska();
         return;
     }
-    bool potvrdjen = false;
-    const QString period = izaberiPeriod(u'\t', QStringLiteral("dd.MM.yy"), &potvrdjen);
-    if (potvrdjen)
+    if (p.potvrdjen)
         wingsIzvestaj(QStringLiteral("PeriodicniPregled.wng"),
-                      QStringLiteral("#PERIODICNI_IZVESTAJ") + kKraj + period);
+                      QStringLiteral("#PERIODICNI_IZVESTAJ") + kKraj +
+                          period(p, u'\t', QStringLiteral("dd.MM.yy")));
 }
 
 }  // namespace zorel

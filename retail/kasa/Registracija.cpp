@@ -5,6 +5,7 @@
 #include "retail/kasa/F_Kasa_Placanje.h"
 #include "retail/kasa/F_Kasa_Stanje.h"
 #include "retail/kasa/F_Kase_Izbor.h"
+#include "retail/kasa/KasaIzMenija.h"
 #include "retail/kasa/clsKasa.h"
 #include "retail/kasa/clsKase.h"
 #include "retail/kasa/izb_PrijavaKonobara.h"
@@ -19,7 +20,7 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("retail.kasa"), 91, QStringLiteral(":/retail/kasa/schema.sql"), {}});
     registrujProcedure();
-    modMetod::registruj(QStringLiteral("clsKasa"), {[]() -> QObject* { return new clsKasa; },
+    modMetod::registruj(QStringLiteral("clsKasa"), {[]() -> QObject* { return new KasaIzMenija; },
                                                     {QStringLiteral("METALINK_Dnevni_Promet"),
                                                      QStringLiteral("METALINK_Zatvaranje_Dana"),
                                                      QStringLiteral("EPSON_Dnevni_Promet"),

@@ -1,6 +1,5 @@
 // The BMCP32, SC, Kolibri and EURO families over the shared hand-off and receipt loader, and
 // the register's cash movements and device article codes.
-#include "core/Izbori.h"
 #include "core/Parametri.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
@@ -155,11 +154,10 @@ bool clsKasa::BMCP32_Zatvaranje_Dana() {
     return true;
 }
 
-bool clsKasa::BMCP32_PeriodicniPregled() {
+bool clsKasa::BMCP32_PeriodicniPregled(const kasa::Period& p) {
     // The command's text is the period and a line end, so it goes as the whole file.
-    predajKomandu(
-        QStringLiteral("cmd"), QStringLiteral(".txt"),
-        QStringLiteral("40;") + izaberiPeriod(u';', QStringLiteral("dd/MM/yy")) + kKrajReda);
+    predajKomandu(QStringLiteral("cmd"), QStringLiteral(".txt"),
+                  QStringLiteral("40;") + period(p, u';', QStringLiteral("dd/MM/yy")) + kKrajReda);
     return true;
 }
 
@@ -278,8 +276,8 @@ bool clsKasa::SC_DnevniPregled() {
     return true;
 }
 
-bool clsKasa::SC_PeriodicniPregled() {
-    SC_NapraviCmdFajl(QStringLiteral("V"), QStringLiteral("O"), izaberiPeriod(u','));
+bool clsKasa::SC_PeriodicniPregled(const kasa::Period& p) {
+    SC_NapraviCmdFajl(QStringLiteral("V"), QStringLiteral("O"), period(p, u','));
     return true;
 }
 
@@ -413,8 +411,7 @@ bool clsKasa::Kolibri_Dnevni_Izvestaj() {
     return true;
 }
 
-bool clsKasa::Kolibri_PeriodicniPregled() {
-    izaberiPeriod(u'-');
+bool clsKasa::Kolibri_PeriodicniPregled(const kasa::Period&) {
     Poruke::PrikaziGresku(QStringLiteral("Kasa"),
                           QStringLiteral("Periodi~ni pregled nije podr`an za ovu kasu."));
     return true;

@@ -1,7 +1,6 @@
 #include "retail/kasa/clsKasa.h"
 
 #include "core/Cp1250.h"
-#include "core/Izbori.h"
 #include "core/Sat.h"
 #include "data/Poruke.h"
 #include "data/Sesija.h"
@@ -154,28 +153,23 @@ bool clsKasa::METALINK_Zatvaranje_Dana() {
     return true;
 }
 
-QString clsKasa::izaberiPeriod(QChar izmedju, const QString& format, bool* potvrdjen) {
-    izbori::Dana& d = izbori::dana();
-    d.strTip = QStringLiteral("11");
-    d.blnIzbor = false;
-    izbori::Prikazi(d);
-    if (potvrdjen) *potvrdjen = d.blnIzbor;
-    return d.dtOd.date().toString(format) + izmedju + d.dtDo.date().toString(format);
+QString clsKasa::period(const kasa::Period& p, QChar izmedju, const QString& format) {
+    return p.od.toString(format) + izmedju + p.doDana.toString(format);
 }
 
-bool clsKasa::METALINK_PeriodicniPregled() {
-    if (sesija().strTipKase.toUpper() == u"WINGS") return false;
-    NapraviCmdFajl(QStringLiteral("100"), izaberiPeriod(u'-'), false);
+bool clsKasa::METALINK_PeriodicniPregled(const kasa::Period& p) {
+    if (jeWings()) return false;
+    NapraviCmdFajl(QStringLiteral("100"), period(p, u'-'), false);
     return true;
 }
 
-bool clsKasa::EPSON_PeriodicniPregled() {
-    EPSON_NapraviCmdFajl(QStringLiteral("053"), izaberiPeriod(u','));
+bool clsKasa::EPSON_PeriodicniPregled(const kasa::Period& p) {
+    EPSON_NapraviCmdFajl(QStringLiteral("053"), period(p, u','));
     return true;
 }
 
-bool clsKasa::HCP_PeriodicniPregled() {
-    HCP_NapraviCmdFajl(QStringLiteral("\"100\""), u'"' + izaberiPeriod(u'-') + u'"');
+bool clsKasa::HCP_PeriodicniPregled(const kasa::Period& p) {
+    HCP_NapraviCmdFajl(QStringLiteral("\"100\""), u'"' + period(p, u'-') + u'"');
     return true;
 }
 

@@ -10,6 +10,15 @@
 
 namespace zorel {
 
+namespace kasa {
+// The period of a fiscal report as its screen chose it; potvrdjen is false after a cancel.
+struct Period {
+    QDate od;
+    QDate doDana;
+    bool potvrdjen = true;
+};
+}  // namespace kasa
+
 class clsKasa : public QObject {
     Q_OBJECT
   public:
@@ -64,8 +73,8 @@ class clsKasa : public QObject {
     Q_INVOKABLE bool BMCP32_Presek_Stanja();
     Q_INVOKABLE bool BMCP32_Dnevni_Promet();
     Q_INVOKABLE bool BMCP32_Zatvaranje_Dana();
-    // The period chooser, then 40 with dd/mm/yy;dd/mm/yy, also after a cancel.
-    Q_INVOKABLE bool BMCP32_PeriodicniPregled();
+    // 40 with the period as dd/mm/yy;dd/mm/yy, also after a cancel.
+    bool BMCP32_PeriodicniPregled(const kasa::Period& p);
     Q_INVOKABLE void BMCP32_Automatsko_Zatvaranje();
     // Hands the deletion file over, then deletes this register's device codes.
     Q_INVOKABLE void BMCP32_BrisiArtikle();
@@ -82,7 +91,7 @@ class clsKasa : public QObject {
     Q_INVOKABLE bool SC_Zatvaranje_Dana();
     Q_INVOKABLE bool SC_BrisiSvuRobu();
     Q_INVOKABLE bool SC_DnevniPregled();
-    Q_INVOKABLE bool SC_PeriodicniPregled();
+    bool SC_PeriodicniPregled(const kasa::Period& p);
     // False when the command was not handed over.
     bool SC_Depozit(double dblIznos);
     // The articles of one receipt's lines, or (0) every article shown at the register.
@@ -94,7 +103,8 @@ class clsKasa : public QObject {
                                 bool blnDrugiParametarNijeTekst = false);
     Q_INVOKABLE bool Kolibri_Presek_Stanja();
     Q_INVOKABLE bool Kolibri_Dnevni_Izvestaj();
-    Q_INVOKABLE bool Kolibri_PeriodicniPregled();
+    // Not supported: tells so, whatever the period.
+    bool Kolibri_PeriodicniPregled(const kasa::Period& p);
     bool Kolibri_Odstampaj_Racun(int lngZimId);
 
     // ---- EURO: ITEMS.TXT through the transfer program, TPLU.PRS for the loading program.
@@ -105,22 +115,22 @@ class clsKasa : public QObject {
 
     Q_INVOKABLE bool METALINK_Dnevni_Promet();
     Q_INVOKABLE bool METALINK_Zatvaranje_Dana();
-    // The period chooser, then 100 with ddmmyy-ddmmyy, also after a cancel; false for WINGS.
-    Q_INVOKABLE bool METALINK_PeriodicniPregled();
+    // 100 with the period as ddmmyy-ddmmyy, also after a cancel; false for WINGS.
+    bool METALINK_PeriodicniPregled(const kasa::Period& p);
 
     // KOM_<id>.txt: the code immediately followed by the text; no pause. False when it was not
     // handed over ("Greska!").
     bool EPSON_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst);
     Q_INVOKABLE bool EPSON_Dnevni_Promet();
     Q_INVOKABLE bool EPSON_Zatvaranje_Dana();
-    Q_INVOKABLE bool EPSON_PeriodicniPregled();
+    bool EPSON_PeriodicniPregled(const kasa::Period& p);
 
     // CMD_<id>.DAT: the code and the text, or the code alone in quotes; no pause.
     void HCP_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
                             bool blnDrugiParametarNijeTekst = false);
     Q_INVOKABLE bool HCP_Dnevni_Izvestaj();
     Q_INVOKABLE bool HCP_Presek_Stanja();
-    Q_INVOKABLE bool HCP_PeriodicniPregled();
+    bool HCP_PeriodicniPregled(const kasa::Period& p);
 
     // A date as ddmmyy.
     static QString DanZaKasu(const QDate& dan);
@@ -147,20 +157,22 @@ class clsKasa : public QObject {
                              const QString& strSufiks);
 
     // The WINGS files in Temp, of one kind replacing one another; "Greska!" for another device
-    // type or a file not written. The period report only after a confirmed chooser.
+    // type or a file not written. The period report only for a confirmed period.
     Q_INVOKABLE void Wings_PresekStanja();
     Q_INVOKABLE void Wings_ZatvaranjeDana();
-    Q_INVOKABLE void Wings_PeriodicniPregled();
+    void Wings_PeriodicniPregled(const kasa::Period& p);
     // False when the file was not written ("Greska!").
     bool Wings_Depozit(const QString& strDepozit);
     void Wings_Displej(const QString& strTekst);
+
+    // The device type is WINGS, in any case.
+    bool jeWings() const;
 
   private:
     bool predajFajl(const std::function<QString()>& ime, const QString& tekst);
     // Waits (bounded) until To holds no file; false when one is still there.
     bool sacekajPreuzimanje();
     bool jeEpson() const;
-    bool jeWings() const;
     // A WINGS file written straight into Temp.
     bool upisiWings(const QString& ime, const QString& tekst) const;
     bool wingsIzvestaj(const QString& ime, const QString& tekst);
@@ -171,10 +183,9 @@ class clsKasa : public QObject {
     bool predajKomandu(const QString& prefiks, const QString& nastavak, const QString& tekst);
     // 90, then after the day-end rounds 110, then 120; a failed command ends it.
     void zatvoriDan();
-    // The chooser's first and last day in the format, joined by the separator; the answer in
-    // potvrdjen.
-    static QString izaberiPeriod(QChar izmedju, const QString& format = QStringLiteral("ddMMyy"),
-                                 bool* potvrdjen = nullptr);
+    // The period's first and last day in the format, joined by the separator.
+    static QString period(const kasa::Period& p, QChar izmedju,
+                          const QString& format = QStringLiteral("ddMMyy"));
 };
 
 }  // namespace zorel

@@ -43,59 +43,29 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslovInterneListe = QStringLiteral("Interna Prijemnica");
-const QString kIznosInterne = QStringLiteral("##,##0.00");
 
 F_Interna_Prijemnica_Lista::Razmena& razmenaInterne() {
     static F_Interna_Prijemnica_Lista::Razmena r;
     return r;
 }
 
-bool brem() { return sesija().strVrstaDelatnosti.compare(s("BREM"), Qt::CaseInsensitive) == 0; }
-const ImenaInterne kImenaPrijemnice{"F_Interna_Prijemnica_Lista",
-                                    "INPRI",
-                                    "Zint_Pri",
-                                    "Zip",
-                                    "Sint_Pri",
-                                    "Sip",
-                                    "Interna Prijemnica",
-                                    "Prijemnica",
-                                    "internu prijemnicu",
-                                    "interne prijemnice",
-                                    "Interna Prijemnica br. ",
-                                    "Izlazni_Lager",
-                                    "Zio_Br_Dok"};
+const ImenaInterne kImenaPrijemnice{
+    "F_Interna_Prijemnica_Lista", "INPRI",      "Zint_Pri",      "Zip",       "Sint_Pri", "Sip",
+    "Interna Prijemnica",         "Prijemnica", "Izlazni_Lager", "Zio_Br_Dok"};
 
 modRs::KoloneGrida koloneZaglavljaInterne() {
-    return {
-        F_Interna_Prijemnica_Lista::kolona("Zip_Red_Br", "Red br", 700),
-        F_Interna_Prijemnica_Lista::kolona("Zip_Br_Dok", "Broj- oznaka", 1200),
-        F_Interna_Prijemnica_Lista::kolona("Zip_Datum", "Datum", 1100, s("dd.mm.yyyy")),
-        F_Interna_Prijemnica_Lista::kolona("Zlg_Naziv", "Lager", 2200),
-        F_Interna_Prijemnica_Lista::kolona("Izlazni_Lager", "Izlazni lager", 2200),
-        F_Interna_Prijemnica_Lista::kolona("Zip_Vrednost", "Nabavna vrednost", 1500, kIznosInterne),
-        F_Interna_Prijemnica_Lista::kolona("Prodajna_Vrednost", "Prodajna vrednost", 1500,
-                                           kIznosInterne),
-        F_Interna_Prijemnica_Lista::kolona("Zip_Proknjizeno_Rob", "Knj. rob.", 700),
-        F_Interna_Prijemnica_Lista::kolona("Zip_Proknjizeno_Fin", "Knj. fin.", 700),
-        F_Interna_Prijemnica_Lista::kolona("Zio_Br_Dok", "Int. otp.", 1000),
-        F_Interna_Prijemnica_Lista::kolona("Zip_Napomena", "Napomena", 2500)};
+    using K = KolonaInterne;
+    return F_Interna_Prijemnica_Lista::koloneZaglavlja(
+        kImenaPrijemnice, {}, {{"Prodajna_Vrednost", "Prodajna vrednost", 1500, K::Iznos}},
+        {{"Zio_Br_Dok", "Int. otp.", 1000}});
 }
 
 modRs::KoloneGrida koloneStavkiInterne() {
-    const QString kol = brem() ? s("##,##0.0000") : kIznosInterne;
-    return {
-        F_Interna_Prijemnica_Lista::kolona("Sip_Red_Br", "Rbr", 500),
-        F_Interna_Prijemnica_Lista::kolona("Rob_Sifra", "[ifra", 800),
-        F_Interna_Prijemnica_Lista::kolona("Rob_Naziv", "Roba", 3000),
-        F_Interna_Prijemnica_Lista::kolona("Sip_Kolicina", "Koli~ina", 1000, kol),
-        F_Interna_Prijemnica_Lista::kolona("Jm_Oznaka", "Jm", 500),
-        F_Interna_Prijemnica_Lista::kolona("Sip_Cena", "Cena", 1200, kol),
-        F_Interna_Prijemnica_Lista::kolona("Sip_Vrednost", "Vrednost", 1400, kol),
-        F_Interna_Prijemnica_Lista::kolona("Sip_Prod_Cena", "Prodajna cena", 1200, kIznosInterne),
-        F_Interna_Prijemnica_Lista::kolona("Sip_Prodajna_Vrednost", "Prodajna vrednost", 1400,
-                                           kIznosInterne),
-        F_Interna_Prijemnica_Lista::kolona("Sb_Broj", "Ser.", 900)};
+    using K = KolonaInterne;
+    return F_Interna_Prijemnica_Lista::koloneStavki(
+        kImenaPrijemnice, {{"_Vrednost", "Vrednost", 1400, K::Kolicina, false},
+                           {"_Prod_Cena", "Prodajna cena", 1200, K::Iznos, false},
+                           {"_Prodajna_Vrednost", "Prodajna vrednost", 1400, K::Iznos, false}});
 }
 
 RegistarDokumenta::Dokument opisRegistraInterne() {
@@ -188,9 +158,7 @@ F_Interna_Prijemnica_Lista::F_Interna_Prijemnica_Lista(QWidget* parent)
 F_Interna_Prijemnica_Lista::~F_Interna_Prijemnica_Lista() { lngId = 0; }
 
 void F_Interna_Prijemnica_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
-    stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
-    stavkaMenija(stampa, "Jedna", "2. Jedna prijemnica", [this] { StampajJednu(); });
+    QMenu* stampa = meniStampe("2. Jedna prijemnica");
     stavkaMenija(stampa, "tlbEviList", "3. Prijemni evidencioni list",
                  [this] { EvidencioniList(); });
     stavkaMenija(stampa, "tlbVeleKalk", "4. Veleprodajna kalkulacija",
@@ -215,8 +183,7 @@ void F_Interna_Prijemnica_Lista::napraviMenije() {
     // The linked documents' menu is shown for one layout only (Show).
     QMenu* povezani = meniNaTraci("mnuPovezani", "Povezani dokumenti ..", PravoKomande::Vidi);
     stavkaMenija(povezani, "mnuSerBr", "Serijski brojevi", [this] { SerijskiBrojevi(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
-    stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
+    meniIzvestaja();
     QMenu* kolone = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
     stavkaMenija(kolone, "mnuKoloneZaglavlja", "Kolone zaglavlja", "KoloneZaglavlja");
     stavkaMenija(kolone, "mnuKoloneStavki", "Kolone stavki", "KoloneStavki");
@@ -228,7 +195,7 @@ void F_Interna_Prijemnica_Lista::Show() {
     if (QAction* p = findChild<QAction*>(s("mnuPovezani")))
         p->setVisible(sesija().strTipIR == QLatin1String("NORVO TIM"));
     RegistarDokumenta::Show();
-    setWindowTitle(kNaslovInterneListe);
+    setWindowTitle(naslov());
     ucitajStavke();
 }
 
@@ -321,29 +288,7 @@ RecordSet F_Interna_Prijemnica_Lista::ProcitajJedan(int id) {
 
 // The current receipt's lines of the selection's article type; typed into while unposted.
 RecordSet F_Interna_Prijemnica_Lista::Stavke() {
-    RecordSet rs = RecordSet::napravi({{s("Sip_ID"), AdoTip::adInteger, 4},
-                                       {s("Rob_ID"), AdoTip::adInteger, 4},
-                                       {s("Sip_Red_Br"), AdoTip::adInteger, 4},
-                                       {s("Rob_Sifra"), AdoTip::adVarWChar, 5},
-                                       {s("Rob_Naziv"), AdoTip::adVarWChar, 250},
-                                       {s("Jm_Oznaka"), AdoTip::adVarWChar, 15},
-                                       {s("Sip_Kolicina"), AdoTip::adDouble, 8},
-                                       {s("Sip_Cena"), AdoTip::adDouble, 8},
-                                       {s("Sip_Vrednost"), AdoTip::adDouble, 8},
-                                       {s("Sip_Prod_Cena"), AdoTip::adDouble, 8},
-                                       {s("Sip_Prodajna_Vrednost"), AdoTip::adDouble, 8},
-                                       {s("Por_Stopa"), AdoTip::adDouble, 8},
-                                       {s("Sb_Broj"), AdoTip::adVarWChar, 100}});
-    zaStavke([&](const RecordSet& l, const QString& naziv) {
-        const auto v = [&](const char* p) { return l.value(QLatin1String(p)); };
-        const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
-        rs.dodajRed({v("Sip_Id"), v("Rob_Id"), v("Sip_Red_Br"), DajTekstPolja(v("Rob_Sifra")),
-                     naziv, DajTekstPolja(v("Jm_Oznaka")), b("Sip_Kolicina"), b("Sip_Cena"),
-                     b("Sip_Vrednost"), b("Sip_Prod_Cena"), b("Sip_Prodajna_Vrednost"),
-                     b("Por_Stopa"), DajTekstPolja(v("Sb_Broj"))});
-    });
-    rs.zavrsiUcitavanje();
-    return rs;
+    return stavkeDokumenta({"Sip_Vrednost", "Sip_Prod_Cena", "Sip_Prodajna_Vrednost", "Por_Stopa"});
 }
 
 // ---- Header
@@ -410,8 +355,7 @@ void F_Interna_Prijemnica_Lista::DodajStavku() {
                          {{"strDok", s("INPRI")}, {"lngIdent", novi}, {"lngRobId", r.Rob_Id}});
         return ucitajStavke(novi);
     }
-    if (proknjizena)
-        return modOpsti::PrikaziGresku(kNaslovInterneListe, s("Prijemnica je proknji`eno!"));
+    if (proknjizena) return modOpsti::PrikaziGresku(naslov(), s("Prijemnica je proknji`eno!"));
     // The receiving position's selling price (and average) where it keeps selling prices.
     const auto pozicija = [&](int robId, double& prod, double& pros) {
         clsSLG slg;
@@ -427,7 +371,7 @@ void F_Interna_Prijemnica_Lista::DodajStavku() {
         u.lngZlgId = izlaz;
         const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
         if (r.Rob_Id > 0) novi = cls_.DodajStavku(id, r.Rob_Id, redBr, 0, r.Pros_cen, 0);
-    } else if (sesija().strVrstaDelatnosti.compare(s("KNJIZARA"), Qt::CaseInsensitive) != 0) {
+    } else if (!delatnost("KNJIZARA")) {
         const F_Roba_Izbor::Rezultat r = F_Roba_Izbor::Izaberi();
         double prod = 0, pros = 0;
         if (r.Rob_Id > 0) {
@@ -476,9 +420,7 @@ void F_Interna_Prijemnica_Lista::zameniRobu(int sip) {
     OsveziZaglavlje();
 }
 
-void F_Interna_Prijemnica_Lista::GreskaStavke() {
-    modOpsti::PrikaziGresku(kNaslovInterneListe, s("Greska"));
-}
+void F_Interna_Prijemnica_Lista::GreskaStavke() { modOpsti::PrikaziGresku(naslov(), s("Greska")); }
 
 // ---- Prints and tools
 
@@ -493,7 +435,7 @@ void F_Interna_Prijemnica_Lista::StampajJednu() {
         z.setValue(QLatin1String(p), QVariant());
     z.Update();
     RecordSet stavke = modRs::PrikazaniRedovi(gridStavki());
-    const bool b = brem();
+    const bool b = delatnost("BREM");
     modStampa::NapuniLabeleFiltera(z, stavke, grid(), gridStavki(),
                                    s("Interna Prijemnica br. ") + brDok, QString(), QString(), true,
                                    napomena, b ? s("Primio") : s("x"), b ? s("Predao") : s("x"),
@@ -533,18 +475,16 @@ void F_Interna_Prijemnica_Lista::VeleprodajnaKalkulacija() {
 void F_Interna_Prijemnica_Lista::MaloprodajnaKalkulacija() { StampajKalkulaciju(QString()); }
 
 void F_Interna_Prijemnica_Lista::Etikete() {
-    const int id = tekuciId();
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (id <= 0 || !m || m->rowCount() == 0) return;
+    const int id = tekuciSaStavkama();
+    if (id <= 0) return;
     modStampa::StampajEtikete(0, 0, 0, 0, id);
     show();
 }
 
 // A requisition in add mode, every line added to it, then the offer to open the register.
 void F_Interna_Prijemnica_Lista::PravljenjeTrebovanja() {
-    const int id = tekuciId();
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (id <= 0 || !m || m->rowCount() == 0) return;
+    const int id = tekuciSaStavkama();
+    if (id <= 0) return;
     const std::unique_ptr<QObject> f =
         PrikaziIzbor("F_Trebovanje_Det", {{"Ztr_Id", 0}, {"EditMod", 2}});
     const int ztrId = f ? f->property("Ztr_Id").toInt() : 0;
@@ -569,9 +509,7 @@ void F_Interna_Prijemnica_Lista::UvozAccess() {
     Uvoz u;
     switch (VrstaFajlaZaUvoz(fajl)) {
         case VrstaUvoza::Prenosnica:
-            u = sesija().strVrstaDelatnosti.compare(s("KNJIZARA"), Qt::CaseInsensitive) == 0
-                    ? r.prenosnicaZaKnjizaru
-                    : r.prenosnica;
+            u = delatnost("KNJIZARA") ? r.prenosnicaZaKnjizaru : r.prenosnica;
             break;
         case VrstaUvoza::Otpremnica:
             u = r.otpremnica;

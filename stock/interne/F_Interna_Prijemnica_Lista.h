@@ -33,7 +33,7 @@ class F_Interna_Prijemnica_Lista
     Q_INVOKABLE void Selekcija() override;
     Q_INVOKABLE void DodajStavku() override;
     Q_INVOKABLE void BrisiStavku() { RegistarInterne::BrisiStavku(); }
-    Q_INVOKABLE void StampajJednu();
+    Q_INVOKABLE void StampajJednu() override;
     Q_INVOKABLE void EvidencioniList();
     Q_INVOKABLE void Etikete();
     Q_INVOKABLE void SerijskiBrojevi() { serijskiBrojevi(); }

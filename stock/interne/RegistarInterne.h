@@ -31,11 +31,19 @@ struct ImenaInterne {
     const char *kod, *zaglavlje, *z, *stavke, *s;  // "INPRI", "Zint_Pri", "Zip", "Sint_Pri", "Sip"
     const char* naslov;                            // the messages' title
     const char* dokument;                          // "Prijemnica", a line's messages' title
-    const char* koga;                              // "internu prijemnicu"
-    const char* cega;                              // "interne prijemnice"
-    const char* uExcelu;     // one document's title in Excel, "Interna Prijemnica br. "
-    const char* drugiLager;  // the other location's column, "Izlazni_Lager"
-    const char* drugiBroj;   // the other document's number, "Zio_Br_Dok"
+    const char* drugiLager;                        // the other location's column, "Izlazni_Lager"
+    const char* drugiBroj;                         // the other document's number, "Zio_Br_Dok"
+};
+
+// A grid column of the registers by what follows the header's or line's prefix (or the whole
+// field where `ceo`), its caption and width, and how it shows numbers.
+struct KolonaInterne {
+    enum Oblik { Tekst, Datum, Iznos, Kolicina, Procenat };
+    const char* polje;
+    const char* naslov;
+    int sirina;
+    Oblik oblik = Tekst;
+    bool ceo = true;
 };
 
 template <class K, class D>
@@ -59,8 +67,10 @@ class RegistarInterne : public RegistarDokumenta {
         const QString ime = QLatin1String(i.dokument);
         d.poruke.vecProknjizen = ime + s(" je ve} proknji`ena");
         d.poruke.nijeProknjizen = ime + s(" nije proknji`ena");
-        d.poruke.proknjizitiBr = s("@elite li proknji`iti ") + QLatin1String(i.koga) + s(" br. ");
-        d.poruke.naslovKnjizenja = s("Knji`enje ") + QLatin1String(i.cega);
+        // "internu prijemnicu", "interne prijemnice": the name's last letter in its case.
+        const QString osnova = ime.toLower().chopped(1);
+        d.poruke.proknjizitiBr = s("@elite li proknji`iti internu ") + osnova + s("u br. ");
+        d.poruke.naslovKnjizenja = s("Knji`enje interne ") + osnova + u'e';
         d.poruke.naslovStanja = ime;
         d.poruke.proknjizenFin = ime + s(" je proknji`ena u finansijsko");
         return d;
@@ -75,6 +85,48 @@ class RegistarInterne : public RegistarDokumenta {
         k.format = format;
         return k;
     }
+    // The header's columns: ordinal, number and date, `posleDatuma`, the two locations, the
+    // purchase value, `posleVrednosti`, the posting flags, `preNapomene` and the note.
+    static modRs::KoloneGrida koloneZaglavlja(const ImenaInterne& i,
+                                              std::initializer_list<KolonaInterne> posleDatuma,
+                                              std::initializer_list<KolonaInterne> posleVrednosti,
+                                              std::initializer_list<KolonaInterne> preNapomene) {
+        QString drugi = QString(QLatin1String(i.drugiLager)).replace(u'_', u' ');
+        drugi = drugi.left(1) + drugi.mid(1).toLower();
+        const QByteArray drugiNaslov = drugi.toLatin1();
+        modRs::KoloneGrida k;
+        dodajKolone(k, i.z,
+                    {{"_Red_Br", "Red br", 700, KolonaInterne::Tekst, false},
+                     {"_Br_Dok", "Broj- oznaka", 1200, KolonaInterne::Tekst, false},
+                     {"_Datum", "Datum", 1100, KolonaInterne::Datum, false}});
+        dodajKolone(k, i.z, posleDatuma);
+        dodajKolone(k, i.z,
+                    {{"Zlg_Naziv", "Lager", 2200}, {i.drugiLager, drugiNaslov.constData(), 2200}});
+        dodajKolone(k, i.z, {{"_Vrednost", "Nabavna vrednost", 1500, KolonaInterne::Iznos, false}});
+        dodajKolone(k, i.z, posleVrednosti);
+        dodajKolone(k, i.z,
+                    {{"_Proknjizeno_Rob", "Knj. rob.", 700, KolonaInterne::Tekst, false},
+                     {"_Proknjizeno_Fin", "Knj. fin.", 700, KolonaInterne::Tekst, false}});
+        dodajKolone(k, i.z, preNapomene);
+        dodajKolone(k, i.z, {{"_Napomena", "Napomena", 2500, KolonaInterne::Tekst, false}});
+        return k;
+    }
+    // The lines' columns: ordinal, article, quantity, unit and price, `posleCene` and the
+    // serial numbers.
+    static modRs::KoloneGrida koloneStavki(const ImenaInterne& i,
+                                           std::initializer_list<KolonaInterne> posleCene) {
+        modRs::KoloneGrida k;
+        dodajKolone(k, i.s,
+                    {{"_Red_Br", "Rbr", 500, KolonaInterne::Tekst, false},
+                     {"Rob_Sifra", "[ifra", 800},
+                     {"Rob_Naziv", "Roba", 3000},
+                     {"_Kolicina", "Koli~ina", 1000, KolonaInterne::Kolicina, false},
+                     {"Jm_Oznaka", "Jm", 500},
+                     {"_Cena", "Cena", 1200, KolonaInterne::Kolicina, false}});
+        dodajKolone(k, i.s, posleCene);
+        dodajKolone(k, i.s, {{"Sb_Broj", "Ser.", 900}});
+        return k;
+    }
     // The ordinal and number of a copy, as the class gives them.
     static std::optional<Dokument::BrojeviKopije> brojeviKopije(int id, bool storno) {
         Dokument::BrojeviKopije b;
@@ -85,6 +137,19 @@ class RegistarInterne : public RegistarDokumenta {
     }
 
   protected:
+    // Each column after `k`, the prefix before the fields that are not whole: amounts as
+    // ##,##0.00, quantities and prices with four decimals for BREM.
+    static void dodajKolone(modRs::KoloneGrida& k, const char* prefiks,
+                            std::initializer_list<KolonaInterne> kolone) {
+        const QString iznos = s("##,##0.00");
+        const bool brem = delatnost("BREM");
+        for (const KolonaInterne& c : kolone) {
+            const QString polje = QLatin1String(c.ceo ? "" : prefiks) + QLatin1String(c.polje);
+            const QString formati[] = {QString(), s("dd.mm.yyyy"), iznos,
+                                       brem ? s("##,##0.0000") : iznos, s("##,##0")};
+            k.push_back(kolona(polje.toLatin1().constData(), c.naslov, c.sirina, formati[c.oblik]));
+        }
+    }
     // The register's frame: its columns, totals and export title, the number, locations, other
     // document and note filtered, the lines' ordinal, quantity, price, `ostaleCelije` and
     // selling price typed into, the article's and serial number's cells clicked.
@@ -92,8 +157,13 @@ class RegistarInterne : public RegistarDokumenta {
                                        modRs::KoloneGrida koloneStavki, const QString& sume,
                                        const QString& naslovExcela,
                                        std::initializer_list<const char*> ostaleCelije = {}) {
-        const auto z = [&](const char* o) { return QLatin1String(i.z) + QLatin1String(o); };
-        const auto st = [&](const char* o) { return QLatin1String(i.s) + QLatin1String(o); };
+        // QString, not a builder that would refer to the temporaries.
+        const auto z = [&](const char* o) -> QString {
+            return QLatin1String(i.z) + QLatin1String(o);
+        };
+        const auto st = [&](const char* o) -> QString {
+            return QLatin1String(i.s) + QLatin1String(o);
+        };
         Registar::Opis o{.ime = QLatin1String(i.registar),
                          .naslov = QLatin1String(i.naslov),
                          .kolone = std::move(kolone),
@@ -130,11 +200,24 @@ class RegistarInterne : public RegistarDokumenta {
                 s("Selekcija"), s("Filter"),  s("Trazi"),  s("Stavke"), s("Prvi"),
                 s("Prethodni"), s("Sledeci"), s("Zadnji"), s("Sum")};
     }
-    // Serial numbers kept: on request, or in a pharmacy.
-    static bool saSerijskim() {
-        return sesija().blnSerijskiBrojevi ||
-               sesija().strVrstaDelatnosti.compare(s("FARM"), Qt::CaseInsensitive) == 0;
+    // The business kind is that one ("BREM", "KNJIZARA"), in any case.
+    static bool delatnost(const char* vrsta) {
+        return sesija().strVrstaDelatnosti.compare(QLatin1String(vrsta), Qt::CaseInsensitive) == 0;
     }
+    // The print menu with the list and the one document (`jedna` its caption) first.
+    QMenu* meniStampe(const char* jedna) {
+        QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
+        stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
+        stavkaMenija(stampa, "Jedna", jedna, [this] { StampajJednu(); });
+        return stampa;
+    }
+    // The reports' menu: the article's card.
+    void meniIzvestaja() {
+        QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
+        stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
+    }
+    // Serial numbers kept: on request, or in a pharmacy.
+    static bool saSerijskim() { return sesija().blnSerijskiBrojevi || delatnost("FARM"); }
     // A column of the header (kolonaZ) or of the line (kolonaS) by what follows the prefix.
     QString kolonaZ(const char* ostatak) const {
         return QLatin1String(imena_.z) + QLatin1String(ostatak);
@@ -144,6 +227,7 @@ class RegistarInterne : public RegistarDokumenta {
     }
 
     virtual void Selekcija() = 0;
+    virtual void StampajJednu() = 0;
     virtual void DodajStavku() = 0;
     // A line's other article, chosen once its serial-number cell is empty.
     virtual void zameniRobu(int idStavke) = 0;
@@ -246,9 +330,15 @@ class RegistarInterne : public RegistarDokumenta {
         zameniRobu(stavka);
     }
 
-    void serijskiBrojevi() {
+    // The current document while it shows lines; 0 otherwise.
+    int tekuciSaStavkama() const {
+        const int id = tekuciId();
         RecordSetModel* m = modRs::ModelGrida(gridStavki());
-        if (tekuciId() <= 0 || !m || m->rowCount() == 0) return;
+        return id > 0 && m && m->rowCount() > 0 ? id : 0;
+    }
+
+    void serijskiBrojevi() {
+        if (tekuciSaStavkama() <= 0) return;
         PrikaziIzbor("F_Serijski_Brojevi", {{"strDok", s(imena_.kod)},
                                             {"lngIdent", polje(kolonaS("_ID"))},
                                             {"lngRobId", polje(s("Rob_ID"))},
@@ -260,7 +350,7 @@ class RegistarInterne : public RegistarDokumenta {
         const int id = tekuciId();
         if (id <= 0) return;
         const QString naslovExcela =
-            QLatin1String(imena_.uExcelu) +
+            QLatin1String(imena_.naslov) + s(" br. ") +
             modStandardneFunkcije::DajTekstPolja(vrednost(kolonaZ("_Red_Br")));
         RecordSet z = ProcitajJedan(id);
         if (!z.IsOpen()) return;
@@ -324,6 +414,39 @@ class RegistarInterne : public RegistarDokumenta {
                          s(")");
             red(l, naziv);
         }
+    }
+
+    // The current document's lines (see zaStavke): id, article, ordinal, code, name, unit,
+    // quantity and price, the numbers `brojevi` (whole fields) and the serial numbers.
+    RecordSet stavkeDokumenta(std::initializer_list<const char*> brojevi) {
+        using namespace AdoTip;
+        QVector<PoljeDefinicija> polja{
+            {kolonaS("_ID"), adInteger, 4},      {s("Rob_ID"), adInteger, 4},
+            {kolonaS("_Red_Br"), adInteger, 4},  {s("Rob_Sifra"), adVarWChar, 5},
+            {s("Rob_Naziv"), adVarWChar, 250},   {s("Jm_Oznaka"), adVarWChar, 15},
+            {kolonaS("_Kolicina"), adDouble, 8}, {kolonaS("_Cena"), adDouble, 8}};
+        for (const char* b : brojevi) polja.push_back({QLatin1String(b), adDouble, 8});
+        polja.push_back({s("Sb_Broj"), adVarWChar, 100});
+        RecordSet rs = RecordSet::napravi(polja);
+        zaStavke([&](const RecordSet& l, const QString& naziv) {
+            const auto v = [&](const QString& p) { return l.value(p); };
+            const auto b = [&](const QString& p) {
+                return modStandardneFunkcije::DajBrojPolja(v(p));
+            };
+            QVector<QVariant> red{v(kolonaS("_Id")),
+                                  v(s("Rob_Id")),
+                                  v(kolonaS("_Red_Br")),
+                                  modStandardneFunkcije::DajTekstPolja(v(s("Rob_Sifra"))),
+                                  naziv,
+                                  modStandardneFunkcije::DajTekstPolja(v(s("Jm_Oznaka"))),
+                                  b(kolonaS("_Kolicina")),
+                                  b(kolonaS("_Cena"))};
+            for (const char* p : brojevi) red << b(QLatin1String(p));
+            red << modStandardneFunkcije::DajTekstPolja(v(s("Sb_Broj")));
+            rs.dodajRed(red);
+        });
+        rs.zavrsiUcitavanje();
+        return rs;
     }
 
     // The row of a changed line shown again when a header's total changed with it.

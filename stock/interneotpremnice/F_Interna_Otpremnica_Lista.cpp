@@ -40,70 +40,36 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslovOtpremnice = QStringLiteral("Interna otpremnica");
-const QString kIznosOtpremnice = QStringLiteral("##,##0.00");
 
 F_Interna_Otpremnica_Lista::Izvoz& izvozOtpremnice() {
     static F_Interna_Otpremnica_Lista::Izvoz i;
     return i;
 }
 
-bool vrstaOtpremnice(const char* vrsta) {
-    return sesija().strVrstaDelatnosti.compare(QLatin1String(vrsta), Qt::CaseInsensitive) == 0;
-}
-const ImenaInterne kImenaOtpremnice{"F_Interna_Otpremnica_Lista",
-                                    "INOTP",
-                                    "Zint_Otp",
-                                    "Zio",
-                                    "Sint_Otp",
-                                    "Sio",
-                                    "Interna otpremnica",
-                                    "Otpremnica",
-                                    "internu otpremnicu",
-                                    "interne otpremnice",
-                                    "Interna otpremnica br. ",
-                                    "Ulazni_Lager",
-                                    "Zip_Br_Dok"};
+const ImenaInterne kImenaOtpremnice{
+    "F_Interna_Otpremnica_Lista", "INOTP",      "Zint_Otp",     "Zio",       "Sint_Otp", "Sio",
+    "Interna otpremnica",         "Otpremnica", "Ulazni_Lager", "Zip_Br_Dok"};
 
 modRs::KoloneGrida koloneZaglavljaOtpremnice() {
-    return {F_Interna_Otpremnica_Lista::kolona("Zio_Red_Br", "Red br", 700),
-            F_Interna_Otpremnica_Lista::kolona("Zio_Br_Dok", "Broj- oznaka", 1200),
-            F_Interna_Otpremnica_Lista::kolona("Zio_Datum", "Datum", 1100, s("dd.mm.yyyy")),
-            F_Interna_Otpremnica_Lista::kolona("Zio_Datum_Knjizenja", "Datum knji`enja", 1100,
-                                               s("dd.mm.yyyy")),
-            F_Interna_Otpremnica_Lista::kolona("Zlg_Naziv", "Lager", 2200),
-            F_Interna_Otpremnica_Lista::kolona("Ulazni_Lager", "Ulazni lager", 2200),
-            F_Interna_Otpremnica_Lista::kolona("Zio_Vrednost", "Nabavna vrednost", 1500,
-                                               kIznosOtpremnice),
-            F_Interna_Otpremnica_Lista::kolona("Zio_Rabat", "Rabat", 1200, kIznosOtpremnice),
-            F_Interna_Otpremnica_Lista::kolona("Zio_Prodajna_Vrednost", "Prodajna vrednost", 1500,
-                                               kIznosOtpremnice),
-            F_Interna_Otpremnica_Lista::kolona("Zip_Br_Dok", "Int. pri.", 1000),
-            F_Interna_Otpremnica_Lista::kolona("Zio_Proknjizeno_Rob", "Knj. rob.", 700),
-            F_Interna_Otpremnica_Lista::kolona("Zio_Proknjizeno_Fin", "Knj. fin.", 700),
-            F_Interna_Otpremnica_Lista::kolona("Zio_Napomena", "Napomena", 2500)};
+    using K = KolonaInterne;
+    return F_Interna_Otpremnica_Lista::koloneZaglavlja(
+        kImenaOtpremnice, {{"_Datum_Knjizenja", "Datum knji`enja", 1100, K::Datum, false}},
+        {{"_Rabat", "Rabat", 1200, K::Iznos, false},
+         {"_Prodajna_Vrednost", "Prodajna vrednost", 1500, K::Iznos, false},
+         {"Zip_Br_Dok", "Int. pri.", 1000}},
+        {});
 }
 
 modRs::KoloneGrida koloneStavkiOtpremnice() {
-    const QString kol = vrstaOtpremnice("BREM") ? s("##,##0.0000") : kIznosOtpremnice;
-    return {F_Interna_Otpremnica_Lista::kolona("Sio_Red_Br", "Rbr", 500),
-            F_Interna_Otpremnica_Lista::kolona("Rob_Sifra", "[ifra", 800),
-            F_Interna_Otpremnica_Lista::kolona("Rob_Naziv", "Roba", 3000),
-            F_Interna_Otpremnica_Lista::kolona("Sio_Kolicina", "Koli~ina", 1000, kol),
-            F_Interna_Otpremnica_Lista::kolona("Jm_Oznaka", "Jm", 500),
-            F_Interna_Otpremnica_Lista::kolona("Sio_Cena", "Cena", 1200, kol),
-            F_Interna_Otpremnica_Lista::kolona("Sio_Rabat", "Rabat (%)", 900, kIznosOtpremnice),
-            F_Interna_Otpremnica_Lista::kolona("Nabavna_Vrednost", "Nabavna vrednost", 1400, kol),
-            F_Interna_Otpremnica_Lista::kolona("Prodajna_Cena_Bez_PDV", "Prod. cena bez PDV", 1300,
-                                               kIznosOtpremnice),
-            F_Interna_Otpremnica_Lista::kolona("Prodajna_Vrednost_Bez_PDV",
-                                               "Prod. vrednost bez PDV", 1400, kIznosOtpremnice),
-            F_Interna_Otpremnica_Lista::kolona("Por_Stopa", "Pdv", 600, s("##,##0")),
-            F_Interna_Otpremnica_Lista::kolona("Prodajna_Cena_Sa_PDV", "Prod.  cena sa PDV", 1300,
-                                               kIznosOtpremnice),
-            F_Interna_Otpremnica_Lista::kolona("Prodajna_Vrednost_Sa_PDV", "Prod. vrednost sa PDV",
-                                               1400, kIznosOtpremnice),
-            F_Interna_Otpremnica_Lista::kolona("Sb_Broj", "Ser.", 900)};
+    using K = KolonaInterne;
+    return F_Interna_Otpremnica_Lista::koloneStavki(
+        kImenaOtpremnice, {{"_Rabat", "Rabat (%)", 900, K::Iznos, false},
+                           {"Nabavna_Vrednost", "Nabavna vrednost", 1400, K::Kolicina},
+                           {"Prodajna_Cena_Bez_PDV", "Prod. cena bez PDV", 1300, K::Iznos},
+                           {"Prodajna_Vrednost_Bez_PDV", "Prod. vrednost bez PDV", 1400, K::Iznos},
+                           {"Por_Stopa", "Pdv", 600, K::Procenat},
+                           {"Prodajna_Cena_Sa_PDV", "Prod.  cena sa PDV", 1300, K::Iznos},
+                           {"Prodajna_Vrednost_Sa_PDV", "Prod. vrednost sa PDV", 1400, K::Iznos}});
 }
 
 RegistarDokumenta::Dokument opisRegistraOtpremnice() {
@@ -134,6 +100,15 @@ bool celoIliNistaOtpremnice(const std::function<bool()>& korak) {
     return false;
 }
 
+// The chooser's article at the location and warehouse.
+template <class Izbor>
+typename Izbor::Rezultat izaberiNaLokaciji(int zlgId, int magId) {
+    typename Izbor::Ulaz u;
+    u.lngZlgId = zlgId;
+    u.lngMagId = magId;
+    return Izbor::Izaberi(u);
+}
+
 QVariant id0Otpremnice(const QVariant& v) { return v.isNull() || v.toInt() == 0 ? QVariant() : v; }
 
 }  // namespace
@@ -154,9 +129,7 @@ F_Interna_Otpremnica_Lista::F_Interna_Otpremnica_Lista(QWidget* parent)
 F_Interna_Otpremnica_Lista::~F_Interna_Otpremnica_Lista() { lngId = 0; }
 
 void F_Interna_Otpremnica_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
-    stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
-    stavkaMenija(stampa, "Jedna", "2. Jedna otpremnica", [this] { StampajJednu(); });
+    QMenu* stampa = meniStampe("2. Jedna otpremnica");
     stavkaMenija(stampa, "tlbKalkulacija", "3. Kalkulacija", [this] { StampajKalkulaciju(); });
     stavkaMenija(stampa, "tlbEksterno", "4. Pojedinacna stampa - eksterno",
                  [this] { StampajEksterno(); });
@@ -185,8 +158,7 @@ void F_Interna_Otpremnica_Lista::napraviMenije() {
                  [this] { NapraviPrijemnicu(); });
     stavkaMenija(alati, "mnuPrebacivanjeLagera", "Prebaci ceo lager u internu otpremnicu",
                  [this] { PrebaciCeoLager(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
-    stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
+    meniIzvestaja();
     QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
     const auto kolone = [this](const QString& ime, QTableView* g) {
         modForm::PrikaziAktivneKolone(ime, g);
@@ -205,7 +177,7 @@ void F_Interna_Otpremnica_Lista::Show() {
     // Under one-way posting the walk unposting from the ledger stays.
     if (auto* a = findChild<QAction*>(s("mnuRasknjiziSveIzFin"))) a->setEnabled(true);
     RegistarDokumenta::Show();
-    setWindowTitle(kNaslovOtpremnice);
+    setWindowTitle(naslov());
     modForm::PodesiKoloneGrida(s("F_Interna_Otpremnica_Lista"), grid());
     modForm::PodesiKoloneGrida(s("F_Interna_Otpremnica_Lista_Stavke"), gridStavki());
     ucitajStavke();
@@ -259,36 +231,9 @@ RecordSet F_Interna_Otpremnica_Lista::ProcitajJedan(int id) {
 
 // The current dispatch's lines of the selection's article type; typed into while unposted.
 RecordSet F_Interna_Otpremnica_Lista::Stavke() {
-    using namespace AdoTip;
-    RecordSet rs = RecordSet::napravi({{s("Sio_ID"), adInteger, 4},
-                                       {s("Rob_ID"), adInteger, 4},
-                                       {s("Sio_Red_Br"), adInteger, 4},
-                                       {s("Rob_Sifra"), adVarWChar, 5},
-                                       {s("Rob_Naziv"), adVarWChar, 250},
-                                       {s("Jm_Oznaka"), adVarWChar, 15},
-                                       {s("Sio_Kolicina"), adDouble, 8},
-                                       {s("Sio_Cena"), adDouble, 8},
-                                       {s("Sio_Rabat"), adDouble, 8},
-                                       {s("Sio_Prod_Cena"), adDouble, 8},
-                                       {s("Nabavna_Vrednost"), adDouble, 8},
-                                       {s("Prodajna_Cena_Bez_PDV"), adDouble, 8},
-                                       {s("Prodajna_Vrednost_Bez_PDV"), adDouble, 8},
-                                       {s("Por_Stopa"), adDouble, 8},
-                                       {s("Prodajna_Cena_Sa_PDV"), adDouble, 8},
-                                       {s("Prodajna_Vrednost_Sa_PDV"), adDouble, 8},
-                                       {s("Sb_Broj"), adVarWChar, 100}});
-    zaStavke([&](const RecordSet& l, const QString& naziv) {
-        const auto v = [&](const char* p) { return l.value(QLatin1String(p)); };
-        const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
-        rs.dodajRed({v("Sio_Id"), v("Rob_Id"), v("Sio_Red_Br"), DajTekstPolja(v("Rob_Sifra")),
-                     naziv, DajTekstPolja(v("Jm_Oznaka")), b("Sio_Kolicina"), b("Sio_Cena"),
-                     b("Sio_Rabat"), b("Sio_Prod_Cena"), b("Nabavna_Vrednost"),
-                     b("Prodajna_Cena_Bez_PDV"), b("Prodajna_Vrednost_Bez_PDV"), b("Por_Stopa"),
-                     b("Prodajna_Cena_Sa_PDV"), b("Prodajna_Vrednost_Sa_PDV"),
-                     DajTekstPolja(v("Sb_Broj"))});
-    });
-    rs.zavrsiUcitavanje();
-    return rs;
+    return stavkeDokumenta({"Sio_Rabat", "Sio_Prod_Cena", "Nabavna_Vrednost",
+                            "Prodajna_Cena_Bez_PDV", "Prodajna_Vrednost_Bez_PDV", "Por_Stopa",
+                            "Prodajna_Cena_Sa_PDV", "Prodajna_Vrednost_Sa_PDV"});
 }
 
 // ---- Header
@@ -315,13 +260,9 @@ void F_Interna_Otpremnica_Lista::DodajStavku() {
     const auto redBr = [id] {
         return DajSledeciBroj(s("Sint_Otp"), s("Sio_Red_Br"), {Uslov{s("Zio_Id"), id}}, true);
     };
-    if (vrstaOtpremnice("KNJIZARA")) {
-        if (proknjizena)
-            return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Otpremnica je proknji`ena!"));
-        F_Slg_Izbor_Za_Knjizaru::Ulaz u;
-        u.lngZlgId = zlgId;
-        u.lngMagId = magId;
-        const F_Slg_Izbor_Za_Knjizaru::Rezultat r = F_Slg_Izbor_Za_Knjizaru::Izaberi(u);
+    if (delatnost("KNJIZARA")) {
+        if (proknjizena) return modOpsti::PrikaziGresku(naslov(), s("Otpremnica je proknji`ena!"));
+        const auto r = izaberiNaLokaciji<F_Slg_Izbor_Za_Knjizaru>(zlgId, magId);
         if (r.Rob_Id <= 0) return;
         double rabat = 0;
         clsKnjige knjiga;
@@ -333,12 +274,8 @@ void F_Interna_Otpremnica_Lista::DodajStavku() {
         const int novi = cls_.DodajStavku(id, r.Rob_Id, redBr(), 0, r.Pros_cen, rabat, r.Prod_Cen);
         return ucitajStavke(novi);
     }
-    if (proknjizena)
-        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Otpremnica je proknji`eno!"));
-    F_Slg_Izbor::Ulaz u;
-    u.lngZlgId = zlgId;
-    u.lngMagId = magId;
-    const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
+    if (proknjizena) return modOpsti::PrikaziGresku(naslov(), s("Otpremnica je proknji`eno!"));
+    const auto r = izaberiNaLokaciji<F_Slg_Izbor>(zlgId, magId);
     if (r.Rob_Id <= 0) return;
     const double cena = sesija().strTipIR == QLatin1String("BRENVIK") ? r.Rob_Cena : r.Pros_cen;
     const int novi = cls_.DodajStavku(id, r.Rob_Id, redBr(), 0, cena, 0, r.Prod_Cen);
@@ -379,7 +316,7 @@ void F_Interna_Otpremnica_Lista::StavkaIzmenjena(int kolona) {
                                                  cls_.rsZJedno.value(s("Mag_Id")).toInt(),
                                                  l.value(s("Rob_ID")).toInt());
         if (stanje < DajBrojPolja(l.value(s("Sio_Kolicina")))) {
-            modOpsti::PrikaziPoruku(4, 4, kNaslovOtpremnice,
+            modOpsti::PrikaziPoruku(4, 4, naslov(),
                                     s("Na lageru imate ") + QString::number(stanje) + s(" ") +
                                         DajTekstPolja(l.value(s("Jm_Oznaka"))));
             return ucitajStavke(sio);
@@ -416,21 +353,25 @@ void F_Interna_Otpremnica_Lista::Storniraj() {
     RegistarDokumenta::Storniraj();
     const int novo = tekuciId();
     if (novo <= 0 || novo == pre || !zastavica(novo, dokument().storno)) return;
-    cls_.IzlistajStavke(novo);
+    izmeniStavke(novo, 0, "Prodajna_Cena_Bez_PDV");
+}
+
+void F_Interna_Otpremnica_Lista::izmeniStavke(int id, double razlika, const char* prodajna) {
+    cls_.IzlistajStavke(id);
+    const auto b = [](const RecordSet& l, const char* p) {
+        return DajBrojPolja(l.value(QLatin1String(p)));
+    };
     RecordSet l = cls_.rsSlista.Clone();
     for (l.MoveFirst(); l.IsOpen() && !l.Eof(); l.MoveNext())
-        cls_.IzmeniStavku(
-            l.value(s("Sio_Id")).toInt(), l.value(s("Rob_Id")).toInt(),
-            l.value(s("Sio_Red_Br")).toInt(), DajBrojPolja(l.value(s("Sio_Kolicina"))),
-            DajBrojPolja(l.value(s("Sio_Cena"))), DajBrojPolja(l.value(s("Sio_Rabat"))),
-            DajBrojPolja(l.value(s("Prodajna_Cena_Bez_PDV"))));
+        cls_.IzmeniStavku(l.value(s("Sio_Id")).toInt(), l.value(s("Rob_Id")).toInt(),
+                          l.value(s("Sio_Red_Br")).toInt(), b(l, "Sio_Kolicina"), b(l, "Sio_Cena"),
+                          b(l, "Sio_Rabat") + razlika, b(l, prodajna));
     OsveziZaglavlje();
 }
 
 void F_Interna_Otpremnica_Lista::PromenaRabata() {
-    const int id = tekuciId();
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (id <= 0 || !m || m->rowCount() == 0) return;
+    const int id = tekuciSaStavkama();
+    if (id <= 0) return;
     if (zastavica(id, dokument().proknjizenoRob))
         return void(modOpsti::PrikaziPoruku(2, 2, s("Otpremnica"), s("Otpremnica je proknji`ena")));
     if (modOpsti::PrikaziPoruku(3, 3, s("Otpremnica"), s("Jeste li sigurni?")) != modOpsti::IzlazDa)
@@ -439,24 +380,14 @@ void F_Interna_Otpremnica_Lista::PromenaRabata() {
     b.strLabela = s("Razlika:");
     izbori::Prikazi(b);
     if (!b.Izbor) return;
-    const double razlika = b.dblBroj;
-    cls_.IzlistajStavke(id);
-    RecordSet l = cls_.rsSlista.Clone();
-    for (l.MoveFirst(); l.IsOpen() && !l.Eof(); l.MoveNext())
-        cls_.IzmeniStavku(
-            l.value(s("Sio_Id")).toInt(), l.value(s("Rob_Id")).toInt(),
-            l.value(s("Sio_Red_Br")).toInt(), DajBrojPolja(l.value(s("Sio_Kolicina"))),
-            DajBrojPolja(l.value(s("Sio_Cena"))), DajBrojPolja(l.value(s("Sio_Rabat"))) + razlika,
-            DajBrojPolja(l.value(s("Sio_Prod_Cena"))));
-    OsveziZaglavlje();
+    izmeniStavke(id, b.dblBroj, "Sio_Prod_Cena");
 }
 
 // A new internal receipt of the dispatch's lines at the receiving positions' selling prices,
 // linked to the dispatch; the lines and the link whole or not at all (then no receipt).
 void F_Interna_Otpremnica_Lista::NapraviInternuPrijemnicu() {
-    const int id = tekuciId();
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (id <= 0 || !m || m->rowCount() == 0) return;
+    const int id = tekuciSaStavkama();
+    if (id <= 0) return;
     const int zipId = F_Interna_Prijemnica_Det::Prikazi(2, 0, this);
     if (zipId <= 0) return;
     clsInternaPrijemnica prijemnica;
@@ -485,7 +416,7 @@ void F_Interna_Otpremnica_Lista::NapraviInternuPrijemnicu() {
     });
     if (!ok) {
         prijemnica.Brisi(zipId);
-        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Greska pri unosu"));
+        return modOpsti::PrikaziGresku(naslov(), s("Greska pri unosu"));
     }
     OsveziZaglavlje();
     if (modOpsti::PrikaziPoruku(3, 3, s("Interna otpremnica!"),
@@ -498,14 +429,13 @@ void F_Interna_Otpremnica_Lista::NapraviPrijemnicu() {
     const int id = tekuciId();
     if (id <= 0) return;
     if (!cls_.IskopirajInternuOtpremnicuUPrijemnicu(id))
-        modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Greska pri unosu"));
+        modOpsti::PrikaziGresku(naslov(), s("Greska pri unosu"));
 }
 
 // A new dispatch of the sending location's whole positive stock, at each position's average
 // purchase and selling value per unit; made whole or not at all.
 void F_Interna_Otpremnica_Lista::PrebaciCeoLager() {
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (tekuciId() <= 0 || !m || m->rowCount() == 0) return;
+    if (tekuciSaStavkama() <= 0) return;
     const int novi = F_Interna_Otpremnica_Det::Prikazi(2, 0, this);
     if (novi <= 0) return;
     clsInternaOtpremnica otp;
@@ -543,7 +473,7 @@ void F_Interna_Otpremnica_Lista::PrebaciCeoLager() {
     }
     if (otp.DodajCeoLager(novi, zlgId, uslov, uzeti) < 0) {
         otp.Brisi(novi);
-        modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Greska pri unosu"));
+        modOpsti::PrikaziGresku(naslov(), s("Greska pri unosu"));
     }
 }
 
@@ -569,7 +499,7 @@ void F_Interna_Otpremnica_Lista::stampaj(bool eksterno) {
         modStampa::NapuniLabeleFiltera(z, stavke, grid(), gridStavki(), naslov, QString(),
                                        s("Sio_Cena,Nabavna_Vrednost"), true, QString(), s("x"),
                                        s("x"), false, s("x"), 2, true, s("x"));
-    } else if (vrstaOtpremnice("BREM")) {
+    } else if (delatnost("BREM")) {
         const QString primio = agent.isEmpty()
                                    ? s("Primio")
                                    : s("Primio: ") + modFont::WinUYu(modFont::UnicodeUWin(agent));
@@ -588,7 +518,7 @@ void F_Interna_Otpremnica_Lista::StampajJednu() { stampaj(false); }
 void F_Interna_Otpremnica_Lista::StampajEksterno() { stampaj(true); }
 
 void F_Interna_Otpremnica_Lista::IzvozAccess() {
-    if (!vrstaOtpremnice("KNJIZARA")) izveziUAccess(izvozOtpremnice(), "Interna_Otpremnica");
+    if (!delatnost("KNJIZARA")) izveziUAccess(izvozOtpremnice(), "Interna_Otpremnica");
 }
 
 modRs::KoloneGrida F_Interna_Otpremnica_Lista::koloneZaglavljaRegistra() {

@@ -32,7 +32,7 @@ class F_Interna_Otpremnica_Lista
     Q_INVOKABLE void Selekcija() override;
     Q_INVOKABLE void DodajStavku() override;
     Q_INVOKABLE void BrisiStavku() { RegistarInterne::BrisiStavku(); }
-    Q_INVOKABLE void StampajJednu();
+    Q_INVOKABLE void StampajJednu() override;
     Q_INVOKABLE void StampajEksterno();
     Q_INVOKABLE void SerijskiBrojevi() { serijskiBrojevi(); }
     Q_INVOKABLE void PromenaRabata();
@@ -59,6 +59,9 @@ class F_Interna_Otpremnica_Lista
     void GreskaStavke() override;
 
   private:
+    // Each line of the document written again, its discount raised by `razlika` and its
+    // selling price taken from the list's column `prodajna`.
+    void izmeniStavke(int id, double razlika, const char* prodajna);
     void napraviMenije();
     // The line saved from its row of the grid, both rows then read again.
     void sacuvajStavku(int kolona);

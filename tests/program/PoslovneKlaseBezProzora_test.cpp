@@ -119,8 +119,6 @@ const QHash<QString, QString>& dozvoljeniProzori() {
         {s("purchasing/ulazne/clsZur.cpp"),
          s("the invoice kind is chosen inside the calculation's write transaction; it moves with "
            "the postings that refuse what they cannot book")},
-        {s("retail/kasa/clsKasa.cpp"),
-         s("the fiscal device's period choice moves with the cash desk's hand-off")},
     };
     return d;
 }

@@ -6,6 +6,7 @@
 #include "core/Izbori.h"
 #include "core/firme/clsKomitent.h"
 #include "retail/kasa/Cekanje.h"
+#include "retail/kasa/KasaIzMenija.h"
 #include "retail/kasa/clsKasa.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "tests/retail/racuni/Racun.h"
@@ -58,11 +59,18 @@ void ocekujFajlove(const Fajlovi& stvarno, const std::vector<std::pair<const cha
         if (!ocekivano.count(ime)) ADD_FAILURE() << opis << ": extra " << ime.toStdString();
 }
 
-// The period chooser: answers with a period, confirmed or cancelled.
+// The period the reports are given: February 2026, confirmed or cancelled.
+kasa::Period februar(bool potvrdjen = true) {
+    return {QDate(2026, 2, 1), QDate(2026, 2, 28), potvrdjen};
+}
+
+// The period chooser: answers with February, confirmed or cancelled, and counts its showings.
 class OdgovorPerioda : public izbori::Prikaz {
   public:
     bool potvrdi = true;
+    int prikazano = 0;
     void prikazi(izbori::Dana& s) override {
+        ++prikazano;
         s.dtOd = QDateTime(QDate(2026, 2, 1), QTime());
         s.dtDo = QDateTime(QDate(2026, 2, 28), QTime());
         s.blnIzbor = potvrdi;
@@ -549,8 +557,6 @@ TEST_F(KasaRacuniDb, WingsIsecak) {
 }
 
 TEST_F(KasaRacuniDb, WingsIzvestaji) {
-    OdgovorPerioda izbor;
-    izbori::postaviPrikaz(&izbor);
     for (const char* tip : {"GALEB", "WINGS"}) {
         sesija().strTipKase = q(tip);
         isprazni(temp);
@@ -558,8 +564,7 @@ TEST_F(KasaRacuniDb, WingsIzvestaji) {
         k.Wings_PresekStanja();
         k.Wings_ZatvaranjeDana();
         k.Wings_Displej(q("Dobar dan"));
-        izbor.potvrdi = true;
-        k.Wings_PeriodicniPregled();
+        k.Wings_PeriodicniPregled(februar());
         if (tip == std::string("GALEB")) {
             // Not this device: "Greska!" for each, nothing written.
             EXPECT_TRUE(QDir(temp).isEmpty());
@@ -575,12 +580,11 @@ TEST_F(KasaRacuniDb, WingsIzvestaji) {
                        {"Depozit.wng", "#NOVAC\r\n150.50"},
                        {"PeriodicniPregled.wng", "#PERIODICNI_IZVESTAJ\r\n01.02.26\t28.02.26"}},
                       "WINGS");
-        // Files of one kind replace one another; a cancelled chooser writes nothing.
+        // Files of one kind replace one another; a cancelled period writes nothing.
         k.Wings_Depozit(q("0"));
         EXPECT_EQ(sadrzajFajla(QDir(temp).filePath(q("Depozit.wng"))), "#NOVAC\r\n");
         QFile::remove(QDir(temp).filePath(q("PeriodicniPregled.wng")));
-        izbor.potvrdi = false;
-        k.Wings_PeriodicniPregled();
+        k.Wings_PeriodicniPregled(februar(false));
         EXPECT_FALSE(QFile::exists(QDir(temp).filePath(q("PeriodicniPregled.wng"))));
         EXPECT_TRUE(poruke.poruke.empty());
         // Without a Temp folder: "Greska!".
@@ -726,18 +730,12 @@ TEST_F(KasaUredjajiDb, Bmcp32Racun) {
 TEST_F(KasaUredjajiDb, Bmcp32Komande) {
     sesija().strTipKase = q("BMCP32");
     clsKasa k;
-    OdgovorPerioda period;
-    izbori::postaviPrikaz(&period);
     const std::pair<std::function<void()>, QByteArray> slucajevi[] = {
         {[&] { k.BMCP32_Dnevni_Izvestaj(); }, "10"},
         {[&] { k.BMCP32_Presek_Stanja(); }, "20"},
         {[&] { k.BMCP32_Dnevni_Promet(); }, "200"},
-        {[&] { k.BMCP32_PeriodicniPregled(); }, "40;01/02/26;28/02/26\r\n"},
-        {[&] {
-             period.potvrdi = false;
-             k.BMCP32_PeriodicniPregled();
-         },
-         "40;01/02/26;28/02/26\r\n"},
+        {[&] { k.BMCP32_PeriodicniPregled(februar()); }, "40;01/02/26;28/02/26\r\n"},
+        {[&] { k.BMCP32_PeriodicniPregled(februar(false)); }, "40;01/02/26;28/02/26\r\n"},
         {[&] { k.BMCP32_NapraviCmdFajl(q("30"), q("Tekst")); }, "30;Tekst\r\n"},
     };
     for (const auto& [radnja, sadrzaj] : slucajevi) {
@@ -763,19 +761,74 @@ TEST_F(KasaUredjajiDb, Bmcp32Komande) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// The menu's period reports, reached by name as the menu calls them: the chooser is asked where
+// the device takes a period and its answer is what the command writes; a type the command
+// refuses is not asked.
+TEST_F(KasaUredjajiDb, PeriodIzMenija) {
+    OdgovorPerioda izbor;
+    izbori::postaviPrikaz(&izbor);
+    const struct {
+        const char* tip;
+        const char* metod;
+        bool potvrdi;
+        int pitano;
+        std::vector<std::pair<const char*, QByteArray>> to, temp;
+        size_t poruka;
+    } slucajevi[] = {
+        {"BMCP32",
+         "BMCP32_PeriodicniPregled",
+         true,
+         1,
+         {{"cmd93015.txt", "40;01/02/26;28/02/26\r\n"}},
+         {},
+         0},
+        {"BMCP32",
+         "BMCP32_PeriodicniPregled",
+         false,
+         1,
+         {{"cmd93015.txt", "40;01/02/26;28/02/26\r\n"}},
+         {},
+         0},
+        {"WINGS",
+         "Wings_PeriodicniPregled",
+         true,
+         1,
+         {},
+         {{"PeriodicniPregled.wng", "#PERIODICNI_IZVESTAJ\r\n01.02.26\t28.02.26"}},
+         0},
+        {"WINGS", "Wings_PeriodicniPregled", false, 1, {}, {}, 0},
+        {"GALEB", "Wings_PeriodicniPregled", true, 0, {}, {}, 1},
+        {"wings", "METALINK_PeriodicniPregled", true, 0, {}, {}, 0},
+        {"Kolibri", "Kolibri_PeriodicniPregled", true, 1, {}, {}, 1},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.tip) + " " + c.metod);
+        sesija().strTipKase = q(c.tip);
+        isprazni(to);
+        isprazni(temp);
+        poruke.poruke.clear();
+        izbor.potvrdi = c.potvrdi;
+        izbor.prikazano = 0;
+        KasaIzMenija k;
+        EXPECT_TRUE(QMetaObject::invokeMethod(&k, c.metod));
+        EXPECT_EQ(izbor.prikazano, c.pitano);
+        ocekujFajlove(fajlovi(to), c.to, "To");
+        ocekujFajlove(fajlovi(temp), c.temp, "Temp");
+        EXPECT_EQ(poruke.poruke.size(), c.poruka);
+    }
+}
+
 // Each command waits for To to be taken, then empties the three folders.
 TEST_F(KasaUredjajiDb, ScKomande) {
     sesija().strTipKase = q("SC");
     clsKasa k;
-    OdgovorPerioda period;
-    izbori::postaviPrikaz(&period);
     const QString danas = Sat::danas().toString(q("ddMMyy"));
     const std::pair<std::function<void()>, QString> slucajevi[] = {
         {[&] { k.SC_Presek_Stanja(); }, q("X,93015,______,_,__;")},
         {[&] { k.SC_Zatvaranje_Dana(); }, q("Z,93015,______,_,__;")},
         {[&] { k.SC_BrisiSvuRobu(); }, q("O,93015,______,_,__;ALL")},
         {[&] { k.SC_DnevniPregled(); }, q("V,93015,______,_,__;O;") + danas + u',' + danas},
-        {[&] { k.SC_PeriodicniPregled(); }, q("V,93015,______,_,__;O;010226,280226")},
+        {[&] { k.SC_PeriodicniPregled(februar()); }, q("V,93015,______,_,__;O;010226,280226")},
         {[&] { k.SC_Depozit(-50); }, q("I,93015,______,_,__;1;50.0")},
         {[&] { k.SC_Depozit(100.5); }, q("I,93015,______,_,__;0;100.5")},
     };
@@ -940,9 +993,7 @@ TEST_F(KasaUredjajiDb, KolibriRacunIKomande) {
     ocekujFajlove(fajlovi(fiskal + q("/UKasu")),
                   {{"ps.sys", "\"\""}, {"ik.sys", "\"\""}, {"di.sys", "\"\""}}, "Kolibri commands");
     EXPECT_TRUE(QDir(temp).isEmpty());
-    OdgovorPerioda period;
-    izbori::postaviPrikaz(&period);
-    EXPECT_TRUE(k.Kolibri_PeriodicniPregled());
+    EXPECT_TRUE(k.Kolibri_PeriodicniPregled(februar()));
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, q("Periodi~ni pregled nije podr`an za ovu kasu."));
     EXPECT_EQ(fajlovi(fiskal + q("/UKasu")).size(), 3u);
