@@ -81,6 +81,9 @@ struct Polje {
     bool nulaIzabrana = false;
     // A number shown in its text box as this gives it (none: through the mask, as above).
     QString (*uTekst)(double) = nullptr;
+    // A reference sharing its selection label with one of another kind (a legal or a natural
+    // person): the mark its id follows in the label's "Tag" ("PL12"); another mark reads as 0.
+    const char* oznakaTaga = nullptr;
 };
 
 // A field as the listing, the procedures and the screens read it, without its record.

@@ -118,7 +118,8 @@ F_Ur_Avansi_Det::F_Ur_Avansi_Det(QWidget* parent)
     cmdBrisi = kartica_->cmdBrisi;
     grdTroskovi = kartica_->grdTroskovi;
     modelTroskova_ = kartica_->model;
-    zaglavlje_ = {txtVrednost, txtPorez, chkPDV, lblTur, lblPorez};
+    zaglavlje_ = {
+        txtVrednost, txtPorez, chkPDV, lblTur, lblPorez, this, forma::poljaForme(kUlazniAvans)};
 
     SSTab = new QTabWidget;
     SSTab->setObjectName(s("SSTab"));
@@ -193,7 +194,7 @@ void F_Ur_Avansi_Det::prikaziAvans() {
                                .ugovor = zua_.strBrUgo + u':' + zua_.strNazivUgo,
                                .turNaziv = zua_.strTurNaziv,
                                .stopa = zua_.strPorez});
-    if (!zua_.blnPDV) lblPorez->obrisi();
+    if (!zua_.blnPDV) forma::prikaziIzbor(*this, kUlazniAvans, "Por_Id", 0, QString());
     lblPorez->dugme()->setVisible(zua_.blnPDV);
     txtPorez->setEnabled(zua_.blnPDV);
     lblTR->setText(unosKnjige::TekuciRacunDobavljaca(zua_.lngPlId));

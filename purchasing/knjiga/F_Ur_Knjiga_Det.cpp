@@ -185,7 +185,8 @@ F_Ur_Knjiga_Det::F_Ur_Knjiga_Det(QWidget* parent)
     cmdBrisi = kartica_->cmdBrisi;
     grdTroskovi = kartica_->grdTroskovi;
     modelTroskova_ = kartica_->model;
-    zaglavlje_ = {txtVrednost, txtPorez, chkPDV, lblTur, lblPorez};
+    zaglavlje_ = {
+        txtVrednost, txtPorez, chkPDV, lblTur, lblPorez, this, forma::poljaForme(kZurKnjiga)};
 
     frmDevizni = new QGroupBox;
     frmDevizni->setObjectName(s("frmDevizni"));

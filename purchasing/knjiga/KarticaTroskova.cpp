@@ -80,13 +80,37 @@ void KarticaTroskova::naRed(const char* polje, int id) {
             grdTroskovi->setCurrentIndex(model->index(model->red(n.bookmark()), 0));
 }
 
+namespace {
+
+// The declared field of a header control.
+forma::PoljeForme poljeZaglavlja(const std::vector<forma::PoljeForme>& polja,
+                                 const char* kontrola) {
+    for (const forma::PoljeForme& p : polja)
+        if (qstrcmp(p.kontrola, kontrola) == 0) return p;
+    return {kontrola, nullptr};
+}
+
+// An amount shown in a declared box: through `format`, or none as typed numbers are.
+void prikaziIznos(QWidget& dijalog, const std::vector<forma::PoljeForme>& polja,
+                  const char* kontrola, double iznos, const char* format) {
+    forma::PoljeForme p = poljeZaglavlja(polja, kontrola);
+    p.format = format;
+    p.uTekst = nullptr;
+    p.praznaNula = false;
+    forma::prikazi(dijalog, p, iznos, static_cast<const RecordSet*>(nullptr));
+}
+
+constexpr const char* kFormatIznosa = "##,##0.00";
+
+}  // namespace
+
 void ZaglavljeTroskova::zakljucajSlozene(bool slozeni) const {
     lblTur->dugme()->setVisible(!slozeni);
     lblPorez->dugme()->setVisible(!slozeni && chkPDV->isChecked());
     txtVrednost->setEnabled(!slozeni);
     txtPorez->setEnabled(!slozeni && chkPDV->isChecked());
     chkPDV->setEnabled(!slozeni);
-    if (slozeni) lblTur->obrisi();
+    if (slozeni) forma::obrisi(*dijalog, poljeZaglavlja(polja, "lblTur"));
 }
 
 void ZaglavljeTroskova::zakljucajKnjizene() const {
@@ -102,36 +126,40 @@ void ZaglavljeTroskova::pdvPromenjen(bool citanje) const {
     lblPorez->dugme()->setVisible(pdv);
     txtPorez->setEnabled(pdv);
     if (pdv || citanje) return;
-    lblPorez->obrisi();
-    txtPorez->setText(s("0"));
+    forma::obrisi(*dijalog, poljeZaglavlja(polja, "lblPorez"));
+    prikaziIznos(*dijalog, polja, "txtPorez", 0, nullptr);
 }
 
 void ZaglavljeTroskova::izaberiStopu(const QString& predznak) const {
-    if (lblPorez->id() != 0) {
-        lblPorez->obrisi();
-        txtPorez->clear();
+    const forma::PoljeForme stopaPolje = poljeZaglavlja(polja, "lblPorez");
+    if (forma::procitaj(*dijalog, stopaPolje, QMetaType::fromType<int>()).toInt() != 0) {
+        forma::obrisi(*dijalog, stopaPolje);
+        forma::obrisi(*dijalog, poljeZaglavlja(polja, "txtPorez"));
         return;
     }
     const auto f = avansi::PrikaziIzbor("F_Porez_Izbor");
     if (!f || f->property("Por_Id").toInt() <= 0) return;
     const double stopa = DajBrojPolja(f->property("Por_Stopa"));
-    lblPorez->postavi(f->property("Por_Id").toInt(),
-                      predznak + QString::number(stopa) + s("%:") +
-                          modFont::UnicodeUWin(f->property("Por_Opis").toString()));
+    forma::prikazi(*dijalog, stopaPolje, f->property("Por_Id").toInt(),
+                   predznak + QString::number(stopa) + s("%:") +
+                       modFont::UnicodeUWin(f->property("Por_Opis").toString()));
     // The tax contained in the value, when none is typed.
     if (IznosPolja(txtPorez) == 0)
-        txtPorez->setText(TekstIznosa(unosKnjige::PorezUVrednosti(IznosPolja(txtVrednost), stopa)));
+        prikaziIznos(*dijalog, polja, "txtPorez",
+                     unosKnjige::PorezUVrednosti(IznosPolja(txtVrednost), stopa), kFormatIznosa);
 }
 
 void ZaglavljeTroskova::prikaziZbir(const unosKnjige::ZbirTroskova& z, int turId, int porId) const {
     if (turId <= 0) {
-        lblTur->obrisi();
-        lblTur->natpis()->setText(z.oznake);
+        const forma::PoljeForme tip = poljeZaglavlja(polja, "lblTur");
+        forma::obrisi(*dijalog, tip);
+        forma::prikaziNatpis(*dijalog, tip, z.oznake);
     }
-    txtVrednost->setText(TekstIznosa(z.vrednost));
-    txtPorez->setText(TekstIznosa(z.porez));
-    lblPorez->postavi(porId, QString());
-    lblPorez->natpis()->setText(z.stope);
+    prikaziIznos(*dijalog, polja, "txtVrednost", z.vrednost, kFormatIznosa);
+    prikaziIznos(*dijalog, polja, "txtPorez", z.porez, kFormatIznosa);
+    const forma::PoljeForme stopaPolje = poljeZaglavlja(polja, "lblPorez");
+    forma::prikazi(*dijalog, stopaPolje, porId, QString());
+    forma::prikaziNatpis(*dijalog, stopaPolje, z.stope);
 }
 
 void ZaglavljeTroskova::dugmadZbira(const unosKnjige::ZbirTroskova& z) const {

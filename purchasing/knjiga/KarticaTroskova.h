@@ -4,6 +4,9 @@
 #pragma once
 #include "data/RecordSet.h"
 #include "purchasing/knjiga/UnosKnjige.h"
+#include "ui/forma/PoveziKontrole.h"
+
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -11,6 +14,7 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QTableView;
+class QWidget;
 
 namespace zorel {
 
@@ -32,11 +36,14 @@ struct KarticaTroskova {
     void naRed(const char* polje, int id);
 };
 
-// The header fields the cost rows drive.
+// The header fields the cost rows drive, written through the dialog's declaration (`polja`,
+// its bound controls as forma::poljaForme gives them).
 struct ZaglavljeTroskova {
     QLineEdit *txtVrednost, *txtPorez;
     QCheckBox* chkPDV;
     VezaPolje *lblTur, *lblPorez;
+    QWidget* dijalog = nullptr;
+    std::vector<forma::PoljeForme> polja;
 
     // A split entry takes its value, tax, VAT flag, rate and cost type from its rows.
     void zakljucajSlozene(bool slozeni) const;

@@ -50,6 +50,29 @@ constexpr dokument::Polje<ZaglavljeAvansa> kPoljaNapomeneRobnogAvansa[] = {
      .kontrola = "txtNapomena"},
 };
 
+constexpr dokument::Polje<ZaglavljeAvansa> kPoljaKupcaIStope[] = {
+    {.kolona = "Pl_Id",
+     .vrsta = VrstaAvansa::Id,
+     .clan = &ZA::plId,
+     .kontrola = "lblPL",
+     .izbor = "F_PLFL_Izbor",
+     .nazivClan = &ZA::kupacPl,
+     .oznakaTaga = "PL"},
+    {.kolona = "Fl_Id",
+     .vrsta = VrstaAvansa::Id,
+     .clan = &ZA::flId,
+     .kontrola = "lblPL",
+     .izbor = "F_PLFL_Izbor",
+     .nazivClan = &ZA::kupacFl,
+     .oznakaTaga = "FL"},
+    {.kolona = "Por_Id",
+     .vrsta = VrstaAvansa::Id,
+     .clan = &ZA::porId,
+     .kontrola = "lblPorez",
+     .izbor = "F_Porez_Izbor",
+     .nazivClan = &ZA::stopa},
+};
+
 constexpr dokument::Polje<StavkaAvansa> kPoljaStavkeAvansa[] = {
     {.kolona = "Sia_Red_Br",
      .vrsta = VrstaAvansa::Broj,
@@ -91,5 +114,6 @@ const std::span<const dokument::Polje<ZaglavljeAvansa>> kAvans(kPoljaAvansa);
 const std::span<const dokument::Polje<ZaglavljeAvansa>> kNapomenaRobnogAvansa(
     kPoljaNapomeneRobnogAvansa);
 const std::span<const dokument::Polje<StavkaAvansa>> kStavkaAvansa(kPoljaStavkeAvansa);
+const std::span<const dokument::Polje<ZaglavljeAvansa>> kKupacIStopaAvansa(kPoljaKupcaIStope);
 
 }  // namespace zorel

@@ -16,6 +16,9 @@ struct ZaglavljeAvansa {
     double vrednost = 0, porez = 0;
     bool imaPorez = true;
     QString napomena;
+    // The value advance's buyer (a legal or a natural person) and rate, with the names shown.
+    int plId = 0, flId = 0, porId = 0;
+    QString kupacPl, kupacFl, stopa;
 };
 
 // The header as an advance class holds it (clsZirAvansi, clsZirAvansniRob).
@@ -43,5 +46,7 @@ struct StavkaAvansa {
 extern const std::span<const dokument::Polje<ZaglavljeAvansa>> kAvans;
 extern const std::span<const dokument::Polje<ZaglavljeAvansa>> kNapomenaRobnogAvansa;
 extern const std::span<const dokument::Polje<StavkaAvansa>> kStavkaAvansa;
+// The value advance's buyer, one label for either kind ("PL12", "FL45"), and its rate.
+extern const std::span<const dokument::Polje<ZaglavljeAvansa>> kKupacIStopaAvansa;
 
 }  // namespace zorel

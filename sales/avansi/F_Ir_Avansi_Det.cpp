@@ -45,12 +45,11 @@ using namespace modStandardneFunkcije;
 const QString kNaslovIrAvansiDet = S("Avansni izlazni ra~un");
 const QString kNaslovUnosa = S("Izlazni avansni ra~un");
 const char* const kFormatIrAvansiDet = "##,##0.00";
-const char* const kTag = "Tag";
 constexpr int kTabPrihodi = 1;
 
-QString tagIrAvansiDet(const QLabel* l) { return l->property(kTag).toString().trimmed(); }
-bool prazanTag(const QLabel* l) {
-    return tagIrAvansiDet(l).isEmpty() || tagIrAvansiDet(l) == QLatin1String("0");
+// The rate chosen; 0 when none.
+int stopaAvansa(const QWidget& forma) {
+    return forma::procitajVrednost(forma, kKupacIStopaAvansa, "Por_Id").toInt();
 }
 
 using unosPoVrednosti::ObicanBroj;
@@ -155,9 +154,7 @@ void F_Ir_Avansi_Det::otvori() {
 
 void F_Ir_Avansi_Det::novi() {
     cls_.PostaviInicijalneVrednosti(blnInostrani);
-    PoljaSelekcije::postavi(lblPL, 0, QString());
-    lblPorez->setProperty(kTag, QString());
-    lblPorez->clear();
+    forma::obrisi(*this, kKupacIStopaAvansa);
     ZaglavljeAvansa z = zaglavljeAvansa(cls_);
     z.imaPorez = true;
     // A new advance's amounts stay empty until typed.
@@ -168,18 +165,17 @@ void F_Ir_Avansi_Det::novi() {
 void F_Ir_Avansi_Det::procitaj() {
     if (Zia_Id == 0) return novi();
     cls_.PostaviSvojstva(Zia_Id);
-    lblPL->setProperty(kTag, QString());
-    lblPL->clear();
-    if (cls_.lngPlId > 0) {
-        lblPL->setProperty(kTag, QString(S("PL") + QString::number(cls_.lngPlId)));
-        lblPL->setText(modFont::UnicodeUWin(cls_.strPL));
-    } else if (cls_.lngFlId > 0) {
-        lblPL->setProperty(kTag, QString(S("FL") + QString::number(cls_.lngFlId)));
-        lblPL->setText(modFont::UnicodeUWin(cls_.strFl));
-    }
-    lblPorez->setProperty(kTag, cls_.lngPorId < 1 ? QString() : QString::number(cls_.lngPorId));
-    lblPorez->setText(cls_.lngPorId < 1 ? QString() : modFont::UnicodeUWin(cls_.strPorez));
-    forma::prikazi(*this, kAvans, zaglavljeAvansa(cls_));
+    ZaglavljeAvansa z = zaglavljeAvansa(cls_);
+    // A legal person's buyer shown rather than a natural person's, as one label holds one.
+    z.plId = cls_.lngPlId;
+    z.flId = cls_.lngPlId > 0 ? 0 : cls_.lngFlId;
+    z.porId = cls_.lngPorId;
+    z.kupacPl = cls_.strPL;
+    z.kupacFl = cls_.strFl;
+    z.stopa = cls_.strPorez;
+    forma::obrisi(*this, kKupacIStopaAvansa);
+    forma::prikazi(*this, kKupacIStopaAvansa, z);
+    forma::prikazi(*this, kAvans, z);
 }
 
 void F_Ir_Avansi_Det::cmdPL_Click() {
@@ -189,23 +185,24 @@ void F_Ir_Avansi_Det::cmdPL_Click() {
     const int pl = f->property("Pl_Id").toInt();
     const int fl = f->property("Fl_Id").toInt();
     if (pl <= 0 && fl <= 0) return;
-    lblPL->setProperty(kTag, pl > 0 ? QString(S("PL") + QString::number(pl))
-                                    : QString(S("FL") + QString::number(fl)));
-    lblPL->setText(f->property("Naziv").toString());
+    const QString naziv = f->property("Naziv").toString();
+    if (pl > 0)
+        forma::prikaziIzbor(*this, kKupacIStopaAvansa, "Pl_Id", pl, naziv);
+    else
+        forma::prikaziIzbor(*this, kKupacIStopaAvansa, "Fl_Id", fl, naziv);
 }
 
 void F_Ir_Avansi_Det::cmdPorez_Click() {
-    if (!prazanTag(lblPorez)) {
-        lblPorez->setProperty(kTag, QString());
-        lblPorez->clear();
+    if (stopaAvansa(*this) > 0) {
+        forma::prikaziIzbor(*this, kKupacIStopaAvansa, "Por_Id", 0, QString());
         forma::prikaziVrednost(*this, kAvans, "Zia_Porez", QString());
         return;
     }
     const auto f = avansi::PrikaziIzbor("F_Porez_Izbor");
     if (!f || f->property("Por_Id").toInt() <= 0) return;
     const double stopa = DajBrojPolja(f->property("Por_Stopa"));
-    lblPorez->setProperty(kTag, QString::number(f->property("Por_Id").toInt()));
-    lblPorez->setText(ObicanBroj(stopa) + S("%:") + f->property("Por_Opis").toString());
+    forma::prikaziIzbor(*this, kKupacIStopaAvansa, "Por_Id", f->property("Por_Id").toInt(),
+                        ObicanBroj(stopa) + S("%:") + f->property("Por_Opis").toString());
     // A tax box that reads 0 (empty included) receives the tax the value holds.
     const auto iznos = [this](const char* kolona) {
         return forma::procitajVrednost(*this, kAvans, kolona).toDouble();
@@ -246,8 +243,9 @@ void F_Ir_Avansi_Det::Snimi() {
     if (rbr.isEmpty()) return greska("Redni broj niste uneli !");
     // An ordinal that is no whole number is refused rather than read as one.
     if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");
-    if (prazanTag(lblPL)) return greska("Kupca niste uneli !");
     ZaglavljeAvansa z;
+    forma::procitaj(*this, kKupacIStopaAvansa, z);
+    if (z.plId <= 0 && z.flId <= 0) return greska("Kupca niste uneli !");
     forma::procitaj(*this, kAvans, z);
     if (z.brDok.isEmpty()) return greska("Broj dokumenta niste uneli !");
     if (avansi::jeNulti(z.datum) || !JeBroj(otkucano("Zia_Vrednost")) ||
@@ -255,10 +253,9 @@ void F_Ir_Avansi_Det::Snimi() {
         return greska("Datum niste uneli !");
     if (!proveriRedniBroj(z.redBr, z.datum.date())) return;
 
-    const QString kupac = tagIrAvansiDet(lblPL);
-    cls_.lngPlId = kupac.startsWith(QLatin1String("PL")) ? kupac.mid(2).toInt() : 0;
-    cls_.lngFlId = kupac.startsWith(QLatin1String("FL")) ? kupac.mid(2).toInt() : 0;
-    cls_.lngPorId = prazanTag(lblPorez) ? 0 : tagIrAvansiDet(lblPorez).toInt();
+    cls_.lngPlId = z.plId;
+    cls_.lngFlId = z.flId;
+    cls_.lngPorId = z.porId;
     cls_.lngRedBr = z.redBr;
     cls_.strBrdok = z.brDok;
     cls_.datDatum = z.datum;
@@ -298,7 +295,8 @@ void F_Ir_Avansi_Det::ukupno(bool snimi) {
         cls_.Izmeni(Zia_Id);
     }
     cls_.PostaviSvojstva(Zia_Id);
-    lblPorez->setText(cls_.lngPorId > 0 ? modFont::UnicodeUWin(cls_.strPorez) : z.stope);
+    forma::prikaziNatpis(*this, kKupacIStopaAvansa, "Por_Id",
+                         cls_.lngPorId > 0 ? modFont::UnicodeUWin(cls_.strPorez) : z.stope);
     forma::prikaziVrednost(*this, kAvans, "Zia_Vrednost", z.vrednost, kFormatIrAvansiDet);
     forma::prikaziVrednost(*this, kAvans, "Zia_Porez", z.porez, kFormatIrAvansiDet);
     cmdPorez->hide();

@@ -425,6 +425,15 @@ TEST_F(KucanjeKrozDijalogeDb, Robno) {
 // The sales dialogs.
 TEST_F(KucanjeKrozDijalogeDb, Prodaja) {
     const Odgovor plfl = partnerOdgovor(kupac, "Kupac");
+    // A natural person's buyer, as the buyer chooser of either kind gives one.
+    const int fizicko = id(
+        "INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Ana') RETURNING Fl_Id");
+    const Odgovor fl = Odgovor{"F_PLFL_Izbor", {}, [fizicko](QObject* o) {
+                                   auto* i = qobject_cast<F_PLFL_Izbor*>(o);
+                                   ASSERT_TRUE(i);
+                                   i->rez.Fl_Id = fizicko;
+                                   i->rez.Naziv = s("Petrovic Ana");
+                               }};
     const Odgovor robaIzbor = robaAvansa();
     const int tipUgovora =
         id("INSERT INTO Tipovi_Ugovora (Tugo_Sifra, Tugo_NAZIV) VALUES ('OD', 'Odrzavanje') "
@@ -485,6 +494,24 @@ TEST_F(KucanjeKrozDijalogeDb, Prodaja) {
           {"SELECT Zia_Datum FROM Zia_Rac WHERE Zia_Br_Dok = 'A-7/26'", QDate(2026, 3, 15)},
           {"SELECT Pl_Id FROM Zia_Rac WHERE Zia_Br_Dok = 'A-7/26'", QString::number(kupac)}},
          true},
+        // A natural person's buyer and a rate chosen: the buyer shown as the pick, the rate
+        // with its number, both as stored once reopened.
+        {"F_Ir_Avansi_Det",
+         "Zia_Id",
+         {{"cmdPL", fl},
+          {"cmdPorez", {"F_Porez_Izbor", {{"Por_Id", 4}, {"Por_Opis", s("Opsta")}}}}},
+         {{"txtBrDok", "A-8/26"},
+          {"dtpDatum", "16.03.2026"},
+          {"txtVrednost", "333,27"},
+          {"txtPorez", "55,55"},
+          {"txtNapomena", "Avans fizickom licu"}},
+         {{"SELECT Zia_Vrednost FROM Zia_Rac WHERE Zia_Br_Dok = 'A-8/26'", 333.27},
+          {"SELECT Zia_Porez FROM Zia_Rac WHERE Zia_Br_Dok = 'A-8/26'", 55.55},
+          {"SELECT Fl_Id FROM Zia_Rac WHERE Zia_Br_Dok = 'A-8/26'", QString::number(fizicko)},
+          {"SELECT COALESCE(Pl_Id, 0) FROM Zia_Rac WHERE Zia_Br_Dok = 'A-8/26'", s("0")},
+          {"SELECT Por_Id FROM Zia_Rac WHERE Zia_Br_Dok = 'A-8/26'", s("4")}},
+         true,
+         {"lblPL", "lblPorez"}},
         {"F_Ir_Avansni_Rob_Det",
          "Zia_Id",
          {{"cmdPL", plfl},
@@ -585,6 +612,25 @@ TEST_F(KucanjeKrozDijalogeDb, Nabavka) {
           {"SELECT Zua_Br_Dok FROM Zua_Rac", s("U-12/26")},
           {"SELECT Zua_PDV FROM Zua_Rac", s("-1")},
           {"SELECT Tur_Id FROM Zua_Rac", QString::number(tipTroska)}}},
+        // A rate chosen (the tax it proposes typed over): kept by its id, shown as stored once
+        // reopened.
+        {"F_Ur_Avansi_Det",
+         "Zua_Id",
+         {{"cmdPL", {"F_PL_Izbor", {{"Pl_Id", kupac}, {"Pl_Naziv", s("Kupac")}}}},
+          {"cmdTur", {"F_Ur_Tip_Izbor", {{"Tur_Id", tipTroska}, {"Tur_NAZIV", s("Usluge")}}}},
+          {"cmdPorez",
+           {"F_Porez_Izbor", {{"Por_Id", 4}, {"Por_Stopa", 20.0}, {"Por_Opis", s("Opsta")}}}}},
+         {{"txtBrDok", "U-13/26"},
+          {"dtpDatum", "18.03.2026"},
+          {"chkPDV", ""},
+          {"txtVrednost", "333,27"},
+          {"txtPorez", "55,55"},
+          {"txtNapomena", "Avans sa stopom"}},
+         {{"SELECT Zua_Vrednost FROM Zua_Rac WHERE Zua_Br_Dok = 'U-13/26'", 333.27},
+          {"SELECT Zua_Porez FROM Zua_Rac WHERE Zua_Br_Dok = 'U-13/26'", 55.55},
+          {"SELECT Por_Id FROM Zua_Rac WHERE Zua_Br_Dok = 'U-13/26'", s("4")}},
+         false,
+         {"lblPorez"}},
         {"F_Zuk_Odjava_Det",
          "Zuo_Id",
          {{"cmdZlg", lagerOdgovor(lager, "Magacin")}, {"cmdPL", partnerOdgovor(kupac, "Kupac")}},

@@ -64,7 +64,8 @@ PoljeForme poljeForme(const dokument::Polje<Z>& p) {
             p.uBroj,
             p.praznaNula,
             p.nulaIzabrana,
-            p.uTekst};
+            p.uTekst,
+            p.oznakaTaga};
 }
 
 template <class Z>
@@ -169,6 +170,14 @@ void prikaziIzbor(QWidget& forma, std::span<const dokument::Polje<Z>> polja, con
                   const QVariant& id, const QString& naziv) {
     const auto* p = zapis::nadji(polja, QLatin1String(kolona));
     if (p && p->kontrola) prikazi(forma, poljeForme(*p), id, naziv);
+}
+
+// A declared reference's selection label showing a text of the dialog's, its choice kept.
+template <class Z>
+void prikaziNatpis(QWidget& forma, std::span<const dokument::Polje<Z>> polja, const char* kolona,
+                   const QString& natpis) {
+    const auto* p = zapis::nadji(polja, QLatin1String(kolona));
+    if (p && p->kontrola) prikaziNatpis(forma, poljeForme(*p), natpis);
 }
 
 // The value a declared field's control holds, of its member's type (none without a control).

@@ -108,8 +108,17 @@ void prikaziKontrolu(QWidget& forma, const PoljeForme& p, const QVariant& v, N n
             veza->natpis()->setProperty("Tag", QStringLiteral("0"));
             veza->natpis()->setText(veza->zaPrikaz(naziv()));
         }
-    } else if (QLabel* l = labelaSelekcije(w)) {
-        PoljaSelekcije::postavi(l, int(DajBrojPolja(v)), modFont::UnicodeUWin(naziv()));
+    } else if (QLabel* sel = labelaSelekcije(w); sel && p.oznakaTaga) {
+        // A label shared by two kinds: an id shown with its mark; none clears only its own kind.
+        const int id = int(DajBrojPolja(v));
+        if (id > 0) {
+            sel->setProperty("Tag", QString(QLatin1String(p.oznakaTaga) + QString::number(id)));
+            sel->setText(modFont::UnicodeUWin(naziv()));
+        } else if (sel->property("Tag").toString().startsWith(QLatin1String(p.oznakaTaga))) {
+            PoljaSelekcije::postavi(sel, 0, QString());
+        }
+    } else if (sel) {
+        PoljaSelekcije::postavi(sel, int(DajBrojPolja(v)), modFont::UnicodeUWin(naziv()));
     } else if (auto* l = oznaka(w)) {
         // What the dialog shows and the user does not type (a total).
         l->setText(tekstKontrole(p, v));
@@ -128,6 +137,14 @@ void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const Recor
 
 void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const QString& naziv) {
     prikaziKontrolu(forma, p, v, [&] { return naziv; });
+}
+
+void prikaziNatpis(QWidget& forma, const PoljeForme& p, const QString& natpis) {
+    QWidget* w = kontrola(forma, p);
+    if (auto* veza = qobject_cast<VezaPolje*>(w))
+        veza->natpis()->setText(natpis);
+    else if (QLabel* l = labelaSelekcije(w))
+        l->setText(natpis);
 }
 
 void obrisi(QWidget& forma, const PoljeForme& p) {
@@ -190,7 +207,12 @@ QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
     if (const auto* d = qobject_cast<const QDateEdit*>(w))
         return d->date() > d->minimumDate() ? QDateTime(d->date(), QTime(0, 0)) : NultiDatum();
     if (const auto* veza = qobject_cast<const VezaPolje*>(w)) return veza->id();
-    if (const QLabel* l = labelaSelekcije(w)) return PoljaSelekcije::idIz(l);
+    if (const QLabel* l = labelaSelekcije(w)) {
+        if (!p.oznakaTaga) return PoljaSelekcije::idIz(l);
+        const QString tag = l->property("Tag").toString().trimmed();
+        const QLatin1String znak(p.oznakaTaga);
+        return tag.startsWith(znak) ? tag.mid(znak.size()).toInt() : 0;
+    }
     return QVariant();
 }
 

@@ -32,12 +32,17 @@ struct PoljeForme {
     bool nulaIzabrana = false;
     // A number shown as this gives it (none: through the mask).
     QString (*uTekst)(double) = nullptr;
+    // A selection label shared by references of two kinds: the mark before the id in its "Tag".
+    const char* oznakaTaga = nullptr;
 };
 
 // One control from a value (and, for a reference field, the name from the row).
 void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const RecordSet* red);
 // ... a reference field with the name given (as it is).
 void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const QString& naziv);
+// A reference field's or selection label's text alone, its choice kept (the rates its rows
+// sum up to).
+void prikaziNatpis(QWidget& forma, const PoljeForme& p, const QString& natpis);
 // One control emptied: no text, unchecked, no date, midnight, no reference.
 void obrisi(QWidget& forma, const PoljeForme& p);
 // What is typed into one text box, trimmed (empty for another kind of control), for the checks a

@@ -3,12 +3,14 @@
 // shown from a record that keeps its references' names and read back, multi-line text included;
 // a number box's own mask and empty zero, one field shown alone, the declared fields ordered
 // by a register that keeps its own columns; a time of day, a new record's emptied controls, a
-// value of the dialog's own, what is typed.
+// value of the dialog's own, what is typed; a buyer of either kind in one selection label, a
+// selection's text shown with its choice kept.
 #include "core/Dokument.h"
 #include "data/modFont.h"
 #include "tests/support/SrpskiLokal.h"
 
 #include "ui/forma/DokumentKolone.h"
+#include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <gtest/gtest.h>
@@ -436,6 +438,96 @@ TEST(DokumentPolja, VremeNovZapisVrednostIOtkucano) {
     forma::procitaj(d, kOtprema, prazno, {"txtRbr"});
     EXPECT_FALSE(prazno.datum.date() > QDate(1899, 12, 30));  // no date
     EXPECT_EQ(prazno.kolicina, 0);
+}
+
+struct Kupac {
+    int plId = 0, flId = 0, porId = 0;
+    QString pravno, fizicko, stopa;
+};
+const dokument::Polje<Kupac> kPoljaKupca[] = {
+    {.kolona = "Pl_Id",
+     .vrsta = VrstaRacuna::Id,
+     .clan = &Kupac::plId,
+     .kontrola = "lblPL",
+     .nazivClan = &Kupac::pravno,
+     .oznakaTaga = "PL"},
+    {.kolona = "Fl_Id",
+     .vrsta = VrstaRacuna::Id,
+     .clan = &Kupac::flId,
+     .kontrola = "lblPL",
+     .nazivClan = &Kupac::fizicko,
+     .oznakaTaga = "FL"},
+    {.kolona = "Por_Id",
+     .vrsta = VrstaRacuna::Id,
+     .clan = &Kupac::porId,
+     .kontrola = "lblPorez",
+     .nazivClan = &Kupac::stopa},
+};
+const std::span<const dokument::Polje<Kupac>> kKupac(kPoljaKupca);
+
+// One label holds a legal or a natural person's buyer, its "Tag" the kind's mark and the id: a
+// buyer shown, read back as its own kind only, replaced by a pick of the other kind; a tag of
+// another form reads as none. A selection's or a reference's text alone keeps its choice.
+TEST(DokumentPolja, KupacObeVrsteIStopa) {
+    QWidget d;
+    auto* l = new QVBoxLayout(&d);
+    QLabel* kupac = PoljaSelekcije::veza("lblPL");
+    QLabel* stopa = PoljaSelekcije::veza("lblPorez");
+    auto* tip = new VezaPolje("lblTur", "cmdTur", {});
+    for (QWidget* w : std::initializer_list<QWidget*>{kupac, stopa, tip}) l->addWidget(w);
+
+    struct Slucaj {
+        Kupac z;
+        const char *tag, *tekst;
+    };
+    const Slucaj slucajevi[] = {
+        {{.plId = 12, .porId = 3, .pravno = "Alfa d.o.o.", .stopa = "20%:Opsta"},
+         "PL12",
+         "Alfa d.o.o."},
+        {{.flId = 45, .fizicko = "Petrovi} Ana"}, "FL45", "Petrovi} Ana"},
+        {{}, "", ""},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.tag);
+        kupac->setProperty("Tag", QStringLiteral("PL99"));  // the last buyer shown
+        kupac->setText(QStringLiteral("Stari"));
+        forma::obrisi(d, kKupac);
+        forma::prikazi(d, kKupac, c.z);
+        EXPECT_EQ(kupac->property("Tag").toString(), QLatin1String(c.tag));
+        EXPECT_EQ(kupac->text(), modFont::UnicodeUWin(QLatin1String(c.tekst)));
+        EXPECT_EQ(stopa->text(), modFont::UnicodeUWin(c.z.stopa));
+        Kupac nazad{.plId = 7, .flId = 7};
+        forma::procitaj(d, kKupac, nazad);
+        EXPECT_EQ(nazad.plId, c.z.plId);
+        EXPECT_EQ(nazad.flId, c.z.flId);
+        EXPECT_EQ(nazad.porId, c.z.porId);
+        EXPECT_EQ(forma::izabrano(d, kKupac, "Pl_Id"), c.z.plId > 0 || c.z.flId > 0);
+    }
+
+    // A pick of the other kind replaces the buyer; none of one kind leaves the other's.
+    forma::prikaziIzbor(d, kKupac, "Pl_Id", 12, QStringLiteral("Alfa"));
+    forma::prikaziIzbor(d, kKupac, "Fl_Id", 45, QStringLiteral("Ana"));
+    EXPECT_EQ(kupac->property("Tag").toString(), QStringLiteral("FL45"));
+    forma::prikaziIzbor(d, kKupac, "Pl_Id", 0, QString());
+    EXPECT_EQ(kupac->property("Tag").toString(), QStringLiteral("FL45"));
+    EXPECT_EQ(kupac->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(forma::procitajVrednost(d, kKupac, "Pl_Id").toInt(), 0);
+    forma::prikaziIzbor(d, kKupac, "Fl_Id", 0, QString());
+    EXPECT_TRUE(kupac->property("Tag").toString().isEmpty());
+    EXPECT_TRUE(kupac->text().isEmpty());
+    kupac->setProperty("Tag", QStringLiteral("12"));
+    EXPECT_EQ(forma::procitajVrednost(d, kKupac, "Pl_Id").toInt(), 0);
+    EXPECT_EQ(forma::procitajVrednost(d, kKupac, "Fl_Id").toInt(), 0);
+
+    // The rates the rows sum up to shown, the chosen rate kept; a reference field's the same.
+    forma::prikaziIzbor(d, kKupac, "Por_Id", 3, QStringLiteral("20%:Opsta"));
+    forma::prikaziNatpis(d, kKupac, "Por_Id", QStringLiteral("10%, 20%"));
+    EXPECT_EQ(stopa->text(), QStringLiteral("10%, 20%"));
+    EXPECT_EQ(forma::procitajVrednost(d, kKupac, "Por_Id").toInt(), 3);
+    tip->postavi(5, QStringLiteral("Usluge"));
+    forma::prikaziNatpis(d, forma::PoljeForme{"lblTur", "Tur_Id"}, QStringLiteral("U, R"));
+    EXPECT_EQ(tip->natpis()->text(), QStringLiteral("U, R"));
+    EXPECT_EQ(tip->id(), 5);
 }
 
 }  // namespace
