@@ -49,10 +49,6 @@ F_Interna_Prijemnica_Lista::Razmena& razmenaInterne() {
     return r;
 }
 
-const ImenaInterne kImenaPrijemnice{
-    "F_Interna_Prijemnica_Lista", "INPRI",      "Zint_Pri",      "Zip",       "Sint_Pri", "Sip",
-    "Interna Prijemnica",         "Prijemnica", "Izlazni_Lager", "Zio_Br_Dok"};
-
 modRs::KoloneGrida koloneZaglavljaInterne() {
     using K = KolonaInterne;
     return F_Interna_Prijemnica_Lista::koloneZaglavlja(

@@ -35,6 +35,14 @@ struct ImenaInterne {
     const char* drugiBroj;                         // the other document's number, "Zio_Br_Dok"
 };
 
+// The two registers' names.
+inline constexpr ImenaInterne kImenaPrijemnice{
+    "F_Interna_Prijemnica_Lista", "INPRI",      "Zint_Pri",      "Zip",       "Sint_Pri", "Sip",
+    "Interna Prijemnica",         "Prijemnica", "Izlazni_Lager", "Zio_Br_Dok"};
+inline constexpr ImenaInterne kImenaOtpremnice{
+    "F_Interna_Otpremnica_Lista", "INOTP",      "Zint_Otp",     "Zio",       "Sint_Otp", "Sio",
+    "Interna otpremnica",         "Otpremnica", "Ulazni_Lager", "Zip_Br_Dok"};
+
 // A grid column of the registers by what follows the header's or line's prefix (or the whole
 // field where `ceo`), its caption and width, and how it shows numbers.
 struct KolonaInterne {

@@ -46,10 +46,6 @@ F_Interna_Otpremnica_Lista::Izvoz& izvozOtpremnice() {
     return i;
 }
 
-const ImenaInterne kImenaOtpremnice{
-    "F_Interna_Otpremnica_Lista", "INOTP",      "Zint_Otp",     "Zio",       "Sint_Otp", "Sio",
-    "Interna otpremnica",         "Otpremnica", "Ulazni_Lager", "Zip_Br_Dok"};
-
 modRs::KoloneGrida koloneZaglavljaOtpremnice() {
     using K = KolonaInterne;
     return F_Interna_Otpremnica_Lista::koloneZaglavlja(
