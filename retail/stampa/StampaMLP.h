@@ -11,6 +11,9 @@ class RecordSet;
 namespace zorel::stampaMLP {
 
 enum class Racun { Standardni, SaPorezima, Tambera, Abrel, Marvok, Komisioni };
+// Every printout, in the order of the enumeration.
+inline constexpr Racun kRacuni[] = {Racun::Standardni, Racun::SaPorezima, Racun::Tambera,
+                                    Racun::Abrel,      Racun::Marvok,     Racun::Komisioni};
 // The calling screen: the register F_MLP_Ir_Lista or the cash-register screen F_Kasa_Bar_Kod.
 enum class Ekran { Lista, Kasa };
 

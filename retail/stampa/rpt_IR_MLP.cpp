@@ -63,7 +63,7 @@ void zaglavljeRptIRMLP(Izvestaj& r, Vrsta v) {
             {"PIB:", "txtPIB"},
             {"PDV:", "txtPDV"}},
            {7900, 0, 250, 1300, 1700, 240, 8});
-    z.tekst(s("lblBroj"), 0, 1500, 2800, 330,
+    z.tekst(s("lblBroj"), 0, 1500, 2850, 330,
             mlp ? s("Maloprodajni ra~un broj:") : s("Komisioni ra~un broj:"), font(12, true));
     z.tekst(s("txtBroj"), 2850, 1500, 2600, 330, QString(), font(12, true));
     if (mlp)

@@ -120,6 +120,13 @@ Izbor IzborRutine(const QString& tipIR, bool nalog) {
     return {};
 }
 
+QStringList VrednostiOtpremnice() {
+    QStringList l;
+    for (const RedOtp& r : kRutineOtp)
+        for (const char* v : r.vrednosti) l << s(v);
+    return l;
+}
+
 void StampaOtpremnice(const Poziv& p, bool nalog) {
     if (p.zoId <= 0 || !p.stavke.IsOpen() || p.stavke.RecordCount() == 0) return;
     if (sesija().strVrstaDelatnosti == s("PEKAR")) return void(StampaOtpPekari(p, p.zoId));

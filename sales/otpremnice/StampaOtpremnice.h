@@ -6,6 +6,7 @@
 #include "data/RecordSet.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace zorel::stampaOtp {
@@ -25,6 +26,8 @@ struct Izbor {
     bool nalog = false;
 };
 Izbor IzborRutine(const QString& tipIR, bool blnNalogZaIsporuku);
+// Every layout value the dispatch knows, in its order.
+QStringList VrednostiOtpremnice();
 
 void StampaOtpremnice(const Poziv& p, bool blnNalogZaIsporuku);
 

@@ -68,8 +68,8 @@ Izvestaj napravi(const report::Stope& st) {
     z.tekst(s("txtAdresa"), 5700, 1550, 5150, 260, QString(), font(10));
     z.tekst(s("txtMesto"), 5700, 1850, 5150, 260, QString(), font(10));
     z.tekst(s("txtPIBKupca"), 5700, 2150, 5150, 260, QString(), font(10));
-    z.tekst(s("lblBroj"), 0, 1200, 2900, 360, s("Ra~un br. "), font(14, true));
-    z.tekst(s("txtBroj"), 2900, 1200, 2500, 360, QString(), font(14, true));
+    z.tekst(s("lblBroj"), 0, 1200, 3100, 360, s("Ra~un br. "), font(14, true));
+    z.tekst(s("txtBroj"), 3100, 1200, 2300, 360, QString(), font(14, true));
     parovi(z, "lblRacun",
            {{"Datum:", "txtDatum"},
             {"Valuta:", "txtValuta"},

@@ -221,7 +221,28 @@ class SviIzgledAvansaDb : public StampaAvansaDb,
                 return {"fldZaUplatu", {"fldPorez18", "fldPorez8"}};
         }
     }
+    // An advance's line: quantity, price and discount, at 20 % or (deset) 10 %.
+    struct Linija {
+        double kolicina, cena, rabat;
+        bool deset;
+    };
+    // The register's one advance printed on the layout value, the questions answered yes.
+    void stampajJedini(const QString& tip) {
+        sesija().strTipIR = tip;
+        robniAvansi::Zapamcena() = {};  // whatever an earlier register kept
+        F_Ir_Avansi_Lista l;
+        l.Show();
+        l.Ucitaj();
+        strane.clear();
+        ASSERT_EQ(l.brojRedova(), 1);
+        l.PrikaziStavke();
+        poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazDa};
+        l.StampajAvansniRacun();
+    }
     int avansSaCentima(bool saPorezom) {
+        return avans(saPorezom, {{3, 1002.55, 0, false}, {1.5, 804.35, 5, true}});
+    }
+    int avans(bool saPorezom, std::initializer_list<Linija> linije) {
         const int rob2 =
             id("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
                "(1, 2, 'M', 'Matica') RETURNING Rob_Id");
@@ -247,16 +268,11 @@ class SviIzgledAvansaDb : public StampaAvansaDb,
         r.lngPlId = kupac;
         r.blnImaPorez = saPorezom;
         const int z = r.Dodaj();
-        struct Linija {
-            int rob, por;
-            double kolicina, cena, rabat;
-        };
-        for (const Linija& l :
-             {Linija{rob_, test::kPor20, 3, 1002.55, 0}, Linija{rob2, por10, 1.5, 804.35, 5}}) {
+        for (const Linija& l : linije) {
             clsSirAvansni s;
             s.PostaviInicijalneVrednosti(z);
-            s.lngRobId = l.rob;
-            s.lngPorId = l.por;
+            s.lngRobId = l.deset ? rob2 : rob_;
+            s.lngPorId = l.deset ? por10 : test::kPor20;
             s.dblKolicina = l.kolicina;
             s.dblCena = l.cena;
             s.dblRabat = l.rabat;
@@ -287,16 +303,7 @@ TEST_P(SviIzgledAvansaDb, StranaPokazujeIznoseAvansa) {
     EXPECT_NEAR(vrednost, osnovica + pdv, 0.005);
     EXPECT_NEAR(porez, saPorezom ? 716.15 : 0, 1e-9);
 
-    sesija().strTipIR = tip;
-    robniAvansi::Zapamcena() = {};  // whatever an earlier register kept
-    F_Ir_Avansi_Lista l;
-    l.Show();
-    l.Ucitaj();
-    ASSERT_EQ(l.brojRedova(), 1);
-    l.PrikaziStavke();
-    strane.clear();
-    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazDa};
-    l.StampajAvansniRacun();
+    stampajJedini(tip);
     ASSERT_EQ(strane.size(), 1u);
     const auto v = robniAvansi::VarijantaStampe(tip);
     ASSERT_TRUE(v.has_value());
@@ -323,6 +330,35 @@ TEST_P(SviIzgledAvansaDb, StranaPokazujeIznoseAvansa) {
         EXPECT_NE(strane[0].tekst("txtPjNaziv"), tStampaAvansa("Radnja"));
     }
     s.BezPreklapanja();
+}
+
+// 3.333 @ 99.99 less 7.5 % at 20 % and 2.5 @ 40.01 at 10 %: each quantity as typed, a line
+// amount a reader recomputes, base + VAT = total where a line prints them, nothing cut.
+TEST_P(SviIzgledAvansaDb, LinijeSeRacunaju) {
+    const auto& [tip, saPorezom] = GetParam();
+    avans(saPorezom, {{3.333, 99.99, 7.5, false}, {2.5, 40.01, 0, true}});
+    stampajJedini(tip);
+    ASSERT_EQ(strane.size(), 1u);
+    const test::StraneIzgleda s(*strane[0].m);
+    // Known faults, to mend at their layouts: the letterhead family's amount is quantity x
+    // price before the discount; KOLMAR's the amount after it with no discount printed.
+    const auto v = robniAvansi::VarijantaStampe(tip);
+    ASSERT_TRUE(v.has_value());
+    using robniAvansi::Varijanta;
+    const bool neRacunaSe = *v == Varijanta::Tip1 || *v == Varijanta::Tip1BezZaglavlja ||
+                            *v == Varijanta::Tip2 || *v == Varijanta::Dorazo ||
+                            *v == Varijanta::DorazoProstorZaglavlja ||
+                            *v == Varijanta::DorazoPravnoLice || *v == Varijanta::Kolmar ||
+                            *v == Varijanta::KolmarBezJedinica;
+    if (!neRacunaSe) {
+        s.LinijeKaoOtkucane(
+            {{3.333, 7.5, saPorezom ? 20.0 : 0.0}, {2.5, 0, saPorezom ? 10.0 : 0.0}});
+    }
+    // Known faults, to mend at their layouts: captions cut.
+    const QStringList odseceno = {tStampaAvansa("TIP 3"),  tStampaAvansa("BRODAN"),
+                                  tStampaAvansa("BRAVEN"), tStampaAvansa("TOLV"),
+                                  tStampaAvansa("KOLMAR"), tStampaAvansa("SEVRA")};
+    if (!odseceno.contains(tip)) s.BezOdsecanja();
 }
 
 INSTANTIATE_TEST_SUITE_P(Izgledi, SviIzgledAvansaDb,

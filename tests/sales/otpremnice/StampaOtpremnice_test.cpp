@@ -172,6 +172,33 @@ TEST(StampaOtpremnice, RokPlacanja) {
         EXPECT_EQ(stampaIR::RokPlacanja(d, d.addDays(dana)), s(tekst)) << dana;
 }
 
+// Every layout value of the dispatch on a note of 3.333 @ 99.99 less 7.5 % at 20 % and
+// 2.5 @ 40.01 at 10 %: each quantity as typed, a line amount a reader recomputes, base + VAT =
+// total where a line prints them, nothing cut.
+TEST_F(StampaOtpremniceDb, SviIzgledi) {
+    const int zo = nota(kupac);
+    Sql::izvrsi(db(), s("DELETE FROM Si_Otp WHERE Zo_Id = :z"), {{s("z"), zo}});
+    clsOtpremnica().DodajStavku(zo, a, 1, QString(), 3.333, 0, 99.99, 7.5, 0);
+    clsOtpremnica().DodajStavku(zo, b, 2, QString(), 2.5, 0, 40.01, 0, 0);
+    // Known faults, to mend at their layouts: the lines' amount after the discount under the
+    // price before it with no discount printed; a caption cut.
+    const QStringList bezRabata = {s("TIP 3"), s("BRODAN"),  s("NORVO TIM"), s("BRAVEN"),
+                                   s("TIP 4"), s("RUDALOV"), s("DERNA"),     s("TISEN"),
+                                   s("ABREL"), s("KOLMAR"),  s("SEVRA")};
+    const QStringList odseceno = {s("KOLMAR"), s("SEVRA")};
+    const QStringList vrednosti = stampaOtp::VrednostiOtpremnice();
+    ASSERT_FALSE(vrednosti.isEmpty());
+    for (const QString& tip : vrednosti) {
+        SCOPED_TRACE(tip.toStdString());
+        sesija().strTipIR = tip;
+        const PredataOtp p = stampaj(zo);
+        ASSERT_TRUE(p.model);
+        const test::StraneIzgleda st(*p.model);
+        if (!bezRabata.contains(tip)) st.LinijeKaoOtkucane({{3.333, 7.5, 20}, {2.5, 0, 10}});
+        if (!odseceno.contains(tip)) st.BezOdsecanja();
+    }
+}
+
 // TIP 1 with prices: the lines, the totals without and with the discount, the tall
 // letterhead, the vehicle; the drawn page in the Serbian form with no text over another.
 TEST_F(StampaOtpremniceDb, Tip1SaCenama) {

@@ -96,7 +96,8 @@ class StampaIRDb : public test::LagerDb {
         z.dblKurs = kurs;
         return z.Dodaj();
     }
-    int stavka(int zirId, int robId, double kolicina, double cena, int porId = 4) {
+    int stavka(int zirId, int robId, double kolicina, double cena, int porId = 4,
+               double rabat = 0) {
         clsSir st;
         EXPECT_TRUE(st.PostaviInicijalneVrednosti(zirId));
         st.lngZirId = zirId;
@@ -104,6 +105,7 @@ class StampaIRDb : public test::LagerDb {
         st.lngPorId = porId;
         st.dblKolicina = kolicina;
         st.dblCena = cena;
+        st.dblRabat = rabat;
         const int sirId = st.Dodaj(zirId);
         clsSir().SumirajVrednosti(zirId);
         return sirId;

@@ -12,6 +12,8 @@
 #include <QLine>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,88 @@ class StraneIzgleda {
         ASSERT_EQ(v.size(), k.size());
         for (std::size_t i = 0; i < k.size(); ++i)
             EXPECT_NEAR(k[i] * c[i] * (100 - r[i]) / 100, v[i], 0.0101) << iznos << " " << i;
+    }
+
+    // A document's line as typed: quantity, discount and VAT rate in per cent.
+    struct Linija {
+        double kolicina, rabat, stopa;
+    };
+    // The lines as a reader recomputes them, whatever the layout names its fields: among the
+    // numbers printed once per line, the quantities as typed, and a price and an amount with
+    // quantity x price less discount = amount within a cent (the discount as printed, none
+    // when the page shows none; the amount with or without the line's VAT). Where the line
+    // prints its VAT and its base or total beside, base + VAT = total within a cent.
+    void LinijeKaoOtkucane(const std::vector<Linija>& l) const {
+        std::vector<std::pair<QString, std::vector<double>>> polja;
+        std::map<QString, QStringList> tekst;
+        for (int i = 0; auto st = m_.stranica(i); ++i)
+            for (const auto& [x, t] : tekstovi(*st)) tekst[x->objekat].push_back(t.trimmed());
+        const QRegularExpression oblik(s("^-?\\d{1,3}(\\.\\d{3})*(,\\d+)?$"));
+        std::string spisak;
+        for (const auto& [ime, t] : tekst) {
+            // A line field may share its name with a total printed after the lines.
+            if (std::size_t(t.size()) != l.size() && std::size_t(t.size()) != l.size() + 1)
+                continue;
+            spisak += "\n" + ime.toStdString() + ": " + t.join(s(" | ")).toStdString();
+            std::vector<double> v;
+            for (const QString& x : t.mid(0, qsizetype(l.size())))
+                if (oblik.match(x).hasMatch())
+                    v.push_back(QString(x).remove(u'.').replace(u',', u'.').toDouble());
+            if (v.size() == l.size()) polja.emplace_back(ime, v);
+        }
+        using Polje = const std::vector<double>*;
+        const auto nadji = [&](auto&& uslov, Polje osim = nullptr) -> Polje {
+            for (const auto& [ime, v] : polja) {
+                bool sve = &v != osim;
+                for (std::size_t i = 0; i < l.size(); ++i) sve = sve && uslov(i, v[i]);
+                if (sve) return &v;
+            }
+            return nullptr;
+        };
+        const Polje k = nadji([&](std::size_t i, double v) { return v == l[i].kolicina; });
+        ASSERT_NE(k, nullptr) << "no quantities as typed among" << spisak;
+        const Polje r =
+            nadji([&](std::size_t i, double v) { return std::abs(v - l[i].rabat) < 0.005; }, k);
+        const auto rabat = [&](std::size_t i) { return r ? (*r)[i] : 0.0; };
+        Polje c = nullptr, iznos = nullptr;
+        bool saPorezom = false;
+        for (const auto& [ime, cena] : polja) {
+            if (&cena == k || &cena == r) continue;
+            for (const bool sa : {false, true}) {
+                iznos = nadji(
+                    [&](std::size_t i, double v) {
+                        const double o = (*k)[i] * cena[i] * (100 - rabat(i)) / 100;
+                        return std::abs(v - (sa ? o * (100 + l[i].stopa) / 100 : o)) <= 0.0101;
+                    },
+                    &cena);
+                if (iznos) {
+                    c = &cena;
+                    saPorezom = sa;
+                    break;
+                }
+            }
+            if (c) break;
+        }
+        ASSERT_NE(c, nullptr) << "no amount = quantity x price less discount among" << spisak;
+        // The line's VAT within two cents of its rate, then base + VAT = total to the cent.
+        const Polje pdv = nadji([&](std::size_t i, double v) {
+            const double x = (*iznos)[i];
+            return l[i].stopa > 0 && std::abs(v - (saPorezom ? x * l[i].stopa / (100 + l[i].stopa)
+                                                             : x * l[i].stopa / 100)) <= 0.0201;
+        });
+        if (!pdv) return;
+        const Polje drugi = nadji(
+            [&](std::size_t i, double v) {
+                return std::abs(v - (saPorezom ? (*iznos)[i] - (*pdv)[i]
+                                               : (*iznos)[i] + (*pdv)[i])) <= 0.0201;
+            },
+            iznos);
+        if (!drugi) return;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const double osnova = saPorezom ? (*drugi)[i] : (*iznos)[i];
+            const double ukupno = saPorezom ? (*iznos)[i] : (*drugi)[i];
+            EXPECT_NEAR(osnova + (*pdv)[i], ukupno, 0.0101) << "line " << i;
+        }
     }
 
     // The sum of the amounts printed in the objects (each read from the Serbian form), over every
