@@ -107,8 +107,12 @@ void greska(const QString& tekst) {
 
 void zapamti(const QString& r) { razlog() = r; }
 
+bool jePutanja(const QString& putanja) {
+    return !putanja.isEmpty() && putanja != u"?" && !QDir::isRelativePath(putanja);
+}
+
 bool postavljen(const QString& putanja, const QString& naziv) {
-    if (!putanja.isEmpty() && putanja != u"?" && !QDir::isRelativePath(putanja)) return true;
+    if (jePutanja(putanja)) return true;
     zapamti(QString::fromUtf8("Folder '%1' fiskalnog uređaja nije podešen (klijent.ini, [Fiskal])")
                 .arg(naziv));
     return false;

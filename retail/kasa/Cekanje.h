@@ -35,6 +35,8 @@ void zapamti(const QString& razlog);
 // when not, the next greska() says "Folder 'To' fiskalnog uređaja nije podešen (klijent.ini,
 // [Fiskal])".
 bool postavljen(const QString& putanja, const QString& naziv);
+// Whether a folder setting holds a whole path (not empty, "?" or relative); remembers nothing.
+bool jePutanja(const QString& putanja);
 // Whether it is set and there; when not, the next greska() says which, and its path.
 bool postoji(const QString& putanja, const QString& naziv);
 // The folder emptied of its files (clsKasa::OcistiFolder); when it is not set, not there or not

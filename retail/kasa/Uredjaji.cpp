@@ -393,9 +393,7 @@ bool clsKasa::Kolibri_NapraviCmdFajl(const QString& strKomanda, const QString& s
             kasa::zapamti(QString::fromUtf8("Fajl %1 nije predat fiskalnom uređaju: %2")
                               .arg(ime, QDir::toNativeSeparators(cilj)));
     }
-    if (!s.strFiskalTemp.isEmpty() && s.strFiskalTemp != u"?" &&
-        !QDir::isRelativePath(s.strFiskalTemp))
-        QFile::remove(sastav);
+    if (kasa::jePutanja(s.strFiskalTemp)) QFile::remove(sastav);
     if (!predato) kasa::greska();
     return predato;
 }
@@ -504,7 +502,7 @@ bool clsKasa::Handy_PrebaciUFiskalniStampac(int zimId) {
     }
     if (r.stavke.empty()) return false;
     const QString online = s.strFiskalOnline;
-    if (online.isEmpty() || online == u"?" || QDir::isRelativePath(online)) {
+    if (!kasa::jePutanja(online)) {
         Poruke::PrikaziObavestenje(QStringLiteral("strEuroOnline:") + online);
         return false;
     }

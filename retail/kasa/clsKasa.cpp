@@ -58,7 +58,7 @@ QString clsKasa::Putanja(const QString& folder, const QString& ime) {
 }
 
 bool clsKasa::OcistiFolder(const QString& folder) {
-    if (folder.isEmpty() || folder == u"?" || QDir::isRelativePath(folder)) return false;
+    if (!kasa::jePutanja(folder)) return false;
     QDir d(folder);
     if (!d.exists()) return false;
     bool sve = true;
