@@ -2,18 +2,26 @@
 
 #include "core/modMetod.h"
 #include "data/Shema.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
+#include "masterdata/kontakti/ElementiSeme.h"
 #include "masterdata/placanja/CiljeviUplata.h"
+#include "masterdata/placanja/UslugePozivaNaBroj.h"
 #include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
 #include "payroll/zaposleni/F_Radna_Mesta_List.h"
 #include "payroll/zaposleni/Sifarnici.h"
+#include "payroll/zarade/F_Mesecni_Parametri_Obracuna_Zarada.h"
+#include "payroll/zarade/F_Sheme_LD_List.h"
+#include "payroll/zarade/clsSheme_LD.h"
 #include "retail/racuni/RateRacuna.h"
 
 namespace zorel::payroll {
 
 void registrujMeni();
 void registrujProcedureRadi();
+void registrujProcedureMesecnihParametara();
+void registrujProcedureSheme();
 
 namespace {
 
@@ -41,6 +49,24 @@ void registrujRateRacuna() {
          .brisi = [](int rataId) { return clsRata().Brisi(rataId); }});
 }
 
+// The payee accounts and the public-revenue references read the scheme's element codes.
+void registrujElementeSheme() {
+    ElementiSeme::postavi([](const QSqlDatabase& db, const QString& element) {
+        QList<int> stavke;
+        RecordSet rs = Sql::upit(db,
+                                 s("SELECT Sop_Id FROM Shema_Obracuna_Plata WHERE Sop_Element = :e "
+                                   "ORDER BY Sop_Id"),
+                                 {{s("e"), element}});
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) stavke << rs.value(0).toInt();
+        return stavke;
+    });
+    UslugePozivaNaBroj::postaviElementSheme([](int sopId) {
+        clsSheme_LD sh;
+        if (!sh.Vidi(sopId) || sh.rsJedan.Eof()) return QString();
+        return sh.rsJedan.value(s("Sop_Element")).toString();
+    });
+}
+
 }  // namespace
 
 void Registruj() {
@@ -53,6 +79,12 @@ void Registruj() {
     Shema::registruj({s("payroll"), 95, s(":/payroll/schema.sql"), {}});
     registrujProcedureRadi();
     registrujProcedureRata();
+    registrujProcedureMesecnihParametara();
+    registrujProcedureSheme();
+    registrujElementeSheme();
+    modMetod::registruj(s("F_Sheme_LD_List"), {[] { return new F_Sheme_LD_List; }, {s("Show")}});
+    modMetod::registruj(s("F_Mesecni_Parametri_Obracuna_Zarada"),
+                        {[] { return new F_Mesecni_Parametri_Obracuna_Zarada; }, {s("Show")}});
     registrujRateRacuna();
     // An instalment closed by payment links; its owners (orders, closing notes, retail invoices)
     // are reached through it. Its card lines are a loan's, which come with the loans.

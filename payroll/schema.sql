@@ -150,3 +150,111 @@ INSERT INTO Prikaz_Svojstva (Svoj_Id, Vp_Id, Pri_Id, Psv_Red_Br, Psv_Labela, Psv
     JOIN Prikazi p ON p.Kls_Id = k.Kls_Id
     JOIN (SELECT Kls_Id, Min(Svoj_Id) AS Prvi FROM Svojstva GROUP BY Kls_Id) m ON m.Kls_Id = k.Kls_Id
     WHERE k.Kls_Ime IN ('clsStepeniSkolskihSprema', 'clsBeneficiraniRadniStaz');
+-- @verzija 3
+-- The statutory figures of each month, one list for the whole database (no firm column); the
+-- month is stored as its first day, at most one row a month.
+CREATE TABLE Mesecni_Parametri_Obracuna_Zarada (
+    Mpoz_Id @ID@,
+    Mpoz_Mesec DATETIME NOT NULL,
+    Mpoz_Red_Br INTEGER DEFAULT 0 NOT NULL,
+    Mpoz_Prosecna_Zarada_U_Republici DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Mpoz_Prosecna_Zarada_U_Privredi DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Mpoz_Broj_Radnih_Dana INTEGER DEFAULT 0 NOT NULL,
+    Mpoz_Broj_Radnih_Sati INTEGER DEFAULT 0 NOT NULL,
+    Mpoz_Minimalna_Vrednost_Casa DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Mpoz_Minimalna_Osnovica DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Mpoz_Neoporezivi_Iznos DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Mpoz_Broj_Sati_Praznika INTEGER DEFAULT 0 NOT NULL,
+    Mpoz_Neoporezivi_PIO DOUBLE PRECISION DEFAULT 0 NOT NULL
+);
+CREATE UNIQUE INDEX UX_Mesecni_Parametri_Mesec ON Mesecni_Parametri_Obracuna_Zarada (Mpoz_Mesec);
+-- The payroll scheme, shared by all firms: a top-level element at its order (Sop_Red_Br, its
+-- Sop_Pod_Red_Br 0), one below it at its sub-order (its Sop_Red_Br 0). The calculation addresses
+-- the cells (order, sub-order) seeded below; the forms, orders and postings the element codes.
+-- Only the total gross carries a percent (100); the rates are typed by the users. The orders
+-- whose values are typed on a salary (1 to 7, 11 and 13) are entered by hand.
+CREATE TABLE Shema_Obracuna_Plata (
+    Sop_Id @ID@,
+    Sop_Id_Roditelj INTEGER DEFAULT 0 NOT NULL,
+    Sop_Red_Br INTEGER DEFAULT 0 NOT NULL,
+    Sop_Pod_Red_Br INTEGER DEFAULT 0 NOT NULL,
+    Sop_Naziv VARCHAR(70),
+    Sop_Element VARCHAR(70),
+    Sop_Procenat DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Sop_Aktivan LOGICKI DEFAULT -1 NOT NULL,
+    Sop_Unosi_Se LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Shema_Obracuna_Plata_Roditelj ON Shema_Obracuna_Plata (Sop_Id_Roditelj);
+CREATE INDEX IX_Shema_Obracuna_Plata_Element ON Shema_Obracuna_Plata (Sop_Element);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 1, 0, 'Redovan rad', NULL, 0, -1, -1);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'Rad po vremenu', 'PO_VREMENU', 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 1;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 2, 'Rad sa uvećanjem 1', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 1;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 3, 'Rad sa uvećanjem 2', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 1;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 5, 'Procenat učinka', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 1;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 7, 'Časovi po vrednosti časa', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 1;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 2, 0, 'Dodaci', NULL, 0, -1, -1);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'Dodatak 1', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 2;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 2, 'Dodatak 2', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 2;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 3, 'Dodatak 3', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 2;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 3, 0, 'Prekovremeni rad', NULL, 0, -1, -1);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 4, 0, 'Ostala primanja', NULL, 0, -1, -1);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'Minuli rad', 'MINULI_RAD', 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 4;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 3, 'Topli obrok', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 4;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 4, 'Regres', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 4;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 5, 'Časovi bez toplog obroka', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 4;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 5, 0, 'Naknade', NULL, 0, -1, -1);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'Naknada po prosečnoj vrednosti časa', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 5;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 2, 'Državni praznici', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 5;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 3, 'Naknada sa procentom 1', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 5;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 4, 'Naknada sa procentom 2', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 5;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 6, 0, 'Rad po vrednosti časa', NULL, 0, -1, -1);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 7, 0, 'Bolovanja', NULL, 0, -1, -1);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'Bolovanje do 30 dana', 'BOLOVANJE_DO_30', 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 7;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 2, 'Bolovanje 100 %', 'BOLOVANJE_100', 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 7;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 3, 'Časovi po procentu invalidnosti', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 7;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 4, 'Bolovanje preko 30 dana', 'BOLOVANJE_PREKO_30', 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 7;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 5, 'Porodiljsko bolovanje', 'BOLOVANJE_PORODILJSKO', 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 7;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 8, 0, 'Ukupna bruto zarada', 'UKUPNA_BRUTO_ZARADA', 100, -1, 0);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'Osnovica za doprinose', 'OSNOVICA_DOPRINOSI', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 8;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 2, 'Osnovica za porez', 'OSNOVICA_POREZ', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 8;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 3, 'Neoporezivi iznos', 'NEOPOREZIVI_IZNOS', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 8;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 4, 'Dobrovoljno penzijsko osiguranje', 'DOBROVOLJNI_PIO', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 8;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 5, 'Neoporezivi iznos dobrovoljnog PIO', NULL, 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 8;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 9, 0, 'Doprinosi i porez na teret zaposlenog', NULL, 0, -1, 0);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'PIO - zaposleni', 'RADNIK_PIO', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 9;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 2, 'Zdravstvo - zaposleni', 'RADNIK_ZDRAVSTVO', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 9;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 3, 'Nezaposlenost - zaposleni', 'RADNIK_NEZAPOSLENI', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 9;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 4, 'Porez na zaradu', 'RADNIK_POREZ', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 9;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 5, 'Beneficirani radni staž', 'BENEFICIRAN_RADNI_STAZ', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 9;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 10, 0, 'Ukupna neto zarada', 'UKUPNA_NETO_ZARADA', 0, -1, 0);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 11, 0, 'Ostali časovi', NULL, 0, -1, -1);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'Časovi 1', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 11;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 2, 'Časovi 2', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 11;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 12, 0, 'Ukupni časovi', 'UKUPNI_CASOVI', 0, -1, 0);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 13, 0, 'Obustave', NULL, 0, -1, -1);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'Obustava u iznosu', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 2, 'Krediti', 'KREDITI', 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 3, 'Opštinski samodoprinos', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 4, 'Mesni samodoprinos', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 5, 'Sindikalna članarina', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 6, 'Obustava 6', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 7, 'Obustava LKV', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 8, 'Životno osiguranje', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 9, 'Alimentacija', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 10, 'Obustava 10', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 11, 'Obustava 11', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 12, 'Obustava 12', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 13, 'Obustava 13', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 14, 'Obustava 14', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 15, 'Obustava 15', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 16, 'Obustava 16', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 17, 'Obustava 17', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 18, 'Obustava 18', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 19, 'Obustava 19', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 20, 'Obustava 20', NULL, 0, -1, -1 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 13;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 14, 0, 'Ostatak za isplatu', 'OSTATAK', 0, -1, 0);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) VALUES (0, 15, 0, 'Doprinosi na teret poslodavca', 'POSLODAVAC_IZDACI', 0, -1, 0);
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 1, 'PIO - poslodavac', 'POSLODAVAC_PIO', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 15;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 2, 'Zdravstvo - poslodavac', 'POSLODAVAC_ZDRAVSTVO', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 15;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 3, 'Nezaposlenost - poslodavac', 'POSLODAVAC_NEZAPOSLENI', 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 15;
+INSERT INTO Shema_Obracuna_Plata (Sop_Id_Roditelj, Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Sop_Element, Sop_Procenat, Sop_Aktivan, Sop_Unosi_Se) SELECT Sop_Id, 0, 4, 'Četvrti doprinos poslodavca', NULL, 0, -1, 0 FROM Shema_Obracuna_Plata WHERE Sop_Id_Roditelj = 0 AND Sop_Red_Br = 15;

@@ -11,7 +11,7 @@ namespace zorel::ElementiSeme {
 using Stavke = std::function<QList<int>(const QSqlDatabase& db, const QString& element)>;
 
 // An empty function forgets the one installed.
-void postavi(Stavke s);
+Stavke postavi(Stavke s);  // the one it replaces
 // The scheme lines (Sop_Id) of the element, on the connection given.
 QList<int> stavke(const QSqlDatabase& db, const QString& element);
 

@@ -2,6 +2,8 @@
 #include "data/KatalogProcedura.h"
 #include "masterdata/kontakti/ElementiSeme.h"
 
+#include <utility>
+
 namespace zorel {
 namespace ElementiSeme {
 namespace {
@@ -11,7 +13,7 @@ Stavke& tekuce() {
 }
 }  // namespace
 
-void postavi(Stavke s) { tekuce() = std::move(s); }
+Stavke postavi(Stavke s) { return std::exchange(tekuce(), std::move(s)); }
 
 QList<int> stavke(const QSqlDatabase& db, const QString& element) {
     return tekuce() ? tekuce()(db, element) : QList<int>{};

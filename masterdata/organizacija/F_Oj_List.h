@@ -4,50 +4,27 @@
 // selected node and deletes remove it with its subtree.
 #pragma once
 #include "masterdata/organizacija/clsOJ.h"
-
-#include <QWidget>
-
-class QTreeWidget;
-class QTreeWidgetItem;
+#include "ui/forma/StabloRegistar.h"
 
 namespace zorel {
 
-class F_Oj_List : public QWidget {
+class F_Oj_List : public StabloRegistar {
     Q_OBJECT
   public:
     explicit F_Oj_List(QWidget* parent = nullptr);
 
-    // The load the first time, then shows the window.
-    Q_INVOKABLE void Show();
-    void Ucitaj();
-
-    QTreeWidget* stablo() const { return TreeView1; }
-    // The node of a unit, nullptr when the tree has none; the selected unit (0: none).
-    QTreeWidgetItem* cvor(int ojId) const;
-    int izabranaJedinica() const;
-    void izaberi(int ojId);
-
-  public Q_SLOTS:
-    // Menu: "IstiNivo", "NiziNivo"; toolbar drop-down: "tlbIstiNivo", "tlbNizi"; "Izmeni",
-    // "Vidi", "Brisi".
-    void Komanda(const QString& kljuc);
+    int izabranaJedinica() const { return izabran(); }
 
   protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    std::vector<Cvor> Cvorovi() override;
+    int Dodaj(int roditelj) override;
+    void Otvori(int editMod, int id, int roditelj) override;
+    QString Tekst(int id) override;
+    bool Obrisi(int id) override;
+    void Zatvori() override;
 
   private:
-    void napraviMeni();
-    void napraviStablo();
-    QTreeWidgetItem* noviCvor(int ojId, const QString& naziv, QTreeWidgetItem* roditelj);
-    static int idCvora(const QTreeWidgetItem* c);
-    void dodaj(int roditelj);
-    void izmeni(int editMod);
-    void brisi();
-
     clsOJ oj_;
-    bool ucitan_ = false;
-    QTreeWidget* TreeView1;
 };
 
 }  // namespace zorel

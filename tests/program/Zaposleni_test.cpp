@@ -6,6 +6,8 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "masterdata/kontakti/ElementiSeme.h"
+#include "masterdata/placanja/UslugePozivaNaBroj.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/SrpskiLokal.h"
@@ -37,8 +39,17 @@ TEST_F(ProgramZaposleniDb, PoImenuIUKatalogu) {
     for (const char* p : {"s_Status_Radnika_Lista", "s_Radi_Lista", "s_Radi_Vidi", "s_Radi_Dodaj",
                           "s_Radi_Izmeni", "s_Radi_Brisi", "s_Radi_Daj_Staz"})
         EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
-    for (const char* ime : {"F_Skolska_Sprema_List", "F_Skolska_Sprema_Det", "F_Radna_Mesta_List",
-                            "F_Radna_Mesta_Det"}) {
+    for (const char* p :
+         {"s_Sheme_LD_Lista", "s_Sheme_LD_Vidi", "s_Sheme_LD_Dodaj", "s_Sheme_LD_Izmeni",
+          "s_Sheme_LD_Brisi", "s_Sheme_LD_Daj_Id_Po_Elementu",
+          "s_Mesecni_Parametri_Obracuna_Zarada_Lista", "s_Mesecni_Parametri_Obracuna_Zarada_Dodaj",
+          "s_Mesecni_Parametri_Obracuna_Zarada_Izmeni",
+          "s_Mesecni_Parametri_Obracuna_Zarada_Postoji_Procenat",
+          "s_Mesecni_Parametri_Obracuna_Zarada_Vidi_Po_Datumu"})
+        EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
+    for (const char* ime :
+         {"F_Skolska_Sprema_List", "F_Skolska_Sprema_Det", "F_Radna_Mesta_List",
+          "F_Radna_Mesta_Det", "F_Sheme_LD_List", "F_Mesecni_Parametri_Obracuna_Zarada"}) {
         SCOPED_TRACE(ime);
         EXPECT_FALSE(modMetod::NajavljenaImena().contains(s(ime)));
         std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
@@ -62,6 +73,15 @@ TEST_F(ProgramZaposleniDb, PoImenuIUKatalogu) {
                    "WHERE k.Kls_Ime IN ('clsStepeniSkolskihSprema', 'clsBeneficiraniRadniStaz')"),
               6);
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The payee accounts and the public-revenue references read the seeded scheme's codes.
+TEST_F(ProgramZaposleniDb, KodoviSheme) {
+    const QList<int> pio = ElementiSeme::stavke(db(), s("RADNIK_PIO"));
+    ASSERT_EQ(pio.size(), 1);
+    ASSERT_TRUE(bool(UslugePozivaNaBroj::elementSheme()));
+    EXPECT_EQ(UslugePozivaNaBroj::elementSheme()(pio.front()), s("RADNIK_PIO"));
+    EXPECT_TRUE(ElementiSeme::stavke(db(), s("NEMA_GA")).isEmpty());
 }
 
 // Typed with the program's decimal comma.

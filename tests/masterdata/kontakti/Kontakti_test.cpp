@@ -10,6 +10,7 @@
 #include "masterdata/sifarnici/Sifarnici.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,9 +106,10 @@ TEST_F(TekuciRacunDb, DajId) {
         tr.Dodaj(0, pravnoLice(QStringLiteral("Fond PIO")), 0, QStringLiteral("840-1"), 0);
     EXPECT_EQ(tr.DajId(QStringLiteral("RADNIK_PIO"), 3, false, true, false, false), -1);
 
-    ElementiSeme::postavi([](const QSqlDatabase&, const QString& element) {
-        return element == QLatin1String("RADNIK_PIO") ? QList<int>{7} : QList<int>{};
-    });
+    test::ZameniKuku<ElementiSeme::Stavke> elementi{
+        &ElementiSeme::postavi, [](const QSqlDatabase&, const QString& element) {
+            return element == QLatin1String("RADNIK_PIO") ? QList<int>{7} : QList<int>{};
+        }};
     const int utr = tr.DodajUplatniRacun(7, 3, racun);
     ASSERT_GT(utr, 0);
     ASSERT_TRUE(tr.IzmeniUplatniRacun(utr, 7, 3, racun, false, true, false, false));
@@ -129,7 +131,6 @@ TEST_F(TekuciRacunDb, DajId) {
                            s.bolovanje),
                   s.ocekivano ? s.ocekivano : utr)
             << s.element << ' ' << s.vprId << s.osnivac << s.bolovanje;
-    ElementiSeme::postavi({});
 
     tr.IzlistajUplatneRacune(7);
     ASSERT_EQ(tr.rsLista.RecordCount(), 1);

@@ -3,6 +3,7 @@
 #include "masterdata/placanja/UslugePozivaNaBroj.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 
 #include <cstdint>
 #include <string>
@@ -124,13 +125,14 @@ class PozivNaBrojDb : public test::BazaTest {
         id_[int(PartnerPozivNaBroj::BezOpstine)] = partner(QVariant(), kPib, "");
         id_[int(PartnerPozivNaBroj::PibSaCrtom)] = partner(sa, "10-123", "");
     }
-    void TearDown() override {
-        UslugePozivaNaBroj::postaviElementSheme({});
-        UslugePozivaNaBroj::postaviStavkeSheme({});
-        BazaTest::TearDown();
-    }
+    void TearDown() override { BazaTest::TearDown(); }
     int id_[4] = {};
     test::TestRukovalac poruke;
+    // No scheme and no posting scheme for the test's scope; the start-up's back after it.
+    test::ZameniKuku<UslugePozivaNaBroj::ElementSheme> element_{
+        &UslugePozivaNaBroj::postaviElementSheme, {}};
+    test::ZameniKuku<UslugePozivaNaBroj::StavkeSheme> stavke_{
+        &UslugePozivaNaBroj::postaviStavkeSheme, {}};
 };
 
 TEST_F(PozivNaBrojDb, KontrolniBrojeviModela97) {
