@@ -30,7 +30,7 @@ using payroll::kElementSheme;
 const QString kNaslovShemaDet = QStringLiteral("Shema");
 
 const forma::PoljeForme kPoljaShemeDet[] = {
-    {"txtNaziv", "Sop_Naziv", forma::Prikaz::Unicode},
+    {"txtNaziv", "Sop_Naziv", forma::Prikaz::SamoPrikaz},
     {"txtRedBr", "Broj"},
     {"txtProcenat", "Sop_Procenat"},
     {"chkAktivan", "Sop_Aktivan"},
