@@ -16,6 +16,7 @@
 #include "retail/pazari/Pazari.h"
 #include "retail/pazari/clsPazar.h"
 #include "retail/racuni/PazarMaloprodaje.h"
+#include "retail/racuni/clsStavkeMLPracuna.h"
 #include "sales/komision/IzvoriKomisiona.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "ui/forma/DokumentKolone.h"
@@ -25,7 +26,7 @@
 namespace zorel::Pazari {
 
 std::vector<double> poreziGrupe(const std::vector<double>& vrednosti, double stopa) {
-    const auto porez = [stopa](double v) { return ZaokruziNaParno(v * stopa / (100 + stopa), 2); };
+    const auto porez = [stopa](double v) { return clsStavkeMLPracuna::PorezUVrednosti(v, stopa); };
     std::vector<double> p;
     double zbir = 0, zbirPoreza = 0;
     std::size_t najveci = 0;

@@ -310,6 +310,7 @@ int clsStavkeMLPracuna::Izmeni(int simId) {
         const int stopa = clsPorez::CelaStopa(lngPorId > 0 ? r.porStopa : QVariant());
         dblProdCen = cena;
         dblProdCenBezPopusta = bezPopusta;
+        // Stored as the rate times the value; readers take PorezUVrednosti.
         dblPorez = stopa * ((100 - dblRabat) * cena / 100 * dblKolicina) / 100;
         // The stored value is rounded to the cent: receipt, takings and ledger sum the same cents.
         dblVrednost = ZaokruziNaParno(cena * dblKolicina, 2);
@@ -359,6 +360,10 @@ bool clsStavkeMLPracuna::Brisi(int simId) {
 }
 
 void clsStavkeMLPracuna::OsveziUkupno(int zimId) { osveziUkupno(zimId); }
+
+double clsStavkeMLPracuna::PorezUVrednosti(double vrednost, double stopa) {
+    return stopa <= -100 ? 0 : ZaokruziNaParno(vrednost * stopa / (100 + stopa), 2);
+}
 
 int clsStavkeMLPracuna::DajZimID(int simId) {
     const RecordSet rs = Sql::upit(

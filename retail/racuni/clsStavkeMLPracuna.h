@@ -66,6 +66,10 @@ class clsStavkeMLPracuna {
     int DajIdPrebaceneRobe(int lngZimId, int lngRobId);
     // The invoice's total made the sum of its lines again (for writers of lines outside it).
     static void OsveziUkupno(int lngZimId);
+    // The tax contained in a line's value at a rate in per cent, to the cent (half to even):
+    // what every screen, print and book shows and sums. The stored Sim_Porez is the rate times
+    // the value, not this.
+    static double PorezUVrednosti(double dblVrednost, double dblStopa);
 
   private:
     void napuni(RecordSet& cilj, const QString& sql, const Sql::Vezivanja& v);

@@ -197,7 +197,7 @@ QString Lager(const QString& vele, const QString& lager, int zupRedBr) {
 }
 
 double Porez(double vrednost, double stopa) {
-    return stopa <= -100 ? 0 : vrednost * stopa / (100 + stopa);
+    return clsStavkeMLPracuna::PorezUVrednosti(vrednost, stopa);
 }
 
 RecordSet Stavke(const RecordSet& lista) {

@@ -28,7 +28,7 @@ RecordSet Red(const clsZaglavljeMLPracuna& z, bool novi);
 
 // "wholesale->retail" or the location's name, then ", Pri. br. " and the receipt ordinal.
 QString Lager(const QString& vele, const QString& lager, int zupRedBr);
-// The tax contained in a value at a rate in per cent.
+// The tax contained in a value at a rate in per cent, to the cent.
 double Porez(double vrednost, double stopa);
 RecordSet Stavke(const RecordSet& lista);
 // The row the set stands on (appended with `novi`) from the line the class holds.

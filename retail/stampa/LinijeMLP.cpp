@@ -60,7 +60,7 @@ void DodajStavke(LinijeMLP& l, RecordSet& stavke, PoreskoPravilo pravilo) {
             r.osnovica = ZaokruziNaParno((cena - Broj(stavke, "Sim_Pros_Cen")) * r.kolicina, 2);
             r.porez = ZaokruziNaParno(r.stopa / 100 * r.osnovica, 2);
         } else {
-            r.porez = ZaokruziNaParno(r.vrednost * r.stopa / (100 + r.stopa), 2);
+            r.porez = clsStavkeMLPracuna::PorezUVrednosti(r.vrednost, r.stopa);
             r.osnovica = ZaokruziNaParno(r.vrednost - r.porez, 2);
         }
         l.tabela.Dodaj(r);

@@ -1,11 +1,13 @@
 // The daily takings: the record with its collecting rows and lists, and the builder that makes
 // a day's rows from the posted retail invoices.
 #include "core/Sat.h"
+#include "core/firme/clsKomitent.h"
 #include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "ledger/knjige/IzvoriTK.h"
+#include "retail/pazari/KnjigaPazara.h"
 #include "retail/pazari/clsPazar.h"
 #include "retail/racuni/PazarMaloprodaje.h"
 #include "stock/dokumenti/OpisDokumenta.h"
@@ -288,6 +290,47 @@ TEST_F(PazarDb, RedoviRacunaDajuZbir) {
                         1e-9)
                 << por;
         }
+    }
+}
+
+// A receipt line's tax reaches the takings as the tax contained in its value, whatever the
+// stored column holds (the rate times the value): the takings row in the book, the row read
+// again and its booking value.
+TEST_F(PazarDb, PorezUVrednostiStavki) {
+    QVariant plId;
+    PravnoLiceAktivneFirme(&plId);
+    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = :id"), {{t("id"), plId}});
+    const struct {
+        Linija linija;
+        double porez;
+    } slucajevi[] = {
+        {{.kolicina = 2, .cena = 180}, 60},
+        {{.kolicina = 3, .cena = 88, .porId = kPdv10}, 24},
+        {{.kolicina = 3.333, .cena = 99.99}, 55.54},  // 333.27 x 20 / 120 = 55.545
+    };
+    const dokumenti::OpisDokumenta* opis = dokumenti::nadji(t("PAZ"));
+    ASSERT_NE(opis, nullptr);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.porez);
+        Sql::izvrsi(db(), t("DELETE FROM Pazar"));
+        Sql::izvrsi(db(), t("DELETE FROM Zim_Rac"));
+        const double vrednost = std::round(c.linija.kolicina * c.linija.cena * 100) / 100;
+        const int z = racun({.linije = {c.linija}, .placanja = {{kGotovina, vrednost}}});
+        Sql::izvrsi(db(),
+                    t("UPDATE Sim_Rac SET Sim_Porez = Sim_Vrednost * (SELECT p.Por_Stopa FROM "
+                      "Porezi p WHERE p.Por_Id = Sim_Rac.Por_Id) / 100 WHERE Zim_Id = :z"),
+                    {{t("z"), z}});
+        ASSERT_FALSE(clsPazar().NapraviPazar(kDan));
+        const int pazId = id("SELECT Paz_Id FROM Pazar WHERE Paz_Za_Uplatu = 0");
+        RecordSet knjiga = knjigaPazara::Lista({});
+        ASSERT_TRUE(knjiga.Find(t("Paz_ID = ") + QString::number(pazId)));
+        EXPECT_NEAR(knjiga.value(t("Paz_Porez")).toDouble(), c.porez, 1e-9);
+        EXPECT_NEAR(knjiga.value(t("Osnovica")).toDouble(), vrednost - c.porez, 1e-9);
+        EXPECT_NEAR(knjigaPazara::Red(pazId).value(t("Paz_Porez")).toDouble(), c.porez, 1e-9);
+        double knjizeno = 0;
+        for (const dokumenti::KnjiznaVrednost& v : opis->knjizneVrednosti(db(), pazId))
+            if (v.element == t("PDV")) knjizeno += v.vrednost;
+        EXPECT_NEAR(knjizeno, c.porez, 1e-9);
     }
 }
 

@@ -75,6 +75,15 @@ class MlpKnjizenjeDb : public test::MaloprodajaDb {
         f->Show();
         return f;
     }
+    // The texts of the print for the books of the register's current receipt (none: no print).
+    QStringList zaKnjigovodstvo(F_MLP_Ir_Lista& f) {
+        std::shared_ptr<report::StranicaModel> model;
+        izbori.izbori[tMlp("Izv_Opsti")].push_back(
+            [&](QObject* o) { model = qobject_cast<Izv_Opsti*>(o)->rptIzvor; });
+        f.StampajZaKnjigovodstvo();
+        EXPECT_TRUE(model);
+        return model ? test::tekstoviStrana(model) : QStringList();
+    }
     QStringList tekstovi() {
         QStringList t;
         for (const auto& p : poruke.poruke) t << p.tekst;
@@ -290,12 +299,7 @@ TEST_F(MlpKnjizenjeDb, StampaZaKnjigovodstvo) {
         SCOPED_TRACE(delatnost);
         sesija().strVrstaDelatnosti = tMlp(delatnost);
         auto f = otvori(z);
-        std::shared_ptr<report::StranicaModel> model;
-        izbori.izbori[tMlp("Izv_Opsti")].push_back(
-            [&](QObject* o) { model = qobject_cast<Izv_Opsti*>(o)->rptIzvor; });
-        f->StampajZaKnjigovodstvo();
-        ASSERT_TRUE(model);
-        const QString sve = test::tekstoviStrana(model).join(QLatin1Char('|'));
+        const QString sve = zaKnjigovodstvo(*f).join(QLatin1Char('|'));
         EXPECT_TRUE(sve.contains(tMlp("Maloprodajni račun br. ") + rbr)) << sve.toStdString();
         EXPECT_TRUE(sve.contains(tMlp("Prvi reddrugi red"))) << sve.toStdString();
         EXPECT_TRUE(sve.contains(tMlp("333,27"))) << sve.toStdString();
@@ -303,6 +307,24 @@ TEST_F(MlpKnjizenjeDb, StampaZaKnjigovodstvo) {
         // The row's ordinal is back.
         EXPECT_EQ(f->vrednost(tMlp("Zim_Red_Br")).toString(), rbr);
     }
+}
+
+// The print for the books lists each line's tax contained in its value and sums those cents:
+// 60,00 + 24,00 + 55,54 + 55,54 = 195,08 (not 195,09 of the unrounded taxes, nor the stored
+// rate times value).
+TEST_F(MlpKnjizenjeDb, StampaZaKnjigovodstvoPorezUVrednosti) {
+    const int z = racunOd(2, 180);
+    const int porez10 = stopa(10);
+    stavka(z, roba("B", 13, porez10), porez10, 3, 88);
+    stavka(z, artikal, porez, 3.333, 99.99);
+    stavka(z, artikal, porez, 3.333, 99.99);
+    auto f = otvori(z);
+    const QStringList tekstovi = zaKnjigovodstvo(*f);
+    const QString sve = tekstovi.join(QLatin1Char('|'));
+    for (const char* iznos : {"60,00", "24,00", "55,54", "195,08", "1.290,54"})
+        EXPECT_TRUE(tekstovi.contains(tMlp(iznos))) << iznos << " " << sve.toStdString();
+    for (const char* iznos : {"72,00", "26,40", "55,55", "195,09", "231,71"})
+        EXPECT_FALSE(tekstovi.contains(tMlp(iznos))) << iznos << " " << sve.toStdString();
 }
 
 // The printout of a receipt with a line from a consignment location: the consignment invoice,

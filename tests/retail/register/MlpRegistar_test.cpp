@@ -435,6 +435,42 @@ TEST_F(MlpRegistarDb, NovaStavka) {
     EXPECT_TRUE(izbori.prikazane.empty());
 }
 
+// The items grid shows the tax contained in the value to the cent, on loading and on the row
+// rewritten after a change, whatever the stored column holds (the rate times the value).
+TEST_F(MlpRegistarDb, IznosPDVStavke) {
+    test::SrpskiLokalUTestu lokal;
+    const int porez10 = stopa(10);
+    const int artikal10 = roba("B", 13, porez10);
+    const struct {
+        int robId, porId;
+        double kolicina, cena, sacuvano, porez;
+        const char* prikazano;
+    } slucajevi[] = {
+        {artikal, porez20, 2, 180, 72, 60, "60,00"},
+        {artikal10, porez10, 3, 88, 26.4, 24, "24,00"},
+        // 333.27 x 20 / 120 = 55.545, half to even.
+        {artikal, porez20, 3.333, 99.99, 3.333 * 99.99 * 0.2, 55.54, "55,54"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.prikazano);
+        const int z = racun();
+        const int sim = stavka(z, c.robId, c.porId, c.kolicina, c.cena);
+        EXPECT_NEAR(vrednost("SELECT Sim_Porez FROM Sim_Rac WHERE Sim_Id = :s", {{tReg("s"), sim}})
+                        .toDouble(),
+                    c.sacuvano, 1e-9);
+        auto f = otvori(z);
+        f->PrikaziSakrijStavke();
+        EXPECT_EQ(prikaz(f->gridStavki(), "Sim_Porez"), tReg(c.prikazano));
+        EXPECT_NEAR(f->rsStavke().value(tReg("Sim_Porez")).toDouble(), c.porez, 1e-9);
+        clsStavkeMLPracuna st;
+        ASSERT_TRUE(st.PostaviSvojstva(sim));
+        RecordSet red = MlpLista::Stavke(RecordSet::napravi({}));
+        MlpLista::UpisiStavku(red, st, true);
+        EXPECT_NEAR(red.value(tReg("Sim_Porez")).toDouble(), c.porez, 1e-9);
+        f->close();
+    }
+}
+
 // The cell change by column: "Cena" stored, "Roba" not; the stock warning never refuses.
 TEST_F(MlpRegistarDb, IzmenaCelije) {
     const int z = racun();

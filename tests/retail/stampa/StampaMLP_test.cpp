@@ -311,6 +311,35 @@ TEST_F(StampaMLPRacunaDb, SviRacuniLinijeSeRacunaju) {
     }
 }
 
+// Every printout with VAT shows a line's tax as the tax contained in its value, to the cent,
+// and sums those: 2 x 180 and 3.333 x 99.99 at 20 % (60,00 and 55,54: 115,54), 3 x 88 at 10 %
+// (24,00); never the stored column (the rate times the value: 72,00, 66,65 and 26,40).
+TEST_F(StampaMLPRacunaDb, SviRacuniPorezUVrednosti) {
+    racunFirme("160-1", 1);
+    const int a = roba("A"), b = roba("B"), c = roba("C");
+    for (const Racun racun : stampaMLP::kRacuni)
+        for (const Ekran ekran : {Ekran::Lista, Ekran::Kasa}) {
+            SCOPED_TRACE(int(racun));
+            SCOPED_TRACE(int(ekran));
+            const int z = racunSa(
+                kupac, 0,
+                {{a, 4, 2, 180, 0, 360}, {b, 5, 3, 88, 0, 264}, {c, 4, 3.333, 99.99, 0, 333.27}});
+            Sql::izvrsi(
+                db(),
+                tMlp("UPDATE Sim_Rac SET Sim_Porez = Sim_Vrednost * (SELECT p.Por_Stopa FROM "
+                     "Porezi p WHERE p.Por_Id = Sim_Rac.Por_Id) / 100 WHERE Zim_Id = :z"),
+                {{tMlp("z"), z}});
+            predato.clear();
+            const test::PredatoMLP p = stampaj(racun, z, ekran);
+            if (!p.model) continue;
+            const test::StraneIzgleda strane = p.strane();
+            for (const double x : {72.0, 66.65, 26.4}) EXPECT_FALSE(strane.Ima(x)) << x;
+            // The consignment invoice prints no tax.
+            for (const double x : {60.0, 24.0, 55.54, 115.54})
+                EXPECT_EQ(strane.Ima(x), racun != Racun::Komisioni) << x;
+        }
+}
+
 TEST(IzborRacunaMLP, PoTipu) {
     const struct {
         const char* tip;
