@@ -38,11 +38,15 @@ const forma::PoljeForme kPoljaShemeDet[] = {
 };
 
 const forma::PoljeKopije kPoljaUplatnih[] = {
-    {"Utr_Id", AdoTip::adInteger, 4},        {"Sop_Id", AdoTip::adInteger, 4},
-    {"Vpr_Id", AdoTip::adInteger, 4},        {"Tr_Id", AdoTip::adInteger, 4},
+    {"Utr_Id", AdoTip::adInteger, 4},
+    {"Sop_Id", AdoTip::adInteger, 4},
+    {"Vpr_Id", AdoTip::adInteger, 4},
+    {"Tr_Id", AdoTip::adInteger, 4},
     {"Vpr_Naziv", AdoTip::adVarWChar, 100, "Vpr_NAZIV"},
-    {"Tr_Broj", AdoTip::adVarWChar, 50},     {"Utr_Osnivac", AdoTip::adBoolean, 1},
-    {"Utr_Radnik", AdoTip::adBoolean, 1},    {"Utr_Trudnica", AdoTip::adBoolean, 1},
+    {"Tr_Broj", AdoTip::adVarWChar, 50},
+    {"Utr_Osnivac", AdoTip::adBoolean, 1},
+    {"Utr_Radnik", AdoTip::adBoolean, 1},
+    {"Utr_Trudnica", AdoTip::adBoolean, 1},
     {"Utr_Bolovanje", AdoTip::adBoolean, 1},
 };
 
@@ -137,8 +141,7 @@ void F_Sheme_LD_Det::Procitaj() {
     const RecordSet& rs = shema_.rsJedan;
     if (!rs.IsOpen() || rs.Eof()) return;
     Sop_Id_Roditelj = int(DajBrojPolja0(rs.value(QStringLiteral("Sop_Id_Roditelj"))));
-    forma::prikazi(*this, kPoljaShemeDet, kElementSheme,
-                   zapis::izReda(rs, kElementSheme), &rs);
+    forma::prikazi(*this, kPoljaShemeDet, kElementSheme, zapis::izReda(rs, kElementSheme), &rs);
     napuniRacune();
 }
 
@@ -147,14 +150,12 @@ void F_Sheme_LD_Det::Snimi() {
         return modOpsti::PrikaziGresku(kNaslovShemaDet, QStringLiteral("Naziv niste uneli !"));
     const QString broj = txtRedBr->text().trimmed();
     if (broj.isEmpty())
-        return modOpsti::PrikaziGresku(kNaslovShemaDet,
-                                       QStringLiteral("Redni broj niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovShemaDet, QStringLiteral("Redni broj niste uneli !"));
     if (!JeCeoBroj(broj))
         return modOpsti::PrikaziGresku(kNaslovShemaDet,
                                        QStringLiteral("Redni broj niste dobro uneli !"));
     if (TekstUCeoBroj(broj) == 0)
-        return modOpsti::PrikaziGresku(kNaslovShemaDet,
-                                       QStringLiteral("Redni broj niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovShemaDet, QStringLiteral("Redni broj niste uneli !"));
     const QString procenat = txtProcenat->text().trimmed();
     if (!procenat.isEmpty() && !JeBroj(procenat))
         return modOpsti::PrikaziGresku(kNaslovShemaDet,
@@ -212,13 +213,13 @@ void F_Sheme_LD_Det::cmdBrisi_Click() {
 }
 
 bool F_Sheme_LD_Det::sacuvajRacun(const RecordSet& red, int vprId, int trId,
-                                   const QString& obrnuto) {
-    return tekuciRacun_.IzmeniUplatniRacun(
-        red.value(QStringLiteral("Utr_Id")).toInt(), Sop_Id, vprId, trId,
-        zastavica(red, kZastaviceUplatnih[0], obrnuto),
-        zastavica(red, kZastaviceUplatnih[1], obrnuto),
-        zastavica(red, kZastaviceUplatnih[2], obrnuto),
-        zastavica(red, kZastaviceUplatnih[3], obrnuto));
+                                  const QString& obrnuto) {
+    return tekuciRacun_.IzmeniUplatniRacun(red.value(QStringLiteral("Utr_Id")).toInt(), Sop_Id,
+                                           vprId, trId,
+                                           zastavica(red, kZastaviceUplatnih[0], obrnuto),
+                                           zastavica(red, kZastaviceUplatnih[1], obrnuto),
+                                           zastavica(red, kZastaviceUplatnih[2], obrnuto),
+                                           zastavica(red, kZastaviceUplatnih[3], obrnuto));
 }
 
 // The sub-kind and the account through their choosers, a flag inverted; the grid read again.

@@ -19,16 +19,16 @@ QString tekstElementa(const RecordSet& rs) {
 }  // namespace
 
 F_Sheme_LD_List::F_Sheme_LD_List(QWidget* parent)
-    : StabloRegistar({.ime = QStringLiteral("F_Sheme_LD_List"),
-                      .naslov = QStringLiteral(" Shema obracuna plata"),
-                      .meni = QStringLiteral("Shema..."),
-                      .imeMenija = QStringLiteral("mnuShema"),
-                      .naslovPoruke = QStringLiteral("Shema obracuna plata"),
-                      .prviUnos = QStringLiteral(
-                          "Za unos prve sheme iskoristite opciju 'Ubaci u isti nivo'"),
-                      .vidiPreBrisanja = false,
-                      .pomeranja = true},
-                     parent) {}
+    : StabloRegistar(
+          {.ime = QStringLiteral("F_Sheme_LD_List"),
+           .naslov = QStringLiteral(" Shema obracuna plata"),
+           .meni = QStringLiteral("Shema..."),
+           .imeMenija = QStringLiteral("mnuShema"),
+           .naslovPoruke = QStringLiteral("Shema obracuna plata"),
+           .prviUnos = QStringLiteral("Za unos prve sheme iskoristite opciju 'Ubaci u isti nivo'"),
+           .vidiPreBrisanja = false,
+           .pomeranja = true},
+          parent) {}
 
 // In the list's order: by order, sub-order and id.
 std::vector<StabloRegistar::Cvor> F_Sheme_LD_List::Cvorovi() {

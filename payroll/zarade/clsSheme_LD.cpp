@@ -65,17 +65,16 @@ int clsSheme_LD::Izmeni(int lngSopId, int intRbr, int intPodRbr, const QString& 
 
 int clsSheme_LD::Brisi(int lngSopId) {
     return tiho(kIzvorShemeLD, "Brisi", 0, [&] {
-        return DBAccess().RunSP(QStringLiteral("s_Sheme_LD_Brisi"), {ceo("@SopId", lngSopId)})
-                   ? -1
-                   : 0;
+        return DBAccess().RunSP(QStringLiteral("s_Sheme_LD_Brisi"), {ceo("@SopId", lngSopId)}) ? -1
+                                                                                               : 0;
     });
 }
 
 int clsSheme_LD::DajIdPoElementu(const QString& strElement) {
     return prijavi(kIzvorShemeLD, "DajIdPoElementu", 0, [&] {
-        return std::max(0, DBAccess().RunSPReturnInteger(
-                               QStringLiteral("s_Sheme_LD_Daj_Id_Po_Elementu"),
-                               {tekst("@Element", 70, strElement)}));
+        return std::max(
+            0, DBAccess().RunSPReturnInteger(QStringLiteral("s_Sheme_LD_Daj_Id_Po_Elementu"),
+                                             {tekst("@Element", 70, strElement)}));
     });
 }
 

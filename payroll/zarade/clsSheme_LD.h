@@ -26,8 +26,8 @@ class clsSheme_LD {
     int Dodaj(int intRbr, int intPodRbr, const QString& strNaziv, double dblProcenat,
               bool blnAktivan, bool blnUnosiSe, int lngSopIdRoditelj);
     // -1 when saved; 0 after a reported error.
-    int Izmeni(int lngSopId, int intRbr, int intPodRbr, const QString& strNaziv,
-               double dblProcenat, bool blnAktivan, bool blnUnosiSe);
+    int Izmeni(int lngSopId, int intRbr, int intPodRbr, const QString& strNaziv, double dblProcenat,
+               bool blnAktivan, bool blnUnosiSe);
     // -1 when deleted; 0 when refused (an element with elements below it or with salary rows).
     int Brisi(int lngSopId);
     // The element of the code; 0 when none carries it.

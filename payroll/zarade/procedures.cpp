@@ -8,7 +8,6 @@
 namespace zorel::payroll {
 namespace {
 
-
 const char* const kKoloneMeseca =
     "SELECT Mpoz_Id, Mpoz_Mesec, Mpoz_Red_Br, Mpoz_Prosecna_Zarada_U_Republici, "
     "Mpoz_Prosecna_Zarada_U_Privredi, Mpoz_Broj_Radnih_Dana, Mpoz_Broj_Radnih_Sati, "
@@ -18,9 +17,9 @@ const char* const kKoloneMeseca =
 // The nine figures, in the order of the add and the change.
 Sql::Vezivanja vezivanjaMeseca(const PozivProcedure& p) {
     Sql::Vezivanja v;
-    for (const char* d : {"ProsecnaZaradaUPrivredi", "ProsecnaZaradaURepublici",
-                          "MinimalnaVrednostCasa", "MinimalnaOsnovica", "NeoporeziviIznos",
-                          "NeoporeziviPIO"})
+    for (const char* d :
+         {"ProsecnaZaradaUPrivredi", "ProsecnaZaradaURepublici", "MinimalnaVrednostCasa",
+          "MinimalnaOsnovica", "NeoporeziviIznos", "NeoporeziviPIO"})
         v.push_back({s(d), p.pDouble(QLatin1String(d))});
     for (const char* c : {"BrojRadnihDana", "BrojRadnihSati", "BrojSatiPraznika"})
         v.push_back({s(c), p.pInt(QLatin1String(c))});
@@ -37,24 +36,23 @@ Sql::Vezivanja daniMeseca(const PozivProcedure& p) {
 }  // namespace
 
 void registrujProcedureMesecnihParametara() {
-    KatalogProcedura::registruj(s("s_Mesecni_Parametri_Obracuna_Zarada_Lista"),
-                                [](PozivProcedure& p) {
-                                    p.vratiSkup(p.upit(QLatin1String(kKoloneMeseca) +
-                                                       s("ORDER BY Mpoz_Mesec, Mpoz_Red_Br")));
-                                });
+    KatalogProcedura::registruj(
+        s("s_Mesecni_Parametri_Obracuna_Zarada_Lista"), [](PozivProcedure& p) {
+            p.vratiSkup(
+                p.upit(QLatin1String(kKoloneMeseca) + s("ORDER BY Mpoz_Mesec, Mpoz_Red_Br")));
+        });
     KatalogProcedura::registruj(
         s("s_Mesecni_Parametri_Obracuna_Zarada_Vidi_Po_Datumu"), [](PozivProcedure& p) {
-            p.vratiSkup(p.upit(QLatin1String(kKoloneMeseca) +
-                                   s("WHERE Mpoz_Mesec >= :Od AND Mpoz_Mesec < :Do"),
-                               daniMeseca(p)));
+            p.vratiSkup(p.upit(
+                QLatin1String(kKoloneMeseca) + s("WHERE Mpoz_Mesec >= :Od AND Mpoz_Mesec < :Do"),
+                daniMeseca(p)));
         });
     KatalogProcedura::registruj(
         s("s_Mesecni_Parametri_Obracuna_Zarada_Postoji_Procenat"), [](PozivProcedure& p) {
-            p.postaviIzlaz(
-                p.skalar(s("SELECT COUNT(*) FROM Mesecni_Parametri_Obracuna_Zarada "
-                           "WHERE Mpoz_Mesec >= :Od AND Mpoz_Mesec < :Do"),
-                         daniMeseca(p))
-                    .toInt());
+            p.postaviIzlaz(p.skalar(s("SELECT COUNT(*) FROM Mesecni_Parametri_Obracuna_Zarada "
+                                      "WHERE Mpoz_Mesec >= :Od AND Mpoz_Mesec < :Do"),
+                                    daniMeseca(p))
+                               .toInt());
         });
     KatalogProcedura::registruj(
         s("s_Mesecni_Parametri_Obracuna_Zarada_Dodaj"), [](PozivProcedure& p) {

@@ -33,8 +33,8 @@ bool postojiTabela(const QSqlDatabase& db, const QString& tabela) {
 
 void registrujProcedureSheme() {
     KatalogProcedura::registruj(s("s_Sheme_LD_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kKoloneSheme) +
-                           s("ORDER BY Sop_Red_Br, Sop_Pod_Red_Br, Sop_Id")));
+        p.vratiSkup(
+            p.upit(QLatin1String(kKoloneSheme) + s("ORDER BY Sop_Red_Br, Sop_Pod_Red_Br, Sop_Id")));
     });
     KatalogProcedura::registruj(s("s_Sheme_LD_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QLatin1String(kKoloneSheme) + s("WHERE Sop_Id = :SopId"),
@@ -65,17 +65,16 @@ void registrujProcedureSheme() {
                 .toInt() > 0)
             throw Greska(kIzvorSheme, s("Element sheme ima podelemente, ne mo`e se obrisati."));
         if (postojiTabela(p.db(), s("Stavke_Plata")) &&
-            p.skalar(s("SELECT COUNT(*) FROM Stavke_Plata WHERE Sop_Id = :SopId"), id).toInt() >
-                0)
+            p.skalar(s("SELECT COUNT(*) FROM Stavke_Plata WHERE Sop_Id = :SopId"), id).toInt() > 0)
             throw Greska(kIzvorSheme,
                          s("Element sheme ima obra~unate plate, ne mo`e se obrisati."));
         p.izvrsi(s("DELETE FROM Uplatni_Tekuci_Racuni WHERE Sop_Id = :SopId"), id);
         p.izvrsi(s("DELETE FROM Shema_Obracuna_Plata WHERE Sop_Id = :SopId"), id);
     });
     KatalogProcedura::registruj(s("s_Sheme_LD_Daj_Id_Po_Elementu"), [](PozivProcedure& p) {
-        const QVariant id = p.skalar(
-            s("SELECT MIN(Sop_Id) FROM Shema_Obracuna_Plata WHERE Sop_Element = :Element"),
-            {{s("Element"), p.pText(QLatin1String("Element"))}});
+        const QVariant id =
+            p.skalar(s("SELECT MIN(Sop_Id) FROM Shema_Obracuna_Plata WHERE Sop_Element = :Element"),
+                     {{s("Element"), p.pText(QLatin1String("Element"))}});
         p.postaviIzlaz(id.isNull() ? 0 : id.toInt());
     });
 }

@@ -161,8 +161,8 @@ void StabloRegistar::Komanda(const QString& kljuc) {
         const bool meni = kljuc == QLatin1String("IstiNivo");
         dodaj(meni && c ? idCvora(c->parent()) : 0);
     } else if (kljuc == QLatin1String("NiziNivo") || kljuc == QLatin1String("tlbNizi")) {
-        if (prazno || !c) return void(modOpsti::PrikaziPoruku(2, 2, opis_.naslovPoruke,
-                                                              opis_.prviUnos));
+        if (prazno || !c)
+            return void(modOpsti::PrikaziPoruku(2, 2, opis_.naslovPoruke, opis_.prviUnos));
         dodaj(idCvora(c));
     } else if (kljuc == QLatin1String("Prvi") || kljuc == QLatin1String("Prethodni") ||
                kljuc == QLatin1String("Sledeci") || kljuc == QLatin1String("Zadnji")) {

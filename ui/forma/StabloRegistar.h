@@ -23,12 +23,12 @@ class StabloRegistar : public QWidget {
     Q_OBJECT
   public:
     struct Opis {
-        QString ime;           // objectName
-        QString naslov;        // caption
-        QString meni;          // the register's menu ("Org.jed...")
-        QString imeMenija;     // its objectName ("mnuOJ")
-        QString naslovPoruke;  // title of the questions and messages
-        QString prviUnos;      // the message of a lower level on an empty tree
+        QString ime;                  // objectName
+        QString naslov;               // caption
+        QString meni;                 // the register's menu ("Org.jed...")
+        QString imeMenija;            // its objectName ("mnuOJ")
+        QString naslovPoruke;         // title of the questions and messages
+        QString prviUnos;             // the message of a lower level on an empty tree
         bool vidiPreBrisanja = true;  // the menu's order: "Vidi" before "Brisi"
         bool pomeranja = false;       // toolbar "Prvi", "Prethodni", "Sledeci", "Zadnji"
     };

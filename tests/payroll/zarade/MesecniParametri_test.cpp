@@ -107,8 +107,7 @@ TEST_F(MesecniParametriDb, KucanjeUCelije) {
         double sacuvano;
     };
     const Slucaj slucajevi[] = {
-        {"Prosecna_Zarada_U_Republici", "87.654,32", "Mpoz_Prosecna_Zarada_U_Republici",
-         87654.32},
+        {"Prosecna_Zarada_U_Republici", "87.654,32", "Mpoz_Prosecna_Zarada_U_Republici", 87654.32},
         {"Minimalna_Vrednost_Casa", "123,4567", "Mpoz_Minimalna_Vrednost_Casa", 123.4567},
         {"Broj_Radnih_Sati", "184", "Mpoz_Broj_Radnih_Sati", 184},
         {"Broj_Sati_Praznika", "16", "Mpoz_Broj_Sati_Praznika", 16},

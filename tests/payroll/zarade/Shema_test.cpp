@@ -40,7 +40,7 @@ class ShemaDb : public test::BazaTest {
                              : s("SELECT MIN(d.Sop_Id) FROM Shema_Obracuna_Plata d JOIN "
                                  "Shema_Obracuna_Plata g ON g.Sop_Id = d.Sop_Id_Roditelj WHERE "
                                  "g.Sop_Red_Br = :r AND d.Sop_Pod_Red_Br = :p"),
-                     {{s("r"), red}, {s("p"), pod}});
+                    {{s("r"), red}, {s("p"), pod}});
     }
     static QStringList deca(QTreeWidget* t, QTreeWidgetItem* c = nullptr) {
         QStringList l;
@@ -58,9 +58,7 @@ class ShemaDb : public test::BazaTest {
             d.close();
         };
     }
-    void praznaShema() {
-        Sql::izvrsi(db(), s("DELETE FROM Shema_Obracuna_Plata"));
-    }
+    void praznaShema() { Sql::izvrsi(db(), s("DELETE FROM Shema_Obracuna_Plata")); }
     test::TestRukovalac poruke;
 };
 
@@ -71,19 +69,60 @@ TEST_F(ShemaDb, SemenskaShema) {
         int red, pod;
         const char* element;  // nullptr: none
     };
-    const Mesto mesta[] = {
-        {1, 1, "PO_VREMENU"}, {1, 2}, {1, 3}, {1, 5}, {1, 7}, {2, 1}, {2, 2}, {2, 3}, {3, 0},
-        {4, 1, "MINULI_RAD"}, {4, 3}, {4, 4}, {4, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {6, 0},
-        {7, 1, "BOLOVANJE_DO_30"}, {7, 2, "BOLOVANJE_100"}, {7, 3},
-        {7, 4, "BOLOVANJE_PREKO_30"}, {7, 5, "BOLOVANJE_PORODILJSKO"},
-        {8, 0, "UKUPNA_BRUTO_ZARADA"}, {8, 1, "OSNOVICA_DOPRINOSI"}, {8, 2, "OSNOVICA_POREZ"},
-        {8, 3, "NEOPOREZIVI_IZNOS"}, {8, 4, "DOBROVOLJNI_PIO"}, {8, 5}, {9, 0},
-        {9, 1, "RADNIK_PIO"}, {9, 2, "RADNIK_ZDRAVSTVO"}, {9, 3, "RADNIK_NEZAPOSLENI"},
-        {9, 4, "RADNIK_POREZ"}, {9, 5, "BENEFICIRAN_RADNI_STAZ"}, {10, 0, "UKUPNA_NETO_ZARADA"},
-        {11, 1}, {11, 2}, {12, 0, "UKUPNI_CASOVI"}, {13, 1}, {13, 2, "KREDITI"}, {13, 3},
-        {13, 4}, {13, 5}, {13, 7}, {13, 8}, {13, 9}, {13, 20}, {14, 0, "OSTATAK"},
-        {15, 0, "POSLODAVAC_IZDACI"}, {15, 1, "POSLODAVAC_PIO"}, {15, 2, "POSLODAVAC_ZDRAVSTVO"},
-        {15, 3, "POSLODAVAC_NEZAPOSLENI"}, {15, 4}};
+    const Mesto mesta[] = {{1, 1, "PO_VREMENU"},
+                           {1, 2},
+                           {1, 3},
+                           {1, 5},
+                           {1, 7},
+                           {2, 1},
+                           {2, 2},
+                           {2, 3},
+                           {3, 0},
+                           {4, 1, "MINULI_RAD"},
+                           {4, 3},
+                           {4, 4},
+                           {4, 5},
+                           {5, 1},
+                           {5, 2},
+                           {5, 3},
+                           {5, 4},
+                           {6, 0},
+                           {7, 1, "BOLOVANJE_DO_30"},
+                           {7, 2, "BOLOVANJE_100"},
+                           {7, 3},
+                           {7, 4, "BOLOVANJE_PREKO_30"},
+                           {7, 5, "BOLOVANJE_PORODILJSKO"},
+                           {8, 0, "UKUPNA_BRUTO_ZARADA"},
+                           {8, 1, "OSNOVICA_DOPRINOSI"},
+                           {8, 2, "OSNOVICA_POREZ"},
+                           {8, 3, "NEOPOREZIVI_IZNOS"},
+                           {8, 4, "DOBROVOLJNI_PIO"},
+                           {8, 5},
+                           {9, 0},
+                           {9, 1, "RADNIK_PIO"},
+                           {9, 2, "RADNIK_ZDRAVSTVO"},
+                           {9, 3, "RADNIK_NEZAPOSLENI"},
+                           {9, 4, "RADNIK_POREZ"},
+                           {9, 5, "BENEFICIRAN_RADNI_STAZ"},
+                           {10, 0, "UKUPNA_NETO_ZARADA"},
+                           {11, 1},
+                           {11, 2},
+                           {12, 0, "UKUPNI_CASOVI"},
+                           {13, 1},
+                           {13, 2, "KREDITI"},
+                           {13, 3},
+                           {13, 4},
+                           {13, 5},
+                           {13, 7},
+                           {13, 8},
+                           {13, 9},
+                           {13, 20},
+                           {14, 0, "OSTATAK"},
+                           {15, 0, "POSLODAVAC_IZDACI"},
+                           {15, 1, "POSLODAVAC_PIO"},
+                           {15, 2, "POSLODAVAC_ZDRAVSTVO"},
+                           {15, 3, "POSLODAVAC_NEZAPOSLENI"},
+                           {15, 4}};
     clsSheme_LD sh;
     for (const Mesto& m : mesta) {
         SCOPED_TRACE(std::to_string(m.red) + "." + std::to_string(m.pod));
@@ -92,7 +131,8 @@ TEST_F(ShemaDb, SemenskaShema) {
         ASSERT_TRUE(sh.Vidi(id));
         EXPECT_EQ(sh.rsJedan.value(s("Sop_Element")).toString(),
                   m.element ? s(m.element) : QString());
-        EXPECT_EQ(sh.rsJedan.value(s("Sop_Procenat")).toDouble(), m.red == 8 && m.pod == 0 ? 100 : 0);
+        EXPECT_EQ(sh.rsJedan.value(s("Sop_Procenat")).toDouble(),
+                  m.red == 8 && m.pod == 0 ? 100 : 0);
         const bool unosi = m.red <= 7 || m.red == 11 || m.red == 13;
         EXPECT_EQ(sh.rsJedan.value(s("Sop_Unosi_Se")).toInt() != 0, unosi);
         if (m.element) EXPECT_EQ(sh.DajIdPoElementu(s(m.element)), id);
@@ -145,8 +185,7 @@ TEST_F(ShemaDb, MestoNovogElementa) {
     f.Komanda(s("NiziNivo"));  // below the child
     const int treci = f.izabran();
     EXPECT_EQ(deca(f.stablo()), (QStringList{s("07. Zarada"), s("14. Ostatak")}));
-    EXPECT_EQ(deca(f.stablo(), f.cvor(zarada)),
-              (QStringList{s("12. Dodatak"), s("03. Obustava")}));
+    EXPECT_EQ(deca(f.stablo(), f.cvor(zarada)), (QStringList{s("12. Dodatak"), s("03. Obustava")}));
     EXPECT_EQ(deca(f.stablo(), f.cvor(dodatak)), QStringList{s("123. Treci")});
     struct Sacuvano {
         int id, roditelj, red, pod;
@@ -168,8 +207,7 @@ TEST_F(ShemaDb, MestoNovogElementa) {
     // Reopened in a fresh tree: the same shape.
     F_Sheme_LD_List g;
     g.Ucitaj();
-    EXPECT_EQ(deca(g.stablo(), g.cvor(zarada)),
-              (QStringList{s("03. Obustava"), s("12. Dodatak")}));
+    EXPECT_EQ(deca(g.stablo(), g.cvor(zarada)), (QStringList{s("03. Obustava"), s("12. Dodatak")}));
 }
 
 // The checks in order, nothing saved; a new element stays open in change mode on its accounts.
@@ -213,8 +251,9 @@ TEST_F(ShemaDb, ProvereIPrelazakUIzmenu) {
     EXPECT_EQ(d.EditMod, 1);
     EXPECT_TRUE(tabovi->isTabEnabled(1));
     EXPECT_EQ(tabovi->currentIndex(), 1);
-    EXPECT_NEAR(Sql::skalar(db(), s("SELECT Sop_Procenat FROM Shema_Obracuna_Plata WHERE "
-                                    "Sop_Id = :i"),
+    EXPECT_NEAR(Sql::skalar(db(),
+                            s("SELECT Sop_Procenat FROM Shema_Obracuna_Plata WHERE "
+                              "Sop_Id = :i"),
                             {{s("i"), d.Sop_Id}})
                     .toDouble(),
                 19.9, 1e-9);
@@ -231,9 +270,9 @@ TEST_F(ShemaDb, Brisanje) {
     EXPECT_GT(naMestu(9, 0), 0);
     EXPECT_EQ(sh.Brisi(pio), -1);
     EXPECT_EQ(naMestu(9, 1), 0);
-    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Uplatni_Tekuci_Racuni WHERE Sop_Id = :i"),
-                   {{s("i"), pio}}),
-              0);
+    EXPECT_EQ(
+        broj(s("SELECT COUNT(*) FROM Uplatni_Tekuci_Racuni WHERE Sop_Id = :i"), {{s("i"), pio}}),
+        0);
 }
 
 // Each cell button once, a flag twice back to its value, a cancelled chooser leaving the row;
@@ -250,8 +289,9 @@ TEST_F(ShemaDb, UplatniRacuniIKodovi) {
     d.Ucitaj();
     ASSERT_EQ(d.racuni()->rowCount(), 1);
     const auto procitaj = [&] {
-        return Sql::upit(db(), s("SELECT Vpr_Id, Tr_Id, Utr_Osnivac, Utr_Radnik, Utr_Trudnica, "
-                                 "Utr_Bolovanje FROM Uplatni_Tekuci_Racuni WHERE Utr_Id = :i"),
+        return Sql::upit(db(),
+                         s("SELECT Vpr_Id, Tr_Id, Utr_Osnivac, Utr_Radnik, Utr_Trudnica, "
+                           "Utr_Bolovanje FROM Uplatni_Tekuci_Racuni WHERE Utr_Id = :i"),
                          {{s("i"), utr}});
     };
     const auto zastava = [&](int k) { return procitaj().value(k).toInt() != 0; };
