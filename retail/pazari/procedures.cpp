@@ -3,6 +3,7 @@
 // collecting row of a key and year, the row's view with its payment links, the typed list and
 // the recapitulation by day.
 #include "core/Dokument.h"
+#include "core/Zaokruzi.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
@@ -66,17 +67,12 @@ void listaPazara(PozivProcedure& p) {
 }
 
 // One row per day of the location's rows in @Od .. @Do (whole days), the sums by method, status
-// and class of the tax rate.
+// and class of the tax rate. The tax of a class is that of the day's groups of rows as the ledger
+// and the book take it (Pazari::poreziGrupe: the tax of a group's rounded values, to the cent),
+// summed; Null where the day has no row of the class.
 void rekapitulacijaPazara(PozivProcedure& p) {
     const auto zbir = [](const char* uslov, const char* ime) -> QString {
         return s(", SUM(CASE WHEN ") + QLatin1String(uslov) + s(" THEN p.Paz_Vrednost END) AS ") +
-               QLatin1String(ime);
-    };
-    // The tax the takings hold, by the class of the rate: the general and the special one.
-    const QString klasa = clsPorez::SqlKlasa(s("po.Por_Stopa"));
-    const auto porez = [&](clsPorez::KlasaStope k, const char* ime) -> QString {
-        return s(", SUM(CASE WHEN ") + klasa + s(" = ") + QString::number(int(k)) +
-               s(" THEN p.Paz_Vrednost * po.Por_Stopa / (100 + po.Por_Stopa) END) AS ") +
                QLatin1String(ime);
     };
     const QString sql = s("SELECT p.Paz_Datum AS Datum, SUM(p.Paz_Vrednost) AS Iznos") +
@@ -84,15 +80,51 @@ void rekapitulacijaPazara(PozivProcedure& p) {
                         zbir("p.Npl_Id = 3", "Kartica") + zbir("p.Npl_Id = 4", "Gotovina") +
                         zbir("p.Smr_Id = 2", "Reprezentacija") + zbir("p.Smr_Id = 3", "Povrat") +
                         zbir("p.Smr_Id = 4", "Fiskalni_Racun") + zbir("p.Smr_Id = 5", "Storno") +
-                        porez(clsPorez::KlasaStope::Opsta, "Porez_18") +
-                        porez(clsPorez::KlasaStope::Posebna, "Porez_8") +
-                        s(" FROM Pazar p LEFT JOIN Porezi po ON po.Por_Id = p.Por_Id WHERE "
+                        s(", SUM(CASE WHEN 1 = 0 THEN p.Paz_Vrednost END) AS Porez_18, SUM(CASE "
+                          "WHEN 1 = 0 THEN p.Paz_Vrednost END) AS Porez_8 FROM Pazar p WHERE "
                           "p.Zlg_Id = :ZlgId AND p.Paz_Datum >= :Od AND p.Paz_Datum < :Do "
                           "GROUP BY p.Paz_Datum ORDER BY p.Paz_Datum");
     const QDate od = p.pDatum(s("Od")).date(), do_ = p.pDatum(s("Do")).date();
-    p.vratiSkup(p.upit(sql, {ceo(p, "ZlgId"),
-                             {s("Od"), QDateTime(od, QTime(0, 0))},
-                             {s("Do"), QDateTime(do_.addDays(1), QTime(0, 0))}}));
+    const Sql::Vezivanja v{ceo(p, "ZlgId"),
+                           {s("Od"), QDateTime(od, QTime(0, 0))},
+                           {s("Do"), QDateTime(do_.addDays(1), QTime(0, 0))}};
+    RecordSet dani = p.upit(sql, v);
+
+    // The groups of rows (day, type, rate, collecting or not) of the taxed classes.
+    const QString klasa = clsPorez::SqlKlasa(s("po.Por_Stopa"));
+    RecordSet redovi = p.upit(
+        s("SELECT p.Paz_Datum, COALESCE(p.Tr_Id, 0) AS Tr, COALESCE(p.Por_Id, 0) AS Por, "
+          "p.Paz_Za_Uplatu, po.Por_Stopa, ") +
+            klasa +
+            s(" AS Klasa, p.Paz_Vrednost FROM Pazar p JOIN Porezi po ON po.Por_Id = p.Por_Id "
+              "WHERE p.Zlg_Id = :ZlgId AND p.Paz_Datum >= :Od AND p.Paz_Datum < :Do"),
+        v);
+    struct Grupa {
+        double stopa = 0, zbir = 0;
+        int klasa = 0;
+    };
+    std::map<std::tuple<QDateTime, int, int, int>, Grupa> grupe;
+    for (redovi.MoveFirst(); !redovi.Eof(); redovi.MoveNext()) {
+        Grupa& g = grupe[{redovi.value(0).toDateTime(), redovi.value(1).toInt(),
+                          redovi.value(2).toInt(), redovi.value(3).toInt()}];
+        g.stopa = redovi.value(4).toDouble();
+        g.klasa = redovi.value(5).toInt();
+        g.zbir += ZaokruziNaParno(redovi.value(6).toDouble(), 2);
+    }
+    std::map<std::pair<QDateTime, int>, double> porezi;
+    for (const auto& [kljuc, g] : grupe)
+        if (g.klasa != int(clsPorez::KlasaStope::Nulta))
+            porezi[{std::get<0>(kljuc), g.klasa}] += Pazari::poreziGrupe({g.zbir}, g.stopa)[0];
+    for (dani.MoveFirst(); !dani.Eof(); dani.MoveNext())
+        for (const auto& [k, ime] : {std::pair{clsPorez::KlasaStope::Opsta, "Porez_18"},
+                                     {clsPorez::KlasaStope::Posebna, "Porez_8"}}) {
+            const auto it = porezi.find({dani.value(0).toDateTime(), int(k)});
+            if (it == porezi.end()) continue;
+            dani.setValue(QLatin1String(ime), ZaokruziNaParno(it->second, 2));
+            dani.Update();
+        }
+    if (dani.RecordCount() > 0) dani.MoveFirst();
+    p.vratiSkup(dani);
 }
 
 // The collecting row of the key and the year of @Datum, made when missing; "none" (0 or less)

@@ -640,7 +640,7 @@ TEST_F(PazarDb, Rekapitulacija) {
     EXPECT_NEAR(rs.value(t("Kartica")).toDouble(), 10.8, 1e-9);
     EXPECT_TRUE(rs.value(t("Virman")).isNull());
     EXPECT_NEAR(rs.value(t("Reprezentacija")).toDouble(), 10.8, 1e-9);
-    EXPECT_NEAR(rs.value(t("Porez_18")).toDouble(), 118.01 * 18 / 118, 1e-9);
+    EXPECT_NEAR(rs.value(t("Porez_18")).toDouble(), 18.00, 1e-9);  // 18.0015 to the cent
     EXPECT_NEAR(rs.value(t("Porez_8")).toDouble(), 0.8, 1e-9);
     rs.MoveNext();
     EXPECT_EQ(rs.value(t("Datum")).toDateTime().date(), QDate(2026, 1, 1));
@@ -651,7 +651,8 @@ TEST_F(PazarDb, Rekapitulacija) {
 }
 
 // Today's rates: 20 % in the general column, 10 % in the special one (the classes of the
-// rates), 0 % in neither.
+// rates), 0 % in neither; each the sum of the day's groups' taxes to the cent, as the ledger and
+// the book take them (goods and services of 1.00 at 20 %: 0.17 + 0.17, not 0.33).
 TEST_F(PazarDb, RekapitulacijaPoKlasiStope) {
     const auto stopa = [&](int s) {
         return id("SELECT Por_Id FROM Porezi WHERE Por_Stopa = :s", {{t("s"), s}});
@@ -665,8 +666,19 @@ TEST_F(PazarDb, RekapitulacijaPoKlasiStope) {
     RecordSet& rs = p.rsLista;
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_NEAR(rs.value(t("Iznos")).toDouble(), 400.92, 1e-9);
-    EXPECT_NEAR(rs.value(t("Porez_18")).toDouble(), 333.3 * 20 / 120, 1e-9);
-    EXPECT_NEAR(rs.value(t("Porez_8")).toDouble(), 55.55 * 10 / 110, 1e-9);
+    EXPECT_NEAR(rs.value(t("Porez_18")).toDouble(), 55.55, 1e-9);
+    EXPECT_NEAR(rs.value(t("Porez_8")).toDouble(), 5.05, 1e-9);
+
+    const QDate drugi(2026, 3, 3);
+    rucni(kRoba, stopa(20), kGotovina, 1, drugi, lager, 1.00);
+    rucni(kUsluge, stopa(20), kGotovina, 1, drugi, lager, 1.00);
+    rucni(kRoba, stopa(10), kGotovina, 1, drugi, lager, 0.55);
+    rucni(kRoba, stopa(10), kKartica, 1, drugi, lager, 0.55);
+    p.NapuniListuZaRekapitulaciju(lager, drugi, drugi);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_NEAR(rs.value(t("Porez_18")).toDouble(), 0.34, 1e-9);
+    // One group paid two ways: the tax of its 1.10, 0.10, as the ledger books the two rows.
+    EXPECT_NEAR(rs.value(t("Porez_8")).toDouble(), 0.10, 1e-9);
 }
 
 // "PAZ" booking values: the row's value against its base and tax at its rate, rounded rows
