@@ -7,6 +7,7 @@
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modRs.h"
 
+#include <QBrush>
 #include <QLocale>
 #include <cmath>
 #include <optional>
@@ -227,6 +228,18 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         }
         return QVariant::fromValue(Qt::AlignVCenter | a);
     }
+    if (role == Qt::ToolTipRole || role == Qt::ForegroundRole) {
+        if (!oznakaReda_) return QVariant();
+        QString oznaka;
+        try {
+            citac_.setBookmark(redovi_[index.row()]);
+            oznaka = oznakaReda_(citac_);
+        } catch (const Greska&) {
+            return QVariant();
+        }
+        if (oznaka.isEmpty()) return QVariant();
+        return role == Qt::ToolTipRole ? QVariant(oznaka) : QVariant(QBrush(Qt::red));
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole)
         return QVariant();
     // A text, number or date column holds no truth value: its cells need no look for one.
@@ -257,6 +270,13 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     const auto f = formati_.constFind(index.column());
     return f != formati_.constEnd() ? QVariant(modRs::Formatiraj(v, f.value()))
                                     : QVariant(zaPrikaz(v));
+}
+
+void RecordSetModel::setOznakaReda(std::function<QString(const RecordSet&)> oznaka) {
+    oznakaReda_ = std::move(oznaka);
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                           {Qt::ToolTipRole, Qt::ForegroundRole});
 }
 
 void RecordSetModel::setIzmenljivaPolja(const QStringList& polja) { izmenljiva_ = polja; }

@@ -18,6 +18,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace zorel {
@@ -57,6 +58,9 @@ class RecordSetModel : public QAbstractTableModel {
     // Fields edited in place, and truth fields shown as check boxes (no text).
     void setIzmenljivaPolja(const QStringList& polja);
     void setPrekidaci(const QStringList& polja);
+    // A mark of whole rows: the text the function gives for a row (the set standing on it) is
+    // the tool tip of its cells and shows the row in red; an empty text marks nothing.
+    void setOznakaReda(std::function<QString(const RecordSet& red)> oznaka);
     // Read-only (a user without the change right): no cell is editable or flipped, whatever
     // fields are declared.
     void setSamoCitanje(bool da) { samoCitanje_ = da; }
@@ -104,6 +108,7 @@ class RecordSetModel : public QAbstractTableModel {
     QStringList izmenljiva_;
     bool samoCitanje_ = false;
     QStringList prekidaci_;
+    std::function<QString(const RecordSet&)> oznakaReda_;
 };
 
 }  // namespace zorel

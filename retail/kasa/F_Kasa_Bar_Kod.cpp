@@ -743,15 +743,36 @@ void F_Kasa_Bar_Kod::Naplati() {
             modOpsti::IzlazDa)
             return;
     }
-    modMetod::PrikaziIzbor(s("F_Kasa_Placanje"), {{"lngZimId", Zim_Id}});
+    const std::unique_ptr<QObject> placanje =
+        modMetod::PrikaziIzbor(s("F_Kasa_Placanje"), {{"lngZimId", Zim_Id}});
     clsZaglavljeMLPracuna posle;
-    if (posle.PostaviSvojstvaZaProveruKnjizenja(Zim_Id) &&
-        (posle.blnProknjizeno || posle.blnOdstampan)) {
-        Zim_Id = 0;
-        ObrisiZaglavlje();
-        PostaviFokus();
-        NapuniStavke();
+    if (!posle.PostaviSvojstvaZaProveruKnjizenja(Zim_Id) ||
+        !(posle.blnProknjizeno || posle.blnOdstampan))
+        return;
+    // Posted while the device failed: the receipt stays until it is printed.
+    if (placanje && placanje->property("blnNijeFiskalizovan").toBool() &&
+        clsZaglavljeMLPracuna::NijeFiskalizovan(posle.blnProknjizeno, posle.blnOdstampan,
+                                                posle.lngSmrId) &&
+        !stampajPonovo(*placanje))
+        return;
+    Zim_Id = 0;
+    ObrisiZaglavlje();
+    PostaviFokus();
+    NapuniStavke();
+}
+
+bool F_Kasa_Bar_Kod::stampajPonovo(QObject& placanje) {
+    PrikaziZaglavlje();
+    while (modOpsti::PrikaziPoruku(3, 3, s("Kasa"),
+                                   QString::fromUtf8("Račun je proknjižen, ali nije fiskalizovan.\n"
+                                                     "Štampati fiskalni isečak ponovo?")) ==
+           modOpsti::IzlazDa) {
+        placanje.setProperty("lngZimId", Zim_Id);
+        bool odstampan = false;
+        QMetaObject::invokeMethod(&placanje, "StampajPonovo", Q_RETURN_ARG(bool, odstampan));
+        if (odstampan) return true;
     }
+    return false;
 }
 
 // ---- The scanner

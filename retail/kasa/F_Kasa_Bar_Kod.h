@@ -143,6 +143,9 @@ class F_Kasa_Bar_Kod : public QWidget {
     void prikaziMeniUredjaja();
     // A BMCP32 entry's question ("Kasa"); true on "Da".
     static bool pitajVelmon(const char* pitanje);
+    // The posted receipt the device did not print: said, and printed again while the cashier
+    // asks; true once printed.
+    bool stampajPonovo(QObject& placanje);
     // The invoice made current and shown.
     void postaviRacun(int zimId);
     // The current row's field; the row of the current line updated in place.

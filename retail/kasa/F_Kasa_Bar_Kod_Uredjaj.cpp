@@ -88,6 +88,10 @@ void F_Kasa_Bar_Kod::Depozit() {
 void F_Kasa_Bar_Kod::ZatvaranjeDana() {
     const QString tip = sesija().strTipKase;
     const QString gore = tip.toUpper();
+    static const QStringList tipovi{s("WINGS"), s("GALEB"), s("BMCP32"), s("HCP"), s("Kolibri")};
+    if ((tipovi.contains(tip) || gore == u"EPSON" || gore == u"SC") &&
+        !kasa::potvrdiZatvaranjeDana())
+        return;
     if (tip == u"WINGS") {
         kasa_->Wings_ZatvaranjeDana();
     } else if (tip == u"GALEB") {

@@ -582,6 +582,7 @@ void F_Kasa_Placanje::fiskalniIsecak(bool izFiskalizacije) {
         rez = kasa_->SC_Odstampaj_Racun(id);
     }
     if (!rez) return;
+    blnNijeFiskalizovan = !*rez;
     if (!*rez) {
         modOpsti::PrikaziGresku(s("Ra~un"), s("Gre{ka prilikom {tampe"));
         return;
@@ -590,6 +591,14 @@ void F_Kasa_Placanje::fiskalniIsecak(bool izFiskalizacije) {
     z_->PostaviSvojstvaZaProveruKnjizenja(id);
     if (!(izFiskalizacije && wings && ugostiteljKasePlacanja()))
         modOpsti::PrikaziPoruku(1, 1, s("Ra~un"), s("Ra~un je od{tampan."));
+}
+
+bool F_Kasa_Placanje::StampajPonovo() {
+    if (lngZimId < 1 || !z_->PostaviSvojstvaZaProveruKnjizenja(lngZimId)) return false;
+    blnNijeFiskalizovan = false;
+    fiskalniIsecak(true);
+    return !blnNijeFiskalizovan && z_->PostaviSvojstvaZaProveruKnjizenja(lngZimId) &&
+           z_->blnOdstampan;
 }
 
 void F_Kasa_Placanje::Zatvori() { reject(); }

@@ -23,12 +23,15 @@ class clsZimPlacanja;
 class F_Kasa_Placanje : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int lngZimId MEMBER lngZimId)
+    Q_PROPERTY(bool blnNijeFiskalizovan MEMBER blnNijeFiskalizovan)
   public:
     explicit F_Kasa_Placanje(QWidget* parent = nullptr);
     ~F_Kasa_Placanje() override;
 
     int lngZimId = 0;
     bool blnUcitavanje = false;
+    // The device reported that the last fiscal receipt failed; kept after closing.
+    bool blnNijeFiskalizovan = false;
 
     // The look, the filling and the size; on the first show at the latest.
     Q_INVOKABLE void Ucitaj();
@@ -43,6 +46,9 @@ class F_Kasa_Placanje : public QDialog {
     Q_INVOKABLE void ProknjiziIzNaplate();
     Q_INVOKABLE void OdstampajIsecak();
     Q_INVOKABLE void Zatvori();
+    // The fiscal receipt of lngZimId once more, as fiscalising prints it: no posting, no
+    // payments, no status; true when it was printed.
+    Q_INVOKABLE bool StampajPonovo();
 
   public Q_SLOTS:
     void reject() override;  // Esc and closing: as "Odustani"

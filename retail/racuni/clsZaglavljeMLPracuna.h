@@ -98,6 +98,12 @@ class clsZaglavljeMLPracuna {
     // The value of the active firm's invoices printed on the fiscal device dated that day; 0
     // when none and after an error.
     static double DajVrednostDnevnogPrometa(const QDateTime& dtDatum);
+    // Posted but not printed on the fiscal device, its status one that is fiscalised (neither
+    // a return, a fiscal block nor a storno; none counts as a sale).
+    static bool NijeFiskalizovan(bool blnProknjizeno, bool blnOdstampan, int lngSmrId);
+    // The ordinals of the active firm's invoices of that day, of this workstation's register
+    // when it has one, that are not fiscalised, in order; empty when none and after an error.
+    static QList<int> DajNefiskalizovane(const QDate& dan);
 
     // The number of an ordinal as proposed: five digits at least, "-M/", the year's two digits.
     static QString BrojRacuna(int redBr, int godina);

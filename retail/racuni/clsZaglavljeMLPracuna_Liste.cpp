@@ -232,4 +232,29 @@ double clsZaglavljeMLPracuna::DajVrednostDnevnogPrometa(const QDateTime& datum) 
     });
 }
 
+bool clsZaglavljeMLPracuna::NijeFiskalizovan(bool blnProknjizeno, bool blnOdstampan, int lngSmrId) {
+    return blnProknjizeno && !blnOdstampan && (lngSmrId < 3 || lngSmrId > 5);
+}
+
+QList<int> clsZaglavljeMLPracuna::DajNefiskalizovane(const QDate& dan) {
+    return modOpsti::Tiho(kIzvorListaZim, "DajNefiskalizovane", QList<int>{}, [&] {
+        const QDateTime od(dan, QTime(0, 0));
+        Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}, {s("Od"), od}, {s("Do"), od.addDays(1)}};
+        QString sql =
+            s("SELECT Zim_Red_Br FROM Zim_Rac WHERE Kom_Id = :KomId AND Zim_Proknjizeno <> 0 AND "
+              "COALESCE(Zim_Odstampan, 0) = 0 AND COALESCE(Smr_Id, 0) NOT IN (3, 4, 5) AND "
+              "Zim_Datum >= :Od "
+              "AND Zim_Datum < :Do");
+        if (sesija().lngKasId > 0) {
+            sql += s(" AND Kas_Id = :KasId");
+            v.push_back({s("KasId"), sesija().lngKasId});
+        }
+        QList<int> redBr;
+        for (RecordSet rs = Sql::upit(modBaza::cnBaza(), sql + s(" ORDER BY Zim_Red_Br"), v);
+             !rs.Eof(); rs.MoveNext())
+            redBr << rs.value(0).toInt();
+        return redBr;
+    });
+}
+
 }  // namespace zorel

@@ -82,6 +82,7 @@ F_MLP_Ir_Lista::F_MLP_Ir_Lista(QWidget* parent)
     }
     napraviDetalje();
     napraviMenije();
+    model()->setOznakaReda(&MlpLista::OznakaReda);
 }
 
 F_MLP_Ir_Lista::~F_MLP_Ir_Lista() = default;

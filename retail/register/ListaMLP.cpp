@@ -144,6 +144,17 @@ RecordSet Lista(const RecordSet& lista) {
     return rs;
 }
 
+QString OznakaReda(const RecordSet& red) {
+    // The statuses' marks as seeded with their ids: return, fiscal block, storno.
+    const QString oznaka = DajTekstPolja(red.value(s("Smr_Oznaka"))).trimmed();
+    const int smrId = oznaka == u"V" ? 3 : oznaka == u"F" ? 4 : oznaka == u"S" ? 5 : 1;
+    if (!clsZaglavljeMLPracuna::NijeFiskalizovan(DajLogickoPolja(red.value(s("Zim_Proknjizeno"))),
+                                                 DajLogickoPolja(red.value(s("Zim_Odstampan"))),
+                                                 smrId))
+        return {};
+    return QString::fromUtf8("Račun je proknjižen, ali nije fiskalizovan");
+}
+
 RecordSet Red(const clsZaglavljeMLPracuna& z, bool novi) {
     QVector<PoljeDefinicija> polja;
     for (const PoljeDefinicija& p : poljaListeMlp()) {

@@ -22,6 +22,9 @@ enum PozicijaStavke { kRbrMlp = 0, kKolicinaMlp = 5, kCenaMlp = 6, kPopustMlp = 
 
 // The list from the class's list, one row each in its order; "PL:name" then ",FL:name".
 RecordSet Lista(const RecordSet& lista);
+// The mark of a list row posted but not fiscalised (the status read from its mark); empty for
+// every other row.
+QString OznakaReda(const RecordSet& red);
 // The row of a receipt the header holds: appended (`novi`: with its time) or rewriting the
 // current one (Kupac only when a buyer is named, "FL:" replacing "PL:").
 RecordSet Red(const clsZaglavljeMLPracuna& z, bool novi);

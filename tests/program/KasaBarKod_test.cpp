@@ -11,12 +11,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <map>
+#include <memory>
 
 using namespace zorel;
 
@@ -196,6 +202,154 @@ TEST_F(ProgramKasaBarKodDb, KomandeKase) {
     EXPECT_NEAR(iznosi[1], 33.3833, 1e-9);
     EXPECT_NEAR(iznosi[2], 33.3834, 1e-9);
     EXPECT_TRUE(poruke.poruke.empty()) << poruke.poruke.front().tekst.toStdString();
+}
+
+// Answers the questions (kind 3) through a function; every message is recorded.
+struct PitanjaKase : test::TestRukovalac {
+    std::function<int(const QString&)> pitanje;
+    int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override {
+        TestRukovalac::poruka(tip, ikona, naslov, tekst);
+        return tip == 3 && pitanje ? pitanje(tekst) : modOpsti::IzlazKlikni;
+    }
+    bool bilo(const QString& deo) const {
+        for (const auto& p : poruke)
+            if (p.tekst.contains(deo)) return true;
+        return false;
+    }
+};
+
+// A WINGS receipt whose device folder is missing is posted but not fiscalised: the screen keeps
+// it and offers the print again, the register marks it and the day closing names it and asks;
+// printed again once the folder is there, from the offer or with F9, it is posted only once.
+TEST_F(ProgramKasaBarKodDb, NeuspelaFiskalizacija) {
+    const test::SrpskiLokalUTestu lokal;
+    const int rob = artikalKase(99.99);
+    Sql::izvrsi(db(), s("UPDATE Porezi SET Por_Fiskalna_Oznaka = 'A' WHERE Por_Id = 4"));
+    QTemporaryDir koren;
+    ASSERT_TRUE(koren.isValid());
+    const QString temp = koren.filePath(s("temp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const KlijentPodesavanja staro = sesija();
+    sesija().strFiskalTemp = temp;
+    sesija().strTipKase = s("WINGS");
+    const QString nijeFiskalizovan =
+        QString::fromUtf8("Račun je proknjižen, ali nije fiskalizovan");
+    int placanja = 0;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        if (f->objectName() != u"F_Kasa_Placanje") return 0;
+        ++placanja;
+        QMetaObject::invokeMethod(f, "Ucitaj");
+        QTest::keyClick(f->findChild<QLineEdit*>(s("txtGotovina")), Qt::Key_F9);
+        return 0;
+    });
+    const auto stanje = [&](int zimId) {
+        const RecordSet r = Sql::upit(
+            db(), s("SELECT Zim_Proknjizeno, Zim_Odstampan FROM Zim_Rac WHERE Zim_Id = :z"),
+            {{s("z"), zimId}});
+        return std::pair{r.value(0).toInt() != 0, r.value(1).toInt() != 0};
+    };
+    const auto izdato = [&] {
+        return Sql::skalar(db(), s("SELECT Slg_Kol_Izl FROM Stv_Lag WHERE Rob_Id = :r"),
+                           {{s("r"), rob}})
+            .toDouble();
+    };
+
+    ASSERT_EQ(modMetod::PokreniMetod(s("F_Kasa_Bar_Kod"), s("Show"), 0, 0), 0);
+    QPointer<QWidget> f = modMetod::OtvorenaForma(s("F_Kasa_Bar_Kod"));
+    ASSERT_TRUE(f);
+    auto* sifra = f->findChild<QLineEdit*>(s("txtFilter(0)"));
+    PitanjaKase pitanja;
+
+    // Offered twice: the folder still missing at the first "Da", there at the second.
+    int ponuda = 0;
+    pitanja.pitanje = [&](const QString& tekst) {
+        if (!tekst.startsWith(nijeFiskalizovan)) return modOpsti::IzlazNe;
+        if (++ponuda == 2) EXPECT_TRUE(QDir().mkpath(temp));
+        return modOpsti::IzlazDa;
+    };
+    const int prvi = otkucaj(*f, "3,333");
+    ASSERT_GT(prvi, 0);
+    ASSERT_TRUE(QDir(temp).removeRecursively());
+    QTest::keyClick(sifra, Qt::Key_F9);
+    EXPECT_EQ(placanja, 1);
+    EXPECT_EQ(ponuda, 2);
+    EXPECT_TRUE(pitanja.bilo(QString::fromUtf8("Folder 'Temp' fiskalnog uređaja ne postoji")));
+    EXPECT_EQ(stanje(prvi), std::pair(true, true));
+    EXPECT_EQ(f->property("Zim_Id").toInt(), 0);
+    EXPECT_NEAR(izdato(), 3.333, 1e-9);
+
+    // "Ne": the screen keeps the receipt; the register and the day closing see it.
+    ponuda = 0;
+    pitanja.pitanje = [&](const QString& tekst) {
+        if (tekst.startsWith(nijeFiskalizovan)) ++ponuda;
+        return modOpsti::IzlazNe;
+    };
+    const int drugi = otkucaj(*f, "3,333");
+    ASSERT_GT(drugi, prvi);
+    ASSERT_TRUE(QDir(temp).removeRecursively());
+    QTest::keyClick(sifra, Qt::Key_F9);
+    EXPECT_EQ(ponuda, 1);
+    EXPECT_EQ(stanje(drugi), std::pair(true, false));
+    EXPECT_EQ(f->property("Zim_Id").toInt(), drugi);
+    EXPECT_EQ(f->findChild<QLabel*>(s("lblVrednost"))->text(), s("333,27"));
+    const int redBr =
+        Sql::skalar(db(), s("SELECT Zim_Red_Br FROM Zim_Rac WHERE Zim_Id = :z"), {{s("z"), drugi}})
+            .toInt();
+
+    // The register listing one receipt: the mark of its row.
+    const auto oznakaRegistra = [&](int zimId) {
+        std::unique_ptr<QObject> r(modMetod::NapraviFormu(s("F_MLP_Ir_Lista")));
+        if (!r) return s("<nema>");
+        r->setProperty("lngZimId", zimId);
+        QMetaObject::invokeMethod(r.get(), "Show");
+        auto* g = r->findChild<QTableView*>(s("Z_Grid"));
+        if (g->model()->rowCount() != 1) return s("<redova: %1>").arg(g->model()->rowCount());
+        return g->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(oznakaRegistra(prvi), QString());
+    EXPECT_EQ(oznakaRegistra(drugi), nijeFiskalizovan);
+
+    // The day closing names it and "Ne" sends nothing, from the screen and from the menu.
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const QString pitanjeDana =
+        QString::fromUtf8("Računi proknjiženi, ali nefiskalizovani (redni broj): ") +
+        QString::number(redBr) + s(".\nNastaviti zatvaranje dana?");
+    pitanja.poruke.clear();
+    f->findChild<QAction*>(s("mnuFpZatvaranjeDana"))->trigger();
+    ASSERT_EQ(pitanja.poruke.size(), 1u);
+    EXPECT_EQ(pitanja.poruke[0].tekst, pitanjeDana);
+    // Each device's day closing in the menu: the question alone, nothing handed to the device
+    // (whose other folders are not set).
+    const std::pair<const char*, const char*> zatvaranja[] = {
+        {"WINGS", "WINGS - zatvaranje dana"},   {"GALEB", "GALEB - zatvaranje dana"},
+        {"EPSON", "EPSON - zatvaranje dana"},   {"BMCP32", "BMCP32 - zatvaranje dana"},
+        {"BMCP32", "BMCP32 - dnevni izveštaj"}, {"SC", "SC - zatvaranje dana"},
+        {"HCP", "HCP - dnevni izveštaj"},       {"Kolibri", "Kolibri - dnevni izveštaj"}};
+    for (const auto& [tip, stavka] : zatvaranja) {
+        SCOPED_TRACE(stavka);
+        sesija().strTipKase = QLatin1String(tip);
+        pitanja.poruke.clear();
+        ASSERT_TRUE(test::PokreniIzMenija(db(), QString::fromUtf8(stavka)));
+        ASSERT_EQ(pitanja.poruke.size(), 1u);
+        EXPECT_EQ(pitanja.poruke[0].tekst, pitanjeDana);
+    }
+    sesija().strTipKase = s("WINGS");
+    EXPECT_TRUE(QDir(temp).isEmpty());
+
+    // F9 again with the folder there: printed, not posted again, and the day closes.
+    pitanja.poruke.clear();
+    QTest::keyClick(sifra, Qt::Key_F9);
+    EXPECT_EQ(placanja, 3);
+    EXPECT_EQ(stanje(drugi), std::pair(true, true));
+    EXPECT_EQ(f->property("Zim_Id").toInt(), 0);
+    EXPECT_NEAR(izdato(), 6.666, 1e-9);
+    EXPECT_EQ(ponuda, 1);
+    EXPECT_EQ(oznakaRegistra(drugi), QString());
+    f->findChild<QAction*>(s("mnuFpZatvaranjeDana"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(QDir(temp).filePath(s("ZatvaranjeDana.wng"))));
+    EXPECT_FALSE(pitanja.bilo(s("zatvaranje dana")));
+
+    static_cast<KlijentPodesavanja&>(sesija()) = staro;
 }
 
 }  // namespace

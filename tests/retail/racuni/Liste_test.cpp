@@ -253,6 +253,35 @@ TEST_F(MlpListeDb, VrednostDnevnogPrometa) {
     EXPECT_DOUBLE_EQ(clsZaglavljeMLPracuna::DajVrednostDnevnogPrometa(sada()), 345.87);
 }
 
+// The day's receipts not fiscalised: the active firm's, of this register, posted and not
+// printed, of a status that is fiscalised (none counts as a sale), by ordinal.
+TEST_F(MlpListeDb, Nefiskalizovani) {
+    const auto redBr = [&](int zimId) {
+        return id("SELECT Zim_Red_Br FROM Zim_Rac WHERE Zim_Id = :z", {{tLis("z"), zimId}});
+    };
+    const QDate dan = sada().date();
+    EXPECT_EQ(clsZaglavljeMLPracuna::DajNefiskalizovane(dan), QList<int>{redBr(rKnjizen)});
+    for (const int z : {rOba, rStampan, rDruga, rProsla}) proknjizi(z);
+    const struct {
+        int smrId;
+        bool naListi;
+    } statusi[] = {{1, true}, {2, true}, {3, false}, {4, false}, {5, false}};
+    for (const auto& st : statusi) {
+        postavi(rOba, "Smr_Id = :v1", {st.smrId});
+        EXPECT_EQ(clsZaglavljeMLPracuna::DajNefiskalizovane(dan).contains(redBr(rOba)), st.naListi)
+            << st.smrId;
+    }
+    postavi(rOba, "Smr_Id = 1", {});
+    EXPECT_EQ(clsZaglavljeMLPracuna::DajNefiskalizovane(dan),
+              (QList<int>{redBr(rOba), redBr(rKnjizen)}));
+    EXPECT_TRUE(clsZaglavljeMLPracuna::DajNefiskalizovane(dan.addDays(1)).isEmpty());
+    const int kasa = sesija().lngKasId;
+    sesija().lngKasId = id("SELECT Kas_Id FROM Zim_Rac WHERE Zim_Id = :z", {{tLis("z"), rProsla}});
+    EXPECT_TRUE(clsZaglavljeMLPracuna::DajNefiskalizovane(dan).isEmpty());
+    sesija().lngKasId = kasa;
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // The lists raise a failing query to the caller; the day's value and the book load answer 0
 // and false.
 TEST_F(MlpListeDb, GreskeListi) {
