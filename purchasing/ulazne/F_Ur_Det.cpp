@@ -294,7 +294,7 @@ void F_Ur_Det::podrazumevano() {
     // A new invoice has no statement date and no rate yet.
     zur_.datDatIzj = QDateTime();
     forma::prikazi(*this, poljaUrDet(), kUlazniRacun, zapisUrDet(zur_));
-    txtVrednost->setText(QString::number(zur_.dblVrednost));
+    txtVrednost->setText(modRs::Formatiraj(zur_.dblVrednost, kIznosUrDet));
     forma::prikaziVrednost(*this, kUlazniRacun, "Zur_Kurs", QString());  // no rate yet
     lblPL->clear();
     lblPL->setProperty("Tag", QString());
@@ -313,7 +313,7 @@ void F_Ur_Det::ucitajRacun() {
         lblPL->setProperty("Tag", QString(SUrDet("FL") + QString::number(zur_.lngFlId)));
         lblPL->setText(modFont::ZaPrikaz(zur_.strFl));
     }
-    txtVrednost->setText(QString::number(zur_.dblVrednost, 'f', 2));
+    txtVrednost->setText(modRs::Formatiraj(zur_.dblVrednost, kIznosUrDet));
     magacin_->dugme()->setVisible(zur_.blnMagacini);
     const bool knj = zur_.blnKnj;
     lager_->dugme()->setVisible(!knj);
@@ -479,7 +479,16 @@ void F_Ur_Det::Snimi() {
         SSTab1->setCurrentIndex(2);
         return;
     }
-    const int id = zur_.Izmeni(Zur_Id);
+    // A changed VAT flag rebuilds the split: its cost types are asked before the write.
+    TipoviNeodbitnih tipovi;
+    if (zur_.MenjaPDV(Zur_Id)) {
+        try {
+            tipovi = clsZur().IzaberiTipoveTroskova(Zur_Id);
+        } catch (const std::exception& e) {
+            return modOpsti::PrijaviGresku(e, SUrDet("F_Ur_Det"), SUrDet("Snimi"));
+        }
+    }
+    const int id = zur_.Izmeni(Zur_Id, tipovi);
     if (id == -1) return modOpsti::PrikaziGresku(kNaslov, SUrDet("Greska pri unosu"));
     if (id < 1) return;
     zur_.SabiranjeTroskova(id);

@@ -325,16 +325,29 @@ int clsZur::upisi(int zurId) {
         .toInt();
 }
 
-int clsZur::Izmeni(int zurId) {
+int clsZur::Izmeni(int zurId, const TipoviNeodbitnih& tipovi) {
     if (!proveriDobavljaca()) return 0;
     try {
         // The header and the items rescaled to a new rate stand or fall together.
         Transakcija t;
-        const QVariant stari = Sql::skalar(
-            bazaZur(), s("SELECT Zur_Kurs FROM Zu_Rac WHERE Zur_Id = :Id"), {{s("Id"), zurId}});
+        const RecordSet staro =
+            Sql::upit(bazaZur(), s("SELECT Zur_Kurs, Zur_PDV FROM Zu_Rac WHERE Zur_Id = :Id"),
+                      {{s("Id"), zurId}});
+        if (staro.Eof()) return -1;
         if (upisi(zurId) != 1) return -1;
-        const double stariKurs = DajBrojPolja(stari);
-        if (dblKurs != stariKurs) clsSur().ObradaPromeneKursa(zurId, stariKurs, dblKurs);
+        const double stariKurs = DajBrojPolja(staro.value(0));
+        const bool kurs = dblKurs != stariKurs;
+        if (kurs) clsSur().ObradaPromeneKursa(zurId, stariKurs, dblKurs);
+        // The totals that follow the VAT flag and the rate: the input VAT, and with the flag the
+        // split with the header's value.
+        if (DajLogickoPolja(staro.value(1)) != blnPDV) {
+            clsZur z;
+            if (!z.IzracunajPorez(zurId) || !z.PostaviSvojstva(zurId) ||
+                !z.obnoviRaspodelu(zurId, z.lngBrojStavki > 0, z.lngPri > 0, true, &tipovi))
+                return -1;
+        } else if (kurs && !IzracunajPorez(zurId)) {
+            return -1;
+        }
         t.Potvrdi();
         aktivnostZur(2, zurId);
         return zurId;
@@ -367,6 +380,12 @@ bool clsZur::Brisi(int zurId) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool clsZur::MenjaPDV(int zurId) const {
+    return DajLogickoPolja(Sql::skalar(bazaZur(),
+                                       s("SELECT Zur_PDV FROM Zu_Rac WHERE Zur_Id = :Id"),
+                                       {{s("Id"), zurId}})) != blnPDV;
 }
 
 bool clsZur::IzracunajPorez(int zurId) {

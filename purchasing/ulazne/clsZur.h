@@ -68,8 +68,13 @@ class clsZur : public UlazniRacun {
     void NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& dtOd, const QDateTime& dtDo);
     // The active firm's invoices of the supplier (every one below 1) not paid in full.
     void DajNeplaceneRacune(int lngPlId);
-    // The id; 0 refused by the supplier check (after its message); -1 on an error.
-    int Izmeni(int lngZurId);
+    // The id; 0 refused by the supplier check (after its message); -1 on an error (nothing
+    // changed). A changed VAT flag recomputes the input VAT and rebuilds the split into the
+    // header's value in the same transaction, the non-deductible groups under `tipovi` (asked
+    // before, IzaberiTipoveTroskova) or the book's types: a group with neither refuses (-1).
+    int Izmeni(int lngZurId, const TipoviNeodbitnih& tipovi = {});
+    // Saving the properties would change the stored VAT flag of the invoice.
+    bool MenjaPDV(int lngZurId) const;
     // The invoice with its items, their serial-number movements, its split, its own
     // dependent-cost links and journal rows, in one transaction. False (nothing removed) while it
     // is posted to stock or the ledger, has payment links or is another invoice's dependent cost,

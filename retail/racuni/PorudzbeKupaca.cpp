@@ -16,6 +16,7 @@
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "retail/racuni/clsZimPlacanja.h"
+#include "sales/izlazne/UsloviKupca.h"
 #include "sales/porudzbe/UpitiPorudzbe.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "stock/lokacije/clsZLG.h"
@@ -235,6 +236,9 @@ int zaKnjizareIzPorudzbe(clsPorudzbaKupca& p, int ziporId) {
         z.datDatum = QDateTime(sada.date(), QTime(0, 0));
         z.datVreme = sada;
         z.lngPlId = idPorudzbe(zp, "Pl_Id");
+        // The buyer's unit as the order names it, when it is the buyer's.
+        z.lngPjIdKupca =
+            usloviKupca::Za(z.lngPlId, idPorudzbe(zp, "Pj_Id"), z.datDatum.date()).pjId;
         z.lngFlId = idPorudzbe(zp, "Fl_Id");
         z.lngFlIdProdavac = idPorudzbe(zp, "Fl_Id_Prodavac");
         z.lngKorOprId = idPorudzbe(zp, "Kor_Id");

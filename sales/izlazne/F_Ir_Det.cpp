@@ -19,6 +19,7 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/IzlazniRacun.h"
 #include "sales/izlazne/RegistracijaUplata.h"
+#include "sales/izlazne/UsloviKupca.h"
 #include "sales/izlazne/VremenskeOdredniceOkvir.h"
 #include "sales/ugovori/clsUgovori.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
@@ -389,6 +390,7 @@ void F_Ir_Det::PostaviUnapred(const Unapred& u) {
     magacin_->postavi(u.lngMagId, u.strMagacin);
     magacin_->dugme()->setVisible(!u.strMagacin.isEmpty());
     if (u.lngPlId > 0) pl_->postavi(u.lngPlId, u.strPL);
+    if (u.lngPjIdKupca > 0) pjKupca_->postavi(u.lngPjIdKupca, pjKupca_->zaPrikaz(u.strPjKupca));
     if (u.datDatum.isValid()) dtpDatum->postavi(u.datDatum);
     if (u.datValuta.isValid()) dtpValuta->postavi(u.datValuta);
     if (u.datDPO.isValid()) dtpDPO->postavi(u.datDPO);
@@ -408,6 +410,8 @@ void F_Ir_Det::PostaviUnapred(const QVariantMap& m) {
     u.strMagacin = tekst("strMagacin");
     u.lngPlId = ceo("lngPlId");
     u.strPL = tekst("strPL");
+    u.lngPjIdKupca = ceo("lngPjIdKupca");
+    u.strPjKupca = tekst("strPjKupca");
     u.datDatum = dan("datDatum");
     u.datValuta = dan("datValuta");
     u.datDPO = dan("datDPO");
@@ -480,10 +484,13 @@ void F_Ir_Det::cmdPL_Click() {
     pl_->postavi(r.Pl_Id, pl_->zaPrikaz(r.Pl_Naziv));
     fl_->obrisi();
     pjKupca_->obrisi();
-    if (r.lngRokPlacanja > 0) {
+    // The buyer's own term moves the due date; without one the date stays as it is.
+    const usloviKupca::Uslovi uslovi =
+        usloviKupca::Za(r.Pl_Id, 0, datumIr(*this, "Zir_Datum"), {}, r.lngRokPlacanja);
+    if (uslovi.odKupca) {
         uskladjivanje_ = true;
-        txtDana->setText(QString::number(r.lngRokPlacanja));
-        valutaIr(*this, r.lngRokPlacanja);
+        txtDana->setText(QString::number(uslovi.dana));
+        valutaIr(*this, uslovi.dana);
         uskladjivanje_ = false;
     }
     clsUgovori().ProveriKreditniLimit(r.Pl_Id);

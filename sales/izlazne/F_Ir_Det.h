@@ -45,6 +45,8 @@ class F_Ir_Det : public Detalj {
         QString strMagacin;  // empty: the warehouse is hidden
         int lngPlId = 0;
         QString strPL;
+        int lngPjIdKupca = 0;  // the buyer's unit; 0 none
+        QString strPjKupca;
         QDateTime datDatum, datValuta, datDPO;
         QString strMestoIsporuke, strOsnov;
         int imaPorez = -1;  // the VAT flag: 0 or 1; below 0 as the dialog sets it

@@ -8,6 +8,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "sales/izlazne/UsloviKupca.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 
 #include <QMetaObject>
@@ -42,6 +43,10 @@ int otvoriRacun(const RecordSet& z, const QDate& dan, const QString& osnov, int 
     }
     f->setProperty("Zir_Id", 0);
     const QString magacin = DajTekstPolja(z.value(tRacunaOtp("Mag_NAZIV")));
+    // The buyer's unit and terms as a new invoice for the buyer takes them.
+    const usloviKupca::Uslovi u =
+        usloviKupca::Za(ceoRacunaOtp(z, "Pl_Id"), ceoRacunaOtp(z, "Pj_Id_Kupca"), dan,
+                        DajDatumPolja(z.value(tRacunaOtp("Zo_Valuta"))));
     QVariantMap m{
         {tRacunaOtp("lngZlgId"), ceoRacunaOtp(z, "Zlg_Id")},
         {tRacunaOtp("strLager"), DajTekstPolja(z.value(tRacunaOtp("Zlg_Naziv")))},
@@ -49,8 +54,10 @@ int otvoriRacun(const RecordSet& z, const QDate& dan, const QString& osnov, int 
         {tRacunaOtp("strMagacin"), magacin},
         {tRacunaOtp("lngPlId"), ceoRacunaOtp(z, "Pl_Id")},
         {tRacunaOtp("strPL"), DajTekstPolja(z.value(tRacunaOtp("Pl_Naziv")))},
+        {tRacunaOtp("lngPjIdKupca"), u.pjId},
+        {tRacunaOtp("strPjKupca"), u.pjNaziv},
         {tRacunaOtp("datDatum"), dan.startOfDay()},
-        {tRacunaOtp("datValuta"), dan.addDays(10).startOfDay()},
+        {tRacunaOtp("datValuta"), u.valuta},
         {tRacunaOtp("datDPO"), dan.startOfDay()},
         {tRacunaOtp("strMestoIsporuke"), DajTekstPolja(z.value(tRacunaOtp("Zo_Mesto_Isporuke")))},
         {tRacunaOtp("strOsnov"), osnov}};

@@ -4,8 +4,9 @@
 
 namespace zorel::racunIzOtpremnice {
 
-// An outgoing invoice from the note through the invoice's header dialog (the note's date,
-// due 10 days later, "Otpremnica br. " and its number), one line per note line, the note
+// An outgoing invoice from the note through the invoice's header dialog (the note's date, the
+// buyer's unit and due date as a new invoice for the buyer takes them, "Otpremnica br. " and
+// its number), one line per note line, the note
 // linked, then the question whether to open the invoice register; an invoiced note is
 // refused ("Ova otpremnica je ve} fakturisana!"). The invoice id; 0 when cancelled or
 // refused, or after a reported error (nothing of the invoice kept).

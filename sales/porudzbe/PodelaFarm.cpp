@@ -20,6 +20,7 @@
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/FakturisanjeRacuna.h"
+#include "sales/izlazne/UsloviKupca.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/otpremnice/clsOtpremnica.h"
@@ -146,7 +147,7 @@ struct PozicijaFarm {
 };
 
 // What the documents of one split read of the location, the articles' positions, the
-// buyer (its payment days and cash-discount rules) and the invoicing user, each once: nothing
+// buyer (its cash-discount rules) and the invoicing user, each once: nothing
 // of it changes while the split runs.
 struct ProcitanoFarm {
     int zlgId = 0;
@@ -154,7 +155,7 @@ struct ProcitanoFarm {
     std::vector<LinijaFarm> poImenu;  // the order's lines by article name
     std::map<int, PozicijaFarm> pozicije;
     bool kupacProcitan = false;
-    int rok = 0, fakturisao = 0;
+    int fakturisao = 0;
     RecordSet kasse;
 
     ProcitanoFarm(int zlgId_, const RecordSet& stavke) : zlgId(zlgId_) {
@@ -183,12 +184,6 @@ struct ProcitanoFarm {
     }
     void procitajKupca(int plId) {
         if (kupacProcitan) return;
-        clsPravnaLica_BUS kupac;
-        if (plId > 0 && kupac.Vidi(plId) && kupac.rsJedno.IsOpen() &&
-            kupac.rsJedno.RecordCount() > 0) {
-            kupac.rsJedno.MoveFirst();
-            rok = int(DajBrojPolja(kupac.rsJedno.value(s("Pl_Rok_Placanja"))));
-        }
         fakturisao = std::max(
             0, Sql::skalar(modBaza::cnBaza(), s("SELECT Fl_Id FROM Korisnici WHERE Kor_Id = :k"),
                            {{s("k"), sesija().lngKorId}})
@@ -233,7 +228,10 @@ int racunFarm(const clsPorudzbaKupca& p, int ziporId, ProcitanoFarm& c, int trId
     const QDateTime danas(Sat::danas(), QTime(0, 0));
     zir.datDatum = zir.datDPO = danas;
     zir.lngPlId = plId;
-    zir.lngPjIdKupca = k.pjId > 0 ? k.pjId : idPodeleFarm(z, "Pj_Id");
+    // The buyer's unit and terms as a new invoice for the buyer takes them.
+    const usloviKupca::Uslovi uslovi =
+        usloviKupca::Za(plId, k.pjId > 0 ? k.pjId : idPodeleFarm(z, "Pj_Id"), danas.date());
+    zir.lngPjIdKupca = uslovi.pjId;
     zir.lngFlIdAkviziter = idPodeleFarm(z, "Fl_Id_Prodavac");
     zir.lngFlIdFakturisao = c.fakturisao;
     zir.lngZiporId = ziporId;
@@ -241,7 +239,7 @@ int racunFarm(const clsPorudzbaKupca& p, int ziporId, ProcitanoFarm& c, int trId
     zir.lngTrId = trId;
     zir.lngZlgId = c.zlgId;
     zir.blnImaPorez = true;
-    zir.datValuta = danas.addDays(c.rok);
+    zir.datValuta = uslovi.valuta;
     // Each line is written once with its final values, numbered from 1; the invoice's revenue
     // lines and stored totals are rebuilt once, before the header and lines are committed.
     const int zirId = fakturisanje::upisiRacun(zir, [&](int id, clsSir& sir) {

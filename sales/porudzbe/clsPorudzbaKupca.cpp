@@ -16,6 +16,7 @@
 #include "data/Transakcija.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "sales/izlazne/FakturisanjeRacuna.h"
+#include "sales/izlazne/UsloviKupca.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/lokacije/clsZLG.h"
@@ -236,7 +237,11 @@ int clsPorudzbaKupca::NapraviVeleprodajniRacun(int ziporId, const QString&, cons
         const QDateTime valuta = z.value(s("Zipor_Valuta")).toDateTime();
         zir.datDatum = danas;
         zir.lngPlId = id(z, "Pl_Id");
-        zir.lngPjIdKupca = id(z, "Pj_Id");
+        // The buyer's unit and terms as a new invoice for the buyer takes them; the order's due
+        // date when it is still ahead.
+        const usloviKupca::Uslovi uslovi =
+            usloviKupca::Za(id(z, "Pl_Id"), id(z, "Pj_Id"), danas.date(), valuta);
+        zir.lngPjIdKupca = uslovi.pjId;
         zir.lngFlIdAkviziter = id(z, "Fl_Id_Prodavac");
         zir.lngZiporId = ziporId;
         zir.lngNplId = 1;
@@ -244,7 +249,7 @@ int clsPorudzbaKupca::NapraviVeleprodajniRacun(int ziporId, const QString&, cons
         zir.lngZlgId = modLager::DajPodrazumevaniZlgId({}, true).toInt();
         zir.blnImaPorez = true;
         zir.datDPO = danas;
-        zir.datValuta = valuta.isValid() ? QDateTime(valuta.date(), QTime(0, 0)) : QDateTime();
+        zir.datValuta = uslovi.valuta;
         clsZLG zlg;
         if (!zlg.PostaviSvojstva(zir.lngZlgId)) zastoj();
         // Each line is written once with its final values, numbered from 1; the revenue lines

@@ -108,7 +108,8 @@ class clsPorudzbaKupca {
     int NapraviRacun(int lngZiporId, int lngZimId, int lngKorId);
     int NapraviMaloprodajniRacunZaKnjizare(int lngZiporId);
     // A domestic invoice from the firm's first stock location and first own bank account, by
-    // transfer, due on the order's due date, each line priced by the location, the rebate
+    // transfer, with the buyer's unit and due date as a new invoice for the buyer takes them
+    // (the order's due date when still ahead), each line priced by the location, the rebate
     // carried; the order realised with it. The texts and number are accepted and not read.
     int NapraviVeleprodajniRacun(int lngZiporId, const QString& strA = {}, const QString& strB = {},
                                  int intC = 0);

@@ -16,6 +16,7 @@
 #include "data/Transakcija.h"
 #include "data/modFont.h"
 #include "sales/avansi/MaloprodajniRacuni.h"
+#include "sales/izlazne/UsloviKupca.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/predracuni/Predracun.h"
@@ -365,7 +366,9 @@ int clsIzlazniPredracun::NapraviRacun(int ziprId) {
         zir.lngNplId = lngNplId;
         zir.lngTrId = lngTrId;
         zir.datDatum = danas;
-        zir.datValuta = danas.addDays(10);
+        // The buyer's terms as a new invoice for the buyer takes them; the pre-invoice's due
+        // date when it is still ahead.
+        zir.datValuta = usloviKupca::Za(lngPlId, 0, danas.date(), datValuta).valuta;
         zir.datDPO = danas;
         zir.strBrIzjave = s("");
         zir.datDatIzj = QDateTime();
@@ -427,12 +430,13 @@ int uMaloprodajni(clsIzlazniPredracun& z, int ziprId, int zimId, bool zaokruziCe
         Transakcija t;
         if (!z.PostaviSvojstva(ziprId)) throw Greska(kIzvorZipr, s("Maloprodajni"));
         const QDateTime danas(Sat::danas(), QTime(0, 0));
-        const int id = mp.zaglavlje(zimId, {.plId = z.lngPlId,
-                                            .flId = z.lngFlId,
-                                            .ziprId = ziprId,
-                                            .datum = danas,
-                                            .valuta = danas.addDays(10),
-                                            .napomena = z.strNapomena});
+        const int id = mp.zaglavlje(
+            zimId, {.plId = z.lngPlId,
+                    .flId = z.lngFlId,
+                    .ziprId = ziprId,
+                    .datum = danas,
+                    .valuta = usloviKupca::Za(z.lngPlId, 0, danas.date(), z.datValuta).valuta,
+                    .napomena = z.strNapomena});
         if (id <= 0) throw Greska(kIzvorZipr, s("Maloprodajni"));
         clsIzlazniPredracunStavke stavke;
         stavke.NapuniListu(ziprId);

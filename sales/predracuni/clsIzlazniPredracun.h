@@ -93,7 +93,8 @@ class clsIzlazniPredracun {
     static bool ImaRacun(int lngZiprId);
 
     // ---- Invoices made of a pre-invoice, each whole or not at all.
-    // An outgoing invoice in the series of the pre-invoice's foreign flag: the new Zir_Id; 0
+    // An outgoing invoice in the series of the pre-invoice's foreign flag, due as a new invoice
+    // for the buyer (the pre-invoice's due date when still ahead): the new Zir_Id; 0
     // when the invoice's check refused the header (after its message; nothing written); -1 on
     // an error. Invoices linked before are detached once the new one is whole.
     int NapraviRacun(int lngZiprId);

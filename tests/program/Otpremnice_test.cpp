@@ -1,6 +1,8 @@
 // Delivery notes as the program registers them at start-up: their procedures and the code list
 // of note types in the catalogue, the vehicle chooser by name, and the invoice made from a note
 // through the invoice dialog reached by name, preset from the note.
+#include "core/Sat.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "data/KatalogProcedura.h"
@@ -10,6 +12,9 @@
 #include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/RacunIzOtpremnice.h"
 #include "sales/otpremnice/clsOtpremnica.h"
+#include "sales/porudzbe/clsPorudzbaKupca.h"
+#include "sales/predracuni/clsIzlazniPredracun.h"
+#include "sales/stampa/RutineIR.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/program/Dokumenti.h"
@@ -19,7 +24,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <memory>
 
@@ -241,3 +249,153 @@ TEST_F(ProgramOtpremniceDb, KomisioneOtpremnice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A domestic buyer with a payment term of 30 days and its business unit; the firm's account
+// for print.
+struct KupacSaJedinicom {
+    int pj = 0;
+};
+
+KupacSaJedinicom jedinicaKupca(int kupac) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const int mesto =
+        Sql::skalar(db,
+                    s("INSERT INTO Mesta (MES_NAZIV, Drz_Id) SELECT 'Beograd', Drz_Id FROM Drzave "
+                      "WHERE Drz_Maticna = 1 RETURNING Mes_Id"))
+            .toInt();
+    Sql::izvrsi(db, s("UPDATE Pravna_Lica SET Pl_Rok_Placanja = 30, Mes_Id = :m WHERE Pl_Id = :p"),
+                {{s("m"), mesto}, {s("p"), kupac}});
+    KupacSaJedinicom k;
+    k.pj = Sql::skalar(db,
+                       s("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv, Pj_Adresa) "
+                         "VALUES (:p, 1, 'PJ Centar', 'Knez Mihailova 5') RETURNING Pj_Id"),
+                       {{s("p"), kupac}})
+               .toInt();
+    Sql::izvrsi(db,
+                s("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj, Tr_Red_Br, Tr_Za_Stampu) VALUES (1, "
+                  "'160-1', 1, -1)"));
+    return k;
+}
+
+}  // namespace
+
+// The invoice made from a note to the buyer's unit, through the program's invoice dialog: the
+// unit, the buyer's 30 days and its due date as a new invoice for the buyer has them, the note's
+// delivery place; saved, the invoice keeps them and prints the unit's address.
+TEST_F(ProgramOtpremniceDb, RacunIzOtpremniceZaJedinicu) {
+    const KupacSaJedinicom k = jedinicaKupca(kupac);
+    Otpremnica z;
+    z.zlgId = lager;
+    z.plId = kupac;
+    z.pjIdKupca = k.pj;
+    z.brDok = s("0005/26");
+    z.datum = QDateTime(QDate(2026, 12, 30), QTime(0, 0));
+    z.mestoIsporuke = s("Rampa 2");
+    const int zo = clsOtpremnica().Dodaj(z);
+    ASSERT_GT(zo, 0);
+    ASSERT_GT(clsOtpremnica().DodajStavku(zo, roba("A"), 1, QString(), 3.333, 0, 99.99, 10, 0), 0);
+
+    test::TestRukovalac poruke;
+    QString jedinica, natpis, dana;
+    QDate valuta;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        auto* d = qobject_cast<QDialog*>(o);
+        if (!d || o->objectName() != s("F_Ir_Det")) return 0;
+        const auto* pj = d->findChild<QLabel*>(s("lblPjKupca"));
+        jedinica = pj ? pj->property("Tag").toString() : QString();
+        natpis = pj ? pj->text() : QString();
+        if (auto* t = d->findChild<QLineEdit*>(s("txtDana"))) dana = t->text();
+        if (auto* v = d->findChild<QDateEdit*>(s("dtpValuta"))) valuta = v->date();
+        if (auto* b = d->findChild<QAbstractButton*>(s("cmdSnimi"))) b->click();
+        return d->result();
+    });
+    const int zir = racunIzOtpremnice::NapraviRacun(zo);
+    ASSERT_GT(zir, 0);
+    EXPECT_EQ(jedinica, QString::number(k.pj));
+    EXPECT_EQ(natpis, s("PJ Centar"));
+    EXPECT_EQ(dana, s("30"));
+    EXPECT_EQ(valuta, QDate(2027, 1, 29));
+    const Sql::Vezivanja v{{s("z"), zir}};
+    EXPECT_EQ(id("SELECT Pj_Id_Kupca FROM Zi_Rac WHERE Zir_Id = :z", v), k.pj);
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT Zir_Valuta FROM Zi_Rac WHERE Zir_Id = :z"), v)
+                  .toDateTime()
+                  .date(),
+              QDate(2027, 1, 29));
+    EXPECT_EQ(
+        Sql::skalar(db(), s("SELECT Zir_Mesto_Isp FROM Zi_Rac WHERE Zir_Id = :z"), v).toString(),
+        s("Rampa 2"));
+
+    std::vector<std::shared_ptr<report::StranicaModel>> stampe;
+    stampaIR::postaviPredaju(
+        [&](std::shared_ptr<report::StranicaModel> m, bool) { stampe.push_back(std::move(m)); });
+    stampaIR::Poziv p;
+    p.zirId = zir;
+    p.zlgId = lager;
+    p.plId = kupac;
+    EXPECT_TRUE(stampaIR::StampajIR_Tip4(p));
+    stampaIR::postaviPredaju({});
+    ASSERT_EQ(stampe.size(), 1u);
+    QStringList tekstovi;
+    for (int i = 0; const auto str = stampe[0]->stranica(i); ++i)
+        for (const report::Stavka& e : str->stavke) tekstovi << e.tekst;
+    EXPECT_TRUE(tekstovi.join(u'\n').contains(s("Knez Mihailova 5")))
+        << tekstovi.join(u'\n').toStdString();
+}
+
+// An invoice made from a customer order and one from a pre-invoice take the buyer's unit and
+// term as a new invoice does; a due date of the source still ahead stays.
+TEST_F(ProgramOtpremniceDb, RacunIzPorudzbeIPredracuna) {
+    const KupacSaJedinicom k = jedinicaKupca(kupac);
+    const QDate danas = Sat::danas();
+    // The source dated 5 days ago, due on its date (passed) or 7 days from today (ahead).
+    struct Slucaj {
+        const char* opis;
+        int dana;  // the source's due date after its date
+        QDate valuta;
+    } slucajevi[] = {{"rok kupca", 0, danas.addDays(30)}, {"rok izvora", 12, danas.addDays(7)}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const QDateTime d(danas.addDays(-5), QTime(0, 0));
+        const int zipor =
+            id("INSERT INTO Zi_Por (Kom_Id, Pl_Id, Pj_Id, Zipor_Red_Br, Zipor_Br_Dok, Zipor_Datum, "
+               "Zipor_Valuta) VALUES (1, :p, :j, :r, :b, :d, :v) RETURNING Zipor_Id",
+               {{s("p"), kupac},
+                {s("j"), k.pj},
+                {s("r"), c.dana + 1},
+                {s("b"), s("P-%1").arg(c.dana)},
+                {s("d"), d},
+                {s("v"), d.addDays(c.dana)}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Si_Por (Zipor_Id, Rob_Id, Sipor_Red_Br, Sipor_Kolicina, "
+                      "Sipor_Cena, Sipor_Rabat) VALUES (:z, :r, 1, 3.333, 99.99, 0)"),
+                    {{s("z"), zipor}, {s("r"), roba(c.dana ? "P2" : "P1")}});
+        const int zir = clsPorudzbaKupca().NapraviVeleprodajniRacun(zipor, {}, {}, 0);
+        ASSERT_GT(zir, 0);
+        const Sql::Vezivanja v{{s("z"), zir}};
+        EXPECT_EQ(id("SELECT Pj_Id_Kupca FROM Zi_Rac WHERE Zir_Id = :z", v), k.pj);
+        EXPECT_EQ(Sql::skalar(db(), s("SELECT Zir_Valuta FROM Zi_Rac WHERE Zir_Id = :z"), v)
+                      .toDateTime()
+                      .date(),
+                  c.valuta);
+
+        const int zipr = id(
+            "INSERT INTO Zi_Pred (Kom_Id, Zlg_Id, Pl_Id, Zipr_Red_Br, Zipr_Br_Dok, Zipr_Datum, "
+            "Zipr_Valuta, Zipr_Ima_Porez, Zipr_Ino, Zipr_Kurs) VALUES (1, :l, :p, :r, :b, :d, :v, "
+            "-1, 0, 1) RETURNING Zipr_Id",
+            {{s("l"), lager},
+             {s("p"), kupac},
+             {s("r"), c.dana + 1},
+             {s("b"), s("PR-%1").arg(c.dana)},
+             {s("d"), d},
+             {s("v"), d.addDays(c.dana)}});
+        const int izPredracuna = clsIzlazniPredracun().NapraviRacun(zipr);
+        ASSERT_GT(izPredracuna, 0);
+        EXPECT_EQ(Sql::skalar(db(), s("SELECT Zir_Valuta FROM Zi_Rac WHERE Zir_Id = :z"),
+                              {{s("z"), izPredracuna}})
+                      .toDateTime()
+                      .date(),
+                  c.valuta);
+    }
+}

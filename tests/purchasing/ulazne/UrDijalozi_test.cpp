@@ -1,6 +1,7 @@
 // The incoming invoice dialogs: the header's checks in their order and the scopes of its two
 // duplicate searches, the quick item entry (code padding, barcode, its checks), the goods
 // receipts of an invoice, the register's cell formulas and its rebuild of the cost splits.
+#include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
@@ -13,17 +14,20 @@
 #include "purchasing/ulazne/clsZur.h"
 #include "stock/modLager.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <tuple>
 
 using namespace zorel;
 
@@ -527,6 +531,92 @@ TEST_F(UrDijaloziDb, NatpisiBezKodnihSlova) {
     F_UR_Stavka_Det s;
     s.Ucitaj();
     bezKodnihSlova(s);
+}
+
+}  // namespace
+
+namespace {
+
+// Ticking "PDV" on a header whose items are in, from the register, recomputes at the save what
+// follows the flag, in the class: the input VAT to the cent, the split and the value with VAT,
+// which the register's row shows; clearing it takes them back. The header's value shows in the
+// Serbian form.
+TEST_F(UrDijaloziDb, PdvZaglavljaPreracunava) {
+    const test::SrpskiLokalUTestu lokal;
+    const int a = roba(tUrDijalozi("A"), 4);
+    int zurId = racun(domaci, 5, "P-5");
+    for (const auto& [kol, cena] : {std::pair{3.333, 99.99}, std::pair{12.0, 1250.5}}) {
+        clsSur st;
+        ASSERT_TRUE(st.PostaviInicijalneVrednosti(zurId));
+        std::tie(st.lngRobId, st.lngPorId, st.dblKolicina, st.dblNabCen) =
+            std::tuple(a, 4, kol, cena);
+        ASSERT_GT(st.Dodaj(zurId, true), 0);
+    }
+    clsZur().SabiranjeTroskova(zurId);
+    const Sql::Vezivanja v{{tUrDijalozi("i"), zurId}};
+    const auto stanje = [&] {
+        return std::pair{broj(tUrDijalozi("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i"), v),
+                         broj(tUrDijalozi("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i"), v)};
+    };
+    // 333.26667 + 15006 = 15339.27; 20 % of it 3067.85.
+    EXPECT_EQ(stanje(), std::pair(0.0, 15339.27));
+    const struct {
+        bool pdv;
+        double porez, vrednost;
+        const char* prikaz;  // the value the dialog shows when opened again
+    } koraci[] = {{true, 3067.85, 18407.12, "18.407,12"}, {false, 0, 15339.27, "15.339,27"}};
+    // The register's "Izmeni" opens the header; its row shows the stored totals afterwards.
+    F_Ur_Lista lista;
+    lista.lngZurId = zurId;
+    lista.Show();
+    ASSERT_EQ(lista.tekuciId(), zurId);
+    for (const auto& k : koraci) {
+        SCOPED_TRACE(k.pdv);
+        int prikazano = 0;
+        Modalno::postaviRukovaoca([&](QObject* o) {
+            auto* d = qobject_cast<F_Ur_Det*>(o);
+            if (!d) return 0;
+            ++prikazano;
+            d->Ucitaj();  // as shown
+            d->findChild<QCheckBox*>(tUrDijalozi("chkPDV"))->setChecked(k.pdv);
+            d->Snimi_Click();
+            return d->result();
+        });
+        EXPECT_TRUE(lista.Pokreni(lista.findChild<QAction*>(tUrDijalozi("Izmeni"))));
+        Modalno::postaviRukovaoca({});
+        EXPECT_EQ(prikazano, 1);
+        const auto [porez, vrednost] = stanje();
+        EXPECT_DOUBLE_EQ(porez, k.porez);
+        EXPECT_DOUBLE_EQ(vrednost, k.vrednost);
+        EXPECT_DOUBLE_EQ(
+            broj(tUrDijalozi("SELECT SUM(Ut_Iznos) FROM UR_Troskovi WHERE Zur_Id = :i"), v),
+            k.vrednost);
+        EXPECT_DOUBLE_EQ(lista.vrednost(tUrDijalozi("Zur_Porez")).toDouble(), k.porez);
+        EXPECT_DOUBLE_EQ(lista.vrednost(tUrDijalozi("Zur_Vrednost")).toDouble(), k.vrednost);
+        F_Ur_Det posle;
+        posle.EditMod = 1;
+        posle.Zur_Id = zurId;
+        posle.Ucitaj();
+        EXPECT_EQ(posle.findChild<QLineEdit*>(tUrDijalozi("txtVrednost"))->text(),
+                  tUrDijalozi(k.prikaz));
+    }
+    lista.close();
+    // Whole or nothing: a failure anywhere in the change leaves the header and its split as they
+    // were; without one the flag's totals follow.
+    uSvakojTacki(
+        [&] {
+            clsZur z;
+            if (!z.PostaviSvojstva(zurId)) return false;
+            z.blnPDV = true;
+            return z.Izmeni(zurId) == zurId;
+        },
+        {tUrDijalozi("Zu_Rac"), tUrDijalozi("UR_Troskovi")});
+    EXPECT_EQ(stanje(), std::pair(3067.85, 18407.12));
+    // A new invoice shows its zero value in the same form.
+    F_Ur_Det novi;
+    novi.EditMod = 2;
+    novi.Ucitaj();
+    EXPECT_EQ(novi.findChild<QLineEdit*>(tUrDijalozi("txtVrednost"))->text(), tUrDijalozi("0,00"));
 }
 
 }  // namespace

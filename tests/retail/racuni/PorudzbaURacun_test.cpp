@@ -272,10 +272,20 @@ TEST_F(PorudzbaURacunDb, KnjizaraSaIzvornimLagerom) {
         f->setProperty("Zlg_Id", bezDiskonta);
         return 1;
     });
+    // The order's buyer with its business unit: the invoice takes both.
+    const int kupac =
+        id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('KK', 'Knjizara "
+           "Kupac') RETURNING Pl_Id");
+    const int pj =
+        id("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) VALUES (:p, 1, "
+           "'PJ Centar') RETURNING Pj_Id",
+           {{tMlp("p"), kupac}});
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         const int zipor = porudzba({{c.robId, 3.333}, {c.robId, 1}});
         Sql::izvrsi(db(), tMlp("INSERT INTO Rate (Zipor_Id) VALUES (:z)"), {{tMlp("z"), zipor}});
+        Sql::izvrsi(db(), tMlp("UPDATE Zi_Por SET Pl_Id = :p, Pj_Id = :j WHERE Zipor_Id = :z"),
+                    {{tMlp("p"), kupac}, {tMlp("j"), pj}, {tMlp("z"), zipor}});
         izbora = 0;
         const int zimId = clsPorudzbaKupca().NapraviMaloprodajniRacunZaKnjizare(zipor);
         ASSERT_GT(zimId, 0);
@@ -293,6 +303,8 @@ TEST_F(PorudzbaURacunDb, KnjizaraSaIzvornimLagerom) {
         EXPECT_NEAR(ukupno(zimId), ZaokruziNaParno(zbirStavki(zimId), 2), 1e-9);
         EXPECT_EQ(id("SELECT COUNT(*) FROM Rate WHERE Zim_Id = :z AND Zipor_Id IS NULL", z), 1);
         EXPECT_TRUE(realizovana(zipor));
+        EXPECT_EQ(id("SELECT Pl_Id FROM Zim_Rac WHERE Zim_Id = :z", z), kupac);
+        EXPECT_EQ(id("SELECT Pj_Id_Kupca FROM Zim_Rac WHERE Zim_Id = :z", z), pj);
     }
     Modalno::postaviRukovaoca({});
 }
