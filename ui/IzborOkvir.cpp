@@ -386,8 +386,7 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
 
     connect(cmdOdaberi, &QPushButton::clicked, this, &IzborOkvir::cmdOdaberi_Click);
     connect(cmdOdustani, &QPushButton::clicked, this, &IzborOkvir::reject);
-    if (opis_.dvoklik)
-        connect(Z_Grid, &QTableView::doubleClicked, this, &IzborOkvir::cmdOdaberi_Click);
+    connect(Z_Grid, &QTableView::doubleClicked, this, &IzborOkvir::cmdOdaberi_Click);
     connect(Z_Grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &IzborOkvir::Z_Grid_HeadClick);
     connect(Z_Grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
@@ -659,9 +658,13 @@ QString IzborOkvir::Preset() const { return opis_.preset; }
 
 void IzborOkvir::postaviKolone() {
     const std::vector<Kolona>& kolone = kolone_->kolone();
+    const QHeaderView* naslovi = Z_Grid->horizontalHeader();
     for (int k = 0; k < int(kolone.size()); ++k) {
         const Kolona& kol = kolone[size_t(k)];
-        Z_Grid->setColumnWidth(k, modRs::uPiksele(kol.sirina));
+        // A column of a fixed width still shows its caption whole.
+        const int sirina = modRs::uPiksele(kol.sirina);
+        Z_Grid->setColumnWidth(
+            k, kol.fiksna && !opis_.udeli ? std::max(sirina, naslovi->sectionSizeHint(k)) : sirina);
         Z_Grid->setColumnHidden(k, kol.skrivena || skrivene_.contains(kol.polje));
     }
     if (opis_.udeli) udeli_ = modForm::UdeliKolona(Z_Grid);

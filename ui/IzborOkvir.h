@@ -54,7 +54,7 @@ class IzborOkvir : public QDialog {
         int sirina = 1500;      // twips, as the layouts give them
         QString format;         // a number format ("##,##0.00"): shown so, aligned right
         bool skrivena = false;  // in the grid for the callers that read it, not shown
-        bool fiksna = false;    // keeps `sirina`; else widened to its caption and data
+        bool fiksna = false;    // keeps `sirina`, its caption whole; else widened to caption, data
     };
     // A property the chosen row fills, from the field of its name (or `polje`); reset to
     // 0, "" or false on load and on "Odustani" unless `ponisti` is false.
@@ -114,7 +114,6 @@ class IzborOkvir : public QDialog {
         std::function<void(IzborOkvir&, const RecordSet&)> uzmi;
         const char* pritisnuto = nullptr;  // a truth property: "Odaberi" was pressed
         bool odmah = false;                // the list is read in the constructor
-        bool dvoklik = true;               // a double click chooses
         bool naZadnji = false;             // the last row is current after loading
         bool naPrvi = false;               // a search makes the first row current
         // Every box at once (AND), each as a register's filter box (its objectName, Index and

@@ -7,7 +7,8 @@ namespace zorel {
 
 IzborOkvir::Opis F_Tekuci_Racun_Izbor::opis(const Ulaz& u) {
     return {.ime = QStringLiteral("F_Tekuci_Racun_Izbor"),
-            .naslov = u.strNaslov,
+            // The caller's caption, else the chooser's own.
+            .naslov = u.strNaslov.isEmpty() ? QStringLiteral(" Izbor tekuceg racuna") : u.strNaslov,
             .kolone = {{QStringLiteral("Banka"), QStringLiteral("Banka"), 3000},
                        {QStringLiteral("Tr_Broj"), QStringLiteral("Broj ra~una"), 2700}},
             .poljePretrage = QStringLiteral("Tr_Broj"),

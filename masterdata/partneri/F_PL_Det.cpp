@@ -555,8 +555,9 @@ void F_PL_Det::Snimi() {
         }
         Pl_Id = id;
         EditMod = 1;
+        const int kartica = SSTab1->currentIndex();
         Procitaj();
-        SSTab1->setCurrentIndex(1);
+        SSTab1->setCurrentIndex(kartica);
         return;
     }
 

@@ -18,7 +18,6 @@ IzborOkvir::Opis opisSifarnikIzbor(const sifarnici::Sifarnik& s) {
     o.poljePretrage = s.izbor.pretraga;
     o.sort = s.izbor.sort;
     o.preset = s.izbor.preset;
-    o.dvoklik = false;
     return o;
 }
 

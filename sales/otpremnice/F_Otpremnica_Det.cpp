@@ -218,8 +218,8 @@ void F_Otpremnica_Det::ucitaj() {
 
 void F_Otpremnica_Det::cmdZlg_Click() { IzaberiLagerIMagacin(*lager_, *magacin_); }
 
+// The chooser opens also over a chosen partner, which a cancelled choice keeps.
 void F_Otpremnica_Det::cmdPL_Click() {
-    if (pl_->id() > 0) return pl_->obrisi();
     if (!pl_->izaberi()) return;
     fl_->obrisi();
     pjKupca_->obrisi();

@@ -37,7 +37,9 @@ namespace zorel {
 namespace {
 
 const QString kNaslovKarticaKartica = QStringLiteral("Kartica robe ");
-const QString kKolicina = QStringLiteral("##,##0.00");
+// Quantities and the price with the decimals they have, two at least, four at most: one row
+// reads 100,00 in every column and 3,333 where it was typed so.
+constexpr const char* kKolicina = "##,##0.00##";
 
 // The card's columns; the price and value columns (from Pros_Cen on) are hidden for the
 // warehouse keeper, the selling ones narrowed unless the location keeps selling prices.
@@ -57,11 +59,11 @@ modRs::KoloneGrida kolone(bool magacioner, bool prodajne) {
     return {k("Red_Br", "Rbr.", 500, ""),
             k("Datum", "Datum", 850, "dd.MM.yy"),
             k("Dnev_Opis", "Opis", 2600, ""),
-            k("Kol_Ul", "Ulaz", 1000, "##,##0.00"),
-            k("Kol_Izl", "Izlaz", 1000, "##,##0.00"),
-            k("Stanje", "Stanje", 1000, "##,##0.000"),
+            k("Kol_Ul", "Ulaz", 1000, kKolicina),
+            k("Kol_Izl", "Izlaz", 1000, kKolicina),
+            k("Stanje", "Stanje", 1000, kKolicina),
             k("Rob_Jm", "Jm", 450, ""),
-            k("Pros_Cen", "Cena", 1100, "##,##0.0000", true),
+            k("Pros_Cen", "Cena", 1100, kKolicina, true),
             k("Nab_Vred_Ul", "Nab.vred.ul", 1124, "##,##0.00", true),
             k("Nab_Vred_Izl", "Nab.vred.izl", 1124, "##,##0.00", true),
             k("Nab_Vred", "Nab.vred.", 1124, "##,##0.00", true),

@@ -1,5 +1,7 @@
 #include "ui/forma/PoljaSelekcije.h"
 
+#include "ui/forma/NatpisVeze.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +22,7 @@ void postavi(QLabel* l, int id, const QString& naziv) {
 }
 
 QLabel* veza(const char* ime, int minimalnaSirina) {
-    auto* l = new QLabel;
+    auto* l = new NatpisVeze;
     l->setObjectName(QLatin1String(ime));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);

@@ -1,5 +1,6 @@
 // The controls of the selection dialogs: a sunken label that shows a chosen row's name and keeps
 // its id as text in the property "Tag" (empty or "0": nothing chosen), with its "..." button.
+// The label is a NatpisVeze: its size does not follow the name.
 #pragma once
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
+#include "ui/forma/NatpisVeze.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,7 @@ const char* const kTagVezaPolje = "Tag";
 
 VezaPolje::VezaPolje(const char* natpis, const char* dugme, Izbor izbor, QWidget* parent)
     : QWidget(parent), izbor_(std::move(izbor)) {
-    natpis_ = new QLabel;
+    natpis_ = new NatpisVeze;
     natpis_->setObjectName(QLatin1String(natpis));
     natpis_->setFrameShape(QFrame::StyledPanel);
     natpis_->setProperty(kTagVezaPolje, QString());

@@ -1,7 +1,8 @@
 // VezaPolje: a reference field of a card: the label shows the chosen value's name and keeps its
 // id as text in the "Tag" property (empty: none), the "..." button beside it calls what the
 // card gives. The chooser is opened by its class name through the dispatcher, shown modally and
-// read back through its result properties.
+// read back through its result properties. The label (NatpisVeze) keeps its size whatever the
+// name: a long one is cut, whole in its tool tip.
 #pragma once
 #include <QByteArray>
 #include <QString>

@@ -51,7 +51,6 @@ IzborOkvir::Opis F__Izbor::opis() {
                    {"cmdDodaj", QStringLiteral("Unos"),
                     [](IzborOkvir& o) { izbor(o).otvoriDetalj(2, 0); }}},
         .uzmi = [](IzborOkvir& o, const RecordSet& red) { izbor(o).uzmi(red); },
-        .dvoklik = false,
         .sveZajedno = true,
         .dugmadLevo = true,
         .svakiPut = true,

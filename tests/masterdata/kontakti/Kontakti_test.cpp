@@ -253,7 +253,7 @@ TEST_F(KontaktiIzborDb, TekuciRacun) {
         f.show();
         kucaj(&f, s.pretraga);
         EXPECT_EQ(kolona(&f, 1), s.brojevi) << s.ulaz.Pl_Id << ' ' << s.pretraga.toStdString();
-        EXPECT_TRUE(f.windowTitle().isEmpty());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral(" Izbor tekuceg racuna"));  // its own
         klikni(&f, "cmdOdaberi");
         EXPECT_EQ(f.isVisible(), s.brojevi.isEmpty());  // with no rows the chooser stays open
         if (f.isVisible()) klikni(&f, "cmdOdustani");

@@ -18,6 +18,7 @@
 #include "ui/forma/Registar.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -538,7 +539,8 @@ TEST_F(RegistriMestaDb, Izbori) {
     }
 }
 
-// The place chooser shows every declared column with its caption, its width given in twips.
+// The place chooser shows every declared column with its caption, its width given in twips and
+// never narrower than its caption.
 TEST_F(RegistriMestaDb, KoloneIzboraUPikselima) {
     std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_Mesta_Izbor")));
     auto* f = qobject_cast<QDialog*>(o.get());
@@ -552,7 +554,11 @@ TEST_F(RegistriMestaDb, KoloneIzboraUPikselima) {
     const int sirine[] = {2500 / 15, 1300 / 15};  // the last column stretches
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(g->model()->headerData(k, Qt::Horizontal).toString(), naslovi[k]) << k;
-    for (int k = 0; k < 2; ++k) EXPECT_NEAR(g->columnWidth(k), sirine[k], 1) << k;
+    for (int k = 0; k < 2; ++k)
+        EXPECT_NEAR(g->columnWidth(k),
+                    std::max(sirine[k], g->horizontalHeader()->sectionSizeHint(k)), 1)
+            << k;
+    EXPECT_GT(g->columnWidth(1), sirine[1]);  // "Poštanski broj" whole
     EXPECT_LT(g->columnWidth(0) + g->columnWidth(1), g->viewport()->width());
     f->reject();
 }

@@ -202,8 +202,8 @@ TEST_F(KarticaPLDb, ProvereRedom) {
     }
 }
 
-// The first save of an add keeps the card open as a change of the new partner, on "Dodatni
-// podaci" with all seven tabs; a PIB another partner has is a warning only.
+// The first save of an add keeps the card open as a change of the new partner, on the tab it
+// was on, with all seven tabs; a PIB another partner has is a warning only.
 TEST_F(KarticaPLDb, DodavanjePostajeIzmena) {
     Sql::izvrsi(db(),
                 tPartneriKartica("UPDATE Pravna_Lica SET Pl_PIB = '100200300' WHERE Pl_Id = %1")
@@ -224,6 +224,7 @@ TEST_F(KarticaPLDb, DodavanjePostajeIzmena) {
     EXPECT_EQ(u<QLabel>(*f, "lblVpl")->property("Tag").toString(), tPartneriKartica("4"));
 
     upisi(*f, "txtPIB", tPartneriKartica("100200300"));
+    tabovi->setCurrentIndex(6);
     klik(*f, "cmdSnimi");
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, tPartneriKartica("PIB ve} postoji !!!"));
@@ -232,7 +233,7 @@ TEST_F(KarticaPLDb, DodavanjePostajeIzmena) {
     EXPECT_NE(plId, banka_);
     EXPECT_EQ(f->EditMod, 1);
     EXPECT_EQ(f->result(), 0);  // still open
-    EXPECT_EQ(tabovi->currentIndex(), 1);
+    EXPECT_EQ(tabovi->currentIndex(), 6);
     for (int i = 0; i <= 6; ++i) EXPECT_TRUE(tabovi->isTabVisible(i)) << i;
     EXPECT_EQ(
         skalar(tPartneriKartica(

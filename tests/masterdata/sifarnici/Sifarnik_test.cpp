@@ -420,9 +420,7 @@ TEST_F(SifarnikIzborDb, OdabirIOdustajanje) {
     f.show();
     auto* txt = deo<QLineEdit>(f, QStringLiteral("txtNaziv"));
     auto* g = deo<QTableView>(f, QStringLiteral("Z_Grid"));
-    // A double click does not choose; Down moves, never past the end.
-    Q_EMIT g->doubleClicked(g->model()->index(0, 0));
-    EXPECT_TRUE(f.isVisible());
+    // Down moves, never past the end.
     for (int i = 0; i < 5; ++i) QTest::keyClick(txt, Qt::Key_Down);
     QTest::keyClick(txt, Qt::Key_Up);
     EXPECT_EQ(g->currentIndex().row(), 2);
@@ -433,6 +431,15 @@ TEST_F(SifarnikIzborDb, OdabirIOdustajanje) {
               Sql::skalar(
                   db(), QStringLiteral("SELECT Tz_Id FROM Test_Zemlje WHERE Tz_Naziv = 'Austrija'"))
                   .toInt());
+
+    // A double click chooses the current row, as Enter does.
+    F_Sifarnik_Izbor d(kZemlje);
+    d.show();
+    auto* dg = deo<QTableView>(d, QStringLiteral("Z_Grid"));
+    Q_EMIT dg->doubleClicked(dg->model()->index(0, 0));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_GT(d.Id(), 0);
 
     // The close box after a choice: id 0, the name of the earlier choice.
     F_Sifarnik_Izbor z(kZemlje);

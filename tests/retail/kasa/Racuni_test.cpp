@@ -1432,4 +1432,31 @@ TEST_F(KasaOznakeDb, ArtikliPoKlasamaStopa) {
     EXPECT_EQ(poruke.poruke[0].tekst, q("Poreska stopa 20 % nema fiskalnu oznaku za ovaj uređaj"));
 }
 
+// A device's text conversion never reaches the shared firm record, which the status bar shows:
+// after each device's article file and receipt the firm's name keeps its letters.
+TEST_F(KasaUredjajiDb, FirmaZadrzavaSlova) {
+    const QString naziv = q("Prodavnica \"Đurđevac\" d.o.o., Beograd");
+    const struct {
+        const char* tip;
+        std::function<bool(clsKasa&, int)> stampaj;
+    } slucajevi[] = {
+        {"SC", [](clsKasa& k, int z) { return k.SC_NapraviArtFajl(z) && k.SC_Odstampaj_Racun(z); }},
+        {"BMCP32", [](clsKasa& k, int z) { return k.BMCP32_Odstampaj_Racun(z); }},
+        {"EPSON", [](clsKasa& k, int z) { return k.EPSON_Odstampaj_Racun(z); }},
+        {"HCP", [](clsKasa& k, int z) { return k.HCP_Odstampaj_Racun(z); }},
+        {"GALEB", [](clsKasa& k, int z) { return k.METALINK_Odstampaj_Racun(z); }},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.tip);
+        sesija().strTipKase = q(c.tip);
+        const int z = racunSaTriStavke();
+        clsKasa k;
+        isprazni(to);
+        c.stampaj(k, z);  // written or refused, the record stays
+        const RecordSet& firma = clsKomitent::deljeni().rsJedno;
+        ASSERT_TRUE(firma.IsOpen());
+        EXPECT_EQ(firma.value(q("Pl_Naziv")).toString(), naziv);
+    }
+}
+
 }  // namespace

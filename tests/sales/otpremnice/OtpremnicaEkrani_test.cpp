@@ -281,9 +281,18 @@ TEST_F(OtpremnicaEkraniDb, KupacIJedinica) {
     EXPECT_EQ(tag(*f, "lblPL"), QString::number(kupac));
     EXPECT_EQ(tag(*f, "lblFL"), QString());
     EXPECT_EQ(tag(*f, "lblPjKupca"), QString());
-    // A set choice is cleared by its button.
+    // A set partner's button opens the chooser again: cancelled, it keeps the partner.
+    const size_t prikazano = izbori.prikazane.size();
     klik(*f, "cmdPL");
+    ASSERT_EQ(izbori.prikazane.size(), prikazano + 1);
+    EXPECT_EQ(izbori.prikazane.back(), s("F_PL_Izbor"));
+    EXPECT_EQ(tag(*f, "lblPL"), QString::number(kupac));
+    // A set natural person is cleared by its button.
+    izbori.izbori[s("F_FL_Izbor")].push_back([fl](QObject* o) { o->setProperty("Fl_Id", fl); });
+    klik(*f, "cmdFL");
     EXPECT_EQ(tag(*f, "lblPL"), QString());
+    klik(*f, "cmdFL");
+    EXPECT_EQ(tag(*f, "lblFL"), QString());
     snimi(*f);
     EXPECT_EQ(brojNota(), 0);
 }

@@ -11,7 +11,9 @@
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "stock/kartica/rptKartica.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 
 #include <QAction>
@@ -48,11 +50,12 @@ class F_KarticaDb : public test::LagerDb {
         Modalno::postaviRukovaoca({});
         LagerDb::TearDown();
     }
-    // A posted correction of one line in `zlgId`; its header id.
-    int ispravka(int zlgId, double kolUl, double vredUl) {
-        pozicija(artikal, 0, 0, 0, zlgId);
+    // A posted correction of one line in `zlgId`, the location's `redBr`-th; its header id.
+    int ispravka(int zlgId, double kolUl, double vredUl, int redBr = 1) {
+        if (redBr == 1) pozicija(artikal, 0, 0, 0, zlgId);
         clsIspravka isp;
-        const int z = isp.Dodaj(zlgId, 0, 1, s("1"), danKarticaKartica(2026, 6, 5), {}, {}, 0);
+        const int z = isp.Dodaj(zlgId, 0, redBr, QString::number(redBr),
+                                danKarticaKartica(2026, 6, 4 + redBr), {}, {}, 0);
         EXPECT_GT(isp.DodajStavku(z, artikal, 1, kolUl, 0, 0, vredUl, 0, 0, 0), 0);
         EXPECT_TRUE(isp.Proknjizi(z, true, 0));
         return z;
@@ -111,6 +114,43 @@ TEST_F(F_KarticaDb, KoloneKartice) {
         EXPECT_EQ(f.findChild<QLabel*>(s("Panel4"))->text(), s("po redu"));
         f.close();
     }
+}
+
+// Each quantity column keeps one format through a row: the decimals the quantity has, two at
+// least (100,00 in the entry and the balance alike, 3,333 as typed).
+TEST_F(F_KarticaDb, FormatiKolona) {
+    const test::SrpskiLokalUTestu lokal;
+    ispravka(obican, 3.333, 333.27);
+    ispravka(obican, 96.667, 9666.73, 2);
+    F_Kartica f;
+    f.lngZlgId = obican;
+    f.lngRobId = artikal;
+    f.blnProdCena = true;
+    f.resize(1000, 600);
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 2);
+    const QAbstractItemModel* m = f.grid()->model();
+    const auto tekst = [m](int red, const char* polje) {
+        for (int k = 0; k < m->columnCount(); ++k)
+            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString() ==
+                QLatin1String(polje))
+                return m->index(red, k).data().toString();
+        ADD_FAILURE() << polje;
+        return QString();
+    };
+    const struct {
+        int red;
+        const char* polje;
+        const char* tekst;
+    } slucajevi[] = {
+        {0, "Kol_Ul", "3,333"},
+        {0, "Stanje", "3,333"},
+        {1, "Kol_Ul", "96,667"},
+        {1, "Stanje", "100,00"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(tekst(c.red, c.polje), s(c.tekst)) << c.red << " " << c.polje;
+    f.close();
 }
 
 // Without a location and an article the selection opens first; cancelling it closes the card.

@@ -119,13 +119,20 @@ TEST(OkvirSelekcije, KontroleIzOpisa) {
         const char* klasa;
     };
     const Slucaj slucajevi[] = {
-        {"dtpOd", "zorel::DatumPolje"},  {"dtpDo", "zorel::DatumPolje"},
-        {"lblLager", "QLabel"},          {"cmdLager", "QPushButton"},
-        {"lblUgovor", "QLabel"},         {"txtOd", "QLineEdit"},
-        {"txtDo", "QLineEdit"},          {"chkAdrese", "QCheckBox"},
-        {"txtOpis", "QLineEdit"},        {"optPoklonDa", "QRadioButton"},
-        {"optPoklonNe", "QRadioButton"}, {"optPoklonNebitno", "QRadioButton"},
-        {"cmdSelektuj", "QPushButton"},  {"cmdSve", "QPushButton"},
+        {"dtpOd", "zorel::DatumPolje"},
+        {"dtpDo", "zorel::DatumPolje"},
+        {"lblLager", "zorel::NatpisVeze"},
+        {"cmdLager", "QPushButton"},
+        {"lblUgovor", "zorel::NatpisVeze"},
+        {"txtOd", "QLineEdit"},
+        {"txtDo", "QLineEdit"},
+        {"chkAdrese", "QCheckBox"},
+        {"txtOpis", "QLineEdit"},
+        {"optPoklonDa", "QRadioButton"},
+        {"optPoklonNe", "QRadioButton"},
+        {"optPoklonNebitno", "QRadioButton"},
+        {"cmdSelektuj", "QPushButton"},
+        {"cmdSve", "QPushButton"},
         {"cmdIzlaz", "QPushButton"},
     };
     for (const Slucaj& c : slucajevi) {
