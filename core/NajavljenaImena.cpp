@@ -32,8 +32,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Predmeti_Lista"),
         QStringLiteral("F_Promene_Lokacija_OS_Lista"),
         QStringLiteral("F_Radnici_Det"),
-        QStringLiteral("F_Radnici_Izbor"),
-        QStringLiteral("F_Radnici_List"),
         QStringLiteral("F_Rate_Izbor"),
         QStringLiteral("F_Status_OS_List"),
         QStringLiteral("F_Virmani_Doprinosi"),

@@ -10,6 +10,8 @@
 #include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
 #include "payroll/zaposleni/F_Radna_Mesta_List.h"
+#include "payroll/zaposleni/F_Radnici_Izbor.h"
+#include "payroll/zaposleni/F_Radnici_List.h"
 #include "payroll/zaposleni/Sifarnici.h"
 #include "payroll/zarade/F_Mesecni_Parametri_Obracuna_Zarada.h"
 #include "payroll/zarade/F_Sheme_LD_List.h"
@@ -74,6 +76,8 @@ void Registruj() {
     for (const sifarnici::Sifarnik* l :
          {&kSkolskeSpreme, &kStepeniSkolskihSprema, &kStatusiRadnika, &kRadnaMesta})
         sifarnici::registruj(*l);
+    modMetod::registruj(s("F_Radnici_List"), {[] { return new F_Radnici_List; }, {s("Show")}});
+    IzborOkvir::registruj(&F_Radnici_Izbor::opis, {s("Show")});
     modMetod::registruj(s("F_Radna_Mesta_List"),
                         {[] { return new F_Radna_Mesta_List; }, {s("Show")}});
     Shema::registruj({s("payroll"), 95, s(":/payroll/schema.sql"), {}});

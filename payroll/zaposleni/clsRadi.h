@@ -41,4 +41,11 @@ class clsRadi {
     DBAccess dba_;
 };
 
+namespace payroll {
+// The seniority of a row holding Rad_Od, Rad_Do, Rad_Radni_Staz, Rad_Radni_Staz_Dani and
+// Rad_Procenat_Staza up to the date, in whole months, as DajStaz gives it: lists compute it from
+// their own rows.
+int StazReda(const RecordSet& red, const QDate& datum);
+}  // namespace payroll
+
 }  // namespace zorel

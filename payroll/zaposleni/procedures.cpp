@@ -18,6 +18,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "payroll/zaposleni/Radi.h"
+#include "payroll/zaposleni/clsRadi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,8 @@ const char* const kListaRadi =
     "SELECT r.Fl_Id, r.Rad_Id, f.Mes_Id, f.Ops_Id, f.Mz_Id, r.Rm_Id, r.Ss_Id, r.Sss_Id, r.Oj_Id, "
     "r.Rad_Red_Br, f.FL_PREZIME, f.Fl_Ime_Oca, f.FL_IME, m.MES_NAZIV, f.Fl_Adresa, o.Ops_NAZIV, "
     "f.Fl_JMBG, rm.Rm_Naziv AS Rm_NAZIV, oj.Oj_Oznaka, f.FL_Zaposlen, r.Rad_Od, r.Rad_Do, "
-    "r.Rad_Startni_Osnov, r.Rad_Dodatak_Na_Zvanje, r.Rad_Dodatak_Za_Uslove, "
+    "r.Rad_Startni_Osnov, r.Rad_Dodatak_Na_Zvanje, r.Rad_Dodatak_Za_Uslove, r.Rad_Radni_Staz, "
+    "r.Rad_Radni_Staz_Dani, r.Rad_Procenat_Staza, "
     "COALESCE(tr.Tr_Id, 0) AS Tekuci_Racun, "
     "CASE WHEN COALESCE(tr.Tr_Knjizica, 0) <> 0 THEN -1 ELSE 0 END AS KNJIZICA, "
     "CASE WHEN tr.Tr_Id IS NULL THEN -1 ELSE 0 END AS BLAGAJNA "
@@ -90,6 +92,20 @@ int CeliMeseci(const QDate& od, const QDate& doDana) {
 }
 
 }  // namespace
+
+int StazReda(const RecordSet& r, const QDate& datum) {
+    using modStandardneFunkcije::DajBrojPolja;
+    QDate kraj = datum;
+    const QDate doDana = danRadi(r.value(QStringLiteral("Rad_Do")));
+    if (doDana.isValid() && (!kraj.isValid() || doDana < kraj)) kraj = doDana;
+    const int radio = CeliMeseci(danRadi(r.value(QStringLiteral("Rad_Od"))), kraj);
+    const double pocetni =
+        DajBrojPolja(r.value(QStringLiteral("Rad_Radni_Staz"))) +
+        std::floor(DajBrojPolja(r.value(QStringLiteral("Rad_Radni_Staz_Dani"))) / 30);
+    const double priznato =
+        std::floor(pocetni * DajBrojPolja(r.value(QStringLiteral("Rad_Procenat_Staza"))) / 100);
+    return radio + int(std::max(0.0, priznato));
+}
 
 void registrujProcedureRadi() {
     const QString tabela = QStringLiteral("Radi");
@@ -140,17 +156,7 @@ void registrujProcedureRadi() {
                                   "Rad_Procenat_Staza FROM Radi WHERE Rad_Id = :RadId"),
                    {{QStringLiteral("RadId"), p.pInt(QStringLiteral("@RadId"))}});
         if (r.Eof()) return;
-        using modStandardneFunkcije::DajBrojPolja;
-        QDate kraj = danRadi(p.p(QStringLiteral("@Datum")));
-        const QDate doDana = danRadi(r.value(QStringLiteral("Rad_Do")));
-        if (doDana.isValid() && (!kraj.isValid() || doDana < kraj)) kraj = doDana;
-        const int radio = CeliMeseci(danRadi(r.value(QStringLiteral("Rad_Od"))), kraj);
-        const double pocetni =
-            DajBrojPolja(r.value(QStringLiteral("Rad_Radni_Staz"))) +
-            std::floor(DajBrojPolja(r.value(QStringLiteral("Rad_Radni_Staz_Dani"))) / 30);
-        const double priznato =
-            std::floor(pocetni * DajBrojPolja(r.value(QStringLiteral("Rad_Procenat_Staza"))) / 100);
-        p.postaviIzlaz(radio + int(std::max(0.0, priznato)));
+        p.postaviIzlaz(StazReda(r, danRadi(p.p(QStringLiteral("@Datum")))));
     });
 }
 

@@ -795,7 +795,10 @@ Registar::IzlazListe Registar::zaIzlaz() {
 }
 
 void Registar::Stampaj() {
-    if (stampa() && brojRedova() > 0) stampa()(zaIzlaz());
+    if (!stampa() || brojRedova() == 0) return;
+    IzlazListe izlaz = zaIzlaz();
+    if (!opis_.naslovStampe.isEmpty()) izlaz.naslov = opis_.naslovStampe;
+    stampa()(izlaz);
 }
 void Registar::UExcel() {
     if (!excel()) return;
@@ -996,13 +999,21 @@ QMenu* Registar::meniRegistra(const char* ime, const char* natpis, const char* i
     return meni;
 }
 
-void Registar::krajMenija(QMenu* meni, bool word) {
+void Registar::krajMenija(QMenu* meni, bool word, bool pojedinacno) {
     QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
     izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
     postaviPravo(izvoz, PravoKomande::Slobodno);
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     if (word) stavkaMenija(izvoz, "mnuWord", "U Word");
-    stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
+    if (pojedinacno) {
+        QMenu* st = meni->addMenu(QStringLiteral("Stampa"));
+        postaviPravo(st, PravoKomande::Stampa);
+        st->menuAction()->setObjectName(QStringLiteral("mnuStampa"));
+        stavkaMenija(st, "mnuLista", "Lista", "Stampa");
+        stavkaMenija(st, "mnuPojedinacno", "Pojedinacno");
+    } else {
+        stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
+    }
     stavkaMenija(
         meni, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 }

@@ -69,6 +69,7 @@ class Registar : public QWidget {
         bool bezPraznogPosleSkrivanja = false;
         QString sume;          // fields totalled in print and "Sume" ("A,B")
         QString naslovExcela;  // the export's title where it differs (empty: naslov)
+        QString naslovStampe;  // the print's title where it differs (empty: naslov)
         QStringList dugmad;    // toolbar keys; empty: the standard set
         bool stavke = false;   // an items area (frmStavke with S_Grid)
         modRs::KoloneGrida koloneStavki;
@@ -244,7 +245,7 @@ class Registar : public QWidget {
     // and "U Word" without a command when `word`), "Stampa" and "Izlaz".
     QMenu* meniRegistra(const char* ime, const char* natpis, const char* imeIzmene = "mnuIzmeni",
                         bool vidi = true);
-    void krajMenija(QMenu* meni, bool word = true);
+    void krajMenija(QMenu* meni, bool word = true, bool pojedinacno = false);
     // The end of a document register's menu: "Izvoz podataka" with "U Excel" (the list, one
     // document) and "U Word" without a command, "Stampa" with "Lista" (only with rows) and
     // "Pojedinacno", then "Izlaz" without a command; the entries named as given.
