@@ -1,4 +1,5 @@
 #include "data/Zaokruzi.h"
+#include "data/IznosiStavke.h"
 
 #include <algorithm>
 #include <charconv>
@@ -115,6 +116,41 @@ double DecimalniZbir::vrednost() const {
     double v = 0;
     std::from_chars(p, buf + sizeof buf - 1, v);
     return v + van_;
+}
+
+IznosiStavke IznosiStavkeNaCent(double neto, double stopa) {
+    IznosiStavke i;
+    i.osnovica = ZaokruziNaParno(neto, 2);
+    i.porez = stopa != 0 ? ZaokruziNaParno(stopa * neto / 100, 2) : 0;
+    i.vrednost = ZaokruziNaParno(i.osnovica + i.porez, 2);
+    return i;
+}
+
+std::pair<double, double> IznosPrihodaGrupe(double vrednost, double porez, double stopa,
+                                            bool imaPorez) {
+    const double v = ZaokruziNaParno(vrednost, 2), p = ZaokruziNaParno(porez, 2);
+    const double osnovica = ZaokruziNaParno(v - p, 2);
+    if (!imaPorez) return {osnovica, 0};
+    if (stopa == std::round(stopa)) return {v, p};
+    const double poStopi = ZaokruziNaParno(osnovica * stopa / 100, 2);
+    return {ZaokruziNaParno(osnovica + poStopi, 2), poStopi};
+}
+
+std::vector<double> RasporediNaCent(double ukupno, const std::vector<double>& osnove) {
+    std::vector<double> udeli(osnove.size(), 0.0);
+    double zbir = 0;
+    for (double o : osnove) zbir += o;
+    if (udeli.empty() || zbir == 0) return udeli;
+    DecimalniZbir dodeljeno;
+    size_t najveci = 0;
+    for (size_t i = 0; i < osnove.size(); ++i) {
+        udeli[i] = ZaokruziNaParno(ukupno * osnove[i] / zbir, 2);
+        dodeljeno.dodaj(udeli[i]);
+        if (std::fabs(udeli[i]) > std::fabs(udeli[najveci])) najveci = i;
+    }
+    udeli[najveci] =
+        ZaokruziNaParno(udeli[najveci] + (ZaokruziNaParno(ukupno, 2) - dodeljeno.vrednost()), 2);
+    return udeli;
 }
 
 }  // namespace zorel

@@ -3,6 +3,7 @@
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -426,8 +427,9 @@ std::vector<clsObracunKamata::Uplata> clsObracunKamata::uplate(const RecordSet& 
 void clsObracunKamata::napisi(Tok& t, int upl, int uok, const QString& opis, const QDate& od,
                               const QDate& doD, double staro, double novo, int dana, double stopa,
                               double uplata, double faktor, double kamata) {
-    t.linije.push_back(
-        {upl, uok, 1, opis, od, doD, staro, novo, dana, stopa, uplata, faktor, kamata});
+    // The interest stored to the cent; the balances compound on it as computed.
+    t.linije.push_back({upl, uok, 1, opis, od, doD, staro, novo, dana, stopa, uplata, faktor,
+                        ZaokruziNaParno(kamata, 2)});
 }
 
 // The stretch d1..d2 of the month; split once at the day a new rate starts.

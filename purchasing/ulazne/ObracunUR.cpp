@@ -4,6 +4,7 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/IznosiStavke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -162,19 +163,7 @@ Troskovi SaberiTroskove(int zurId) {
 }
 
 std::vector<double> Rasporedi(double ukupno, const std::vector<double>& osnove) {
-    std::vector<double> udeli(osnove.size(), 0.0);
-    double zbir = 0;
-    for (double o : osnove) zbir += o;
-    if (udeli.empty() || zbir == 0) return udeli;
-    DecimalniZbir dodeljeno;
-    size_t najveci = 0;
-    for (size_t i = 0; i < osnove.size(); ++i) {
-        udeli[i] = ZaokruziNaParno(ukupno * osnove[i] / zbir, 6);
-        dodeljeno.dodaj(udeli[i]);
-        if (std::fabs(udeli[i]) > std::fabs(udeli[najveci])) najveci = i;
-    }
-    udeli[najveci] = ZaokruziNaParno(udeli[najveci] + (ukupno - dodeljeno.vrednost()), 6);
-    return udeli;
+    return RasporediNaCent(ukupno, osnove);
 }
 
 namespace {
@@ -200,7 +189,7 @@ bool zavisni(int zurId) {
         double b = 0;
         bool saStopom = false, bezStope = false;
         std::vector<int> ids;
-        std::vector<double> neto;
+        std::vector<double> neto, carinska;
         try {
             const std::vector<int>& m = mesta.u(l);
             for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
@@ -212,6 +201,7 @@ bool zavisni(int zurId) {
                 (stopa > 0 ? saStopom : bezStope) = true;
                 ids.push_back(l.value(m[4]).toInt());
                 neto.push_back(kolicina * nabCen * (100 - rabat) / 100);
+                carinska.push_back(stopa * neto.back() / 100);
             }
         } catch (const std::exception&) {
             greska = std::current_exception();
@@ -232,8 +222,9 @@ bool zavisni(int zurId) {
             odbijeno = true;
             return PreUpisa::Odbijeno;
         }
+        // The customs by the items' customs base where the rates are defined.
         const std::vector<double> ostali = Rasporedi(t.ostali, neto),
-                                  carina = Rasporedi(t.carina, neto);
+                                  carina = Rasporedi(t.carina, f > 0 ? carinska : neto);
         for (size_t i = 0; i < ids.size(); ++i) udeli[ids[i]] = {ostali[i], carina[i]};
         return PreUpisa::Dalje;
     };
@@ -251,12 +242,8 @@ bool zavisni(int zurId) {
                 [&](clsSur& sur, const RecordSet& red) {
                     const std::vector<int>& m = mesta.u(red);
                     const auto [ostali, carina] = udeli.at(red.value(m[4]).toInt());
-                    sur.dblZavTr = DajBrojPolja(
-                        QVariant(clsSur::ZavisniTrosakZaUpis(sur.dblKolicina, ostali)));
-                    const double stopa = DajBrojPolja(red.value(m[3]));
-                    const double neto =
-                        sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
-                    sur.dblZavTr += f > 0 ? f * stopa / 100 * neto : carina;
+                    sur.dblZavTr = ZaokruziNaParno(
+                        clsSur::ZavisniTrosakZaUpis(sur.dblKolicina, ostali) + carina, 2);
                 },
                 2,
                 [&](RecordSet& l) {

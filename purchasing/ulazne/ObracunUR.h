@@ -21,9 +21,9 @@ bool JeCarina(const QString& naziv, const QString& oznaka);
 // Greska-like exceptions when a list cannot be read.
 Troskovi SaberiTroskove(int zurId);
 
-// `ukupno` shared in proportion to `osnove`, each share rounded to 6 decimals; the largest
-// share (the first of equal ones) takes what the rounding leaves, so the shares add up to
-// `ukupno`. All 0 when the bases add up to 0.
+// `ukupno` to the cent shared in proportion to `osnove`, each share rounded to the cent; the
+// largest share (the first of equal ones) takes what the rounding leaves, so the shares add up
+// to `ukupno` to the cent. All 0 when the bases add up to 0.
 std::vector<double> Rasporedi(double ukupno, const std::vector<double>& osnove);
 
 // Writes each item's dependent cost: the other costs by net value, the customs by the

@@ -218,32 +218,34 @@ Knjizenje::Klasa knjizenjeUlaznog() {
 }
 
 // The posted items as receipts at the price they entered stock (outside the VAT system an
-// invoice with VAT brings its input VAT into it), dated as the journal row. The reconstruction
-// writes the average into an item without quantity.
+// invoice with VAT brings its input VAT into it), dated as the journal row; at the net price
+// the value is the item's stored value. The reconstruction writes the average into an item
+// without quantity.
 IzvoriKartice::Izvor izvorKarticeUlaznog() {
-    const char* cena =
-        "CASE WHEN z.Zur_PDV <> 0 AND COALESCE(fp.Pl_PDV, 0) = 0 THEN s.Sur_Neto_Cen * "
-        "(100 + COALESCE(p.Por_Stopa, 0)) / 100 ELSE s.Sur_Neto_Cen END";
-    return {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sur_Id AS ID, d.Dnev_Dok, "
-                      "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zur_Datum AS Datum, "
-                      "z.Zur_Br_Dok AS Br_Dok, s.Sur_Kolicina AS Kol_Ul, 0 AS Kol_Izl, ") +
-                    QLatin1String(cena) +
-                    s(" AS Pros_cen, CASE WHEN s.Sur_Kolicina = 0 THEN "
-                      "s.Sur_Vrednost ELSE s.Sur_Kolicina * ") +
-                    QLatin1String(cena) +
-                    s(" END AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, s.Sur_Prod_Cen AS Prod_Cen, "
-                      "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sur_Kolicina * s.Sur_Prod_Cen ELSE 0 "
-                      "END AS Prod_Vred_Ul, 0 AS Prod_Vred_Izl "
-                      "FROM Su_Rac s JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id "
-                      "JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-                      "JOIN Komitenti k ON k.Kom_Id = z.Kom_Id "
-                      "LEFT JOIN Pravna_Lica fp ON fp.Pl_Id = k.Pl_Id "
-                      "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
-                      "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'UR' "
-                      "AND d.Dnev_Ident = z.Zur_Id WHERE z.Zur_Proknjizeno <> 0"),
-            .vrsta = IzvoriKartice::Vrsta::Prijem,
-            .rekonstrukcija = {
-                .tabela = s("Su_Rac"), .kljuc = s("Sur_Id"), .cenaBezKolicine = s("Sur_Neto_Cen")}};
+    const char* saPorezom = "z.Zur_PDV <> 0 AND COALESCE(fp.Pl_PDV, 0) = 0";
+    return {
+        .upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sur_Id AS ID, d.Dnev_Dok, "
+                  "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zur_Datum AS Datum, "
+                  "z.Zur_Br_Dok AS Br_Dok, s.Sur_Kolicina AS Kol_Ul, 0 AS Kol_Izl, CASE WHEN ") +
+                QLatin1String(saPorezom) +
+                s(" THEN s.Sur_Neto_Cen * (100 + COALESCE(p.Por_Stopa, 0)) / 100 ELSE "
+                  "s.Sur_Neto_Cen END AS Pros_cen, CASE WHEN s.Sur_Kolicina <> 0 AND ") +
+                QLatin1String(saPorezom) +
+                s(" THEN s.Sur_Kolicina * s.Sur_Neto_Cen * (100 + COALESCE(p.Por_Stopa, 0)) / "
+                  "100 ELSE s.Sur_Vrednost END AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, s.Sur_Prod_Cen "
+                  "AS Prod_Cen, "
+                  "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sur_Kolicina * s.Sur_Prod_Cen ELSE 0 "
+                  "END AS Prod_Vred_Ul, 0 AS Prod_Vred_Izl "
+                  "FROM Su_Rac s JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id "
+                  "JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+                  "JOIN Komitenti k ON k.Kom_Id = z.Kom_Id "
+                  "LEFT JOIN Pravna_Lica fp ON fp.Pl_Id = k.Pl_Id "
+                  "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
+                  "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'UR' "
+                  "AND d.Dnev_Ident = z.Zur_Id WHERE z.Zur_Proknjizeno <> 0"),
+        .vrsta = IzvoriKartice::Vrsta::Prijem,
+        .rekonstrukcija = {
+            .tabela = s("Su_Rac"), .kljuc = s("Sur_Id"), .cenaBezKolicine = s("Sur_Neto_Cen")}};
 }
 
 // On a location kept at selling prices the reconstruction repairs the invoice's levellings and

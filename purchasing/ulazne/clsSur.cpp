@@ -2,6 +2,7 @@
 
 #include "core/Parametri.h"
 #include "core/Razlike.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -266,7 +267,7 @@ int clsSur::upisi(int surId, int stariRob, int stariPor, bool staroOdbija, int z
     const double zavTr = zavisniTrosak(dblKolicina, dblZavTr);
     const double neto =
         (100 - dblRabat) * dblNabCen / 100 + (dblKolicina != 0 ? zavTr / dblKolicina : 0);
-    const double vrednost = dblKolicina != 0 ? neto * dblKolicina : dblVrednost;
+    const double vrednost = ZaokruziNaParno(dblKolicina != 0 ? neto * dblKolicina : dblVrednost, 2);
     if (sesija().strVrstaDelatnosti == QLatin1String("KNJIZARA") && dblProdCen == 0) {
         clsKnjige knjige;
         double popust = 0;

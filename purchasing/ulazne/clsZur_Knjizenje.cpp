@@ -70,6 +70,13 @@ double cenaZaLager(const StavkaZurKnjizenje& st, bool pdvRacuna, bool firmaPdv) 
     return pdvRacuna && !firmaPdv ? st.neto * (100 + st.stopa) / 100 : st.neto;
 }
 
+// The price the posting moves stock by: at the net price, the item's stored value (to the cent)
+// over its quantity, so that the stock takes the item's value.
+double cenaKnjizenja(const StavkaZurKnjizenje& st, bool pdvRacuna, bool firmaPdv) {
+    if (st.kolicina != 0 && !(pdvRacuna && !firmaPdv)) return st.vrednost / st.kolicina;
+    return cenaZaLager(st, pdvRacuna, firmaPdv);
+}
+
 // The automatic levelling of a selling-price location (the header's location flag) and the
 // correction of returns at a stock price other than the position's average (the price the
 // return leaves stock at, with input VAT outside the VAT system). False when either failed.
@@ -125,7 +132,7 @@ bool clsZur::Proknjizi(int& zurId) {
             for (const StavkaZurKnjizenje& st : linije) {
                 clsSLG slg;
                 if (slg.ProknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
-                                      cenaZaLager(st, blnPDV, firmaPdv), st.prodCen, st.vrednost,
+                                      cenaKnjizenja(st, blnPDV, firmaPdv), st.prodCen, st.vrednost,
                                       true, false, 0) < 1)
                     return false;
             }
@@ -173,8 +180,8 @@ bool clsZur::Rasknjizi(int& zurId) {
                 povrat = povrat || st.kolicina < 0;
                 clsSLG slg;
                 if (slg.RasknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
-                                      cenaZaLager(st, blnPDV, firmaPdv), st.prodCen, kKod, st.surId,
-                                      st.vrednost, 0) < 1)
+                                      cenaKnjizenja(st, blnPDV, firmaPdv), st.prodCen, kKod,
+                                      st.surId, st.vrednost, 0) < 1)
                     return false;
             }
         }

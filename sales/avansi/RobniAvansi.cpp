@@ -218,8 +218,9 @@ int FormirajPrihode(const QVector<int>& ids) {
     RecordSet g = Sql::upit(
         db,
         s("SELECT s.Zia_Id, s.Por_Id, r.Tr_Id, MAX(p.Por_Stopa) AS Por_Stopa, "
-          "SUM(s.Sia_Kolicina * s.Sia_Cena * (100 - s.Sia_Rabat) / 100) AS Osnovica "
-          "FROM Sia_Rac s JOIN Zia_Rac z ON z.Zia_Id = s.Zia_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+          "SUM(s.Sia_Vrednost) AS Vrednost, SUM(s.Sia_Porez) AS Porez FROM Sia_Rac s JOIN Zia_Rac "
+          "z ON z.Zia_Id = s.Zia_Id JOIN "
+          "Roba r ON r.Rob_Id = s.Rob_Id "
           "JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE z.Kom_Id = :Kom") +
             samoJedan + s(" GROUP BY s.Zia_Id, s.Por_Id, r.Tr_Id ORDER BY s.Por_Id, r.Tr_Id"),
         v);
@@ -237,9 +238,9 @@ int FormirajPrihode(const QVector<int>& ids) {
         Sql::izvrsi(db, s("DELETE FROM Ir_Avansni_Prihodi WHERE Zia_Id = :Id"), {{s("Id"), id}});
         for (const RecordSet::Bookmark b : grupe.value(id)) {
             g.setBookmark(b);
-            const auto [iznos, porez] =
-                clsZirAvansniRob::IznosPrihoda(DajBrojPolja(g.value(s("Osnovica"))),
-                                               DajBrojPolja(g.value(s("Por_Stopa"))), imaPorez);
+            const auto [iznos, porez] = clsZirAvansniRob::IznosPrihoda(
+                DajBrojPolja(g.value(s("Vrednost"))), DajBrojPolja(g.value(s("Porez"))),
+                DajBrojPolja(g.value(s("Por_Stopa"))), imaPorez);
             Sql::izvrsi(db,
                         s("INSERT INTO Ir_Avansni_Prihodi (Zia_Id, Tr_Id, Por_Id, Iap_Iznos, "
                           "Iap_Porez) VALUES (:Zia, :Tr, :Por, :Iznos, :Porez)"),

@@ -3,6 +3,7 @@
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/IznosiStavke.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "sales/avansi/Zajednicko.h"
@@ -33,6 +34,12 @@ int celaStopa(int porId) {
     const QVariant v = Sql::skalar(
         bazaSirAvansni(), s("SELECT Por_Stopa FROM Porezi WHERE Por_Id = :Id"), {{s("Id"), porId}});
     return v.isNull() ? 0 : int(ZaokruziNaParno(v.toDouble(), 0));
+}
+
+// A line's tax at the whole-number rate and its value, each to the cent.
+IznosiStavke iznosiLinije(double kolicina, double cena, double rabat, int porId, bool imaPorez) {
+    return IznosiStavkeNaCent((100 - rabat) * cena / 100 * kolicina,
+                              imaPorez ? celaStopa(porId) : 0);
 }
 
 const char* const kLinije =
@@ -126,10 +133,10 @@ int clsSirAvansni::sacuvaj(int siaId) {
                      {s("Rabat"), dblRabat},
                      {s("Id"), siaId}}) != 1)
         return -1;
-    const double neto = (100 - dblRabat) * dblCena / 100 * dblKolicina;
-    // The line is taxed at the whole-number rate; its revenue line at the stored one.
-    dblPorez = clsZirAvansniRob::ImaPorez(lngZiaId) ? celaStopa(lngPorId) * neto / 100 : 0;
-    dblVrednost = neto + dblPorez;
+    const IznosiStavke i = iznosiLinije(dblKolicina, dblCena, dblRabat, lngPorId,
+                                        clsZirAvansniRob::ImaPorez(lngZiaId));
+    dblPorez = i.porez;
+    dblVrednost = i.vrednost;
     Sql::izvrsi(bazaSirAvansni(),
                 s("UPDATE Sia_Rac SET Sia_Porez = :Porez, Sia_Vrednost = :V WHERE Sia_Id = :Id"),
                 {{s("Porez"), dblPorez}, {s("V"), dblVrednost}, {s("Id"), siaId}});
@@ -221,15 +228,14 @@ void clsSirAvansni::PreracunajPorez(int ziaId, bool imaPorez) {
                                "Sia_Rac WHERE Zia_Id = :Id ORDER BY Sia_Id"),
                              {{s("Id"), ziaId}});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double neto = (100 - DajBrojPolja(rs.value(s("Sia_Rabat")))) *
-                            DajBrojPolja(rs.value(s("Sia_Cena"))) / 100 *
-                            DajBrojPolja(rs.value(s("Sia_Kolicina")));
         const int porId = rs.value(s("Por_Id")).isNull() ? 0 : rs.value(s("Por_Id")).toInt();
-        const double porez = imaPorez ? celaStopa(porId) * neto / 100 : 0;
+        const IznosiStavke i = iznosiLinije(
+            DajBrojPolja(rs.value(s("Sia_Kolicina"))), DajBrojPolja(rs.value(s("Sia_Cena"))),
+            DajBrojPolja(rs.value(s("Sia_Rabat"))), porId, imaPorez);
         Sql::izvrsi(
             bazaSirAvansni(),
             s("UPDATE Sia_Rac SET Sia_Porez = :Porez, Sia_Vrednost = :V WHERE Sia_Id = :Id"),
-            {{s("Porez"), porez}, {s("V"), neto + porez}, {s("Id"), rs.value(s("Sia_Id"))}});
+            {{s("Porez"), i.porez}, {s("V"), i.vrednost}, {s("Id"), rs.value(s("Sia_Id"))}});
     }
 }
 

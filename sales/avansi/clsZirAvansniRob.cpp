@@ -6,6 +6,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/IznosiStavke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -186,11 +187,11 @@ bool clsZirAvansniRob::IzracunajPrihode(int ziaId) {
     if (!PostaviSvojstva(ziaId)) throw Greska(s("Zia_Rac"), s("IzracunajPrihode"));
     if (lngBrojStavki == 0) return true;
     Transakcija t;
-    // Per the line's rate and the article's goods type; the stored rate, unrounded.
+    // Per the line's rate and the article's goods type, the sums of the stored lines.
     RecordSet g = Sql::upit(
         bazaZirAvansniRob(),
-        s("SELECT s.Por_Id, r.Tr_Id, MAX(p.Por_Stopa) AS Por_Stopa, "
-          "SUM(s.Sia_Kolicina * s.Sia_Cena * (100 - s.Sia_Rabat) / 100) AS Osnovica "
+        s("SELECT s.Por_Id, r.Tr_Id, MAX(p.Por_Stopa) AS Por_Stopa, SUM(s.Sia_Vrednost) AS "
+          "Vrednost, SUM(s.Sia_Porez) AS Porez "
           "FROM Sia_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id JOIN Porezi p ON p.Por_Id = s.Por_Id "
           "WHERE s.Zia_Id = :Id GROUP BY s.Por_Id, r.Tr_Id ORDER BY s.Por_Id, r.Tr_Id"),
         {{s("Id"), ziaId}});
@@ -199,7 +200,7 @@ bool clsZirAvansniRob::IzracunajPrihode(int ziaId) {
     clsAvansniPrihodi prihodi;
     for (; !g.Eof(); g.MoveNext()) {
         const auto [iznos, porez] =
-            IznosPrihoda(DajBrojPolja(g.value(s("Osnovica"))),
+            IznosPrihoda(DajBrojPolja(g.value(s("Vrednost"))), DajBrojPolja(g.value(s("Porez"))),
                          DajBrojPolja(g.value(s("Por_Stopa"))), blnImaPorez);
         if (prihodi.Dodaj(ziaId, g.value(s("Tr_Id")).toInt(), g.value(s("Por_Id")).toInt(), iznos,
                           porez) <= 0)
@@ -209,10 +210,9 @@ bool clsZirAvansniRob::IzracunajPrihode(int ziaId) {
     return true;
 }
 
-std::pair<double, double> clsZirAvansniRob::IznosPrihoda(double osnovica, double stopa,
-                                                         bool imaPorez) {
-    const double porez = imaPorez ? osnovica * stopa / 100 : 0;
-    return {ZaokruziNaParno(osnovica + porez, 2), ZaokruziNaParno(porez, 2)};
+std::pair<double, double> clsZirAvansniRob::IznosPrihoda(double vrednost, double porez,
+                                                         double stopa, bool imaPorez) {
+    return IznosPrihodaGrupe(vrednost, porez, stopa, imaPorez);
 }
 
 }  // namespace zorel

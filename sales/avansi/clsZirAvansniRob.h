@@ -47,8 +47,9 @@ class clsZirAvansniRob {
     // Rebuilds the revenue lines from the goods lines (an advance without lines keeps its
     // own), in one transaction; Greska when it fails.
     bool IzracunajPrihode(int lngZiaId);
-    // A revenue line's amount and tax (to the cent) of a base at the stored rate.
-    static std::pair<double, double> IznosPrihoda(double osnovica, double stopa, bool imaPorez);
+    // A revenue line's amount and tax from its group's stored lines (IznosPrihodaGrupe).
+    static std::pair<double, double> IznosPrihoda(double vrednost, double porez, double stopa,
+                                                  bool imaPorez);
 
   private:
     bool Proveri();

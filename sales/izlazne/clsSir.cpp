@@ -3,12 +3,14 @@
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/Razlike.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/IznosiStavke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -309,11 +311,12 @@ Sql::Vezivanja kolone(const clsSir& s, int zirId) {
     return v;
 }
 
-// The line's tax on the whole-number rate and its value; nothing is rounded here.
+// The line's tax on the whole-number rate and its value, each to the cent.
 void izracunaj(clsSir& s, int stopa) {
-    const double osnovica = (100 - s.dblRabat) * s.dblCena / 100 * s.dblKolicina;
-    s.dblPorez = stopa * osnovica / 100;
-    s.dblVrednost = osnovica + s.dblPorez;
+    const IznosiStavke i =
+        IznosiStavkeNaCent((100 - s.dblRabat) * s.dblCena / 100 * s.dblKolicina, stopa);
+    s.dblPorez = i.porez;
+    s.dblVrednost = i.vrednost;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Dijalekt.h"
+#include "data/IznosiStavke.h"
 #include "data/Sql.h"
 
 #include <algorithm>
@@ -178,48 +179,43 @@ int clsPrihodi::IzlistajGrupnoPoPorezima(int zirId) {
 namespace prihodi {
 
 std::vector<Grupa> grupe(const QSqlDatabase& db, int zirId) {
-    // The lines are summed with their articles alone; the invoice and the rate join the groups.
+    // The groups add the stored lines (value and tax to the cent), so at whole-number rates they
+    // add up to the invoice's stored total and tax; the purchase value is summed unrounded.
     RecordSet rs = Sql::upit(
         db,
-        QStringLiteral("SELECT g.Por_Id, g.Tr_Id, z.Zir_Ima_Porez, g.Nabavna_Vrednost, "
-                       "g.Osnovica, p.Por_Stopa FROM (SELECT s.Por_Id, r.Tr_Id, "
+        QStringLiteral("SELECT g.Por_Id, g.Tr_Id, z.Zir_Ima_Porez, g.Nabavna_Vrednost, g.Iznos, "
+                       "g.Porez, p.Por_Stopa FROM (SELECT s.Por_Id, r.Tr_Id, "
                        "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna_Vrednost, "
-                       "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica "
+                       "SUM(s.Sir_Vrednost) AS Iznos, SUM(s.Sir_Porez) AS Porez "
                        "FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
                        "WHERE s.Zir_Id = :ZirId GROUP BY s.Por_Id, r.Tr_Id) g JOIN Zi_Rac z ON "
                        "z.Zir_Id = :ZirId2 JOIN Porezi p ON p.Por_Id = g.Por_Id ORDER BY g.Por_Id, "
                        "g.Tr_Id"),
         {{QStringLiteral("ZirId"), zirId}, {QStringLiteral("ZirId2"), zirId}});
     std::vector<Grupa> g;
-    Grupa ukupno;  // the unrounded totals
+    double nabavnaUkupno = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double osnovica = rs.value(QStringLiteral("Osnovica")).toDouble();
-        const bool imaPorez = rs.value(QStringLiteral("Zir_Ima_Porez")).toInt() != 0;
-        // The stored rate, unrounded.
-        const double porez =
-            imaPorez ? osnovica * rs.value(QStringLiteral("Por_Stopa")).toDouble() / 100 : 0;
         const double nabavna = rs.value(QStringLiteral("Nabavna_Vrednost")).toDouble();
-        ukupno.iznos += osnovica + porez;
-        ukupno.porez += porez;
-        ukupno.nabavnaVrednost += nabavna;
+        nabavnaUkupno += nabavna;
+        const auto [iznos, porez] =
+            IznosPrihodaGrupe(rs.value(QStringLiteral("Iznos")).toDouble(),
+                              rs.value(QStringLiteral("Porez")).toDouble(),
+                              rs.value(QStringLiteral("Por_Stopa")).toDouble(),
+                              rs.value(QStringLiteral("Zir_Ima_Porez")).toInt() != 0);
         g.push_back({rs.value(QStringLiteral("Tr_Id")).toInt(),
-                     rs.value(QStringLiteral("Por_Id")).toInt(),
-                     ZaokruziNaParno(osnovica + porez, 2), ZaokruziNaParno(porez, 2),
+                     rs.value(QStringLiteral("Por_Id")).toInt(), iznos, porez,
                      ZaokruziNaParno(nabavna, 2)});
     }
     if (g.empty()) return g;
-    // What rounding leaves between the rounded totals and the groups goes to the largest group.
+    // What rounding leaves between the rounded purchase total and the groups goes to the largest
+    // group.
     Grupa& najveca = *std::max_element(g.begin(), g.end(), [](const Grupa& a, const Grupa& b) {
         return std::fabs(a.iznos) < std::fabs(b.iznos);
     });
-    const auto razlika = [&](double Grupa::*polje, double zbir) {
-        double zaokruzeno = 0;
-        for (const Grupa& x : g) zaokruzeno += x.*polje;
-        najveca.*polje = ZaokruziNaParno(najveca.*polje + ZaokruziNaParno(zbir, 2) - zaokruzeno, 2);
-    };
-    razlika(&Grupa::iznos, ukupno.iznos);
-    razlika(&Grupa::porez, ukupno.porez);
-    razlika(&Grupa::nabavnaVrednost, ukupno.nabavnaVrednost);
+    double zaokruzeno = 0;
+    for (const Grupa& x : g) zaokruzeno += x.nabavnaVrednost;
+    najveca.nabavnaVrednost = ZaokruziNaParno(
+        najveca.nabavnaVrednost + ZaokruziNaParno(nabavnaUkupno, 2) - zaokruzeno, 2);
     return g;
 }
 

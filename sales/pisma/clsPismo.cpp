@@ -6,6 +6,7 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "data/Greska.h"
+#include "data/IznosiStavke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zorel {
 namespace {
@@ -557,12 +559,21 @@ bool clsPismo::Proknjizi(int& id) {
             if (!rsROBA.IsOpen()) return false;
             if (rsROBA.Eof()) return true;
             if (std::fabs(z.vrednostKupljeneRobe) < 0.005) return false;
+            // Each line's share to the cent, the remainder to the largest, adding to the amount
+            // the letter moves.
+            std::vector<double> vrednosti;
+            double ukupno = 0;
+            for (rsROBA.MoveFirst(); !rsROBA.Eof(); rsROBA.MoveNext()) {
+                vrednosti.push_back(brojPolja(rsROBA, "Vrednost"));
+                ukupno += z.potrazuje * (vrednosti.back() / z.vrednostKupljeneRobe);
+            }
+            const std::vector<double> udeli = RasporediNaCent(ukupno, vrednosti);
             Knjizeno knjizeno;
             PozicijePrijema pozicije;
+            size_t red = 0;
             for (rsROBA.MoveFirst(); !rsROBA.Eof(); rsROBA.MoveNext()) {
                 pozicije.za(rsROBA);
-                const double udeo =
-                    z.potrazuje * (brojPolja(rsROBA, "Vrednost") / z.vrednostKupljeneRobe);
+                const double udeo = udeli[red++];
                 clsSLG slg;
                 if (slg.ProknjiziUlaz(ceoPolja(rsROBA, "Zlg_Id"), ceoPolja(rsROBA, "Mag_Id"),
                                       ceoPolja(rsROBA, "Rob_Id"), 0, 0, 0, udeo, true, true,

@@ -8,6 +8,7 @@
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/DBAccess.h"
 #include "data/Greska.h"
+#include "data/IznosiStavke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -39,9 +40,10 @@ void obnoviZaglavlje(int ziprId) {
 }  // namespace
 
 void clsIzlazniPredracunStavke::Izracunaj(bool imaPorez, int stopa) {
-    const double neto = (100 - dblRabat) * dblCena / 100 * dblKolicina;
-    dblPorez = imaPorez ? stopa * neto / 100 : 0;
-    dblVrednost = neto + dblPorez;
+    const IznosiStavke i =
+        IznosiStavkeNaCent((100 - dblRabat) * dblCena / 100 * dblKolicina, imaPorez ? stopa : 0);
+    dblPorez = i.porez;
+    dblVrednost = i.vrednost;
 }
 
 bool clsIzlazniPredracunStavke::PostaviInicijalneVrednosti(int ziprId) {

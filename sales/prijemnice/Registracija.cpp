@@ -40,6 +40,11 @@ const char* const kCenaUlaza =
     "CASE WHEN s.Sup_Odbija_PDV = 0 AND z.Zup_PDV <> 0 THEN (100 + COALESCE(p.Por_Stopa, 0)) * "
     "s.Sup_Neto_Cen / 100 ELSE s.Sup_Neto_Cen END";
 
+// The value a posted line entered stock at: at the net price the line's stored value.
+const char* const kVrednostUlaza =
+    "CASE WHEN s.Sup_Odbija_PDV = 0 AND z.Zup_PDV <> 0 THEN s.Sup_Kolicina * (100 + "
+    "COALESCE(p.Por_Stopa, 0)) * s.Sup_Neto_Cen / 100 ELSE s.Sup_Vrednost END";
+
 // The trade book's row of a goods receipt of the store, on its date, charged with its lines'
 // selling value.
 void registrujIzvorTK() {
@@ -78,8 +83,8 @@ dokumenti::VrednostiDokumenta knjizneVrednostiPri(const QSqlDatabase& db, int zu
     dokumenti::VrednostiDokumenta v;
     RecordSet rs = Sql::upit(
         db,
-        s("SELECT z.Zlg_Id, z.Pl_Id, z.Fl_Id, l.Zlg_Prod_Cen, s.Por_Id, SUM(s.Sup_Kolicina * ") +
-            QLatin1String(kCenaUlaza) +
+        s("SELECT z.Zlg_Id, z.Pl_Id, z.Fl_Id, l.Zlg_Prod_Cen, s.Por_Id, SUM(") +
+            QLatin1String(kVrednostUlaza) +
             s(") AS Nabavna, SUM(s.Sup_Kolicina * s.Sup_Prod_Cen) AS Prodajna, SUM(CASE WHEN "
               "s.Sup_Odbija_PDV <> 0 AND z.Zup_PDV <> 0 THEN s.Sup_Kolicina * s.Sup_Neto_Cen * "
               "COALESCE(p.Por_Stopa, 0) / 100 ELSE 0 END) AS Porez FROM Zu_Pri z JOIN Zag_Lag l "
@@ -129,8 +134,8 @@ IzvoriKartice::Izvor izvorKarticePri() {
     return {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sup_Id AS ID, d.Dnev_Dok, "
                       "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zup_Datum_Prijema AS "
                       "Datum, z.Zup_Br_Dok AS Br_Dok, s.Sup_Kolicina AS Kol_Ul, 0 AS Kol_Izl, ") +
-                    QLatin1String(kCenaUlaza) + s(" AS Pros_cen, s.Sup_Kolicina * ") +
-                    QLatin1String(kCenaUlaza) +
+                    QLatin1String(kCenaUlaza) + s(" AS Pros_cen, ") +
+                    QLatin1String(kVrednostUlaza) +
                     s(" AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, s.Sup_Prod_Cen AS Prod_Cen, CASE WHEN "
                       "l.Zlg_Prod_Cen <> 0 THEN s.Sup_Kolicina * s.Sup_Prod_Cen ELSE 0 END AS "
                       "Prod_Vred_Ul, 0 AS Prod_Vred_Izl FROM Su_Pri s JOIN Zu_Pri z ON z.Zup_Id = "

@@ -54,7 +54,7 @@ QString upitZaglavlja(const QString& uslovZaglavlja, const QString& uslovStavki)
              "LEFT JOIN Zu_Rac r ON r.Zur_Id = z.Zur_Id "
              "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id "
              "LEFT JOIN Vrste_Nabavki vn ON vn.Vn_Id = z.Vn_Id "
-             "LEFT JOIN (SELECT s.Zup_Id, SUM(s.Sup_Kolicina * s.Sup_Neto_Cen) AS Vrednost, "
+             "LEFT JOIN (SELECT s.Zup_Id, SUM(s.Sup_Vrednost) AS Vrednost, "
              "SUM(s.Sup_Kolicina * s.Sup_Neto_Cen * COALESCE(p.Por_Stopa, 0) / 100) AS Porez, "
              "SUM(s.Sup_Kolicina * s.Sup_Prod_Cen) AS Prodajna FROM Su_Pri s LEFT JOIN Porezi "
              "p ON p.Por_Id = s.Por_Id WHERE ") +
@@ -406,6 +406,7 @@ void clsSak::NapuniListuZaKalkulaciju(int zupId) {
 int clsSak::Dodaj(int& zupId) {
     if (proknjizenaPri(zupId)) return -1;
     lngZupId = zupId;
+    dblVrednost = ZaokruziNaParno(dblVrednost, 2);
     Transakcija t;
     const Sql::Vezivanja v = dokument::vezivanja<StavkaPrijemnice>(*this, kStavkaPrijemnice, true);
     QStringList imena;
@@ -433,7 +434,7 @@ int clsSak::Izmeni(int supId) {
         // The rebate and the net price as the row reads them back.
         dblZavTr = 0;
         dblNetoCen = (100 - ZaokruziNaParno(dblRabat, 11)) * dblNabCen / 100;
-        dblVrednost = ZaokruziNaParno(dblNetoCen, 11) * dblKolicina;
+        dblVrednost = ZaokruziNaParno(ZaokruziNaParno(dblNetoCen, 11) * dblKolicina, 2);
         const Sql::Vezivanja v =
             dokument::vezivanja<StavkaPrijemnice>(*this, kStavkaPrijemnice, false);
         Sql::izvrsi(modBaza::cnBaza(),

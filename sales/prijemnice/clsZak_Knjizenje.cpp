@@ -29,6 +29,7 @@ struct StavkaPriKnjizenje {
     double kolicina = 0, neto = 0, prodCen = 0, stopa = 0;
     bool odbijaPdv = false;
     QString naziv;
+    double vrednost = 0;  // stored, to the cent
 };
 
 // The lines in their order; a failed read raises, so that nothing posts on a partial list.
@@ -38,7 +39,8 @@ std::vector<StavkaPriKnjizenje> stavkePriKnjizenje(int zupId) {
     for (RecordSet rs = Sql::upit(
              modBaza::cnBaza(),
              s("SELECT s.Sup_Id, s.Rob_Id, s.Sup_Kolicina, s.Sup_Neto_Cen, s.Sup_Prod_Cen, "
-               "p.Por_Stopa, s.Sup_Odbija_PDV, r.Rob_NAZIV FROM Su_Pri s JOIN Roba r ON r.Rob_Id "
+               "p.Por_Stopa, s.Sup_Odbija_PDV, r.Rob_NAZIV, s.Sup_Vrednost FROM Su_Pri s JOIN Roba "
+               "r ON r.Rob_Id "
                "= s.Rob_Id LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zup_Id = :Id ORDER "
                "BY s.Sup_Red_Br, s.Sup_Id"),
              {{s("Id"), zupId}});
@@ -46,7 +48,7 @@ std::vector<StavkaPriKnjizenje> stavkePriKnjizenje(int zupId) {
         v.push_back({rs.value(0).toInt(), rs.value(1).toInt(), DajBrojPolja(rs.value(2)),
                      DajBrojPolja(rs.value(3)), DajBrojPolja(rs.value(4)),
                      DajBrojPolja(rs.value(5)), modStandardneFunkcije::DajLogickoPolja(rs.value(6)),
-                     modStandardneFunkcije::DajTekstPolja(rs.value(7))});
+                     modStandardneFunkcije::DajTekstPolja(rs.value(7)), DajBrojPolja(rs.value(8))});
     return v;
 }
 
@@ -58,6 +60,13 @@ void citajUnapredPri(int zlgId, int zupId) {
 // The price a line enters stock at: VAT that the firm does not deduct goes into the cost.
 double cenaPri(const StavkaPriKnjizenje& st, bool pdv) {
     return !st.odbijaPdv && pdv ? (100 + st.stopa) * st.neto / 100 : st.neto;
+}
+
+// The price the posting moves stock by: at the net price, the line's stored value (to the cent)
+// over its quantity, so that the stock takes the line's value.
+double cenaKnjizenjaPri(const StavkaPriKnjizenje& st, bool pdv) {
+    if (st.kolicina != 0 && (st.odbijaPdv || !pdv)) return st.vrednost / st.kolicina;
+    return cenaPri(st, pdv);
 }
 
 // The levelling of a selling-price location's stock held at another price, and the correction
@@ -126,7 +135,8 @@ bool clsZak::Proknjizi(int& zupId) {
             for (const StavkaPriKnjizenje& st : linije) {
                 clsSLG slg;
                 if (slg.ProknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
-                                      cenaPri(st, blnPDV), st.prodCen, 0, true, false, 0) < 1)
+                                      cenaKnjizenjaPri(st, blnPDV), st.prodCen, 0, true, false,
+                                      0) < 1)
                     return false;
             }
             blnKnj = true;
@@ -166,7 +176,8 @@ bool clsZak::Rasknjizi(int& zupId) {
                 povrat = povrat || st.kolicina < 0;
                 clsSLG slg;
                 if (slg.RasknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
-                                      cenaPri(st, blnPDV), st.prodCen, kKodPri, st.supId, 0, 0) < 1)
+                                      cenaKnjizenjaPri(st, blnPDV), st.prodCen, kKodPri, st.supId,
+                                      0, 0) < 1)
                     return false;
             }
         }

@@ -158,7 +158,7 @@ TEST_F(ProgramZiprListaDb, KucaneCelijeIZbirZaglavlja) {
     upisi(*f, "Sipr_Kolicina", 3.333);
     EXPECT_NEAR(sipr(st, "Sipr_Kolicina"), 3.333, 1e-12);
     EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 399.92, 1e-9);
-    EXPECT_NEAR(f->rsStavke().value(s("Sipr_Vrednost")).toDouble(), 399.920004, 1e-6);
+    EXPECT_NEAR(f->rsStavke().value(s("Sipr_Vrednost")).toDouble(), 399.92, 1e-9);
 
     struct Slucaj {
         double rabat, cenaSaPDV, cena;

@@ -272,7 +272,8 @@ TEST_F(ObracunKamataEkraniDb, RegistarIStampa) {
     ASSERT_EQ(f.rsZ().RecordCount(), 1);
     EXPECT_EQ(f.tekuciZokId(), zok);
     f.Napravi();
-    EXPECT_NEAR(f.vrednost(s("Kamata")).toDouble(), 1000 * (std::pow(1.02, 21.0 / 31) - 1), 1e-9);
+    // 1000 x (1.02 ^ (21 / 31) - 1) = 13.50506, stored to the cent.
+    EXPECT_NEAR(f.vrednost(s("Kamata")).toDouble(), 13.51, 1e-9);
     RecordSet stavke = modRs::PrikazaniRedovi(f.gridStavki());
     EXPECT_EQ(stavke.RecordCount(), 2);
 
@@ -285,7 +286,7 @@ TEST_F(ObracunKamataEkraniDb, RegistarIStampa) {
     for (const QString& t :
          {QStringLiteral("Obračun kamata br."), QStringLiteral("001/26"),
           QStringLiteral("Uslužni obračun br. 001/26"), QStringLiteral("Kupac"),
-          QStringLiteral("Dokument"), QStringLiteral("Ukupno:"), QStringLiteral("13,505")})
+          QStringLiteral("Dokument"), QStringLiteral("Ukupno:"), QStringLiteral("13,510")})
         EXPECT_TRUE(tekstovi.contains(t)) << t.toStdString();
 
     poruke.odgovori = {6};

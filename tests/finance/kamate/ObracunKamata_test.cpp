@@ -3,6 +3,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
+#include "data/Zaokruzi.h"
 #include "finance/kamate/clsObracunKamata.h"
 #include "tests/finance/PodaciUplata.h"
 
@@ -57,11 +58,12 @@ QDateTime dtObracunKamata(const QDate& x) {
     return x.isValid() ? QDateTime(x, QTime(0, 0)) : QDateTime();
 }
 
-// Each line's interest from the balance it earns on, the factor from its rate and length.
+// Each line's interest from the balance it earns on, the factor from its rate and length, stored
+// to the cent; the balances carry it unrounded.
 Linija L(const char* opis, QDate od, QDate doD, int dana, double staro, double uplata, double novo,
          double stopa) {
     const double k = novo > 0 ? f(stopa, dana, od.daysInMonth()) * novo : 0;
-    return {opis, od, doD, dana, staro, uplata, novo, stopa, k};
+    return {opis, od, doD, dana, staro, uplata, novo, stopa, ZaokruziNaParno(k, 2)};
 }
 
 std::vector<Scenario> scenariji() {
@@ -353,6 +355,11 @@ TEST_F(ObracunKamataDb, Scenariji) {
             EXPECT_NEAR(l[i].stopa, f(e.stopa, e.dana, e.od.daysInMonth()), 1e-12);
             EXPECT_NEAR(l[i].kamata, e.kamata, 1e-9);
         }
+        // The calculation's interest is the sum of its stored lines.
+        double ukupno = 0;
+        for (const Linija& e : sc.linije) ukupno += e.kamata;
+        k.Vidi(zok);
+        EXPECT_NEAR(k.rsJedno.value(s("Kamata")).toDouble(), ukupno, 1e-9);
         // The opening line comes last, and the base is rewritten.
         EXPECT_EQ(opisi_.back(), sc.interni ? s("IR br. 15/26") : s("Dokument"));
         EXPECT_EQ(o.od, d(1, 5));
@@ -382,7 +389,7 @@ TEST_F(ObracunKamataDb, PrimerIzKnjige) {
     const int zok = napravi(sc);
     ASSERT_TRUE(k.Obracunaj(zok));
     k.Vidi(zok);
-    EXPECT_NEAR(k.rsJedno.value(s("Kamata")).toDouble(), 13.505, 5e-4);
+    EXPECT_NEAR(k.rsJedno.value(s("Kamata")).toDouble(), 13.51, 1e-9);  // 13.50506 to the cent
     EXPECT_NEAR(clsObracunKamata::KonformniFaktor(2, 21, 31), 0.013505, 5e-7);
 }
 

@@ -154,7 +154,7 @@ TEST_F(DokumentiIzURDb, StavkeIzlaznogRacuna) {
     const int zir = id(s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Zir_Red_Br, Zir_Datum) VALUES (1, "
                          ":z, 1, :d) RETURNING Zir_Id"),
                        {{s("z"), lager}, {s("d"), QDate(2026, 6, 2).startOfDay()}});
-    // Items with cents keep them: their selling prices, the tax unrounded.
+    // Items with cents keep them: their selling prices; the base and tax each to the cent.
     stavka(z, roba(s("A5"), 4, 10), 4, 5, 7.5, 10, 12.40);
     stavka(z, roba(s("A6"), 4, 10), 4, 6, 3.333, 90, 99.99);
     // The article's current rate (4: 20 %), not the item's (2: 8 %), and its price.
@@ -167,9 +167,8 @@ TEST_F(DokumentiIzURDb, StavkeIzlaznogRacuna) {
     struct {
         int redBr;
         double kolicina, cena, porez, vrednost;
-    } const ocekivano[] = {{3, 4, 1000, 800, 4800},
-                           {5, 7.5, 12.40, 18.60, 111.60},
-                           {6, 3.333, 99.99, 66.653334, 399.920004}};
+    } const ocekivano[] = {
+        {3, 4, 1000, 800, 4800}, {5, 7.5, 12.40, 18.60, 111.60}, {6, 3.333, 99.99, 66.65, 399.92}};
     for (const auto& o : ocekivano) {
         ASSERT_FALSE(l.Eof());
         EXPECT_EQ(l.value(0).toInt(), o.redBr);

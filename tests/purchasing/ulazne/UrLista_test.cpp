@@ -150,8 +150,8 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
          },
          true, 300, 450},
         {"carina po vrednosti", 0, 0,
-         [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("Carina", "C1"), 560); }, true, 294.736842,
-         265.263158},
+         [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("Carina", "C1"), 560); }, true, 294.74,
+         265.26},
         {"oznaka CAR", 10, 20,
          [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("Dazbina", "cAr"), 560); }, true, 200, 360},
         {"mesane stope", 10, 0,
@@ -164,7 +164,7 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
              ASSERT_GT(tUrLista.Dodaj(tr, f.tip("Transport", "T"), 0, 0, 4, 720, 120), 0);
              f.veza(z, tr, 0, 1000);
          },
-         true, 526.31579, 473.68421},
+         true, 526.32, 473.68},
         {"racun troska bez podele, PDV nije manji", 0, 0,
          [](UrListaDb& f, int z) { f.veza(z, f.trosak(100, 100), 0, 80); }, true, 0, 0},
         {"bez troskova", 0, 0, [](UrListaDb&, int) {}, true, 0, 0},
@@ -174,22 +174,22 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
              f.veza(z, 0, f.tip("Prevoz", "P1"), 45.67);
              f.veza(z, 0, f.tip("Carina", "C3"), 12.34);
          },
-         true, 45.602499, 12.407501, 3.333, 99.99, 7.5, 12.40, 2.5},
+         true, 45.60, 12.41, 3.333, 99.99, 7.5, 12.40, 2.5},
         // Customs base 33.326667 + 18.135: F = 12.34 / 51.461667.
         {"centi, carina po stopama", 10, 20,
          [](UrListaDb& f, int z) {
              f.veza(z, 0, f.tip("Prevoz", "P2"), 45.67);
              f.veza(z, 0, f.tip("Carina", "C4"), 12.34);
          },
-         true, 43.893253, 14.116747, 3.333, 99.99, 7.5, 12.40, 2.5},
-        // A return of 10 x 40.01 makes N = -66.83333: its other costs, 273.405006, are stored
-        // negative by the first pass, then the customs 73.873829 are added to that.
+         true, 43.89, 14.12, 3.333, 99.99, 7.5, 12.40, 2.5},
+        // A return of 10 x 40.01 makes N = -66.83333: its other costs, 273.41, are stored
+        // negative by the first pass, then the customs 73.87 are added to that.
         {"povracaj, negativna neto vrednost", 0, 0,
          [](UrListaDb& f, int z) {
              f.veza(z, 0, f.tip("Prevoz", "P5"), 45.67);
              f.veza(z, 0, f.tip("Carina", "C5"), 12.34);
          },
-         true, -289.268835, -199.531177, 3.333, 99.99, -10, 40.01, 0},
+         true, -289.27, -199.54, 3.333, 99.99, -10, 40.01, 0},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
@@ -263,9 +263,9 @@ TEST_F(UrListaDb, ZavisniTroskoviJedanUpisPoStavci) {
     EXPECT_LE(naredbi, n + 25);
     const double ceo = 3.333 * 99.99, umanjen = ceo * 0.975, neto = 32 * ceo + 8 * umanjen;
     const auto udeo = [&](int i) {
-        return std::round(1000.37 * (i % 5 ? ceo : umanjen) / neto * 1e6) / 1e6;
+        return ZaokruziNaParno(1000.37 * (i % 5 ? ceo : umanjen) / neto, 2);
     };
-    // Item 1, the first of the largest, takes what the rounding leaves (-0.000016 here).
+    // Item 1, the first of the largest, takes what the rounding leaves (0.13 here).
     double zaokruzeno = 0;
     for (int i = 0; i < n; ++i) zaokruzeno += udeo(i);
     double ukupno = 0;
@@ -277,8 +277,8 @@ TEST_F(UrListaDb, ZavisniTroskoviJedanUpisPoStavci) {
     EXPECT_NEAR(ukupno, 1000.37, 1e-9);
 }
 
-// The items' shares add up to the cost to the last of their 6 decimals, the other costs and the
-// customs by net value alike: the largest share (the first of equal ones) takes the remainder.
+// The items' shares, each to the cent, add up to the cost, the other costs and the customs by
+// net value alike: the largest share (the first of equal ones) takes the remainder.
 TEST_F(UrListaDb, ZavisniTroskoviZbirJeTrosak) {
     struct Linija {
         double kol, nab;
@@ -295,17 +295,17 @@ TEST_F(UrListaDb, ZavisniTroskoviZbirJeTrosak) {
          "Prevoz",
          100.00,
          {{1, 10}, {1, 10}, {1, 10}},
-         {33.333334, 33.333333, 33.333333}},
+         {33.34, 33.33, 33.33}},
         {"10,01 na centima",
          "Prevoz",
          10.01,
          {{3.333, 99.99}, {1, 0.01}, {2.5, 12.40}},
-         {9.157872, 0.000275, 0.851853}},
+         {9.16, 0, 0.85}},
         {"carina po vrednosti",
          "Carina",
          10.01,
          {{3.333, 99.99}, {1, 0.01}, {2.5, 12.40}},
-         {9.157872, 0.000275, 0.851853}},
+         {9.16, 0, 0.85}},
     };
     const int c = roba(tUrLista("C"), 4);
     for (const Slucaj& sl : slucajevi) {
@@ -326,8 +326,8 @@ TEST_F(UrListaDb, ZavisniTroskoviZbirJeTrosak) {
     }
 }
 
-// Shares to 6 decimals that add up to the cost: the largest share (the first of equal ones,
-// by magnitude) takes what the rounding leaves.
+// Shares to the cent that add up to the cost: the largest share (the first of equal ones, by
+// magnitude) takes what the rounding leaves.
 TEST(RasporedTroskova, ZbirJeTrosak) {
     struct Slucaj {
         const char* opis;
@@ -336,17 +336,11 @@ TEST(RasporedTroskova, ZbirJeTrosak) {
         std::vector<double> udeli;
     };
     const std::vector<Slucaj> slucajevi = {
-        {"100,00 na tri jednake", 100.00, {10, 10, 10}, {33.333334, 33.333333, 33.333333}},
-        {"10,01 na centima",
-         10.01,
-         {3.333 * 99.99, 1 * 0.01, 2.5 * 12.40},
-         {9.157872, 0.000275, 0.851853}},
-        {"najveca nije prva", 100.00, {1, 3, 3, 2}, {11.111111, 33.333334, 33.333333, 22.222222}},
-        {"povracaj: najveca po iznosu",
-         45.67,
-         {99.99, -400.1, 31},
-         {-16.969058, 67.899992, -5.260934}},
-        {"bez ostatka", 12.5, {1, 3}, {3.125, 9.375}},
+        {"100,00 na tri jednake", 100.00, {10, 10, 10}, {33.34, 33.33, 33.33}},
+        {"10,01 na centima", 10.01, {3.333 * 99.99, 1 * 0.01, 2.5 * 12.40}, {9.16, 0, 0.85}},
+        {"najveca nije prva", 100.00, {1, 3, 3, 2}, {11.11, 33.34, 33.33, 22.22}},
+        {"povracaj: najveca po iznosu", 45.67, {99.99, -400.1, 31}, {-16.97, 67.9, -5.26}},
+        {"pola centa na parno", 12.5, {1, 3}, {3.12, 9.38}},
         {"osnove bez zbira", 5, {2.5, -2.5}, {0, 0}},
         {"bez stavki", 5, {}, {}},
     };
@@ -377,9 +371,9 @@ TEST(RasporedTroskova, ZbirJeTrosak) {
         DecimalniZbir zbir;
         for (size_t i = 0; i < udeli.size(); ++i) {
             zbir.dodaj(udeli[i]);
-            // Each a number of 6 decimals, near its exact part.
-            EXPECT_NEAR(udeli[i] * 1e6, std::round(udeli[i] * 1e6), 1e-3) << k;
-            EXPECT_NEAR(udeli[i], ukupno * osnove[i] / zbirOsnova, 1e-6 * double(udeli.size()))
+            // Each in cents, near its exact part.
+            EXPECT_NEAR(udeli[i] * 100, std::round(udeli[i] * 100), 1e-6) << k;
+            EXPECT_NEAR(udeli[i], ukupno * osnove[i] / zbirOsnova, 0.01 * double(udeli.size()))
                 << k;
         }
         EXPECT_NEAR(zbir.vrednost(), ukupno, 1e-9) << k << ": " << ukupno << " na " << udeli.size();
@@ -1014,7 +1008,8 @@ TEST_F(UrKnjizenjeDb, IspravkaPovrataUNalogu) {
     int z = racun(false, false, vp);
     stavka(z, a, -2.5, 15.01);
     ASSERT_TRUE(clsZur().Proknjizi(z));
-    EXPECT_NEAR(nabavna() - pre, -37.525 + 6.52, 1e-9);
+    // The return's stored value to the cent, -37.52 (37.525 half to even), and the correction.
+    EXPECT_NEAR(nabavna() - pre, -37.52 + 6.52, 1e-9);
     const int zkn = KomandeUR::ProknjiziUFinansijsko(z);
     ASSERT_GT(zkn, 0) << poslednja().toStdString();
     const auto konto = [&](const char* k) {
@@ -1024,7 +1019,7 @@ TEST_F(UrKnjizenjeDb, IspravkaPovrataUNalogu) {
             {{tUrLista("z"), zkn}, {tUrLista("k"), tUrLista(k)}});
     };
     EXPECT_NEAR(konto("5000"), -31.00, 1e-9);
-    EXPECT_NEAR(konto("5000"), nabavna() - pre, 0.006);
+    EXPECT_NEAR(konto("5000"), nabavna() - pre, 1e-9);
     EXPECT_NEAR(konto("1329"), -6.52, 1e-9);
     EXPECT_NEAR(konto("4350"), 37.52, 1e-9);
     EXPECT_NEAR(

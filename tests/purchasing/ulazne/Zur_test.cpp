@@ -194,9 +194,11 @@ TEST_F(UlazniRacunDb, IznosiStavki) {
         {"rabat i trosak", 10, 100, 10, 50, 0, 50, 95, 950},
         {"povrat", -2, 100, 0, 10, 0, -10, 105, -210},
         {"samo vrednost", 0, 100, 10, 0, 500, 0, 90, 500},
-        {"centi", 3.333, 99.99, 2.5, 12.34, 0, 12.34, 97.49025 + 12.34 / 3.333,
-         324.93500325 + 12.34},
-        {"povrat sa centima", -1.5, 12.40, 0, 0.77, 0, -0.77, 12.40 + 0.77 / 1.5, -18.60 - 0.77},
+        // The value to the cent: 324.93500325 + 12.34, 308.27166975 and 100.025 half to even.
+        {"centi", 3.333, 99.99, 2.5, 12.34, 0, 12.34, 97.49025 + 12.34 / 3.333, 337.28},
+        {"rabat 7.5", 3.333, 99.99, 7.5, 0, 0, 0, 92.49075, 308.27},
+        {"pola centa", 2.5, 40.01, 0, 0, 0, 0, 40.01, 100.02},
+        {"povrat sa centima", -1.5, 12.40, 0, 0.77, 0, -0.77, 12.40 + 0.77 / 1.5, -19.37},
         {"samo vrednost sa centima", 0, 12.40, 2.5, 0, 123.45, 0, 12.09, 123.45},
     };
     for (const Slucaj& sl : slucajevi) {
@@ -226,7 +228,7 @@ TEST_F(UlazniRacunDb, IznosiStavki) {
                     {{tZur("i"), zurId}});
     }
     EXPECT_NEAR(polje("SELECT SUM(Sur_Nab_Cen) FROM Su_Rac WHERE Zur_Id = :i", zurId),
-                (3 * 100 + 99.99 + 2 * 12.40) * 118 / 117.5, 1e-9);
+                (3 * 100 + 2 * 99.99 + 40.01 + 2 * 12.40) * 118 / 117.5, 1e-9);
     EXPECT_NEAR(polje("SELECT Ut_Iznos FROM UR_Troskovi WHERE Ut_Id = :i", rucni), 118, 1e-9);
 }
 
@@ -558,15 +560,15 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
         QStringList upozorenja = {};  // what the posting shows
     };
     const Slucaj slucajevi[] = {
-        // 3.333 at 99.99 less 2.5 % is 324.93500325; 7.5 at 12.40 with 4.65 of dependent cost
-        // is 97.65, whose base is 93.
+        // 3.333 at 99.99 less 2.5 % is 324.93500325, stored and taken into stock as 324.94; 7.5
+        // at 12.40 with 4.65 of dependent cost is 97.65, whose base is 93.
         {"u PDV-u, rabat i zavisni trosak, iste prodajne cene",
          true,
          {{0, 2, 95.50, 139.99, 191.00, 279.98}, {1, 10, 12, 19.90, 120, 199}},
          {{0, 3.333, 99.99, 139.99, 2.5}, {1, 7.5, 12.40, 19.90, 0, 4.65}},
          501.53,
          83.59,
-         {{0, {5.333, 515.93500325, 515.93500325 / 5.333, 139.99, 279.98 + 466.58667}},
+         {{0, {5.333, 515.94, 515.94 / 5.333, 139.99, 279.98 + 466.58667}},
           {1, {17.5, 217.65, 217.65 / 17.5, 19.90, 348.25}}},
          {},
          {}},
@@ -588,9 +590,9 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
          {{0, -1.5, 95.55, 130}},
          -171.98,
          -28.66,
-         // The correction brings back 1.5 x (95.55 - 100.1234) to the cent, -6.86: the average
-         // stays within the tenth of a para the cent leaves.
-         {{0, {8.5, 851.049, 851.049 / 8.5, 130, 1105}}},
+         // The return leaves at its stored value, -143.32 (143.325 half to even); the correction
+         // brings back 1.5 x (95.55 - 100.1234) to the cent, -6.86.
+         {{0, {8.5, 851.054, 851.054 / 8.5, 130, 1105}}},
          {},
          {{0, {-6.86, 99.4374}}}},
         {"nova roba",
@@ -599,7 +601,8 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
          {{0, 7.5, 12.40, 19.90}, {1, 3.333, 99.99, 139.99}},
          511.52,
          85.25,
-         {{0, {7.5, 93, 12.40, 19.90, 149.25}}, {1, {3.333, 333.26667, 99.99, 139.99, 466.58667}}},
+         {{0, {7.5, 93, 12.40, 19.90, 149.25}},
+          {1, {3.333, 333.27, 333.27 / 3.333, 139.99, 466.58667}}},
          {},
          {},
          false,

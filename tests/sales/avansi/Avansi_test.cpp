@@ -614,17 +614,15 @@ TEST_F(RobniAvansDb, PromenaPoreza) {
     ASSERT_GT(linija(a, r, kPor20, 1.5, 66.67, 0), 0);
     ASSERT_GT(linija(a, r, por10, 2, 12.34, 5), 0);
     const double osnovica = 1.5 * 66.67 + 2 * 12.34 * 0.95;  // 100.005 + 23.446
-    // The header stores its lines' sums to the cent.
-    // The revenue lines store each rate's amount and tax to the cent: 100.005 -> 100.00 and
-    // 23.446 -> 23.45 without VAT; 120.006 -> 120.01 (20.001 -> 20.00) and 25.7906 -> 25.79
-    // (2.3446 -> 2.34) with it.
+    // Each line stores its base and tax to the cent: 100.005 -> 100.00 (20.001 -> 20.00) and
+    // 23.446 -> 23.45 (2.3446 -> 2.34); the header and the revenue lines are their sums, where
+    // the rounded sum of the unrounded tax would be 22.35.
     struct Korak {
         bool imaPorez;
-        double porez;                     // of the lines, unrounded
+        double porez;                     // of the stored lines
         double porezZaglavlja, vrednost;  // the header's
         double porezPrihoda, prihod;      // the revenue lines' sums
-    } koraci[] = {{false, 0, 0, 123.45, 0, 123.45},
-                  {true, 1.5 * 66.67 * 0.2 + 2 * 12.34 * 0.95 * 0.1, 22.35, 145.80, 22.34, 145.80}};
+    } koraci[] = {{false, 0, 0, 123.45, 0, 123.45}, {true, 22.34, 22.34, 145.79, 22.34, 145.79}};
     for (const Korak& k : koraci) {
         SCOPED_TRACE(k.imaPorez);
         clsZirAvansniRob h;

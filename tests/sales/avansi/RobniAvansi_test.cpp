@@ -417,6 +417,61 @@ TEST_F(RobniAvansiDb, KaskadaKrozRegistar) {
     EXPECT_TRUE(prikazane.empty());
 }
 
+// Each line's value and tax stored to the cent (100.025 half to even); the header and its
+// revenue lines are the sums of the stored lines: tax 71.65 where the rounded sum of the
+// unrounded tax is 71.66.
+TEST_F(RobniAvansiDb, LinijeNaCent) {
+    constexpr int kPor10 = 5;  // seeded
+    struct Linija {
+        double kolicina, cena, rabat;
+        int porId;
+        double porez, vrednost;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Linija> linije;
+        double vrednost, porez;
+    } slucajevi[] = {
+        {"dve stope",
+         {{3.333, 99.99, 7.5, test::kPor20, 61.65, 369.92}, {2.5, 40.01, 0, kPor10, 10.00, 110.02}},
+         479.94,
+         71.65},
+        {"tri puta 1.675",
+         {{1, 1.675, 0, test::kPor20, 0.34, 2.02},
+          {1, 1.675, 0, test::kPor20, 0.34, 2.02},
+          {1, 1.675, 0, test::kPor20, 0.34, 2.02}},
+         6.06,
+         1.02},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = robni(kupac);
+        for (const Linija& l : c.linije) {
+            const int s = linija(z, l.kolicina, l.cena, l.rabat, l.porId);
+            ASSERT_GT(s, 0);
+            const auto stavke = [&](const char* kolona) {
+                return Sql::skalar(db(),
+                                   t("SELECT ") + t(kolona) + t(" FROM Sia_Rac WHERE Sia_Id = :x"),
+                                   {{t("x"), s}})
+                    .toDouble();
+            };
+            EXPECT_NEAR(stavke("Sia_Porez"), l.porez, 1e-9);
+            EXPECT_NEAR(stavke("Sia_Vrednost"), l.vrednost, 1e-9);
+        }
+        EXPECT_NEAR(polje("Zia_Vrednost", z), c.vrednost, 1e-9);
+        EXPECT_NEAR(polje("Zia_Porez", z), c.porez, 1e-9);
+        const auto prihodi = [&](const char* kolona) {
+            return Sql::skalar(db(),
+                               t("SELECT SUM(") + t(kolona) +
+                                   t(") FROM Ir_Avansni_Prihodi WHERE Zia_Id = :x"),
+                               {{t("x"), z}})
+                .toDouble();
+        };
+        EXPECT_NEAR(prihodi("Iap_Porez"), c.porez, 1e-9);
+        EXPECT_NEAR(prihodi("Iap_Iznos"), c.vrednost, 1e-9);
+    }
+}
+
 // The first list: this year's domestic advances, natural persons and an advance without a date
 // included; addresses on request; a long buyer text whole; the article condition.
 TEST_F(RobniAvansiDb, ListaIKupci) {

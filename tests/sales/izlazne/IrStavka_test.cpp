@@ -198,9 +198,10 @@ TEST_F(IrStavkaDb, IznosiSaParama) {
         const char *prikazKolicine, *prikazCene;  // opened again
     };
     const Slucaj slucajevi[] = {
-        {"3,333", "99,99", "", 0, 3.333, 99.99, 0, 66.653334, 399.920004, "3,333", "99,99"},
-        {"7.5", "12.40", "12.5", 0, 7.5, 12.40, 12.5, 16.275, 97.65, "7,5", "12,4"},
-        {"1,5", "2,55", "", 117.5, 1.5, 299.625, 0, 89.8875, 539.325, "1,5", "2,55"},
+        // Base and tax each to the cent (81.375 and 16.275 half to even).
+        {"3,333", "99,99", "", 0, 3.333, 99.99, 0, 66.65, 399.92, "3,333", "99,99"},
+        {"7.5", "12.40", "12.5", 0, 7.5, 12.40, 12.5, 16.28, 97.66, "7,5", "12,4"},
+        {"1,5", "2,55", "", 117.5, 1.5, 299.625, 0, 89.89, 539.33, "1,5", "2,55"},
     };
     QLocale::setDefault(SrpskiLokal());  // typed and shown as in the program
     for (const Slucaj& c : slucajevi) {

@@ -160,6 +160,57 @@ TEST_F(IznosiRacunaDb, ZbiroviPosleSvakogPisca) {
     proveri(z, "empty");
 }
 
+// Each line's value and tax stored to the cent; the header, the revenue lines and the voucher are
+// the sums of the stored lines: 3.333 x 99.99 less 7.5 % at 20 % and 2.5 x 40.01 at 10 % give
+// 308.27 + 61.65 and 100.02 + 10.00 (100.025 half to even), tax 71.65 where the rounded sum of
+// the unrounded tax is 71.66.
+TEST_F(IznosiRacunaDb, LinijeNaCent) {
+    struct Linija {
+        int porId;
+        double kolicina, cena, rabat, porez, vrednost;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Linija> linije;
+        double vrednost, porez;
+    };
+    const Slucaj slucajevi[] = {
+        {"dve stope",
+         {{4, 3.333, 99.99, 7.5, 61.65, 369.92}, {5, 2.5, 40.01, 0, 10.00, 110.02}},
+         479.94,
+         71.65},
+        {"tri puta 1.675",
+         {{4, 1, 1.675, 0, 0.34, 2.02}, {4, 1, 1.675, 0, 0.34, 2.02}, {4, 1, 1.675, 0, 0.34, 2.02}},
+         6.06,
+         1.02},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = racun();
+        double osnovica = 0;
+        for (const Linija& l : c.linije) {
+            const int sirId = stavka(z, robaA, l.porId, l.kolicina, l.cena, l.rabat);
+            ASSERT_GT(sirId, 0);
+            EXPECT_NEAR(kolona("SELECT Sir_Porez FROM Si_Rac WHERE Sir_Id = :z", sirId), l.porez,
+                        1e-9);
+            EXPECT_NEAR(kolona("SELECT Sir_Vrednost FROM Si_Rac WHERE Sir_Id = :z", sirId),
+                        l.vrednost, 1e-9);
+            osnovica += l.vrednost - l.porez;
+        }
+        EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), c.vrednost,
+                    1e-9);
+        EXPECT_NEAR(kolona("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), c.porez, 1e-9);
+        EXPECT_NEAR(
+            kolona("SELECT COALESCE(SUM(Ip_Porez), 0) FROM Ir_Prihodi WHERE Zir_Id = :z", z),
+            c.porez, 1e-9);
+        std::map<QString, double> v = knjizne(z);
+        EXPECT_NEAR(v[tIznosiRacuna("KUPAC")], c.vrednost, 1e-9);
+        EXPECT_NEAR(v[tIznosiRacuna("PDV")], c.porez, 1e-9);
+        EXPECT_NEAR(v[tIznosiRacuna("ROBA - PRODAJNA VREDNOST")], osnovica, 1e-9);
+        proveri(z, c.opis);
+    }
+}
+
 // A header save of an invoice with lines never writes stale totals; an invoice without lines
 // (a value-only one) keeps what it is given.
 TEST_F(IznosiRacunaDb, IzmenaZaglavlja) {
@@ -191,23 +242,25 @@ TEST_F(IznosiRacunaDb, Paket) {
         ASSERT_GT(stavka(z1, uslugaU, 2, 0.5, 19.99), 0);
         p.Zavrsi();
     }
-    EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z1), 1090.78, 0.005);
+    // 899.99 + 180.00 and 10.00 + 0.80 (9.995 half to even), each line to the cent.
+    EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z1), 1090.79, 1e-9);
     EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z2), 100.1, 0.005);
     proveri(z1, "batch, with tax");
     proveri(z2, "batch, without tax");
 }
 
-// Two revenue groups of 10.004 each: the buyer is the invoice's 20.01, the tax 3.33, and the
-// values without tax take the rounding.
+// Two revenue groups of 8.3367 + 1.6673 each, their lines stored to the cent as 8.34 + 1.67:
+// the buyer is the invoice's 20.02, the tax 3.34 and the values without tax 16.68, the sums of
+// the stored lines (the rounded sum of the unrounded groups is 20.01).
 TEST_F(IznosiRacunaDb, ZaokruzivanjeGrupa) {
     const int z = racun();
     ASSERT_GT(stavka(z, robaA, 4, 3, 2.7788888888889), 0);
     ASSERT_GT(stavka(z, uslugaU, 4, 3, 2.7788888888889), 0);
     std::map<QString, double> v = knjizne(z);
-    EXPECT_NEAR(v[tIznosiRacuna("KUPAC")], 20.01, 1e-9);
-    EXPECT_NEAR(v[tIznosiRacuna("PDV")], 3.33, 1e-9);
+    EXPECT_NEAR(v[tIznosiRacuna("KUPAC")], 20.02, 1e-9);
+    EXPECT_NEAR(v[tIznosiRacuna("PDV")], 3.34, 1e-9);
     EXPECT_NEAR(v[tIznosiRacuna("ROBA - PRODAJNA VREDNOST")], 16.68, 1e-9);
-    EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 20.01, 1e-9);
+    EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 20.02, 1e-9);
 }
 
 // Random invoices with cents: 2 to 20 lines at the seeded rates with discounts, then changes,

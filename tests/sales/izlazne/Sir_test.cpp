@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -212,7 +213,8 @@ class SirDb : public test::BazaTest {
     test::TestRukovalac poruke;
 };
 
-// The line's tax on the whole-number rate; nothing rounded on the line, nor when it is read.
+// The line's tax on the whole-number rate, its net value and tax each stored to the cent (half
+// to even on the decimal value) and read back as stored.
 TEST_F(SirDb, TaxAndValueOfALine) {
     struct Slucaj {
         const char* opis;
@@ -226,16 +228,20 @@ TEST_F(SirDb, TaxAndValueOfALine) {
         {"18.5 kao 18", 18.5, true, 1, 100, 0, 18, 118},
         {"8.6 kao 9", 8.6, true, 1, 100, 0, 9, 109},
         {"bez stope", -1, true, 3, 100, 10, 0, 270},
-        {"bez zaokruzivanja", 20, true, 1, 0.333, 0, 0.333 * 20 / 100, 0.333 + 0.333 * 0.2},
-        {"pare i deo jedinice", 20, true, 3.333, 99.99, 0, 66.653334, 399.920004},
-        {"pare sa rabatom", 8, true, 7.5, 12.40, 12.5, 6.51, 87.885},
-        {"pare bez poreza", 8, false, 7.5, 12.40, 12.5, 0, 81.375},
+        {"na cent", 20, true, 1, 0.333, 0, 0.07, 0.40},
+        {"pare i deo jedinice", 20, true, 3.333, 99.99, 0, 66.65, 399.92},
+        {"pare sa rabatom", 8, true, 7.5, 12.40, 12.5, 6.51, 87.89},
+        {"pare bez poreza", 8, false, 7.5, 12.40, 12.5, 0, 81.38},
+        {"rabat 7.5 na 20 %", 20, true, 3.333, 99.99, 7.5, 61.65, 369.92},
+        {"pola centa na parno", 10, true, 2.5, 40.01, 0, 10.00, 110.02},
     };
     const int robId = roba(tSir("A"));
+    std::map<double, int> stope;  // one rate row per rate
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         const int zirId = racun(c.imaPorez);
-        const int porId = c.stopa < 0 ? 0 : stopa(c.stopa);
+        if (c.stopa >= 0 && !stope.count(c.stopa)) stope[c.stopa] = stopa(c.stopa);
+        const int porId = c.stopa < 0 ? 0 : stope[c.stopa];
         const int sirId = stavka(zirId, robId, porId, c.kolicina, c.cena, c.rabat);
         ASSERT_GT(sirId, 0);
         EXPECT_NEAR(kolona(sirId, "Sir_Porez").toDouble(), c.porez, 1e-12);
@@ -382,7 +388,7 @@ TEST_F(SirDb, WalkSaveWritesOnlyWhatDiffers) {
          QStringList{tSir("Sir_Kolicina"), tSir("Sir_Porez"), tSir("Sir_Vrednost")}},
         {"cena s centima",
          {},
-         [](clsSir& x) { x.dblCena = 99.98; },
+         [](clsSir& x) { x.dblCena = 99.91; },
          true,
          QStringList{tSir("Sir_Cena"), tSir("Sir_Porez"), tSir("Sir_Vrednost")}},
         {"vraceno pre upisa",
@@ -798,9 +804,9 @@ TEST_F(SirDb, LinesPutOffAreWrittenAsOneByOne) {
     const QStringList jednaPoJedna = upisi(false);
     ASSERT_EQ(jednaPoJedna.size(), 3 + 2 + 2);
     EXPECT_EQ(upisi(true), jednaPoJedna);
-    // 3.333 x 99.99 + 1.5 x 10.01 + 2 x 100 less 2.5 %, all at 20 %: the value to cents.
-    EXPECT_NEAR(jednaPoJedna.back().toDouble(),
-                ZaokruziNaParno(0.2 * (3.333 * 99.99 + 1.5 * 10.01 + 195), 2), 1e-9);
+    // 3.333 x 99.99 + 1.5 x 10.01 + 2 x 100 less 2.5 %, all at 20 %: each line's tax to the
+    // cent, 66.65 + 3.00 + 39.00.
+    EXPECT_NEAR(jednaPoJedna.back().toDouble(), 108.65, 1e-9);
     EXPECT_DOUBLE_EQ(jednaPoJedna[jednaPoJedna.size() - 2].toDouble(), 651.94);
 
     {
@@ -1117,14 +1123,14 @@ TEST_F(SirDb, LineSaveStatementsAndWaits) {
     EXPECT_LE(naredbi, jePostgres() ? 4 : 10);
     EXPECT_EQ(s.lngSirId, sirId);
     EXPECT_EQ(s.lngRedBr, 3);
-    const double osnovica = 1.5 * 10.01 + 3.333 * 99.99;
-    EXPECT_NEAR(prihod(zirId, 13, 4), 417.94, 1e-9);  // 417.938 to the cent
+    EXPECT_NEAR(prihod(zirId, 13, 4), 417.94, 1e-9);  // 15.02 + 3.00 + 333.27 + 66.65
     EXPECT_NEAR(prihod(zirId, 1, 4), 0.3, 1e-9);
     EXPECT_NEAR(
         broj(tSir("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), zirId}}),
         418.24, 1e-9);
+    // Each line's tax to the cent: 3.00 + 0.05 + 66.65.
     EXPECT_NEAR(broj(tSir("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), zirId}}),
-                ZaokruziNaParno((osnovica + 0.25) * 0.2, 2), 1e-9);
+                69.70, 1e-9);
 }
 
 // A failure at any data call of an add or a delete leaves the line, its allotments, revenue

@@ -535,11 +535,11 @@ TEST_F(IzlazniRacunDb, PorezIPrihodi) {
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Ir_Prihodi WHERE Zir_Id = :z", prazan), 1);
 }
 
-// Each revenue line stores its amount and tax to the cent and the lines add up to the header's
-// rounded totals, 477.95 and 69.66: 3.333 x 99.99 less 7.5 % at 20 % is 308.27166975 +
-// 61.65433395 (369.93 / 61.65 each), 2.5 x 40.01 at 8 % is 100.025 + 8.002 (108.03 / 8.00); the
-// largest line takes what that rounding leaves, -0.01 and +0.01. A line's save gives the same
-// figures as the full rebuild and keeps a revenue line of no goods group.
+// Each revenue line is the sum of its stored lines and they add up to the header's totals,
+// 477.94 and 69.65: 3.333 x 99.99 less 7.5 % at 20 % is stored as 308.27 + 61.65, 2.5 x 40.01
+// at 8 % as 100.02 + 8.00 (100.025 half to even), where the rounded sums of the unrounded lines
+// are 477.95 and 69.66. A line's save gives the same figures as the full rebuild and keeps a
+// revenue line of no goods group.
 TEST_F(IzlazniRacunDb, PrihodiNaPare) {
     const int a = roba(tZir("A"), 4), b = roba(tZir("B"), 4);
     const int z = racun(veleprodaja, danZir(2026, 6, 10), true);
@@ -552,7 +552,7 @@ TEST_F(IzlazniRacunDb, PrihodiNaPare) {
     const struct {
         int tr, por;
         double iznos, porez;
-    } grupe[] = {{1, 4, 12.34, 2.06}, {13, 2, 108.03, 8.00}, {13, 4, 369.92, 61.66}};
+    } grupe[] = {{1, 4, 12.34, 2.06}, {13, 2, 108.02, 8.00}, {13, 4, 369.92, 61.65}};
     const auto proveri = [&](size_t od) {
         RecordSet rs = Sql::upit(db(),
                                  tZir("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez FROM Ir_Prihodi "
@@ -571,8 +571,8 @@ TEST_F(IzlazniRacunDb, PrihodiNaPare) {
         SCOPED_TRACE("line by line");
         proveri(0);
     }
-    EXPECT_NEAR(iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 477.95, 1e-9);
-    EXPECT_NEAR(iznos("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), 69.66, 1e-9);
+    EXPECT_NEAR(iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 477.94, 1e-9);
+    EXPECT_NEAR(iznos("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), 69.65, 1e-9);
     ASSERT_TRUE(clsZir().IzracunajPrihode(z));
     SCOPED_TRACE("rebuilt");
     proveri(1);
@@ -686,7 +686,8 @@ TEST_F(IzlazniRacunDb, KnjizenjeSaParama) {
          false,
          {{4, 1, 9.99, 0, 5.55, 9.99, false, 5.55, 99.9, 0},
           {2, 7.5, 99.99, 0, 61.37, 99.99, false, 460.275, 999.9, 0}},
-         {821.91, 61.99, 821.91, 9.99 + 749.93, 2 + 59.99, 5.55 + 460.28}},
+         // 749.925 is stored as 749.92 (half to even), the lines' sums are booked.
+         {821.90, 61.99, 821.90, 9.99 + 749.92, 2 + 59.99, 5.55 + 460.28}},
     };
     const QStringList pozicijeINivelacije{tZir("Stv_Lag"), tZir("Zag_Niv"), tZir("Stv_Niv")};
     int k = 0;

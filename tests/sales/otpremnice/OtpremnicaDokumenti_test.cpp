@@ -110,8 +110,9 @@ TEST_F(OtpremnicaDokumentiDb, RacunIzOtpremnice) {
         broj(s("SELECT Sir_Porez FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1"), v), 108);
     EXPECT_DOUBLE_EQ(
         broj(s("SELECT Sir_Vrednost FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1"), v), 648);
+    // 333.27 + 66.65, each to the cent.
     EXPECT_NEAR(broj(s("SELECT Sir_Vrednost FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2"), v),
-                3.333 * 99.99 * 1.2, 1e-9);
+                399.92, 1e-9);
     EXPECT_EQ(id(s("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = %1 AND Por_Id = 4").arg(zir)), 2);
     EXPECT_EQ(id(s("SELECT Zir_Id FROM Zi_Otp WHERE Zo_Id = %1").arg(zo)), zir);
     // "Izlazni ra~un!" asked; not answered "Da": the register stays closed.
@@ -172,7 +173,8 @@ TEST_F(OtpremnicaDokumentiDb, StornoPrijemnica) {
         Sql::skalar(db(), s("SELECT Zup_Br_Dok FROM Zu_Pri WHERE Zup_Id = %1").arg(zup)).toString(),
         s("0007/26"));
     const char* kolone[] = {"Sup_Kolicina", "Sup_Nab_Cen", "Sup_Neto_Cen", "Sup_Vrednost"};
-    const double ocekivano[][4] = {{-5, 100, 80, -400}, {-3.333, 99.99, 99.99, -3.333 * 99.99}};
+    // The value to the cent.
+    const double ocekivano[][4] = {{-5, 100, 80, -400}, {-3.333, 99.99, 99.99, -333.27}};
     for (int red = 0; red < 2; ++red)
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(kolone[k]);

@@ -223,8 +223,8 @@ TEST_F(PismoDb, ClanoviNaGresci) {
     EXPECT_EQ(id("SELECT COUNT(*) FROM Pisma") + id("SELECT COUNT(*) FROM Pisma_Ir"), 0);
 }
 
-// Stock posting case by case: the share each goods line receives, whether the journal row
-// and the flag are written, and what the user hears.
+// Stock posting case by case: the share each goods line receives (to the cent, the remainder to
+// the largest), whether the journal row and the flag are written, and what the user hears.
 TEST_F(PismoDb, KnjizenjeUStanje) {
     struct Linija {
         double kol, cena;
@@ -240,7 +240,7 @@ TEST_F(PismoDb, KnjizenjeUStanje) {
         std::vector<double> udeli;  // each line's change of its position's purchase value
         bool poruka;
     };
-    const double a = 2.5 * 99.99, b = 3.333 * 12.40;
+    // -33.33 by 249.975 and 41.3292: -28.6016 and -4.7284.
     const Slucaj slucajevi[] = {
         {"300 i 100 od 400", true, {{3, 100}, {1, 100}}, -40, true, {-30, -10}, false},
         {"centi i razlomci",
@@ -248,7 +248,14 @@ TEST_F(PismoDb, KnjizenjeUStanje) {
          {{2.5, 99.99}, {3.333, 12.40}},
          -33.33,
          true,
-         {-33.33 * (a / (a + b)), -33.33 * (b / (a + b))},
+         {-28.60, -4.73},
+         false},
+        {"ostatak najvecoj",
+         true,
+         {{1, 100}, {1, 100}, {1, 100}},
+         10,
+         true,
+         {3.34, 3.33, 3.33},
          false},
         {"deo linija", true, {{3, 100}, {1, 100, false, false}}, 8, true, {6, 0}, false},
         {"bez fakture", false, {}, -40, true, {}, false},

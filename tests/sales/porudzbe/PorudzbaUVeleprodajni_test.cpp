@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/TestKuka.h"
+#include "data/Zaokruzi.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/support/BazaTest.h"
@@ -200,11 +201,13 @@ TEST_F(PorudzbaUVeleprodajniDb, VeleprodajniRacunPoCeniLagera) {
             st.MoveNext();
         }
         st.MoveFirst();
-        const double osnovica = 3.333 * c.cene[0] * 0.9;
+        // The base and tax each to the cent.
+        const double osnovica = 3.333 * c.cene[0] * 0.9, porez = ZaokruziNaParno(osnovica * 0.2, 2);
         EXPECT_NEAR(st.value(s("Sir_Rabat")).toDouble(), 10, 1e-12);
         EXPECT_NEAR(st.value(s("Sir_Kolicina")).toDouble(), 3.333, 1e-12);
-        EXPECT_NEAR(st.value(s("Sir_Porez")).toDouble(), osnovica * 0.2, 0.005);
-        EXPECT_NEAR(st.value(s("Sir_Vrednost")).toDouble(), osnovica * 1.2, 0.005);
+        EXPECT_NEAR(st.value(s("Sir_Porez")).toDouble(), porez, 1e-9);
+        EXPECT_NEAR(st.value(s("Sir_Vrednost")).toDouble(), ZaokruziNaParno(osnovica, 2) + porez,
+                    1e-9);
     }
 }
 

@@ -218,8 +218,8 @@ TEST_F(PredracunDb, SaveCheckRateAndCurrency) {
     }
 }
 
-// Tax on the whole-number rate only when the header carries VAT, nothing rounded; the header's
-// total the sum of its items after every save and delete.
+// Tax on the whole-number rate only when the header carries VAT, the item's net value and tax
+// each stored to the cent; the header's total the sum of its items after every save and delete.
 TEST_F(PredracunDb, ItemTaxAndHeaderTotal) {
     struct Slucaj {
         const char* opis;
@@ -231,8 +231,10 @@ TEST_F(PredracunDb, ItemTaxAndHeaderTotal) {
         {"primer", 20, true, 2, 100, 10, 36, 216},
         {"10 %", 10, true, 2, 100, 10, 18, 198},
         {"8.5 kao 8", 8.5, true, 1, 100, 0, 8, 108},
-        {"pare i deo jedinice", 20, true, 3.333, 99.99, 0, 66.653334, 399.920004},
-        {"bez PDV-a", 20, false, 3.333, 99.99, 0, 0, 333.26667},
+        {"pare i deo jedinice", 20, true, 3.333, 99.99, 0, 66.65, 399.92},
+        {"bez PDV-a", 20, false, 3.333, 99.99, 0, 0, 333.27},
+        {"rabat 7.5 na 20 %", 20, true, 3.333, 99.99, 7.5, 61.65, 369.92},
+        {"pola centa na parno", 10, true, 2.5, 40.01, 0, 10.00, 110.02},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
@@ -459,9 +461,9 @@ TEST_F(PredracunDb, ListsByKindAndWhatIsOpen) {
 // invoice cannot be linked; deleting the invoice frees it again.
 TEST_F(PredracunDb, InvoicedInFullByTheRoundedTotal) {
     const int ziprId = predracun();
-    ASSERT_GT(stavka(ziprId, stopa(20), 3.333, 99.99, 7.5), 0);  // 308.27166975 + 61.65433395
-    ASSERT_GT(stavka(ziprId, stopa(10), 2.5, 40.01), 0);         // 100.025 + 10.0025
-    EXPECT_DOUBLE_EQ(ukupno(ziprId), 479.95);
+    ASSERT_GT(stavka(ziprId, stopa(20), 3.333, 99.99, 7.5), 0);  // 308.27 + 61.65
+    ASSERT_GT(stavka(ziprId, stopa(10), 2.5, 40.01), 0);         // 100.02 + 10.00
+    EXPECT_DOUBLE_EQ(ukupno(ziprId), 479.94);
     const auto otvoreni = [&] {
         clsIzlazniPredracun z;
         z.NapuniListuZaIzbor({.plId = kupac, .otvorenZaRacun = true});
@@ -472,7 +474,7 @@ TEST_F(PredracunDb, InvoicedInFullByTheRoundedTotal) {
     ASSERT_GT(zirId, 0);
     EXPECT_DOUBLE_EQ(
         vrednost("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :i", {{s("i"), zirId}}).toDouble(),
-        479.95);
+        479.94);
     EXPECT_EQ(otvoreni(), 0);
     IzborOkvir f(F_Zipr_Izbor());
     f.setProperty("lngPlId", kupac);

@@ -247,7 +247,8 @@ class StampaPredracunaDb : public StampaIRDb {
 TEST_F(StampaPredracunaDb, SvakaVrednostCrtaIznose) {
     const int z = primer(kupac);
     const double vrednost = vrednostPredracuna(z);
-    EXPECT_NEAR(vrednost, 7.5 * 12.40 * 1.2 + 3.333 * 99.99 * 1.1, 0.006);
+    // 93 + 18.60 and 333.27 + 33.33, each line to the cent.
+    EXPECT_NEAR(vrednost, 478.20, 1e-9);
     for (const QString& tip : stampaZipr::VrednostiPredracuna()) {
         SCOPED_TRACE(tip.toStdString());
         predato.clear();
@@ -268,8 +269,8 @@ TEST_F(StampaPredracunaDb, SvakaVrednostCrtaIznose) {
             EXPECT_TRUE(std::find(k.begin(), k.end(), s("3,333")) != k.end());
         const bool saPorezom = tip == s("FIDRA") || tip == s("SALTENA");
         EXPECT_TRUE(strane.Ima(saPorezom ? 111.6 : 93)) << "the line's base";
-        // 3,333 x 99,99 = 333,27 (366,59 with its 10 %): the line recomputes from the page.
-        EXPECT_TRUE(strane.Ima(saPorezom ? 366.59 : 333.27)) << "the second line's base";
+        // 3,333 x 99,99 = 333,27 (366,60 with its 10 %, each to the cent).
+        EXPECT_TRUE(strane.Ima(saPorezom ? 366.60 : 333.27)) << "the second line's base";
         const QString slovima = predato[0]["txtSlovima"];
         if (slovima != s("-") && !slovima.isEmpty())
             EXPECT_EQ(slovima, modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(

@@ -109,7 +109,8 @@ TEST_F(PrijemnicaKnjizenjeDb, KnjizenjeIRasknjizavanje) {
     const QString pre = test::otisakTabela(db(), {QStringLiteral("Stv_Lag")});
     ASSERT_TRUE(proknjizi(zup));
     EXPECT_NEAR(polje(p, "Slg_Kol_Ul"), 10.833, 1e-9);
-    EXPECT_NEAR(polje(p, "Slg_Nab_Vred_Ul"), 7.5 * 12.40 + 3.333 * 99.99, 1e-9);
+    // The line enters at its stored value, 333.27 (3.333 x 99.99 to the cent).
+    EXPECT_NEAR(polje(p, "Slg_Nab_Vred_Ul"), 7.5 * 12.40 + 333.27, 1e-9);
     EXPECT_NE(zaglavlje(zup, "Zup_Proknjizeno"), 0);
     EXPECT_GE(zaglavlje(zup, "Zup_Rbr_Kalk"), 1);
     EXPECT_EQ(id(QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'PRI' AND "
@@ -296,7 +297,8 @@ TEST_F(PrijemnicaKnjizenjeDb, KarticaKnjigaIKnjizneVrednosti) {
 }
 
 // Two lines of 1.5 at the selling price 10.03 into a location at selling prices: the document,
-// the stock and the ledger say 30.09 alike (15.045 twice, rounded once), not 15.04 + 15.04.
+// the stock and the ledger say 30.09 alike (15.045 twice, rounded once), not 15.04 + 15.04; the
+// purchase value is the lines' stored values, 9.02 each (9.015 half to even).
 TEST_F(PrijemnicaKnjizenjeDb, ProdajnaVrednostJednimZaokruzivanjem) {
     const int rob = roba(QStringLiteral("C2"));
     const int zup = prijemnica(lager);
@@ -308,8 +310,9 @@ TEST_F(PrijemnicaKnjizenjeDb, ProdajnaVrednostJednimZaokruzivanjem) {
     EXPECT_NEAR(zaliha, 30.09, 1e-9);
     std::map<QString, double> v = vrednosti(zup);
     EXPECT_DOUBLE_EQ(v[s("ROBA - PRODAJNA VREDNOST")], 30.09);
-    EXPECT_DOUBLE_EQ(v[s("ROBA - NABAVNA VREDNOST")], 18.03);
-    EXPECT_DOUBLE_EQ(v[s("RAZLIKA U CENI")], 12.06);
+    EXPECT_DOUBLE_EQ(v[s("ROBA - NABAVNA VREDNOST")], 18.04);
+    EXPECT_NEAR(polje(p, "Slg_Nab_Vred_Ul") - polje(p, "Slg_Nab_Vred_Izl"), 18.04, 1e-9);
+    EXPECT_DOUBLE_EQ(v[s("RAZLIKA U CENI")], 12.05);
     ASSERT_TRUE(rasknjizi(zup));
     EXPECT_NEAR(polje(p, "Slg_Prod_Vred_Ul"), 0, 1e-9);
 }
@@ -354,10 +357,10 @@ TEST_F(PrijemnicaKnjizenjeDb, StornoIspravkaUNalogu) {
                          178.08);
         const double pomak =
             polje(p, "Slg_Nab_Vred_Ul") - polje(p, "Slg_Nab_Vred_Izl") - nabavnaPre;
-        EXPECT_NEAR(pomak, -308.27166975 + 178.08, 1e-9);
+        EXPECT_NEAR(pomak, -308.27 + 178.08, 1e-9);  // the line's stored value
         std::map<QString, double> v = vrednosti(storno);
         EXPECT_DOUBLE_EQ(v[s("ROBA - NABAVNA VREDNOST")], -130.19);
-        EXPECT_NEAR(v[s("ROBA - NABAVNA VREDNOST")], pomak, 0.005);
+        EXPECT_NEAR(v[s("ROBA - NABAVNA VREDNOST")], pomak, 1e-9);
         EXPECT_DOUBLE_EQ(v[s("ISPRAVKA VREDNOSTI")], 178.08);
         EXPECT_DOUBLE_EQ(v[s("DOBAVLJAC")], -308.27);
         // The posting schemes offer every element the values name.

@@ -262,7 +262,7 @@ TEST_F(PrijemnicaRegistarDb, StampaJednePrijemnice) {
     F_Zak_Lista f;
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
-    EXPECT_NEAR(f.vrednost(s("Zup_Vrednost")).toDouble(), 333.26667, 1e-6);
+    EXPECT_NEAR(f.vrednost(s("Zup_Vrednost")).toDouble(), 333.27, 1e-9);  // to the cent
     f.StampajPrijemnicu();
     ASSERT_EQ(modeli.size(), 1u);
     const QString obicna = tekst(0);
@@ -280,7 +280,7 @@ TEST_F(PrijemnicaRegistarDb, StampaJednePrijemnice) {
     ASSERT_EQ(modeli.size(), 2u);
     const QString brem = tekst(1);
     EXPECT_TRUE(brem.contains(s("|3,333|"))) << brem.toStdString();
-    EXPECT_TRUE(brem.contains(s("333,2667"))) << brem.toStdString();
+    EXPECT_TRUE(brem.contains(s("|333,27|"))) << brem.toStdString();  // stored to the cent
     EXPECT_FALSE(brem.contains(s("99,9900"))) << brem.toStdString();
     EXPECT_TRUE(brem.contains(s("Primio"))) << brem.toStdString();
     EXPECT_TRUE(brem.contains(s("Odobrio"))) << brem.toStdString();
@@ -337,7 +337,7 @@ TEST_F(PrijemnicaRegistarDb, NovaISume) {
     }
     EXPECT_EQ(polja, (QStringList{s("Zup_Vrednost"), s("Porez"), s("Nabavna_Vrednost_Sa_PDV"),
                                   s("Prodajna_Vrednost")}));
-    EXPECT_NEAR(vrednost, 333.26667, 1e-6);
+    EXPECT_NEAR(vrednost, 333.27, 1e-9);  // 333.26667 to the cent
 }
 
 // Service mode shows the forced commands and the renumbering, the bookshop kind the rebate copy,

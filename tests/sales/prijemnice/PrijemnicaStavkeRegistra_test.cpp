@@ -103,8 +103,9 @@ TEST_F(PrijemnicaStavkeDb, CelijaPoPolju) {
         {"vrednost / kolicina", 4, 0, 0, "Sup_Vrednost", 100, 25, 25, 100},
         {"rabat posle vrednosti", 4, 25, 0, "Sup_Rabat", 10, 25, 22.5, 90},
         {"vrednost bez kolicine", 0, 7, 0, "Sup_Vrednost", 100, 0, 0, 0},
-        {"kolicina u centima", 2.5, 99.99, 10, "Sup_Kolicina", 2.5, 99.99, 89.991, 224.9775},
-        {"razlomljena kolicina", 0, 99.99, 0, "Sup_Kolicina", 3.333, 99.99, 99.99, 333.26667},
+        // The value to the cent: 224.9775 and 333.26667.
+        {"kolicina u centima", 2.5, 99.99, 10, "Sup_Kolicina", 2.5, 99.99, 89.991, 224.98},
+        {"razlomljena kolicina", 0, 99.99, 0, "Sup_Kolicina", 3.333, 99.99, 99.99, 333.27},
         {"cena sa pdv", 1, 0, 0, "Nab_Cena_Sa_PDV", 120, 100, 100, 100},
         {"nabavna cena", 3, 0, 0, "Sup_Nab_Cen", 12.34, 12.34, 12.34, 37.02},
     };
@@ -267,8 +268,8 @@ TEST_F(PrijemnicaStavkeDb, RabatIBrisanje) {
     f.PromenaRabata();
     EXPECT_NEAR(linija(s1, "Sup_Rabat"), 7.5, 1e-9);
     EXPECT_NEAR(linija(s2, "Sup_Rabat"), -2.5, 1e-9);
-    EXPECT_NEAR(linija(s1, "Sup_Vrednost"), 3.333 * 92.49075, 1e-9);
-    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), ZaokruziNaParno(3.333 * 92.49075 + 51.25, 2), 1e-9);
+    EXPECT_NEAR(linija(s1, "Sup_Vrednost"), 308.27, 1e-9);  // 3.333 x 92.49075 to the cent
+    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), 308.27 + 51.25, 1e-9);
 
     (f.*(&PristupZak::DugmeStavke))(kolona(f, "Sup_Odbija_PDV"));
     EXPECT_EQ(linija(s1, "Sup_Odbija_PDV"), 0);

@@ -91,6 +91,35 @@ TEST_F(PrijemnicaDb, StavkeIVrednostZaglavlja) {
     EXPECT_EQ(zaglavlje(zup, "Zup_Vrednost"), 0);
 }
 
+// Each line's value stored to the cent (308.27166975 and 100.025 half to even), the header the
+// sum of the stored lines: 408.29 where the rounded sum of the unrounded lines is 408.30.
+TEST_F(PrijemnicaDb, LinijeNaCent) {
+    struct Linija {
+        double kolicina, nabCen, rabat, vrednost;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Linija> linije;
+        double vrednost;
+    };
+    const Slucaj slucajevi[] = {
+        {"dve linije", {{3.333, 99.99, 7.5, 308.27}, {2.5, 40.01, 0, 100.02}}, 408.29},
+        {"tri puta 1.675", {{1, 1.675, 0, 1.68}, {1, 1.675, 0, 1.68}, {1, 1.675, 0, 1.68}}, 5.04},
+    };
+    const int robe[] = {roba(QStringLiteral("C1")), roba(QStringLiteral("C2")),
+                        roba(QStringLiteral("C3"))};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int zup = prijemnica(lager);
+        for (size_t i = 0; i < c.linije.size(); ++i) {
+            const Linija& l = c.linije[i];
+            const int sup = stavka(zup, robe[i], l.kolicina, l.nabCen, l.rabat);
+            EXPECT_NEAR(linija(sup, "Sup_Vrednost"), l.vrednost, 1e-9) << i;
+        }
+        EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), c.vrednost, 1e-9);
+    }
+}
+
 // A posted receipt takes no line, changes none and deletes none.
 TEST_F(PrijemnicaDb, ProknjizenaOdbijaStavke) {
     const int rob = roba(QStringLiteral("A1"));
@@ -131,7 +160,7 @@ TEST_F(PrijemnicaDb, UcitavanjeISaberi) {
         EXPECT_EQ(z.dblProdajnaVrednost, 0);
         stavka(zup, rob, 3.333, 99.99, 0, 150.5);
         ASSERT_TRUE(z.PostaviSvojstva(zup));
-        EXPECT_NEAR(z.dblVrednost, 3.333 * 99.99, 1e-9);
+        EXPECT_NEAR(z.dblVrednost, 333.27, 1e-9);
         EXPECT_NEAR(z.dblPorez, c.porez, 1e-9);
         EXPECT_NEAR(z.dblProdajnaVrednost, c.prodajna, 1e-9);
         EXPECT_EQ(z.lngZlgId, c.zlg);

@@ -9,6 +9,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Upisnik.h"
+#include "data/Zaokruzi.h"
 #include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
@@ -550,8 +551,8 @@ TEST_F(StavkeIRDb, StornoProveravaLagerJednimCitanjem) {
     const std::vector<QString> poLiniji = tekstovi();
     EXPECT_EQ(poLiniji,
               (std::vector<QString>{s("Na lageru imate -3.5 kom"), s("Na lageru imate -1 kom")}));
-    EXPECT_NEAR(vrednost(ref), -1.2 * (2 * 3.333 * 99.99 + 0.5 * 10 + 2 * 5.01 + 0.125 * 99.99),
-                1e-9);
+    // Each line's base and tax to the cent: 666.53 + 133.31, 5 + 1, 10.02 + 2.00, 12.50 + 2.50.
+    EXPECT_NEAR(vrednost(ref), -832.86, 1e-9);
     int naredbi[2] = {};
     for (int puta : {1, 2}) {
         SCOPED_TRACE(puta);
@@ -637,8 +638,11 @@ TEST_F(StavkeIRFajlDb, StornoSaCitanjemGrida) {
             if (!jePostgres()) EXPECT_EQ(naredbi, citanjem + c.naredbi);
             const int prva = id(s("SELECT Sir_Id FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1"),
                                 {{s("z"), st}});
-            EXPECT_NEAR(kolona(prva, "Sir_Vrednost"), -3.333 * c.cena * 1.2, 1e-9);
-            EXPECT_NEAR(kolona(prva, "Sir_Porez"), -3.333 * c.cena * 0.2, 1e-9);
+            // The base and tax each to the cent.
+            const double osnovica = ZaokruziNaParno(3.333 * c.cena, 2),
+                         porez = ZaokruziNaParno(3.333 * c.cena * 0.2, 2);
+            EXPECT_NEAR(kolona(prva, "Sir_Vrednost"), -(osnovica + porez), 1e-9);
+            EXPECT_NEAR(kolona(prva, "Sir_Porez"), -porez, 1e-9);
             EXPECT_NEAR(
                 broj(s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), st}}),
                 -(3.333 * c.cena + 2 * 50.01) * 1.2, 0.005);

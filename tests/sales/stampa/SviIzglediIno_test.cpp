@@ -44,8 +44,9 @@ class SviIzglediInoDb : public StampaIRDb, public ::testing::WithParamInterface<
         rs.MoveFirst();
         const double vrednost = modStandardneFunkcije::DajBrojPolja(rs.value(0));
         const double porez = modStandardneFunkcije::DajBrojPolja(rs.value(1));
-        EXPECT_NEAR(vrednost, 300 * 1002.5 * 1.2 + 1.5 * 804.35 * 1.1, 0.005);
-        EXPECT_NEAR(porez, 300 * 1002.5 * 0.2 + 1.5 * 804.35 * 0.1, 0.005);
+        // Each line to the cent: 300750 + 60150 and 1206.52 + 120.65 (1206.525 half to even).
+        EXPECT_NEAR(vrednost, 362227.17, 0.005);
+        EXPECT_NEAR(porez, 60270.65, 0.005);
         o.vrednost = vrednost / kKurs;
         o.porez = porez / kKurs;
 
