@@ -95,8 +95,8 @@ const TekstAvansa kTekstoviAvansa[] = {
     {"norvo.1", "txtTelefonFirme", 3465, 560, 5000, "", 8, false, 0, false},
     {"norvo.1", "lblTr", 3465, 800, 1300, "Teku}i ra~un: ", 8, false, 0, false},
     {"norvo.1", "txtTR", 4815, 800, 4000, "", 8, false, 0, false},
-    {"norvo.1", "lblBroj", 0, 1250, 2000, "Avansni ra~un broj:", 12, true, 0, false},
-    {"norvo.1", "txtBroj", 2100, 1250, 3000, "", 12, true, 0, false},
+    {"norvo.1", "lblBroj", 0, 1250, 2500, "Avansni ra~un broj:", 12, true, 0, false},
+    {"norvo.1", "txtBroj", 2600, 1250, 2500, "", 12, true, 0, false},
     {"norvo.1", "lblDatum", 0, 1550, 2000, "Datum:", 9, false, 0, false},
     {"norvo.1", "txtDatum", 2100, 1550, 3000, "", 9, false, 0, false},
     {"norvo.1", "lblMesto", 0, 1800, 2000, "Mesto:", 9, false, 0, false},
@@ -151,7 +151,7 @@ const KolonaAvansa kKoloneAvansa[] = {
     {"dorazo", {"Cena bez rabata", "Field5", "Cena", 5800, 1300, "##,##0.00"}},
     {"dorazo", {"Rabat", "Field6", "Rabat", 7100, 800, "##,##0.00"}},
     {"dorazo", {"Cena sa rabatom", "txtCenaSaRabatom", "CenaSaRabatom", 7900, 1300, "##,##0.00"}},
-    {"dorazo", {"Iznos", "Field11", "SirovaVrednost", 9200, 0, "##,##0.00"}},
+    {"dorazo", {"Iznos", "Field11", "IznosSaRabatom", 9200, 0, "##,##0.00"}},
     {"tip4", {"Br.", "fldRbr", "@RedniBroj", 0, 400, "#0"}},
     {"tip4", {"Opis", "fldOpis", "Opis", 400, 2500, ""}},
     {"tip4", {"Koli~ina ", "fldKolicina", "Kolicina", 2900, 850, kFormatKolicine}},
@@ -164,20 +164,21 @@ const KolonaAvansa kKoloneAvansa[] = {
     {"tip4", {"Cena sa PDV", "fldCenaSaPDV", "CenaSaPDV", 8600, 1000, "##,##0.00"}},
     {"tip4", {"Iznos", "fldVrednost", "Vrednost", 9600, 0, "##,##0.00"}},
     {"norvo", {"Rbr", "fldRbr", "Red_Br", 0, 450, "#0"}},
-    {"norvo", {"Naziv", "fldOpis", "Opis", 450, 3000, ""}},
-    {"norvo", {"Jm", "fldJm", "Jm", 3450, 500, ""}},
-    {"norvo", {"Koli~ina", "fldKolicina", "Kolicina", 3950, 900, kFormatKolicine}},
-    {"norvo", {"Cena po JM", "fldCena", "Cena", 4850, 1100, "##,##0.00"}},
-    {"norvo", {"Rabat", "fldRabat", "Rabat", 5950, 700, "##,##0.00"}},
-    {"norvo", {"Poreska osnovica", "fldOsnovica", "Osnovica", 6650, 1200, "##,##0.00"}},
-    {"norvo", {"Poreska stopa", "fldStopa", "Stopa", 7850, 700, "##,##0"}},
+    {"norvo", {"Naziv", "fldOpis", "Opis", 450, 2800, ""}},
+    {"norvo", {"Jm", "fldJm", "Jm", 3250, 500, ""}},
+    {"norvo", {"Koli~ina", "fldKolicina", "Kolicina", 3750, 900, kFormatKolicine}},
+    {"norvo", {"Cena po JM", "fldCena", "Cena", 4650, 1100, "##,##0.00"}},
+    {"norvo", {"Rabat", "fldRabat", "Rabat", 5750, 700, "##,##0.00"}},
+    {"norvo", {"Poreska osnovica", "fldOsnovica", "Osnovica", 6450, 1200, "##,##0.00"}},
+    {"norvo", {"Poreska stopa", "fldStopa", "Stopa", 7650, 900, "##,##0"}},
     {"norvo", {"PDV", "fldPorez", "Porez", 8550, 1000, "##,##0.00"}},
     {"norvo", {"Vrednost", "fldVrednost", "Vrednost", 9550, 0, "##,##0.00"}},
     {"kolmar", {"Red. broj", "fldRbr", "Red_Br", 0, 600, "#0"}},
-    {"kolmar", {"N A Z I V   A R T I K L A", "fldOpis", "Opis", 600, 4600, ""}},
-    {"kolmar", {"Jm", "fldJm", "Jm", 5200, 600, ""}},
-    {"kolmar", {"Koli~ina", "fldKolicina", "Kolicina", 5800, 1200, kFormatKolicine}},
-    {"kolmar", {"Cena Dinara", "fldCena", "Cena", 7000, 1600, "##,##0.00"}},
+    {"kolmar", {"N A Z I V   A R T I K L A", "fldOpis", "Opis", 600, 3800, ""}},
+    {"kolmar", {"Jm", "fldJm", "Jm", 4400, 600, ""}},
+    {"kolmar", {"Koli~ina", "fldKolicina", "Kolicina", 5000, 1200, kFormatKolicine}},
+    {"kolmar", {"Cena Dinara", "fldCena", "Cena", 6200, 1600, "##,##0.00"}},
+    {"kolmar", {"Rabat", "fldRabat", "Rabat", 7800, 800, "##,##0.00"}},
     {"kolmar", {"Vrednost Dinara", "fldVrednost", "Sirova_Vrednost", 8600, 0, "##,##0.00"}},
     {"pdv", {"Br.", "fldRbr", "Red_Br", 0, 450, "#0"}},
     {"pdv", {"Opis", "fldOpis", "Opis", 450, 3300, ""}},
@@ -467,6 +468,9 @@ report::Izvestaj napravi(const report::Stope& st) {
     formule::dodaj(r, "CenaSaRabatom", [](const Kontekst& k) {
         return (1 - broj(k, "Rabat") / 100) * broj(k, "Cena");
     });
+    formule::dodaj(r, "IznosSaRabatom", [](const Kontekst& k) {
+        return broj(k, "SirovaVrednost") - broj(k, "RabatIznos");
+    });
     formuleSlotova(r, st, true);
 
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 2900);
@@ -539,13 +543,16 @@ namespace kolmar {
 report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& s1 = zaglavljeSaLogom(r, 3500, 3000, 1100, "kolmar.1");
-    int x = 0;
+    // Each caption as wide as it needs, the row left of the buyer's block.
+    const int sirine[] = {1000, 1100, 1100, 850, 1500};
+    int x = 0, i = 0;
     for (const ParAvansa* par : paroviGrupe("kolmar.1")) {
-        Objekat& l = izgled::TekstObjekta(s1, "lblFirma", x, 3050, 1100, par->natpis, 7);
+        const int sirina = sirine[std::min(i++, 4)];
+        Objekat& l = izgled::TekstObjekta(s1, "lblFirma", x, 3050, sirina, par->natpis, 7);
         l.ime = s("lbl") + s(par->ime).mid(3);
         l.visina = 200;
-        izgled::TekstObjekta(s1, par->ime, x, 3250, 1050, "", 7);
-        x += 1100;
+        izgled::TekstObjekta(s1, par->ime, x, 3250, sirina - 50, "", 7);
+        x += sirina;
     }
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 520);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 290);
@@ -650,7 +657,7 @@ report::Izvestaj napravi(const report::Stope& st) {
     primalac(s1, 5600, 1250, "Kupac:", "txtPlNaziv", "txtPIBKupca");
     int x = 0;
     for (const ParAvansa* par : paroviGrupe("norvo.1")) {
-        izgled::TekstObjekta(s1, "lblFirma", x, 2800, 1100, par->natpis, 8).ime =
+        izgled::TekstObjekta(s1, "lblFirma", x, 2800, 2000, par->natpis, 8).ime =
             s("lbl") + s(par->ime).mid(3);
         izgled::TekstObjekta(s1, par->ime, x, 3050, 2000, "", 8);
         x += 2100;

@@ -58,7 +58,7 @@ void StampaOtpTip4(const Poziv& p) {
         for (RecordSet l = p.stavke.Clone(); !l.Eof(); l.MoveNext())
             linije.dodajRed({Broj(l, "So_Red_Br"), okvir::OpisRobe(l, true), Broj(l, "So_Kolicina"),
                              UYu(Tekst(l, "Jm_Oznaka")), Broj(l, "So_Prod_Cena"),
-                             Broj(l, "So_Vrednost")});
+                             Broj(l, "So_Rabat"), Broj(l, "So_Vrednost")});
         linije.zavrsiUcitavanje();
         report::Izvestaj r = rptOtpremnice::Tip4::napravi();
         Postavi(r, "txtBrDok", n.tekst("Zo_Br_Dok"));
@@ -110,7 +110,7 @@ void serijskaOtpStampa(const Poziv& p, bool komisiona) {
                              int(Broj(l, "So_Red_Br")), Tekst(l, "Rob_Sifra"),
                              sb.isEmpty() ? naziv : naziv + kCrLf + sb, Tekst(l, "Jm_Oznaka"),
                              Broj(l, "So_Kolicina"), Broj(l, "So_Pros_Cena"),
-                             Broj(l, "So_Prod_Cena"), Broj(l, "So_Vrednost")});
+                             Broj(l, "So_Prod_Cena"), Broj(l, "So_Rabat"), Broj(l, "So_Vrednost")});
         }
         linije.zavrsiUcitavanje();
         report::Izvestaj r = rptOtpremnice::Brodan::napravi();

@@ -40,9 +40,12 @@ void ukupnoOtpr(Izvestaj& r, Sekcija& u, const char* natpis, const char* ime, co
                                Stope{}, vrh, {5600, 3300, 8950, 1950, 250}, true);
 }
 
-// Registration data in the column at the right of the letterhead.
-void registracijaOtpr(Sekcija& z, std::initializer_list<stampaIR::formule::Par> p) {
-    stampaIR::formule::parovi(z, "lblReg", p, {7600, 0, 250, 1500, 1800, 240, 8});
+// Registration data in the column at the right of the letterhead; a wider caption narrows the
+// values.
+void registracijaOtpr(Sekcija& z, std::initializer_list<stampaIR::formule::Par> p,
+                      int sirinaNatpisa = 1500) {
+    stampaIR::formule::parovi(z, "lblReg", p,
+                              {7600, 0, 250, sirinaNatpisa, 3300 - sirinaNatpisa, 240, 8});
 }
 
 RecordSet skupOtpr(std::initializer_list<std::pair<const char*, int>> polja) {
@@ -143,6 +146,7 @@ Izvestaj napravi() {
                    {"Koli~ina ", "fldKolicina", "So_Kolicina", 0, 1300, kFormatKolicine},
                    {"Jm", "fldJm", "JM_Oznaka", 0, 600, ""},
                    {"Cena", "fldCena", "So_Prod_Cena", 0, 1400, "##,##0.00"},
+                   {"Rabat (%)", "fldRabat", "So_Rabat", 0, 900, "##,##0.00"},
                    {"Iznos", "fldIznos", "So_Vrednost", 0, 1600, "##,##0.00"}});
     krajOtpr(r, "Ukupno", {"txtZaFirmu", ""}, {"lblRobuPrimio", "Robu primio (ime, broj lk.)"});
     return r;
@@ -167,13 +171,14 @@ RecordSet NoviSkup() {
                      {"So_Kolicina", AdoTip::adDouble},
                      {"JM_Oznaka", AdoTip::adVarChar},
                      {"So_Prod_Cena", AdoTip::adDouble},
+                     {"So_Rabat", AdoTip::adDouble},
                      {"So_Vrednost", AdoTip::adDouble}});
 }
 
 RecordSet Primer() {
     RecordSet rs = NoviSkup();
-    rs.dodajRed({1.0, s("A1 Roba prva"), 3.333, s("kom"), 99.99, 3.333 * 99.99});
-    rs.dodajRed({2.0, s("B2 Roba druga"), 7.5, s("kg"), 12.40, 93.0});
+    rs.dodajRed({1.0, s("A1 Roba prva"), 3.333, s("kom"), 99.99, 7.5, 3.333 * 99.99 * 0.925});
+    rs.dodajRed({2.0, s("B2 Roba druga"), 7.5, s("kg"), 12.40, 0.0, 93.0});
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -207,6 +212,7 @@ Izvestaj napravi() {
                    {"Jm", "fldJm", "Jm_Oznaka", 0, 600, ""},
                    {"Koli~ina", "fldKolicina", "So_Kolicina", 0, 1300, kFormatKolicine},
                    {"Cena bez PDV", "fldCena", "So_Prod_Cena", 0, 1500, "##,##0.00"},
+                   {"Rabat (%)", "fldRabat", "So_Rabat", 0, 900, "##,##0.00"},
                    {"Vrednost bez PDV", "fldIznos", "So_Vrednost", 0, 1800, "##,##0.00"}});
     krajOtpr(r, "Ukupno (bez PDV-a):", {"lblIzdao", "Izdao:"}, {"lblPrimio", "Primio:"});
     Sekcija& doo = r.dodajSekciju(s("secDOO"), Oblast::PodnozjeIzvestaja, 260);
@@ -233,14 +239,15 @@ RecordSet NoviSkup() {
                                {s("So_Kolicina"), AdoTip::adDouble, 8},
                                {s("So_Pros_Cena"), AdoTip::adDouble, 8},
                                {s("So_Prod_Cena"), AdoTip::adDouble, 8},
+                               {s("So_Rabat"), AdoTip::adDouble, 8},
                                {s("So_Vrednost"), AdoTip::adDouble, 8}});
 }
 
 RecordSet Primer() {
     RecordSet rs = NoviSkup();
     rs.dodajRed({1, 1, 1, s("A1"), s("Roba prva\r\n\r\nSer.br. S-1, S-2"), s("kom"), 3.333, 50.0,
-                 99.99, 3.333 * 99.99});
-    rs.dodajRed({2, 2, 2, s("B2"), s("Roba druga"), s("kg"), 7.5, 10.0, 12.40, 93.0});
+                 99.99, 7.5, 3.333 * 99.99 * 0.925});
+    rs.dodajRed({2, 2, 2, s("B2"), s("Roba druga"), s("kg"), 7.5, 10.0, 12.40, 0.0, 93.0});
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -548,11 +555,13 @@ Izvestaj napravi(const Stope& st) {
     tekstOtpr(z, "txtTelefonFirme", 2600, 720, 4800);
     tekstOtpr(z, "lblTR", 2600, 970, 600, "TR:");
     tekstOtpr(z, "txtTR", 3250, 970, 4150);
-    registracijaOtpr(z, {{"Mati~ni broj:", "txtMaticniBroj"},
-                         {"Reg. broj:", "txtRegistarskiBroj"},
-                         {"[ifra delatnosti:", "txtSifraDelatnosti"},
-                         {"PIB:", "txtPIB"},
-                         {"Evidencioni broj PDV:", "txtPDVbroj"}});
+    registracijaOtpr(z,
+                     {{"Mati~ni broj:", "txtMaticniBroj"},
+                      {"Reg. broj:", "txtRegistarskiBroj"},
+                      {"[ifra delatnosti:", "txtSifraDelatnosti"},
+                      {"PIB:", "txtPIB"},
+                      {"Evidencioni broj PDV:", "txtPDVbroj"}},
+                     1900);
     stampaIR::formule::parovi(z, "lblZag",
                               {{"Otpremnica broj:", "txtBroj"},
                                {"Datum:", "txtDatum"},
@@ -575,6 +584,7 @@ Izvestaj napravi(const Stope& st) {
                    {"Jm", "fldJm", "Jm_Oznaka", 0, 600, ""},
                    {"Koli~ina", "fldKolicina", "So_Kolicina", 0, 1200, kFormatKolicine},
                    {"Cena", "fldCena", "So_Prod_Cena", 0, 1300, "##,##0.00"},
+                   {"Rabat (%)", "fldRabat", "So_Rabat", 0, 900, "##,##0.00"},
                    {"Vrednost", "fldIznos", "So_Vrednost", 0, 1500, "##,##0.00"}});
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 1300);
     const auto red = [&](const char* lbl, const char* natpis, const char* fld, const char* izvor,
@@ -635,12 +645,13 @@ RecordSet Primer() {
                                        {s("Jm_Oznaka"), AdoTip::adVarWChar, 15},
                                        {s("So_Kolicina"), AdoTip::adDouble, 8},
                                        {s("So_Prod_Cena"), AdoTip::adDouble, 8},
+                                       {s("So_Rabat"), AdoTip::adDouble, 8},
                                        {s("So_Vrednost"), AdoTip::adDouble, 8},
                                        {s("Por_Stopa"), AdoTip::adDouble, 8},
                                        {s("Porez"), AdoTip::adDouble, 8}});
-    const double v1 = 3.333 * 99.99;
-    rs.dodajRed({1, s("Roba prva"), s("kom"), 3.333, 99.99, v1, 20.0, v1 * 0.2});
-    rs.dodajRed({2, s("Roba druga"), s("kg"), 7.5, 12.40, 93.0, 10.0, 9.3});
+    const double v1 = 3.333 * 99.99 * 0.925;
+    rs.dodajRed({1, s("Roba prva"), s("kom"), 3.333, 99.99, 7.5, v1, 20.0, v1 * 0.2});
+    rs.dodajRed({2, s("Roba druga"), s("kg"), 7.5, 12.40, 0.0, 93.0, 10.0, 9.3});
     rs.zavrsiUcitavanje();
     return rs;
 }

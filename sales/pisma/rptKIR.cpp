@@ -18,10 +18,10 @@ struct KolonaRptKIR {
 };
 const KolonaRptKIR kKoloneRptKIR[] = {
     {"P1", 270, 405, "1", {"Rbr", "u", "KIR"}},
-    {"P2", 675, 585, "2", {"Datum", "knji`enja"}},
-    {"P3", 1260, 735, "3", {"Broj", "ra~una"}},
-    {"P4", 1995, 600, "4", {"Datum", "izdavanja", "ra~una"}},
-    {"P5", 2595, 2985, "5", {}},
+    {"P2", 675, 720, "2", {"Datum", "knji`enja"}},
+    {"P3", 1395, 735, "3", {"Broj", "ra~una"}},
+    {"P4", 2130, 735, "4", {"Datum", "izdavanja", "ra~una"}},
+    {"P5", 2865, 2715, "5", {}},
     {"P7", 5580, 930, "6", {"Ukupna", "naknada", "sa PDV-om"}},
     {"P8", 6510, 855, "7", {"Oslobo|en", "promet", "sa pravom", "na odbitak", "preth. por."}},
     {"P9", 7365, 855, "8", {"Oslobo|en", "promet", "bez prava", "na odbitak", "preth. por."}},
@@ -94,12 +94,11 @@ Izvestaj napravi() {
     for (const KolonaRptKIR& k : kKoloneRptKIR) {
         const QString p = QLatin1String(k.polje);
         Objekat& o = d.polje(s("fld") + p, p, k.levo, 10, k.sirina, 220, obican);
-        // The dates take the short year: the whole one does not fit the narrow columns.
-        if (p == s("P2") || p == s("P4")) o.format = s("dd.MM.yy");
+        if (p == s("P2") || p == s("P4")) o.format = s("dd.MM.yyyy");
         if (p.mid(1).toInt() >= 7) knjigaPDV::iznos(r, o, p);
     }
 
-    Sekcija& pi = knjigaPDV::ukupno(r, 2595);
+    Sekcija& pi = knjigaPDV::ukupno(r, 2865);
     for (const KolonaRptKIR& k : kKoloneRptKIR) {
         const QString p = QLatin1String(k.polje);
         const int n = p.mid(1).toInt();

@@ -20,11 +20,11 @@ struct KolonaRptKPR {
 };
 const KolonaRptKPR kKoloneRptKPR[] = {
     {"P1", 270, 405, "1", {"Rbr", "u", "KPR"}, 0},
-    {"P2", 675, 585, "2", {"Datum", "knji`enja"}, 0},
-    {"P3", 1260, 585, "3", {"Datum", "pla}anja", "pri", "uvozu"}, 0},
-    {"P4", 1845, 735, "4", {"Broj", "ra~una"}, 0},
-    {"P5", 2580, 600, "5", {"Datum", "izdavanja", "ra~una"}, 0},
-    {"P6", 3180, 2370, "6", {"Dobavlja~", "sedi{te", "PIB"}, 0},
+    {"P2", 675, 720, "2", {"Datum", "knji`enja"}, 0},
+    {"P3", 1395, 720, "3", {"Datum", "pla}anja", "pri", "uvozu"}, 0},
+    {"P4", 2115, 735, "4", {"Broj", "ra~una"}, 0},
+    {"P5", 2850, 735, "5", {"Datum", "izdavanja", "ra~una"}, 0},
+    {"P6", 3585, 1965, "6", {"Dobavlja~", "sedi{te", "PIB"}, 0},
     {"P8", 5550, 900, "7", {"Ukupna", "naknada", "sa PDV-om"}, 2},
     {"P9", 6450, 810, "8", {"Oslobo|ene", "nabavke"}, 1},
     {"P10", 7260, 810, "9", {"Nabavke od", "lica koja", "nisu obvez-", "nici PDV-a"}, 2},
@@ -100,7 +100,7 @@ Izvestaj napravi() {
         if (k.redZbira > 0) knjigaPDV::iznos(r, o, p);
     }
 
-    Sekcija& pi = knjigaPDV::ukupno(r, 3180);
+    Sekcija& pi = knjigaPDV::ukupno(r, 3585);
     for (const KolonaRptKPR& k : kKoloneRptKPR) {
         if (k.redZbira == 0) continue;
         const QString p = QLatin1String(k.polje);

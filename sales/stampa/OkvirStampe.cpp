@@ -14,7 +14,6 @@
 #include "ui/report/Izvestaj.h"
 #include "ui/report/modStampa.h"
 
-#include <QLocale>
 #include "data/Tekst.h"
 
 namespace zorel::stampaIR {
@@ -28,9 +27,7 @@ QString Datum(const QDateTime& d) {
     return ImaDatum(d) ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
-QString KratakDatum(const QDateTime& d) {
-    return ImaDatum(d) ? QLocale().toString(d.date(), QLocale::ShortFormat) : QString();
-}
+QString KratakDatum(const QDateTime& d) { return Datum(d); }
 
 QString Adresa(QString t) { return t.replace(u'@', QChar(170)); }
 

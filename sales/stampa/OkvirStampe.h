@@ -28,7 +28,8 @@ QString UYu(const QString& tekst);
 // "dd.mm.yyyy"; the empty text for a date that is not set.
 QString Datum(const QDateTime& d);
 bool ImaDatum(const QDateTime& d);
-// The system's default date form; the empty text for a date that is not set.
+// The short date of the prints: "dd.mm.yyyy" whatever the desktop's language; the empty text
+// for a date that is not set.
 QString KratakDatum(const QDateTime& d);
 // An e-mail or web address with its at signs as the character 170 (kept through the layouts'
 // 7-bit texts).

@@ -156,6 +156,9 @@ Izvestaj napravi(Vrsta vrsta, const report::Stope& st) {
                           {"txtPrimio", "txtRobuPrimio"},
                           {"txtMestoFakture", "txtMestoRacuna"}});
             r.objekat(s("lblTR"))->vidljiv = false;
+            // The title holds the number: it takes the number's place too.
+            r.objekat(s("lblRacun"))->sirina = 5500;
+            r.objekat(s("txtBrDok"))->vidljiv = false;
             Dodaj(r, {{"Section1", "txtDelatnost", 0, 1150, 3300},
                       {"Section1", "txtOsoba", 0, 3550, 5400},
                       {"Section1", "txtTelefonKupca", 5700, 3450, 5050}});

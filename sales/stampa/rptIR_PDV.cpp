@@ -69,7 +69,7 @@ const VarijantaRptIRPDV& varijantaRptIRPDV(Vrsta v) {
                                           false, true,  "txtTR", kFiskal};
     static const VarijantaRptIRPDV marvok{true,
                                           true,
-                                          false,
+                                          true,
                                           false,
                                           true,
                                           false,

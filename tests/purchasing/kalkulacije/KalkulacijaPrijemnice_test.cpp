@@ -10,6 +10,7 @@
 #include "purchasing/kalkulacije/StampaKalkulacije.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,26 @@ TEST_F(KalkulacijaPrijemniceDb, IzborPoLokaciji) {
     EXPECT_EQ(tekst("fldPor_Opis"), QString());
     EXPECT_TRUE(tekst("txtOsnov").startsWith(s("Prijemnica rbr. ")));
     EXPECT_TRUE(tekst("txtOsnov").endsWith(s(", datum: 10.06.2026")));
+}
+
+// 3.333 @ 99.99 less 7.5 % at 20 % and 2.5 @ 40.01 at 10 %: the wholesale and the retail
+// calculation of a receipt print each quantity as typed and a purchase value a reader
+// recomputes, numbers in the Serbian form, the date as dd.mm.yyyy, nothing cut.
+TEST_F(KalkulacijaPrijemniceDb, StraneSeRacunaju) {
+    Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Veleprodaja = -1 WHERE Zlg_Id = :l"),
+                {{s("l"), veleprodaja}});
+    const int a = roba(s("A1"), 4), b = roba(s("B2"), 5);
+    for (const int zlg : {veleprodaja, lager}) {
+        SCOPED_TRACE(zlg);
+        const int zup = prijemnica(zlg, false, true);
+        stavka(zup, a, 3.333, 99.99, 7.5, 139.99, 4);
+        stavka(zup, b, 2.5, 40.01, 0, 59.99, 5);
+        predato.clear();
+        kalkulacijaUR::KalkulacijaPrijemnice(zup);
+        ASSERT_EQ(predato.size(), 1u);
+        test::StraneIzgleda(*predato.back())
+            .KaoOtkucana({{3.333, 7.5, 20}, {2.5, 0, 10}}, QDate(2026, 6, 10));
+    }
 }
 
 }  // namespace

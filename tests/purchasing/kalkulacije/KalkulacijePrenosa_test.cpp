@@ -13,6 +13,7 @@
 #include "stock/interneotpremnice/clsInternaOtpremnica.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 
 #include <gtest/gtest.h>
 
@@ -338,6 +339,49 @@ TEST_F(KalkulacijePrenosaDb, StranaMaloprodaje) {
     ASSERT_EQ(predato.size(), 2u);
     EXPECT_EQ(tekstovi("fldSuma_NABAVNA_VREDNOST"), std::vector<QString>{s("333,27")});
     EXPECT_EQ(preklapanja(), QStringList());
+}
+
+// 3.333 @ 99.99 at 20 % and 2.5 @ 40.01 at 10 % (the documents carry no discount): each
+// calculation of a transfer, an internal receipt and an internal dispatch prints each quantity
+// as typed and a value a reader recomputes, numbers in the Serbian form, the date as
+// dd.mm.yyyy, nothing cut.
+TEST_F(KalkulacijePrenosaDb, StraneSeRacunaju) {
+    const int drugi = roba(s("B2"), 5);
+    const QDateTime dan = danKalkulacije(2026, 6, 1);
+    const auto prenos = [&](int ponor) {
+        const int z = prenosnica(ponor, 3.333, 99.99, 139.99);
+        EXPECT_GT(clsPrenosnica().DodajStavku(z, drugi, 5, 2, 2.5, 40.01, 59.99, 0), 0);
+        return z;
+    };
+    const auto prijem = [&](int zlg) {
+        const int z = prijemnica(zlg, dan, 3.333, 99.99, 139.99);
+        EXPECT_GT(clsInternaPrijemnica().DodajStavku(z, drugi, 2, 2.5, 40.01, 59.99), 0);
+        return z;
+    };
+    const int zio = otpremnica(lager, 0, 3.333, 99.99, 139.99);
+    EXPECT_GT(clsInternaOtpremnica().DodajStavku(zio, drugi, 2, 2.5, 40.01, 0, 59.99), 0);
+    const struct {
+        const char* ime;
+        void (*stampa)(int);
+        int id;
+    } kalkulacije[] = {
+        {"MaloprodajnaPrenosnice", &kalkulacijaPrenosa::MaloprodajnaPrenosnice, prenos(lager)},
+        {"VeleprodajnaPrenosnice", &kalkulacijaPrenosa::VeleprodajnaPrenosnice,
+         prenos(veleprodaja)},
+        {"MaloprodajnaInternePrijemnice", &kalkulacijaPrenosa::MaloprodajnaInternePrijemnice,
+         prijem(lager)},
+        {"VeleprodajnaInternePrijemnice", &kalkulacijaPrenosa::VeleprodajnaInternePrijemnice,
+         prijem(veleprodaja)},
+        {"MaloprodajnaInterneOtpremnice", &kalkulacijaPrenosa::MaloprodajnaInterneOtpremnice, zio},
+    };
+    for (const auto& k : kalkulacije) {
+        SCOPED_TRACE(k.ime);
+        predato.clear();
+        k.stampa(k.id);
+        ASSERT_EQ(predato.size(), 1u);
+        test::StraneIzgleda(*predato.back())
+            .KaoOtkucana({{3.333, 0, 20}, {2.5, 0, 10}}, dan.date());
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ledger/knjige/clsTK.h"
 #include "purchasing/kalkulacije/rptKalkulacije.h"
 #include "sales/stampa/StampaRacuna.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/report/StranicaModel.h"
@@ -345,3 +346,34 @@ TEST_F(StampaKalkulacijeDb, TKBrojKnjizare) {
 }
 
 }  // namespace
+
+// 3.333 @ 99.99 less 7.5 % at 20 % and 2.5 @ 40.01 at 10 %: each calculation of the invoice
+// prints each quantity as typed and a purchase value a reader recomputes from the quantity, the
+// price and the discount, numbers in the Serbian form, the date as dd.mm.yyyy, nothing cut.
+TEST_F(StampaKalkulacijeDb, StraneSeRacunaju) {
+    const int drugi = roba(s("B2"), 5, 60);
+    const int z = racun(7, QDate(2026, 6, 10));
+    Sql::izvrsi(db(),
+                s("UPDATE Su_Rac SET Sur_Kolicina = 3.333, Sur_Nab_Cen = 99.99, Sur_Rabat = 7.5, "
+                  "Sur_Neto_Cen = 92.49075, Sur_Prod_Cen = 139.99 WHERE Zur_Id = :z"),
+                {{s("z"), z}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
+                  "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Prod_Cen, Sur_Odbija_PDV) VALUES (:z, :r, 5, "
+                  "2, 2.5, 40.01, 40.01, 59.99, -1)"),
+                {{s("z"), z}, {s("r"), drugi}});
+    const struct {
+        const char* ime;
+        void (*stampa)(int);
+    } kalkulacije[] = {{"Veleprodajna", &kalkulacijaUR::Veleprodajna},
+                       {"Uvozna", &kalkulacijaUR::Uvozna},
+                       {"Maloprodajna", &kalkulacijaUR::Maloprodajna}};
+    for (const auto& k : kalkulacije) {
+        SCOPED_TRACE(k.ime);
+        predato.clear();
+        k.stampa(z);
+        ASSERT_EQ(predato.size(), 1u);
+        test::StraneIzgleda(*predato.back())
+            .KaoOtkucana({{3.333, 7.5, 20}, {2.5, 0, 10}}, QDate(2026, 6, 10));
+    }
+}

@@ -269,7 +269,7 @@ TEST_F(StampaMLPRacunaDb, Marvok) {
     cistaStrana(p);
 }
 
-// The consignment invoice: legal buyers only, the name as stored, the dates in the default form,
+// The consignment invoice: legal buyers only, the name as stored, the dates as dd.mm.yyyy,
 // the words of the amount to pay; no numbered account: the warning and an empty account.
 TEST_F(StampaMLPRacunaDb, Komisioni) {
     racunFirme("160-1", 0);
@@ -278,7 +278,7 @@ TEST_F(StampaMLPRacunaDb, Komisioni) {
     avans(z, "A-1/26", 4, 100);
     const test::PredatoMLP p = stampaj(Racun::Komisioni, z);
     EXPECT_EQ(p["txtPlNaziv"], tMlp("Kupac Đurić"));
-    EXPECT_EQ(p["txtDatum"], QLocale().toString(QDate(2026, 6, 20), QLocale::ShortFormat));
+    EXPECT_EQ(p["txtDatum"], s("20.06.2026"));  // whatever the desktop's language
     EXPECT_EQ(p["txtSlovima"], slovima(233.26667));
     EXPECT_NEAR(p.strane().Broj("fldZaUplatu"), 233.27, 0.006);
     EXPECT_EQ(p["txtTR"], QString());
@@ -304,9 +304,7 @@ TEST_F(StampaMLPRacunaDb, SviRacuniLinijeSeRacunaju) {
         predato.clear();
         const test::PredatoMLP p = stampaj(racun, z);
         if (!p.model) continue;
-        // Known fault, to mend at its layout: MARVOK prints the derived price without VAT
-        // rounded, so 3,333 x 83,32 less 7,5 % is 256,88 under 256,89.
-        if (racun != Racun::Marvok) p.strane().LinijeKaoOtkucane({{3.333, 7.5, 20}, {2.5, 0, 10}});
+        p.strane().LinijeKaoOtkucane({{3.333, 7.5, 20}, {2.5, 0, 10}});
         p.strane().BezOdsecanja();
     }
 }

@@ -69,7 +69,8 @@ TEST(IzgledAvansa, Dorazo) {
         EXPECT_EQ(s.tekst("lblPorez18"), tStampaAvansa(c.porez18));
         EXPECT_EQ(s.tekst("lblPorez8") != tStampaAvansa("-"), c.drugiSlot);
         EXPECT_EQ(s.tekst("txtCenaSaRabatom"), tStampaAvansa("45,00"));
-        EXPECT_EQ(s.tekst("Field11"), tStampaAvansa("100,00"));
+        // The line's amount after its discount; the total before it, less the discount.
+        EXPECT_EQ(s.tekst("Field11"), tStampaAvansa("90,00"));
         EXPECT_EQ(s.tekst("Field12"),
                   c.drugiSlot ? tStampaAvansa("200,00") : tStampaAvansa("100,00"));
         EXPECT_EQ(s.tekst("Field14"), tStampaAvansa("10,00"));
@@ -340,25 +341,8 @@ TEST_P(SviIzgledAvansaDb, LinijeSeRacunaju) {
     stampajJedini(tip);
     ASSERT_EQ(strane.size(), 1u);
     const test::StraneIzgleda s(*strane[0].m);
-    // Known faults, to mend at their layouts: the letterhead family's amount is quantity x
-    // price before the discount; KOLMAR's the amount after it with no discount printed.
-    const auto v = robniAvansi::VarijantaStampe(tip);
-    ASSERT_TRUE(v.has_value());
-    using robniAvansi::Varijanta;
-    const bool neRacunaSe = *v == Varijanta::Tip1 || *v == Varijanta::Tip1BezZaglavlja ||
-                            *v == Varijanta::Tip2 || *v == Varijanta::Dorazo ||
-                            *v == Varijanta::DorazoProstorZaglavlja ||
-                            *v == Varijanta::DorazoPravnoLice || *v == Varijanta::Kolmar ||
-                            *v == Varijanta::KolmarBezJedinica;
-    if (!neRacunaSe) {
-        s.LinijeKaoOtkucane(
-            {{3.333, 7.5, saPorezom ? 20.0 : 0.0}, {2.5, 0, saPorezom ? 10.0 : 0.0}});
-    }
-    // Known faults, to mend at their layouts: captions cut.
-    const QStringList odseceno = {tStampaAvansa("TIP 3"),  tStampaAvansa("BRODAN"),
-                                  tStampaAvansa("BRAVEN"), tStampaAvansa("TOLV"),
-                                  tStampaAvansa("KOLMAR"), tStampaAvansa("SEVRA")};
-    if (!odseceno.contains(tip)) s.BezOdsecanja();
+    s.LinijeKaoOtkucane({{3.333, 7.5, saPorezom ? 20.0 : 0.0}, {2.5, 0, saPorezom ? 10.0 : 0.0}});
+    s.BezOdsecanja();
 }
 
 INSTANTIATE_TEST_SUITE_P(Izgledi, SviIzgledAvansaDb,

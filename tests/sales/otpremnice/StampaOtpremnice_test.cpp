@@ -19,6 +19,7 @@
 #include "ui/report/modStampa.h"
 
 #include <QAction>
+#include <QLocale>
 #include <memory>
 
 #include "data/Tekst.h"
@@ -180,12 +181,6 @@ TEST_F(StampaOtpremniceDb, SviIzgledi) {
     Sql::izvrsi(db(), s("DELETE FROM Si_Otp WHERE Zo_Id = :z"), {{s("z"), zo}});
     clsOtpremnica().DodajStavku(zo, a, 1, QString(), 3.333, 0, 99.99, 7.5, 0);
     clsOtpremnica().DodajStavku(zo, b, 2, QString(), 2.5, 0, 40.01, 0, 0);
-    // Known faults, to mend at their layouts: the lines' amount after the discount under the
-    // price before it with no discount printed; a caption cut.
-    const QStringList bezRabata = {s("TIP 3"), s("BRODAN"),  s("NORVO TIM"), s("BRAVEN"),
-                                   s("TIP 4"), s("RUDALOV"), s("DERNA"),     s("TISEN"),
-                                   s("ABREL"), s("KOLMAR"),  s("SEVRA")};
-    const QStringList odseceno = {s("KOLMAR"), s("SEVRA")};
     const QStringList vrednosti = stampaOtp::VrednostiOtpremnice();
     ASSERT_FALSE(vrednosti.isEmpty());
     for (const QString& tip : vrednosti) {
@@ -194,8 +189,25 @@ TEST_F(StampaOtpremniceDb, SviIzgledi) {
         const PredataOtp p = stampaj(zo);
         ASSERT_TRUE(p.model);
         const test::StraneIzgleda st(*p.model);
-        if (!bezRabata.contains(tip)) st.LinijeKaoOtkucane({{3.333, 7.5, 20}, {2.5, 0, 10}});
-        if (!odseceno.contains(tip)) st.BezOdsecanja();
+        st.LinijeKaoOtkucane({{3.333, 7.5, 20}, {2.5, 0, 10}});
+        st.BezOdsecanja();
+    }
+}
+
+// Whatever the desktop's language, every layout prints the note's date as 15.06.2026: no month
+// name, no date in the desktop's own short form (the fixture restores the locale).
+TEST_F(StampaOtpremniceDb, DatumiBezJezikaRadnePovrsine) {
+    const int zo = nota(kupac);
+    for (const QLocale desktop : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(desktop);
+        for (const QString& tip : stampaOtp::VrednostiOtpremnice()) {
+            SCOPED_TRACE(QString(desktop.name() + u' ' + tip).toStdString());
+            sesija().strTipIR = tip;
+            const PredataOtp p = stampaj(zo);
+            ASSERT_TRUE(p.model);
+            test::StraneIzgleda(*p.model).DatumNezavisanOdJezika(QDate(2026, 6, 15), desktop);
+        }
     }
 }
 
@@ -313,16 +325,17 @@ TEST_F(StampaOtpremniceDb, PorodicaIKupci) {
     }
 }
 
-// TIP 4: no discount column, the same caption before a natural person's number; the drawn
-// total.
+// TIP 4: the discount in its column (quantity x price less it is the amount), the same caption
+// before a natural person's number; the drawn total.
 TEST_F(StampaOtpremniceDb, Tip4) {
     sesija().strTipIR = s("DERNA");
     const PredataOtp p = stampaj(nota(0, fizicko), {});
     ASSERT_TRUE(p.model);
     EXPECT_EQ(p["txtPIB"], s("PIB: 0101980710001"));
-    EXPECT_EQ(p.broj("fldRabat"), 0);
     EXPECT_EQ(p["fldOpis"], s("A1 Vijak"));
     test::StraneIzgleda st(*p.model);
+    EXPECT_EQ(st.Brojevi("fldRabat"), (std::vector<double>{10, 0}));
+    st.LinijeSeRacunaju("fldKolicina", "fldCena", "fldRabat", "fldIznos");
     EXPECT_NEAR(st.Broj("fldUkupno"), kV1 + kV2, 0.005);
     EXPECT_EQ(p["txtTR"], s("160-1 "));
     EXPECT_EQ(p["txtTR2"], s("160-2, "));

@@ -179,6 +179,44 @@ class KnjigaPisamaDb : public test::PismaEkranDb {
         Modalno::postaviRukovaoca({});
         PismaEkranDb::TearDown();
     }
+    // A debit letter to the buyer of 1 June 2026 booked on the 2nd, its own ordinal and number.
+    int pismo(double duguje, double porez, int porId) {
+        ++redBr;
+        return id(
+            "INSERT INTO Pisma (Kom_Id, Pl_Id, Por_Id, Pis_Red_Br, Pis_Br_Dok, "
+            "Pis_Datum, Pis_Datum_Knjizenja, Pis_Duguje, Pis_Duguje_Porez) VALUES "
+            "(1, :p, :r, :b, :n, '2026-06-01 00:00:00', '2026-06-02 00:00:00', :d, "
+            ":z) RETURNING Pis_Id",
+            {{s("p"), kupac},
+             {s("r"), porId},
+             {s("b"), redBr},
+             {s("n"), s("KP-") + QString::number(redBr)},
+             {s("d"), duguje},
+             {s("z"), porez}});
+    }
+    // The register's book of issued invoices as the viewer gets it.
+    std::shared_ptr<report::StranicaModel> knjigaKIR() {
+        Modalno::postaviRukovaoca([](QObject*) { return 0; });
+        F_Pisma_Lista f;
+        f.Ucitaj();
+        f.StampajKIR();
+        return Izv_Opsti::instanca().rptIzvor;
+    }
+    // The amounts each printed row shows, by field, in page order.
+    static std::map<int, std::map<QString, double>> iznosiRedova(report::StranicaModel& m) {
+        std::map<int, std::map<QString, double>> redovi;
+        for (int i = 0; auto st = m.stranica(i); ++i)
+            for (const report::Stavka& x : st->stavke) {
+                const QString t = m.tekst(x).trimmed();
+                if (x.vrsta != report::Stavka::Tekst || t.isEmpty() ||
+                    !x.objekat.startsWith(s("fldP")))
+                    continue;
+                redovi[i * 100000 + x.mesto.top()][x.objekat.mid(3)] =
+                    QString(t).remove(u'.').replace(u',', u'.').toDouble();
+            }
+        return redovi;
+    }
+    int redBr = 0;
 };
 
 // Through the register: the procedure's per-rate lines of the booking period, the period line
@@ -186,34 +224,13 @@ class KnjigaPisamaDb : public test::PismaEkranDb {
 TEST_F(KnjigaPisamaDb, KIRIzRegistra) {
     test::SrpskiLokalUTestu lokal;
     test::TestRukovalac poruke;
-    // Each letter its own ordinal and number.
-    int redBr = 0;
-    const auto pismo = [&](double duguje, double porez, int porId) {
-        ++redBr;
-        const int p =
-            id("INSERT INTO Pisma (Kom_Id, Pl_Id, Por_Id, Pis_Red_Br, Pis_Br_Dok, "
-               "Pis_Datum, Pis_Datum_Knjizenja, Pis_Duguje, Pis_Duguje_Porez) VALUES "
-               "(1, :p, :r, :b, :n, '2026-06-01 00:00:00', '2026-06-02 00:00:00', :d, "
-               ":z) RETURNING Pis_Id",
-               {{s("p"), kupac},
-                {s("r"), porId},
-                {s("b"), redBr},
-                {s("n"), s("KP-") + QString::number(redBr)},
-                {s("d"), duguje},
-                {s("z"), porez}});
-        return p;
-    };
     pismo(1234.56, 205.76, 4);
     const int ir = pismo(333.27, 30.3, 5);
     Sql::izvrsi(db(),
                 s("INSERT INTO Pisma_Ir (Pis_Id, Por_Id, Pir_Iznos, Pir_Porez) VALUES (:p, 5, "
                   "333.27, 30.3)"),
                 {{s("p"), ir}});
-    Modalno::postaviRukovaoca([](QObject*) { return 0; });
-    F_Pisma_Lista f;
-    f.Ucitaj();
-    f.StampajKIR();
-    const auto model = Izv_Opsti::instanca().rptIzvor;
+    const auto model = knjigaKIR();
     ASSERT_NE(model, nullptr);
     QStringList tekstovi;
     for (int i = 0; auto st = model->stranica(i); ++i)
@@ -230,6 +247,41 @@ TEST_F(KnjigaPisamaDb, KIRIzRegistra) {
                     druga = sve.indexOf(report::NaslovStope(10));
     EXPECT_GE(prva, 0) << sve.toStdString();
     EXPECT_GT(druga, prva);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// Two letters of 308.27 at 20 % (3.333 @ 99.99 less 7.5 %) and 100.03 at 10 % (2.5 @ 40.01)
+// through the register: each row's bases and taxes add up to its total with VAT, the totals
+// line to the letters' sum, numbers in the Serbian form, the dates whole and not cut.
+TEST_F(KnjigaPisamaDb, KIRSeRacuna) {
+    test::SrpskiLokalUTestu lokal;
+    test::TestRukovalac poruke;
+    for (const auto& [iznos, porez, porId] :
+         {std::tuple{308.27, 51.38, 4}, std::tuple{100.03, 9.09, 5}})
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Pisma_Ir (Pis_Id, Por_Id, Pir_Iznos, Pir_Porez) VALUES (:p, :r, "
+                      ":i, :z)"),
+                    {{s("p"), pismo(iznos, porez, porId)},
+                     {s("r"), porId},
+                     {s("i"), iznos},
+                     {s("z"), porez}});
+    const auto model = knjigaKIR();
+    ASSERT_NE(model, nullptr);
+    auto redovi = iznosiRedova(*model);
+    std::vector<double> ukupno;
+    for (auto& [vrh, r] : redovi) {
+        if (!r.contains(s("P7"))) continue;
+        EXPECT_NEAR(r[s("P12")] + r[s("P13")] + r[s("P14")] + r[s("P15")], r[s("P7")], 0.0101)
+            << vrh;
+        ukupno.push_back(r[s("P7")]);
+    }
+    EXPECT_EQ(ukupno, (std::vector<double>{308.27, 100.03}));
+    test::StraneIzgleda strane(*model);
+    EXPECT_TRUE(strane.Ima(408.3)) << "the letters' total is not printed";
+    strane.SamoSrpskiBrojevi();
+    strane.BezOdsecanja();
+    // The letter's date whole, whatever the desktop (the book dates each row by it).
+    strane.DatumNezavisanOdJezika(QDate(2026, 6, 1), QLocale(QLocale::German, QLocale::Germany));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
@@ -265,6 +317,57 @@ TEST_F(KnjigaPisamaDb, KPRIzRegistra) {
         << sve.toStdString();
     EXPECT_TRUE(sve.contains(s("Datum dokumenta -  od: 01.01.2026   do: 31.12.2026")))
         << sve.toStdString();
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// Two credit letters in VAT of 308.27 at 20 % and 100.03 at 10 % through the register: each
+// row's base and tax add up to its total with VAT, numbers in the Serbian form, the dates
+// whole and not cut.
+TEST_F(KnjigaPisamaDb, KPRSeRacuna) {
+    test::SrpskiLokalUTestu lokal;
+    test::TestRukovalac poruke;
+    for (const auto& [iznos, porez, porId] :
+         {std::tuple{308.27, 51.38, 4}, std::tuple{100.03, 9.09, 5}}) {
+        ++redBr;
+        const int p =
+            id("INSERT INTO Pisma (Kom_Id, Pl_Id, Por_Id, Pis_Red_Br, Pis_Br_Dok, Pis_Datum, "
+               "Pis_Datum_Knjizenja, Pis_Potrazuje, Pis_Potrazuje_Porez, Pis_Potvrdjen_PDV) VALUES "
+               "(1, :p, :r, :b, :n, '2026-06-01 00:00:00', '2026-06-02 00:00:00', :d, :z, -1) "
+               "RETURNING Pis_Id",
+               {{s("p"), kupac},
+                {s("r"), porId},
+                {s("b"), redBr},
+                {s("n"), s("KP-") + QString::number(redBr)},
+                {s("d"), iznos},
+                {s("z"), porez}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Pisma_Ur (Pis_Id, Por_Id, Pur_Iznos, Pur_Porez) VALUES (:p, :r, "
+                      ":i, :z)"),
+                    {{s("p"), p}, {s("r"), porId}, {s("i"), iznos}, {s("z"), porez}});
+    }
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    F_Pisma_Lista f;
+    f.Ucitaj();
+    f.StampajKPR();
+    const auto model = Izv_Opsti::instanca().rptIzvor;
+    ASSERT_NE(model, nullptr);
+    std::vector<double> ukupno;
+    for (auto& [vrh, r] : iznosiRedova(*model)) {
+        if (!r.contains(s("P8"))) continue;
+        double delovi = 0;
+        for (const char* p : {"P9", "P10", "P11", "P11a", "P12", "P17", "P18"}) delovi += r[s(p)];
+        EXPECT_NEAR(delovi, r[s("P8")], 0.0101) << vrh;
+        ukupno.push_back(r[s("P8")]);
+    }
+    EXPECT_EQ(ukupno, (std::vector<double>{308.27, 100.03}));
+    test::StraneIzgleda strane(*model);
+    EXPECT_TRUE(strane.Ima(408.3)) << "the letters' total is not printed";
+    strane.SamoSrpskiBrojevi();
+    strane.BezOdsecanja();
+    // The booking and the document dates whole, whatever the desktop.
+    for (const int dan : {1, 2})
+        strane.DatumNezavisanOdJezika(QDate(2026, 6, dan),
+                                      QLocale(QLocale::German, QLocale::Germany));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

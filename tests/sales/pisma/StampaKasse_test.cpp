@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <functional>
 
@@ -266,6 +267,56 @@ TEST_F(StampaKasseDb, SaPDV) {
         test::StraneIzgleda strane(*m);
         strane.SamoSrpskiBrojevi();
         strane.BezPreklapanja();
+    }
+}
+
+// Two invoices' shares, 3.333 @ 99.99 less 7.5 % at 20 % (308.27) and 2.5 @ 40.01 at 10 %
+// (100.03), with and without the VAT part: each printed base + VAT = its total within a cent,
+// the bases and taxes by rate add up to the grand total, numbers in the Serbian form, the date
+// as dd.mm.yyyy, nothing cut.
+TEST_F(StampaKasseDb, StranaSeRacuna) {
+    const int p = pismo({.pl = kupac, .duguje = 408.3, .dugujePorez = 60.47});
+    ir(p, 0, 308.27, 51.38, 4);
+    ir(p, 1, 100.03, 9.09, 5);
+    for (const bool saPDV : {true, false}) {
+        SCOPED_TRACE(saPDV);
+        poruke.odgovori = {modOpsti::IzlazNe};
+        const auto m = stampaKasse::Slozi(p, saPDV);
+        ASSERT_NE(m, nullptr);
+        test::StraneIzgleda strane(*m);
+        if (saPDV) {
+            const std::vector<double> o = strane.Brojevi("Osnovica"), pdv = strane.Brojevi("Porez"),
+                                      u = strane.Brojevi("Ukupno");
+            ASSERT_EQ(o.size(), 2u);
+            ASSERT_EQ(pdv.size(), 2u);
+            ASSERT_EQ(u, (std::vector<double>{308.27, 100.03}));
+            for (std::size_t i = 0; i < o.size(); ++i) EXPECT_NEAR(o[i] + pdv[i], u[i], 0.0101);
+            EXPECT_NEAR(strane.Broj("fldZbirOsnovica") + strane.Broj("fldZbirPorez"),
+                        strane.Broj("fldZbirUkupno"), 0.0101);
+            EXPECT_NEAR(strane.Broj("fldZbirUkupno"), 408.3, 0.005);
+            // The breakdown by rate: the bases and taxes add up to the grand total.
+            const QString ukupno = otisak(*m).tekst;
+            const auto broj = [](QString x) {
+                return x.remove(u'.').replace(u',', u'.').toDouble();
+            };
+            const QRegularExpression poStopi(
+                s("Osnovica \\d+%: ([\\d.,]+);\\s*Porez \\d+%: ([\\d.,]+)"));
+            double zbir = 0;
+            int stopa = 0;
+            for (auto it = poStopi.globalMatch(ukupno); it.hasNext(); ++stopa) {
+                const auto r = it.next();
+                zbir += broj(r.captured(1)) + broj(r.captured(2));
+            }
+            EXPECT_EQ(stopa, 2);
+            const auto sve = QRegularExpression(s("Sve ukupno:\\s*([\\d.,]+)")).match(ukupno);
+            ASSERT_TRUE(sve.hasMatch());
+            EXPECT_NEAR(zbir, broj(sve.captured(1)), 0.0101);
+            EXPECT_NEAR(broj(sve.captured(1)), 408.3, 0.005);
+        }
+        strane.SamoSrpskiBrojevi();
+        strane.BezOdsecanja();
+        for (const QLocale desktop : {QLocale(), QLocale(QLocale::German, QLocale::Germany)})
+            strane.DatumNezavisanOdJezika(QDate(2026, 6, 3), desktop);
     }
 }
 

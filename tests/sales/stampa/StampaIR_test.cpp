@@ -737,8 +737,9 @@ TEST_F(StampaIRDb, LinijeTip3) {
     QLocale::setDefault(pre);
     ASSERT_EQ(predato.size(), 1u);
     const Predato& p = predato[0];
-    EXPECT_EQ(p["txtDatum"], s("6/10/26"));
-    EXPECT_EQ(p["txtValuta"], s("7/10/26"));
+    // The dates as dd.mm.yyyy on an English desktop too.
+    EXPECT_EQ(p["txtDatum"], s("10.06.2026"));
+    EXPECT_EQ(p["txtValuta"], s("10.07.2026"));
     EXPECT_EQ(p["txtPlNaziv"], s("\"Kupac\"  (S1)"));
     EXPECT_EQ(p["txtSlovima"],
               modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(3600, s("dinara"), s("para"))));

@@ -8,8 +8,10 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include <QDate>
 #include <QFontMetricsF>
 #include <QLine>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -163,6 +165,32 @@ class StraneIzgleda {
             EXPECT_TRUE(ima) << ime << " is not printed";
         }
         return z;
+    }
+
+    // A document's page as a reader checks it: the lines as typed, numbers only in the Serbian
+    // form, nothing cut, the day as dd.mm.yyyy on this desktop and on a German one.
+    void KaoOtkucana(const std::vector<Linija>& l, const QDate& dan) const {
+        LinijeKaoOtkucane(l);
+        SamoSrpskiBrojevi();
+        BezOdsecanja();
+        for (const QLocale desktop : {QLocale(), QLocale(QLocale::German, QLocale::Germany)})
+            DatumNezavisanOdJezika(dan, desktop);
+    }
+
+    // The day printed as dd.mm.yyyy, never in the desktop's short form nor with its month's name.
+    void DatumNezavisanOdJezika(const QDate& dan, const QLocale& desktop) const {
+        const QStringList tudji = {desktop.toString(dan, QLocale::ShortFormat),
+                                   desktop.monthName(dan.month(), QLocale::ShortFormat),
+                                   desktop.monthName(dan.month(), QLocale::LongFormat)};
+        bool ima = false;
+        for (int i = 0; auto st = m_.stranica(i); ++i)
+            for (const auto& [x, t] : tekstovi(*st)) {
+                ima = ima || t.contains(dan.toString(s("dd.MM.yyyy")));
+                for (const QString& d : tudji)
+                    EXPECT_FALSE(t.contains(d))
+                        << x->objekat.toStdString() << ": " << t.toStdString();
+            }
+        EXPECT_TRUE(ima) << dan.toString(s("dd.MM.yyyy")).toStdString() << " is not printed";
     }
 
     void SamoSrpskiBrojevi() const {

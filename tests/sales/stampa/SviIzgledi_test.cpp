@@ -11,6 +11,7 @@
 #include "tests/support/TestRukovalac.h"
 #include "ui/report/Izvestaj.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace zorel {
@@ -204,9 +205,29 @@ TEST_P(SviIzglediDb, LinijeSeRacunaju) {
     const double porez = modStandardneFunkcije::DajBrojPolja(rs.value(1));
     EXPECT_NEAR(vrednost - porez, 3.333 * 99.99 * 0.925 + 2.5 * 40.01, 0.0101);
     EXPECT_TRUE(strane.Ima(vrednost)) << "the total with VAT is not printed";
-    // Known fault, to mend at its layout: the title with the number runs past its object.
-    const QStringList odseceno = {s("KRESIN")};
-    if (!odseceno.contains(GetParam())) strane.BezOdsecanja();
+    strane.BezOdsecanja();
+}
+
+// Whatever the desktop's language, every layout prints the invoice's date as 10.06.2026: no
+// month name, no date in the desktop's own short form.
+TEST_P(SviIzglediDb, DatumiBezJezikaRadnePovrsine) {
+    sesija().strTipIR = GetParam();
+    const int z = racun(kupac);
+    stavka(z, artikal("A1", "Vijak"), 3.333, 99.99);
+    jedinice(z);
+    const struct Vrati {
+        QLocale pre;
+        ~Vrati() { QLocale::setDefault(pre); }
+    } vrati;
+    for (const QLocale desktop : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(desktop.name().toStdString());
+        QLocale::setDefault(desktop);
+        predato.clear();
+        const Predato* p = odstampaj(z);
+        ASSERT_NE(p, nullptr);
+        test::StraneIzgleda(*p->model).DatumNezavisanOdJezika(QDate(2026, 6, 10), desktop);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Izgledi, SviIzglediDb, ::testing::ValuesIn(vrednosti()),
