@@ -17,6 +17,7 @@
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
+#include "stock/kartica/ProveraLagera.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <QLocale>
@@ -285,12 +286,10 @@ void registrujProcedure() {
                                    Dijalekt::navedi(z.kljuc) + QStringLiteral(" = :id"),
                                {{QStringLiteral("id"), p.pInt(QStringLiteral("@Id"))}}));
         });
-    // Stock positions of the firm that disagree with their card.
+    // Stock positions of the firm that disagree with their card (Q_Testiranje_Kartica), from
+    // the list the positions' writes keep.
     KatalogProcedura::registruj(QStringLiteral("s_Testiranje_Kartica_Broj"), [](PozivProcedure& p) {
-        p.postaviIzlaz(
-            p.skalar(QStringLiteral("SELECT COUNT(*) FROM Q_Testiranje_Kartica q "
-                                    "JOIN Zag_Lag z ON z.Zlg_Id = q.Zlg_Id WHERE z.Kom_Id = :kom"),
-                     {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))}}));
+        p.postaviIzlaz(ProveraLagera::brojNeslaganja(p.db(), p.pInt(QStringLiteral("@KomId"))));
     });
 }
 

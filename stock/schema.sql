@@ -57,3 +57,25 @@ CREATE TABLE Stv_Lag_Po_Proseku (
     Slpp_Vrednost DOUBLE PRECISION NOT NULL
 );
 CREATE INDEX IX_Stv_Lag_Po_Proseku ON Stv_Lag_Po_Proseku (Slg_Id, Slpp_Dok, Slpp_Ident);
+-- @verzija 3
+-- The stock check's own state. The positions written since the check last read them (a trigger
+-- on Stv_Lag lists each), those that disagreed with their card when it read them, each
+-- location's latest card year then, and the digest of the card it was read from.
+CREATE TABLE Stv_Lag_Dodir (
+    Zlg_Id INTEGER NOT NULL REFERENCES Zag_Lag ON DELETE CASCADE,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba ON DELETE CASCADE,
+    PRIMARY KEY (Zlg_Id, Rob_Id)
+);
+CREATE TABLE Stv_Lag_Neslaganje (
+    Slg_Id INTEGER NOT NULL PRIMARY KEY REFERENCES Stv_Lag ON DELETE CASCADE,
+    Zlg_Id INTEGER NOT NULL REFERENCES Zag_Lag ON DELETE CASCADE,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba ON DELETE CASCADE
+);
+CREATE INDEX IX_Stv_Lag_Neslaganje ON Stv_Lag_Neslaganje (Zlg_Id, Rob_Id);
+CREATE TABLE Stv_Lag_Godina (
+    Zlg_Id INTEGER NOT NULL PRIMARY KEY REFERENCES Zag_Lag ON DELETE CASCADE,
+    Slgg_Godina INTEGER NOT NULL
+);
+CREATE TABLE Stv_Lag_Provera (
+    Slgp_Otisak VARCHAR(40) NOT NULL
+);

@@ -4,12 +4,14 @@
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "purchasing/povratnice/PovratnicaDobavljacu.h"
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 
 #include <cstdio>
 #include <vector>
@@ -125,11 +127,14 @@ double sirovePovratnice(const QSqlDatabase& db, const PodaciPovratnica& p, int g
 }
 
 // The raw side of the postings: per item the position's receipt lowered at its average, per
-// return its journal row and flag, in one transaction each; rolled back.
+// return its journal row and flag, each return committed as the class commits it. Afterwards
+// (not measured) the positions, journal rows and flags are put back as they were.
 double siroviKnjizenje(const QSqlDatabase& db, const QList<int>& povratnice) {
-    QElapsedTimer tm;
-    tm.start();
-    Transakcija t(db);
+    const QString pozicije =
+        s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Nab_Vred_Ul FROM Stv_Lag WHERE Zlg_Id IN (SELECT "
+          "Zlg_Id FROM Zu_Pov)");
+    const RecordSet bile = Sql::upit(db, pozicije);
+    const RecordSet zastavice = Sql::upit(db, s("SELECT Zup_Id, Zup_Proknjizeno_Rob FROM Zu_Pov"));
     QSqlQuery stavke(db), slg(db), dnev(db), flag(db);
     stavke.prepare(
         s("SELECT s.Rob_Id, s.Sup_Kolicina, z.Zlg_Id FROM Su_Pov s JOIN Zu_Pov z ON "
@@ -140,10 +145,13 @@ double siroviKnjizenje(const QSqlDatabase& db, const QList<int>& povratnice) {
     dnev.prepare(
         s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Dok, Dnev_Ident, Dnev_Red_Br, "
           "Dnev_Datum, Dnev_Opis, Dnev_Knj) VALUES (1, 21, 'ULPOV', ?, ?, ?, "
-          "'Povratnica', -1)"));
+          "'Sirova povratnica', -1)"));
     flag.prepare(s("UPDATE Zu_Pov SET Zup_Proknjizeno_Rob = -1 WHERE Zup_Id = ?"));
+    QElapsedTimer tm;
+    tm.start();
     int broj = 100000;
     for (int zup : povratnice) {
+        Transakcija t(db);
         stavke.addBindValue(zup);
         if (!stavke.exec()) throw Greska(s("Bench"), s("stavke"));
         while (stavke.next()) {
@@ -153,15 +161,30 @@ double siroviKnjizenje(const QSqlDatabase& db, const QList<int>& povratnice) {
             slg.addBindValue(stavke.value(0));
             if (!slg.exec()) throw Greska(s("Bench"), s("pozicija"));
         }
+        stavke.finish();
         dnev.addBindValue(zup);
         dnev.addBindValue(++broj);
         dnev.addBindValue(Sat::danas().startOfDay());
         if (!dnev.exec()) throw Greska(s("Bench"), s("dnevnik"));
         flag.addBindValue(zup);
         if (!flag.exec()) throw Greska(s("Bench"), s("zastavica"));
+        t.Potvrdi();
     }
     const double sekunde = sekundi(tm);
-    t.Odbaci();
+    Transakcija t(db);
+    QList<QVariantList> poz(3), zast(2);
+    for (RecordSet r = bile; !r.Eof(); r.MoveNext())
+        for (int i = 0; i < 3; ++i) poz[i] << r.value(i);
+    for (RecordSet r = zastavice; !r.Eof(); r.MoveNext())
+        for (int i = 0; i < 2; ++i) zast[i] << r.value(i);
+    Sql::izvrsiZaRedove(db,
+                        s("UPDATE Stv_Lag SET Slg_Kol_Ul = :k, Slg_Nab_Vred_Ul = :v WHERE Slg_Id "
+                          "= :id"),
+                        {s("id"), s("k"), s("v")}, poz);
+    Sql::izvrsiZaRedove(db, s("UPDATE Zu_Pov SET Zup_Proknjizeno_Rob = :p WHERE Zup_Id = :id"),
+                        {s("id"), s("p")}, zast);
+    Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE Dnev_Opis = 'Sirova povratnica'"));
+    t.Potvrdi();
     return sekunde;
 }
 
@@ -212,7 +235,8 @@ bool MeriPovratnice(const QSqlDatabase& db) {
     for (int zup : knjizene) proknjizenih += cls.Proknjizi(zup) ? 1 : 0;
     const double knjizenje = sekundi(tm);
     std::printf(
-        "  knjizenje %d povratnica po %d stavki: %.3f s, sirovo %.3f s: odnos %.2f "
+        "  knjizenje %d povratnica po %d stavki, svaka potvrdjena: %.3f s, sirovo %.3f s: odnos "
+        "%.2f "
         "(cilj <= 3)\n",
         proknjizenih, kStavkiKnjizenih, knjizenje, sirovoKnjizenje, knjizenje / sirovoKnjizenje);
     if (proknjizenih != int(knjizene.size())) {

@@ -122,3 +122,8 @@ CREATE UNIQUE INDEX UX_Zag_Nal_Red_Br ON Zag_Nal (Kom_Id, @GODINA(Znl_Datum)@, Z
 ALTER TABLE Zag_Nal ADD COLUMN Znl_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zag_Nal SET Znl_Br_Dok_Ponovljen = Znl_Id WHERE Znl_Storno = 0 AND Znl_Br_Dok IS NOT NULL AND Znl_Br_Dok NOT IN ('', 'broj') AND Znl_Datum IS NOT NULL AND Znl_Id NOT IN (SELECT MIN(Znl_Id) FROM Zag_Nal WHERE Znl_Storno = 0 AND Znl_Br_Dok IS NOT NULL AND Znl_Br_Dok NOT IN ('', 'broj') AND Znl_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Znl_Datum)@, Znl_Br_Dok);
 CREATE UNIQUE INDEX UX_Zag_Nal_Br_Dok ON Zag_Nal (Kom_Id, @GODINA(Znl_Datum)@, Znl_Br_Dok, Znl_Br_Dok_Ponovljen) WHERE Znl_Storno = 0 AND Znl_Br_Dok IS NOT NULL AND Znl_Br_Dok NOT IN ('', 'broj') AND Znl_Datum IS NOT NULL;
+-- @verzija 6
+-- A work order's product and its materials by article, as the stock card of a position reads
+-- them.
+CREATE INDEX IF NOT EXISTS IX_Zag_Nal_Rob ON Zag_Nal (Rob_Id);
+CREATE INDEX IF NOT EXISTS IX_Stv_Nal_Rob ON Stv_Nal (Rob_Id);

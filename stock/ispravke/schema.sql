@@ -40,3 +40,6 @@ CREATE UNIQUE INDEX UX_Zag_Ispravka_Red_Br ON Zag_Ispravka (Kom_Id, @GODINA(Zisp
 ALTER TABLE Zag_Ispravka ADD COLUMN Zispr_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zag_Ispravka SET Zispr_Br_Dok_Ponovljen = Zispr_Id WHERE Zispr_Br_Dok IS NOT NULL AND Zispr_Br_Dok <> '' AND Zispr_Id NOT IN (SELECT MIN(Zispr_Id) FROM Zag_Ispravka WHERE Zispr_Br_Dok IS NOT NULL AND Zispr_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zispr_Datum)@, Zispr_Br_Dok);
 CREATE UNIQUE INDEX UX_Zag_Ispravka_Br_Dok ON Zag_Ispravka (Kom_Id, @GODINA(Zispr_Datum)@, Zispr_Br_Dok, Zispr_Br_Dok_Ponovljen) WHERE Zispr_Br_Dok IS NOT NULL AND Zispr_Br_Dok <> '';
+-- @verzija 3
+-- The lines of an article, as the stock card of a position reads them.
+CREATE INDEX IF NOT EXISTS IX_Stv_Ispravka_Rob ON Stv_Ispravka (Rob_Id);

@@ -10,6 +10,7 @@
 #include "data/Upisnik.h"
 #include "stock/pozicije/Rezervacije.h"
 
+#include <QCryptographicHash>
 #include <QMutex>
 
 namespace zorel::IzvoriKartice {
@@ -112,6 +113,18 @@ const QStringList& kolone() {
         return r;
     }();
     return k;
+}
+
+QByteArray otisak() {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    QMutexLocker l(&mutex());
+    for (const auto& [kod, izvor] : izvoriIzvoriKartice().unosi()) {
+        h.addData(kod.toUtf8());
+        h.addData(QByteArrayView("\0", 1));
+        h.addData(izvor.upit.toUtf8());
+        h.addData(QByteArrayView("\0", 1));
+    }
+    return h.result().toHex();
 }
 
 void obnovi(const QSqlDatabase& db) {

@@ -19,6 +19,7 @@
 //   Q_Testiranje_Kartica        one row (Slg_Id, Zlg_Id) per position whose totals disagree
 //                               with the card of its location's latest year
 #pragma once
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,9 @@ QStringList kodovi();
 
 // The columns every source delivers, in the views' order.
 const QStringList& kolone();
+
+// A digest of the registered sources: equal digests mean equal card views.
+QByteArray otisak();
 
 // Drops and makes the card views of this connection from the registry as it stands.
 void obnovi(const QSqlDatabase& db);

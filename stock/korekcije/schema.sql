@@ -99,3 +99,8 @@ CREATE UNIQUE INDEX UX_Zag_Rash_Red_Br ON Zag_Rash (Kom_Id, @GODINA(Zrh_Datum)@,
 ALTER TABLE Zag_Rash ADD COLUMN Zrh_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zag_Rash SET Zrh_Br_Dok_Ponovljen = Zrh_Id WHERE Zrh_Storno = 0 AND Zrh_Br_Dok IS NOT NULL AND Zrh_Br_Dok <> '' AND Zrh_Id NOT IN (SELECT MIN(Zrh_Id) FROM Zag_Rash WHERE Zrh_Storno = 0 AND Zrh_Br_Dok IS NOT NULL AND Zrh_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zrh_Datum)@, Zrh_Br_Dok);
 CREATE UNIQUE INDEX UX_Zag_Rash_Br_Dok ON Zag_Rash (Kom_Id, @GODINA(Zrh_Datum)@, Zrh_Br_Dok, Zrh_Br_Dok_Ponovljen) WHERE Zrh_Storno = 0 AND Zrh_Br_Dok IS NOT NULL AND Zrh_Br_Dok <> '';
+-- @verzija 3
+-- The lines of an article, as the stock card of a position reads them.
+CREATE INDEX IF NOT EXISTS IX_Stv_Manjak_Rob ON Stv_Manjak (Rob_Id);
+CREATE INDEX IF NOT EXISTS IX_Stv_Rash_Rob ON Stv_Rash (Rob_Id);
+CREATE INDEX IF NOT EXISTS IX_Stv_Visak_Rob ON Stv_Visak (Rob_Id);

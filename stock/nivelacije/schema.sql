@@ -38,3 +38,6 @@ CREATE UNIQUE INDEX UX_Zag_Niv_Red_Br ON Zag_Niv (Kom_Id, @GODINA(Zniv_Datum)@, 
 ALTER TABLE Zag_Niv ADD COLUMN Zniv_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zag_Niv SET Zniv_Br_Dok_Ponovljen = Zniv_Id WHERE Zniv_Br_Dok IS NOT NULL AND Zniv_Br_Dok <> '' AND Zniv_Id NOT IN (SELECT MIN(Zniv_Id) FROM Zag_Niv WHERE Zniv_Br_Dok IS NOT NULL AND Zniv_Br_Dok <> '' GROUP BY Kom_Id, @GODINA(Zniv_Datum)@, Zlg_Id, Zniv_Br_Dok);
 CREATE UNIQUE INDEX UX_Zag_Niv_Br_Dok ON Zag_Niv (Kom_Id, @GODINA(Zniv_Datum)@, Zlg_Id, Zniv_Br_Dok, Zniv_Br_Dok_Ponovljen) WHERE Zniv_Br_Dok IS NOT NULL AND Zniv_Br_Dok <> '';
+-- @verzija 3
+-- The lines of an article, as the stock card of a position reads them.
+CREATE INDEX IF NOT EXISTS IX_Stv_Niv_Rob ON Stv_Niv (Rob_Id);

@@ -184,3 +184,10 @@ CREATE UNIQUE INDEX UX_Zag_Razduzenje_Br_Dok ON Zag_Razduzenje (Kom_Id, @GODINA(
 -- The selling price a requisition's line left a location at selling prices at.
 ALTER TABLE Stv_Treb ADD COLUMN Str_Prod_Cena DOUBLE PRECISION DEFAULT 0;
 ALTER TABLE Sint_Treb ADD COLUMN Sit_Prod_Cena DOUBLE PRECISION DEFAULT 0;
+-- @verzija 4
+-- The lines of an article, as the stock card of a position reads them.
+CREATE INDEX IF NOT EXISTS IX_Sint_Treb_Rob ON Sint_Treb (Rob_Id);
+CREATE INDEX IF NOT EXISTS IX_Stv_Pred_Rob ON Stv_Pred (Rob_Id);
+CREATE INDEX IF NOT EXISTS IX_Stv_Razduzenje_Rob ON Stv_Razduzenje (Rob_Id);
+CREATE INDEX IF NOT EXISTS IX_Stv_Rev_Rob ON Stv_Rev (Rob_Id);
+CREATE INDEX IF NOT EXISTS IX_Stv_Treb_Rob ON Stv_Treb (Rob_Id);

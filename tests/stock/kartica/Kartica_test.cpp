@@ -1,13 +1,16 @@
 // The stock card: the card views over registered movement sources, the card lists, the
 // re-summing of a position and the reconstruction of a year's average prices.
 #include "data/Dijalekt.h"
+#include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Upisnik.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/PopravkeNivelacija.h"
+#include "stock/kartica/ProveraLagera.h"
 #include "stock/kartica/clsKartica.h"
+#include "stock/modLager.h"
 #include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/clsSLG.h"
@@ -15,6 +18,7 @@
 #include "tests/support/ZameniKuku.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -557,6 +561,154 @@ TEST_F(KarticaDb, SumiranjeITestiranje) {
     EXPECT_NEAR(polje(slg, "Slg_Kol_Ul"), 1.004, 1e-12);
     EXPECT_EQ(polje(slg, "Slg_Pros_Cen"), 0);
     EXPECT_EQ(polje(bezKartice, "Slg_Kol_Ul"), 0);
+}
+
+// The stock check's kept list of disagreeing positions against the view, step by step: postings
+// (a card row and its position written together), positions changed by hand, the location's
+// latest year moving on and back, a deleted position, another location and another firm. A card
+// row written without its position is seen once the card's sources change (the list is then
+// read whole).
+TEST_F(KarticaDb, ProveraLageraKaoPogled) {
+    const int prodavnica = lokacija("Prodavnica", false);
+    test::dodajFirmu(db(), 2);
+    const int tudji =
+        id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
+                          "Zlg_Aktivan) VALUES (2, 1, 'Tudji', -1) RETURNING Zlg_Id"));
+    const int a2 = roba(QStringLiteral("A2")), a3 = roba(QStringLiteral("A3"));
+    const int p1 = pozicija(artikal, 0, 0, 0, obican), p2 = pozicija(a2, 0, 0, 0, obican);
+    const int p3 = pozicija(a3, 0, 0, 0, prodavnica), pt = pozicija(artikal, 0, 0, 0, tudji);
+    int kp = 1000;
+    const auto red = [&](int zlg, int rob, const QDateTime& d, double ku, double ki, double nu,
+                         double ni) {
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Kartica_Probe (Kp_Id, Zlg_Id, Rob_Id, Kp_Dok, "
+                                   "Kp_Red_Br, Kp_Datum, Kol_Ul, Kol_Izl, Kp_Cena, Nab_Vred_Ul, "
+                                   "Nab_Vred_Izl) VALUES (:i, :z, :r, 'UR', 1, :d, :ku, :ki, 0, "
+                                   ":nu, :ni)"),
+                    {{QStringLiteral("i"), ++kp},
+                     {QStringLiteral("z"), zlg},
+                     {QStringLiteral("r"), rob},
+                     {QStringLiteral("d"), d},
+                     {QStringLiteral("ku"), ku},
+                     {QStringLiteral("ki"), ki},
+                     {QStringLiteral("nu"), nu},
+                     {QStringLiteral("ni"), ni}});
+        return kp;
+    };
+    const auto pozicijom = [&](int zlg, int rob, double ku, double ki, double nu, double ni) {
+        Sql::izvrsi(db(),
+                    QStringLiteral("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul + :ku, Slg_Kol_Izl "
+                                   "= Slg_Kol_Izl + :ki, Slg_Nab_Vred_Ul = Slg_Nab_Vred_Ul + :nu, "
+                                   "Slg_Nab_Vred_Izl = Slg_Nab_Vred_Izl + :ni WHERE Zlg_Id = :z "
+                                   "AND Rob_Id = :r"),
+                    {{QStringLiteral("ku"), ku},
+                     {QStringLiteral("ki"), ki},
+                     {QStringLiteral("nu"), nu},
+                     {QStringLiteral("ni"), ni},
+                     {QStringLiteral("z"), zlg},
+                     {QStringLiteral("r"), rob}});
+    };
+    const auto knjizi = [&](int zlg, int rob, const QDateTime& d, double ku, double ki, double nu,
+                            double ni) {
+        pozicijom(zlg, rob, ku, ki, nu, ni);
+        return red(zlg, rob, d, ku, ki, nu, ni);
+    };
+    const auto rucno = [&](int slg, const char* izraz) {
+        Sql::izvrsi(db(),
+                    QStringLiteral("UPDATE Stv_Lag SET ") + QLatin1String(izraz) +
+                        QStringLiteral(" WHERE Slg_Id = :s"),
+                    {{QStringLiteral("s"), slg}});
+    };
+    const auto spisak = [&](const char* tabela) {
+        std::vector<int> r;
+        for (RecordSet rs =
+                 Sql::upit(db(), QStringLiteral("SELECT q.Slg_Id FROM ") + QLatin1String(tabela) +
+                                     QStringLiteral(" q JOIN Zag_Lag z ON z.Zlg_Id = "
+                                                    "q.Zlg_Id WHERE z.Kom_Id = 1 "
+                                                    "ORDER BY q.Slg_Id"));
+             !rs.Eof(); rs.MoveNext())
+            r.push_back(rs.value(0).toInt());
+        return r;
+    };
+    const QDateTime d2027 = danKarticaTest(2027, 1, 10);
+    int novi = 0;
+    struct Odjava {
+        ~Odjava() { IzvoriKartice::odjavi(QStringLiteral("ZZZ")); }
+    } odjava;
+    // pogled: the view's positions; lista: the kept list's, where it differs.
+    const struct {
+        const char* korak;
+        std::function<void()> radnja;
+        std::vector<int> pogled;
+        std::optional<std::vector<int>> lista;
+    } koraci[] = {
+        {"pozicije bez kartice", [] {}, {}, {}},
+        {"knjizenja",
+         [&] {
+             knjizi(obican, artikal, k2026, 3.333, 0, 333.27, 0);
+             knjizi(obican, a2, k2026, 10, 1.5, 999.9, 149.99);
+             knjizi(prodavnica, a3, k2026, 2, 0, 199.98, 0);
+         },
+         {},
+         {}},
+        {"pozicija rucno", [&] { rucno(p2, "Slg_Kol_Izl = Slg_Kol_Izl + 0.01"); }, {p2}, {}},
+        {"vrednost do pola pare",
+         [&] { rucno(p1, "Slg_Nab_Vred_Ul = Slg_Nab_Vred_Ul + 0.004"); },
+         {p2},
+         {}},
+        {"druga firma", [&] { rucno(pt, "Slg_Kol_Ul = 5"); }, {p2}, {}},
+        {"nova godina lokacije",
+         [&] { novi = knjizi(obican, artikal, d2027, 1, 0, 99.99, 0); },
+         {p1, p2},
+         {}},
+        {"godina nazad",
+         [&] {
+             Sql::izvrsi(db(), QStringLiteral("DELETE FROM Kartica_Probe WHERE Kp_Id = :i"),
+                         {{QStringLiteral("i"), novi}});
+             pozicijom(obican, artikal, -1, 0, -99.99, 0);
+         },
+         {p2},
+         {}},
+        {"ispravljeno rucno", [&] { rucno(p2, "Slg_Kol_Izl = Slg_Kol_Izl - 0.01"); }, {}, {}},
+        {"druga lokacija", [&] { rucno(p3, "Slg_Nab_Vred_Izl = 0.01"); }, {p3}, {}},
+        {"obrisana pozicija",
+         [&] {
+             Sql::izvrsi(db(), QStringLiteral("DELETE FROM Stv_Lag WHERE Slg_Id = :s"),
+                         {{QStringLiteral("s"), p3}});
+         },
+         {},
+         {}},
+        {"kartica bez pozicije",
+         [&] { red(obican, a2, k2026, 1, 0, 99.99, 0); },
+         {p2},
+         std::vector<int>{}},
+        {"drugi izvori kartice",
+         [&] {
+             Zamene zamene;
+             IzvoriKartice::registruj(
+                 QStringLiteral("ZZZ"),
+                 {.upit = QStringLiteral(
+                      "SELECT Zlg_Id, NULL AS Mag_Id, Rob_Id, Kp_Id AS ID, Kp_Dok AS Dnev_Dok, "
+                      "Kp_Red_Br AS Dnev_Red_Br, Kp_Dok AS Dnev_Opis, NULL AS Dok_Id, NULL AS "
+                      "Pl_Id, Kp_Datum AS Datum, Kp_Dok AS Br_Dok, Kol_Ul, Kol_Izl, Kp_Cena AS "
+                      "Pros_cen, Nab_Vred_Ul, Nab_Vred_Izl, Prod_Cen, Prod_Vred_Ul, "
+                      "Prod_Vred_Izl FROM Kartica_Probe WHERE Kp_Dok = 'ZZZ'")});
+             IzvoriKartice::obnovi(db());
+         },
+         {p2},
+         {}},
+    };
+    sesija().blnProveravatiLager = true;
+    for (const auto& k : koraci) {
+        k.radnja();
+        const std::vector<int> lista = k.lista.value_or(k.pogled);
+        EXPECT_EQ(modLager::ProveriLagerIKarticu(QStringLiteral("PRI"), 1), lista.empty())
+            << k.korak;
+        EXPECT_EQ(spisak("Q_Testiranje_Kartica"), k.pogled) << k.korak;
+        EXPECT_EQ(spisak("Stv_Lag_Neslaganje"), lista) << k.korak;
+        EXPECT_EQ(ProveraLagera::brojNeslaganja(db(), 1), int(lista.size())) << k.korak;
+    }
+    sesija().blnProveravatiLager = false;
 }
 
 // The control lists: the thresholds of each check, and a position without card rows is found by
