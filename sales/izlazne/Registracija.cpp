@@ -118,7 +118,8 @@ std::vector<GrupaKnjizenjaIzlazneRegistracija> grupeKnjizenjaIzlazneRegistracija
 // tax; the buyer the invoice's stored total. A goods invoice books its goods lines; an entry of
 // value only its revenue lines, or without them its header's rate, value and tax.
 // The rounding difference between the buyer and the other sides goes to the largest value
-// without tax, so that the sides balance. An invoice with nothing to book gives none.
+// without tax, so that the sides balance; that between the cost rounded once and the purchase
+// value rows to the largest of them. An invoice with nothing to book gives none.
 KnjizneVrednosti::Vrednosti knjizneVrednostiIzlazneRegistracija(const QSqlDatabase& db, int zirId) {
     KnjizneVrednosti::Vrednosti v;
     // The reads do not wait on each other's rows, so that announced ahead (Sql::unapred) they
@@ -189,6 +190,16 @@ KnjizneVrednosti::Vrednosti knjizneVrednostiIzlazneRegistracija(const QSqlDataba
     std::vector<Vrednost*> redovi;
     for (Vrednost& p : prodajne) redovi.push_back(&p);
     KnjizneVrednosti::dodajRazlikuNajvecem(redovi, ZaokruziNaParno(kupac - strane, 2));
+    // The cost rows sum to the goods' cost rounded once, as the stock issued it.
+    double nabavna = 0, nabavnaRedova = 0;
+    for (const GrupaKnjizenjaIzlazneRegistracija& g : grupe) nabavna += g.nabavna;
+    std::vector<Vrednost*> troskovi;
+    for (Vrednost& n : nabavne) {
+        nabavnaRedova += n.vrednost;
+        troskovi.push_back(&n);
+    }
+    KnjizneVrednosti::dodajRazlikuNajvecem(
+        troskovi, ZaokruziNaParno(ZaokruziNaParno(nabavna, 2) - nabavnaRedova, 2));
     for (size_t i = 0; i < prodajne.size(); ++i) {
         KnjizneVrednosti::dodaj(v, prodajne[i]);
         KnjizneVrednosti::dodaj(v, nabavne[i]);

@@ -669,25 +669,28 @@ TEST_F(IzlazniRacunDb, KnjizenjeSaParama) {
     // 3.333 @ 99.99 at 20 % from a position at 109.99, at a selling-price location or not.
     const Linija nivelisana{4, 3.333, 99.99, 0, 61.37, 109.99, true, 204.54621, 1066.57, 333.26667};
     const Linija bezNivelacije{4, 3.333, 99.99, 0, 61.37, 109.99, false, 204.54621, 1099.9, 0};
+    // The cost is rounded once, as the stock issued it: 204.54621 + 58.275 is 262.82, not
+    // 204.55 + 58.28; 5.55 + 460.275 is 465.82.
     const Slucaj slucajevi[] = {
         {"maloprodaja, jedna nivelisana",
          true,
          {nivelisana, {2, 7.5, 12.40, 0, 7.77, 12.40, false, 58.275, 124, 93}},
-         {500.36, 74.09, 500.36, 426.27, 74.09, 204.55 + 58.28}},
+         {500.36, 74.09, 500.36, 426.27, 74.09, 262.82}},
         {"maloprodaja, rabat nivelisan",
          true,
          {nivelisana, {2, 7.5, 12.40, 12.5, 7.77, 12.40, true, 58.275, 112.375, 81.375}},
-         {487.81, 73.16, 487.81, 414.65, 73.16, 204.55 + 58.28}},
+         {487.81, 73.16, 487.81, 414.65, 73.16, 262.82}},
         {"veleprodaja sa rabatom",
          false,
          {bezNivelacije, {2, 7.5, 12.40, 12.5, 7.77, 12.40, false, 58.275, 124, 0}},
-         {487.81, 73.16, 487.81, 414.65, 73.16, 204.55 + 58.28}},
+         {487.81, 73.16, 487.81, 414.65, 73.16, 262.82}},
         {"veleprodaja, razlika zaokruzivanja na najvecoj",
          false,
          {{4, 1, 9.99, 0, 5.55, 9.99, false, 5.55, 99.9, 0},
           {2, 7.5, 99.99, 0, 61.37, 99.99, false, 460.275, 999.9, 0}},
-         // 749.925 is stored as 749.92 (half to even), the lines' sums are booked.
-         {821.90, 61.99, 821.90, 9.99 + 749.92, 2 + 59.99, 5.55 + 460.28}},
+         // 749.925 is stored as 749.92 (half to even), the lines' sums are booked; the cost
+         // 5.55 + 460.275 is rounded once.
+         {821.90, 61.99, 821.90, 9.99 + 749.92, 2 + 59.99, 465.82}},
     };
     const QStringList pozicijeINivelacije{tZir("Stv_Lag"), tZir("Zag_Niv"), tZir("Stv_Niv")};
     int k = 0;

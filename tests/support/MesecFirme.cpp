@@ -1,0 +1,589 @@
+#include "tests/support/MesecFirme.h"
+
+#include "core/Zaokruzi.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "ledger/knjizenje/MapaKnjizenja.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
+#include "purchasing/knjiga/clsZurKnjiga.h"
+#include "purchasing/ulazne/KomandeUR.h"
+#include "purchasing/ulazne/ObracunUR.h"
+#include "purchasing/ulazne/clsSur.h"
+#include "purchasing/ulazne/clsTroskovi.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "retail/pazari/clsPazar.h"
+#include "retail/racuni/clsStavkeMLPracuna.h"
+#include "retail/racuni/clsZaglavljeMLPracuna.h"
+#include "retail/racuni/clsZimPlacanja.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/otpremnice/clsOtpremnica.h"
+#include "sales/prijemnice/clsZak.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/pocetno/clsSPS.h"
+#include "stock/pocetno/clsZPS.h"
+#include "stock/prenosnice/Prenosnica.h"
+#include "stock/prenosnice/clsPrenosnica.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace zorel::test {
+namespace {
+
+QDateTime danMeseca(int d) { return QDateTime(QDate(2026, 3, d), QTime(0, 0)); }
+
+}  // namespace
+
+MesecFirme::MesecFirme(const QSqlDatabase& db, unsigned seme) : db_(db), seme_(seme), gen_(seme) {}
+
+int MesecFirme::ceo(int od, int doBroja) {
+    const auto raspon = static_cast<std::uint32_t>(doBroja - od + 1);
+    return od + static_cast<int>(gen_() % raspon);
+}
+
+int MesecFirme::id(const QString& sql) { return Sql::skalar(db_, sql).toInt(); }
+
+bool MesecFirme::neuspeh(const QString& sta) {
+    if (greska_.isEmpty()) greska_ = sta;
+    return false;
+}
+
+bool MesecFirme::maticniPodaci() {
+    sesija().lngKomId = 1;
+    sesija().lngKorId = 1;
+    sesija().lngKasId = id(s("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa 1') RETURNING Kas_Id"));
+    // The firm is in the VAT system.
+    Sql::izvrsi(db_, s("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = (SELECT Pl_Id FROM "
+                       "Komitenti WHERE Kom_Id = 1)"));
+    veleprodaja_ =
+        id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
+             "Zlg_Aktivan) VALUES (1, 1, 'Veleprodaja', 0, -1) RETURNING Zlg_Id"));
+    maloprodaja_ =
+        id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
+             "Zlg_Maloprodaja, Zlg_Aktivan) VALUES (1, 2, 'Prodavnica', -1, -1, -1) "
+             "RETURNING Zlg_Id"));
+    for (int i = 1; i <= 3; ++i) {
+        dobavljaci_.push_back(id(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) "
+                                                "VALUES ('D%1', 'Dobavljac %1') RETURNING Pl_Id")
+                                     .arg(i)));
+        kupci_.push_back(id(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) "
+                                           "VALUES ('K%1', 'Kupac %1') RETURNING Pl_Id")
+                                .arg(i)));
+    }
+    // Two articles at each rate: Por_Id 1 is 0 %, 5 is 10 %, 4 is 20 %.
+    const std::pair<int, double> stope[] = {{1, 0}, {5, 10}, {4, 20}};
+    for (int i = 0; i < 6; ++i) {
+        const auto [porId, stopa] = stope[i % 3];
+        Artikal a{};
+        a.porId = porId;
+        a.stopa = stopa;
+        a.nabavna = iznos(150, 19999);
+        // A selling price with VAT above the purchase price, with cents.
+        a.prodajna =
+            std::round(a.nabavna * (1 + stopa / 100) * (1.1 + ceo(0, 60) / 100.0) * 100) / 100;
+        a.robId = id(QStringLiteral("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Jm_Id, Rob_Sifra, "
+                                    "Rob_NAZIV, Rob_Cena) VALUES (1, %1, 13, 750, 'R%2', "
+                                    "'Roba %2', %3) RETURNING Rob_Id")
+                         .arg(porId)
+                         .arg(i + 1)
+                         .arg(a.nabavna, 0, 'f', 2));
+        if (a.robId <= 0) return neuspeh(s("artikal"));
+        roba_.push_back(a);
+    }
+    return veleprodaja_ > 0 && maloprodaja_ > 0 ? true : neuspeh(s("lokacije"));
+}
+
+// Every element of the codes the month posts to the ledger, on an account of its own kind and
+// the side the document books it: the voucher balances when the document's values do.
+bool MesecFirme::seme() {
+    const int v = veleprodaja_, m = maloprodaja_;
+    prevoz_ =
+        id(s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, Tur_Odbija_PDV) "
+             "VALUES ('Prevoz', 'PRE', -1) RETURNING Tur_Id"));
+    sema_ = {
+        {s("PRI"), s("DOBAVLJAC"), 0, s("4350"), false, true},
+        {s("PRI"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), true, false},
+        {s("PRI"), s("ROBA - PRODAJNA VREDNOST"), m, s("1340"), true, false},
+        {s("PRI"), s("RAZLIKA U CENI"), m, s("1349"), false, false},
+        {s("PRI"), s("PDV"), 0, s("2700"), true, false},
+        {s("PRI"), s("ISPRAVKA VREDNOSTI"), 0, s("1329"), false, false},
+        {s("IR"), s("KUPAC"), 0, s("2040"), true, true},
+        {s("IR"), s("ROBA - PRODAJNA VREDNOST"), 0, s("6040"), false, false},
+        {s("IR"), s("PDV"), 0, s("4700"), false, false},
+        {s("IR"), s("ROBA - NABAVNA VREDNOST"), v, s("5010"), true, false},
+        {s("IR"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), false, false},
+        {s("UR"), s("DOBAVLJAC"), 0, s("4350"), false, true},
+        {s("UR"), s("VREDNOST - TROSAK"), v, s("1320"), true, false},
+        // The dependent cost of transport goes into the goods' purchase value.
+        {s("UR"), s("VREDNOST - TROSAK"), 0, s("1320"), true, false, prevoz_},
+        {s("UR"), s("PDV"), 0, s("2700"), true, false},
+        {s("UR"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), true, false},
+        {s("UR"), s("ISPRAVKA VREDNOSTI"), 0, s("1329"), false, false},
+        {s("OTP"), s("ROBA - NABAVNA VREDNOST"), v, s("5010"), true, false},
+        {s("OTP"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), false, false},
+        {s("PREN"), s("ROBA - PRODAJNA VREDNOST"), m, s("1340"), true, false},
+        {s("PREN"), s("ROBA - NABAVNA VREDNOST"), m, s("1320"), false, false},
+        {s("PREN"), s("RAZLIKA U CENI"), m, s("1349"), false, false},
+        {s("PREN"), s("ISPRAVKA VREDNOSTI"), 0, s("1329"), false, false},
+        {s("PAZ"), s("PAZAR"), 0, s("2430"), true, false},
+        {s("PAZ"), s("ROBA - PRODAJNA VREDNOST"), 0, s("6041"), false, false},
+        {s("PAZ"), s("PDV"), 0, s("4701"), false, false},
+    };
+    clsKonta konta;
+    std::map<QString, int> kontoId;
+    for (const LinijaSeme& l : sema_) {
+        if (kontoId.count(l.konto)) continue;
+        const int k = konta.Dodaj(l.konto, l.konto, {}, false, false, l.partner);
+        if (k <= 0) return neuspeh(s("konto ") + l.konto);
+        kontoId[l.konto] = k;
+    }
+    clsShemeKnjizenja sh;
+    std::map<QString, int> zaglavlja;
+    for (const LinijaSeme& l : sema_) {
+        const int dokId = Sql::skalar(db_, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
+                                      {{s("k"), l.kod}})
+                              .toInt();
+        int& zh = zaglavlja[l.kod];
+        if (zh == 0) zh = sh.Dodaj(dokId);
+        if (zh <= 0) return neuspeh(s("sema ") + l.kod);
+        clsShemeKnjizenja::Stavka st;
+        st.Kon_Id = kontoId[l.konto];
+        st.Ke_Id = Sql::skalar(db_,
+                               s("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND "
+                                 "Ke_Naziv = :n"),
+                               {{s("d"), dokId}, {s("n"), l.element}})
+                       .toInt();
+        if (st.Ke_Id <= 0) return neuspeh(s("element ") + l.kod + s(" ") + l.element);
+        st.Zlg_Id = l.zlgId;
+        st.Sh_Dugovna = l.duguje;
+        st.Sh_Potrazna = !l.duguje;
+        st.Sh_Pl = l.partner;
+        st.Tur_Id = l.turId;
+        if (sh.DodajStavku(zh, st) <= 0) return neuspeh(s("stavka seme ") + l.element);
+    }
+    return true;
+}
+
+bool MesecFirme::pocetnoStanje(int zlgId, bool prodajneCene) {
+    clsZPS z;
+    z.lngZlgId = zlgId;
+    z.lngRbr = zlgId == veleprodaja_ ? 1 : 2;
+    z.datDatum = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+    int zps = z.Dodaj();
+    if (zps <= 0) return neuspeh(s("pocetno stanje"));
+    for (const Artikal& a : roba_) {
+        if (ceo(0, 5) == 0) continue;  // some articles have no opening stock
+        clsSPS st;
+        st.lngRobId = a.robId;
+        st.lngPorId = a.porId;
+        st.dblKolicina = kolicina(50000, 200000);
+        st.dblProsCen = a.nabavna;
+        st.dblProdCen = prodajneCene ? a.prodajna : 0;
+        if (st.Dodaj(zps) <= 0) return neuspeh(s("stavka pocetnog stanja"));
+    }
+    return proknjizi(s("PS"), zps, z.datDatum);
+}
+
+bool MesecFirme::prijemnica(const QDateTime& dan, int zlgId) {
+    clsZak z;
+    bool ino = false;
+    if (!z.PostaviInicijalneVrednosti(ino)) return neuspeh(s("prijemnica"));
+    z.lngZlgId = zlgId;
+    z.lngPlId = dobavljaci_[ceo(0, 2)];
+    z.strBrdok = QStringLiteral("D-%1").arg(ceo(1, 9999));
+    z.datDatum = dan;
+    z.datDatumPrijema = dan;
+    int zup = z.Dodaj();
+    if (zup <= 0) return neuspeh(s("prijemnica"));
+    const int linija = ceo(1, 4);
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        clsSak st;
+        if (!st.PostaviInicijalneVrednosti(zup)) return neuspeh(s("stavka prijemnice"));
+        st.lngRobId = a.robId;
+        st.lngPorId = a.porId;
+        st.dblKolicina = kolicina(1000, 30000);
+        // The price moves a little about the article's, so the average changes.
+        st.dblNabCen = std::round(a.nabavna * (90 + ceo(0, 20))) / 100;
+        st.dblRabat = ceo(0, 3) == 0 ? ceo(1, 15) / 2.0 : 0;
+        st.dblProdCen = zlgId == maloprodaja_ ? a.prodajna : veleprodajnaCena(a);
+        const int sup = st.Dodaj(zup);
+        if (sup <= 0 || st.Izmeni(sup) != sup) return neuspeh(s("stavka prijemnice"));
+    }
+    return proknjizi(s("PRI"), zup, dan);
+}
+
+double MesecFirme::stanje(int robId, int zlgId) {
+    return Sql::skalar(db_,
+                       s("SELECT COALESCE(SUM(Slg_Kol_Ul - Slg_Kol_Izl), 0) FROM Stv_Lag WHERE "
+                         "Zlg_Id = :z AND Rob_Id = :r"),
+                       {{s("z"), zlgId > 0 ? zlgId : veleprodaja_}, {s("r"), robId}})
+        .toDouble();
+}
+
+bool MesecFirme::uzmi(int robId, int zlgId, double kolicina) {
+    double& uzeto = uzeto_[{zlgId, robId}];
+    if (stanje(robId, zlgId) - uzeto < kolicina + 1) return false;
+    uzeto += kolicina;
+    return true;
+}
+
+int MesecFirme::najviseNaStanju() {
+    int najbolji = 0;
+    for (int i = 1; i < int(roba_.size()); ++i)
+        if (stanje(roba_[i].robId) > stanje(roba_[najbolji].robId)) najbolji = i;
+    return najbolji;
+}
+
+int MesecFirme::racunPrevoza(const QDateTime& dan) {
+    clsZurKnjiga k;
+    if (!k.PostaviInicijalneVrednosti(false)) return neuspeh(s("racun prevoza"));
+    k.lngPlId = dobavljaci_[ceo(0, 2)];
+    k.lngTurId = prevoz_;
+    k.lngPorId = 4;
+    k.blnPDV = true;
+    k.strBrDok = QStringLiteral("T-%1").arg(ceo(1, 9999));
+    k.datDatum = k.datDatumKnjizenja = k.datDatumPDV = dan;
+    const double osnovica = iznos(1000, 99999);
+    const double porez = ZaokruziNaParno(osnovica * 0.2, 2);
+    k.dblVrednost = osnovica + porez;
+    k.dblPorez = porez;
+    const int tr = k.Dodaj();
+    if (tr <= 0) return neuspeh(s("racun prevoza"));
+    // Its one cost row, of the transport type at 20 %, as the book's entry writes it.
+    if (clsTroskovi().Dodaj(tr, prevoz_, 0, 0, 4, osnovica + porez, porez) <= 0 ||
+        !k.SabiranjeTroskova(tr))
+        return neuspeh(s("trosak prevoza"));
+    return tr;
+}
+
+bool MesecFirme::ulazniRacun(const QDateTime& dan, bool zavisniTrosak) {
+    clsZur z;
+    bool ino = false;
+    if (!z.PostaviInicijalneVrednosti(ino)) return neuspeh(s("ulazni racun"));
+    z.lngPlId = dobavljaci_[ceo(0, 2)];
+    z.lngZlgId = veleprodaja_;
+    z.strBrdok = QStringLiteral("UR-%1").arg(ceo(1, 9999));
+    z.datDatum = z.datDatumKnjizenja = dan;
+    z.blnPDV = true;
+    const int zur = z.Dodaj();
+    if (zur <= 0) return neuspeh(s("ulazni racun"));
+    const int linija = ceo(1, 4);
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        clsSur st;
+        int zz = zur;
+        if (!st.PostaviInicijalneVrednosti(zz)) return neuspeh(s("stavka ulaznog racuna"));
+        st.lngZurId = zur;
+        st.lngRobId = a.robId;
+        st.lngPorId = a.porId;
+        st.dblKolicina = kolicina(1000, 30000);
+        st.dblNabCen = std::round(a.nabavna * (90 + ceo(0, 20))) / 100;
+        st.dblRabat = ceo(0, 3) == 0 ? ceo(1, 15) / 2.0 : 0;
+        st.dblProdCen = veleprodajnaCena(a);
+        if (st.Dodaj(zur, true) <= 0) return neuspeh(s("stavka ulaznog racuna"));
+    }
+    // The split by goods type and rate, as the register forms it before posting.
+    if (!z.IzracunajTroskove(zur)) return neuspeh(s("raspodela troskova"));
+    z.SabiranjeTroskova(zur);
+    std::vector<int> troskovi;
+    if (zavisniTrosak) {
+        const int tr = racunPrevoza(dan);
+        if (tr <= 0) return false;
+        troskovi.push_back(tr);
+        clsZavisniTroskovi zt;
+        // Linked as the header dialog links an invoice: no cost type of the link's own.
+        const int ztId = zt.Dodaj(zur, tr, 0);
+        const double osnovica =
+            Sql::skalar(db_, s("SELECT Ut_Iznos - Ut_Porez FROM UR_Troskovi WHERE Zur_Id = :z"),
+                        {{s("z"), tr}})
+                .toDouble();
+        // The cost shared over the items by net value, as the register's command does.
+        if (ztId <= 0 || !zt.Izmeni(ztId, osnovica) || !ObracunUR::IzracunajZavisneTroskove(zur))
+            return neuspeh(s("zavisni trosak"));
+    }
+    return proknjizi(s("UR"), zur, dan, true, troskovi);
+}
+
+bool MesecFirme::prenosnica(const QDateTime& dan) {
+    Prenosnica z = clsPrenosnica::Nova();
+    z.zlgIdIzvor = veleprodaja_;
+    z.zlgIdPonor = maloprodaja_;
+    z.datum = dan;
+    const int zpren = clsPrenosnica().Dodaj(z);
+    if (zpren <= 0) return neuspeh(s("prenosnica"));
+    const int linija = ceo(1, 3);
+    int redBr = 0;
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        const double q = kolicina(500, 9999);
+        if (!uzmi(a.robId, veleprodaja_, q)) continue;
+        // The source's average, the store's selling price with VAT.
+        const double pros = Sql::skalar(db_,
+                                        s("SELECT Slg_Pros_Cen FROM Stv_Lag WHERE Zlg_Id = :z AND "
+                                          "Rob_Id = :r"),
+                                        {{s("z"), veleprodaja_}, {s("r"), a.robId}})
+                                .toDouble();
+        if (clsPrenosnica().DodajStavku(zpren, a.robId, a.porId, ++redBr, q, pros, a.prodajna, 0) <=
+            0)
+            return neuspeh(s("stavka prenosnice"));
+    }
+    if (redBr == 0) return clsPrenosnica().Brisi(zpren) ? true : neuspeh(s("prazna prenosnica"));
+    return proknjizi(s("PREN"), zpren, dan);
+}
+
+bool MesecFirme::otpremnicaSaRacunom(const QDateTime& dan) {
+    Otpremnica z;
+    const sales::otpremnice::PredlogOtpremnice predlog = sales::otpremnice::PredloziOtpremnicu();
+    z.redBr = predlog.redBr;
+    z.brDok = predlog.brDok;
+    z.zlgId = veleprodaja_;
+    z.plId = kupci_[ceo(0, 2)];
+    z.datum = dan;
+    clsOtpremnica otp;
+    const int zo = otp.Dodaj(z, predlog);
+    if (zo <= 0) return neuspeh(s("otpremnica"));
+    const int linija = ceo(1, 3);
+    int redBr = 0;
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        const double q = kolicina(500, 9999);
+        if (!uzmi(a.robId, veleprodaja_, q)) continue;
+        if (otp.DodajStavku(zo, a.robId, ++redBr, QString(), q, 0,
+                            std::round(a.nabavna * (115 + ceo(0, 40))) / 100,
+                            ceo(0, 3) == 0 ? ceo(1, 10) : 0, 0) <= 0)
+            return neuspeh(s("stavka otpremnice"));
+    }
+    if (redBr == 0) return otp.Brisi(zo) ? true : neuspeh(s("prazna otpremnica"));
+    if (!proknjizi(s("OTP"), zo, dan)) return false;
+    // The invoice of the note: its header as the invoice dialog saves it, the note's lines.
+    clsZir r;
+    if (!r.PostaviInicijalneVrednosti(false)) return neuspeh(s("racun otpremnice"));
+    r.lngZlgId = veleprodaja_;
+    r.lngPlId = z.plId;
+    r.datDatum = dan;
+    r.strOsnov = s("Otpremnica br. ") + z.brDok;
+    const int zir = r.Dodaj();
+    if (zir <= 0 || !otp.UpisiStavkeRacuna(zo, zir, true)) return neuspeh(s("racun otpremnice"));
+    // An invoice of notes goes to the ledger only: the notes moved the goods.
+    return proknjizi(s("IR"), zir, dan, false);
+}
+
+bool MesecFirme::maloprodajniRacun(const QDateTime& dan) {
+    clsZaglavljeMLPracuna z;
+    if (!z.PostaviInicijalneVrednosti()) return neuspeh(s("maloprodajni racun"));
+    z.datDatum = dan;
+    const int zim = z.Dodaj();
+    if (zim <= 0) return neuspeh(s("maloprodajni racun"));
+    const int linija = ceo(1, 4);
+    int dodato = 0;
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        const double q = kolicina(100, 4999);
+        if (!uzmi(a.robId, maloprodaja_, q)) continue;
+        clsStavkeMLPracuna st;
+        if (!st.PostaviInicijalneVrednosti(zim)) return neuspeh(s("stavka maloprodaje"));
+        st.lngRobId = a.robId;
+        st.lngPorId = a.porId;
+        st.lngZlgId = maloprodaja_;
+        st.dblKolicina = q;
+        st.dblProdCen = a.prodajna;
+        // Saved as the register saves a line: added, then changed (the total follows).
+        const int sim = st.Dodaj(zim);
+        if (sim <= 0 || !st.PostaviElementarnaSvojstva(sim) || st.Izmeni(sim) != sim)
+            return neuspeh(s("stavka maloprodaje"));
+        ++dodato;
+    }
+    if (dodato == 0) return clsZaglavljeMLPracuna().Brisi(zim) ? true : neuspeh(s("prazan racun"));
+    // Paid in cash, by card, or part by card and the rest in cash, as the payment dialog
+    // writes the methods' amounts.
+    if (!z.PostaviElementarnaSvojstva(zim)) return neuspeh(s("maloprodajni racun"));
+    const double vrednost = ZaokruziNaParno(z.dblVrednost, 2);
+    const int nacin = ceo(0, 2);
+    const double karticom = nacin == 0   ? 0
+                            : nacin == 1 ? vrednost
+                                         : ZaokruziNaParno(vrednost * ceo(10, 90) / 100, 2);
+    clsZimPlacanja pl;
+    pl.Izlistaj(zim);
+    for (RecordSet r = pl.rsLista; r.IsOpen() && !r.Eof(); r.MoveNext()) {
+        const int npl = r.value(s("Npl_Id")).toInt();
+        const double iznos = npl == 3 ? karticom : npl == 4 ? vrednost - karticom : 0;
+        if (!pl.Izmeni(r.value(s("Zrp_Id")).toInt(), iznos)) return neuspeh(s("placanje"));
+    }
+    ++racunaDana_;
+    return proknjizi(s("MPR"), zim, dan);
+}
+
+bool MesecFirme::pazar(const QDateTime& dan) {
+    if (racunaDana_ == 0) return true;
+    racunaDana_ = 0;
+    // True: refused or failed.
+    if (clsPazar().NapraviPazar(dan.date())) return neuspeh(s("pazar"));
+    for (RecordSet r = Sql::upit(db_,
+                                 s("SELECT Paz_Id FROM Pazar WHERE Kom_Id = 1 AND Paz_Za_Uplatu = "
+                                   "0 AND Paz_Datum >= :d AND Paz_Datum < :k AND "
+                                   "Paz_Proknjizeno_Fin = 0 ORDER BY Paz_Id"),
+                                 {{s("d"), dan}, {s("k"), dan.addDays(1)}});
+         !r.Eof(); r.MoveNext())
+        if (!proknjizi(s("PAZ"), r.value(0).toInt(), dan, false)) return false;
+    return true;
+}
+
+bool MesecFirme::izlazniRacun(const QDateTime& dan) {
+    clsZir z;
+    if (!z.PostaviInicijalneVrednosti(false)) return neuspeh(s("izlazni racun"));
+    z.lngZlgId = veleprodaja_;
+    z.lngPlId = kupci_[ceo(0, 2)];
+    z.datDatum = dan;
+    z.blnImaPorez = true;
+    const int zir = z.Dodaj();
+    if (zir <= 0) return neuspeh(s("izlazni racun"));
+    const int linija = ceo(1, 4);
+    int dodato = 0;
+    for (int i = 0; i < linija || dodato == 0; ++i) {
+        // After the lines drawn, the article the location holds most of.
+        const Artikal& a =
+            i < linija ? roba_[ceo(0, int(roba_.size()) - 1)] : roba_[najviseNaStanju()];
+        // Only what the wholesale location holds goes out.
+        const double q = kolicina(500, 9999);
+        if (!uzmi(a.robId, veleprodaja_, q)) {
+            if (i >= linija) return neuspeh(s("veleprodaja je prazna"));
+            continue;
+        }
+        ++dodato;
+        clsSir st;
+        st.lngZirId = zir;
+        if (!st.PostaviInicijalneVrednosti(zir)) return neuspeh(s("stavka racuna"));
+        st.lngRobId = a.robId;
+        st.lngPorId = a.porId;
+        st.dblKolicina = q;
+        st.dblCena = std::round(a.nabavna * (115 + ceo(0, 40))) / 100;
+        st.dblRabat = ceo(0, 3) == 0 ? ceo(1, 10) : 0;
+        if (st.Dodaj(zir) <= 0) return neuspeh(s("stavka racuna"));
+    }
+    return proknjizi(s("IR"), zir, dan);
+}
+
+bool MesecFirme::proknjizi(const QString& kod, int id, const QDateTime& dan, bool robno,
+                           const std::vector<int>& vezani) {
+    uzeto_.clear();
+    Dokument d{kod, id, robno, false, vezani};
+    if (robno) {
+        const Knjizenje::Klasa* k = Knjizenje::nadji(kod);
+        if (!k) return neuspeh(s("nema klase ") + kod);
+        // The user answers every question before the posting with yes.
+        (void)Knjizenje::PitanjaPreKnjizenja(kod, id);
+        int i = id;
+        if (!k->Proknjizi(i))
+            return neuspeh(QStringLiteral("%1 %2 nije proknjizen").arg(kod).arg(id));
+    }
+    if (const auto m = MapaKnjizenja::nadji(kod)) {
+        // An incoming invoice posts with its dependent-cost invoices, as its register does.
+        const int zkn = kod == s("UR")
+                            ? KomandeUR::ProknjiziUFinansijsko(id)
+                            : clsDokument().Proknjizi_U_Finansijsko(kod, id, QString::number(id),
+                                                                    m->kljuc, m->proknjizeno, dan);
+        if (zkn <= 0)
+            return neuspeh(QStringLiteral("%1 %2 nije proknjizen u finansijsko").arg(kod).arg(id));
+        d.finansijsko = true;
+    }
+    dokumenti_.push_back(d);
+    return true;
+}
+
+bool MesecFirme::rasknjizi(const Dokument& d) {
+    if (d.finansijsko) {
+        const auto m = MapaKnjizenja::nadji(d.kod);
+        const bool ok = d.kod == s("UR")
+                            ? KomandeUR::RasknjiziIzFinansijskog(d.id)
+                            : clsDokument().Rasknjizi_Iz_Finansijskog(
+                                  d.kod, d.id, QString::number(d.id), m->kljuc, m->proknjizeno);
+        if (!ok)
+            return neuspeh(
+                QStringLiteral("%1 %2 nije rasknjizen iz finansijskog").arg(d.kod).arg(d.id));
+    }
+    int i = d.id;
+    if (d.robno && !Knjizenje::nadji(d.kod)->Rasknjizi(i))
+        return neuspeh(QStringLiteral("%1 %2 nije rasknjizen").arg(d.kod).arg(d.id));
+    return true;
+}
+
+bool MesecFirme::napravi() {
+    if (!maticniPodaci() || !seme()) return false;
+    if (!pocetnoStanje(veleprodaja_, false) || !pocetnoStanje(maloprodaja_, true)) return false;
+    otvaranje_ = dokumenti_.size();
+    stanjeOtvaranja_ = pozicije();
+    for (int dan = 2; dan <= 27; ++dan) {
+        if (danMeseca(dan).date().dayOfWeek() == Qt::Sunday) continue;  // closed on Sundays
+        const int racuna = ceo(0, 2);
+        for (int n = 0; n < racuna; ++n)
+            if (!maloprodajniRacun(danMeseca(dan))) return false;
+        const int dokumenata = ceo(0, 3);
+        for (int n = 0; n < dokumenata; ++n) {
+            bool ok = true;
+            switch (ceo(0, 6)) {
+                case 0:
+                    ok = prijemnica(danMeseca(dan), veleprodaja_);
+                    break;
+                case 1:
+                    ok = prijemnica(danMeseca(dan), maloprodaja_);
+                    break;
+                case 2:
+                    ok = ulazniRacun(danMeseca(dan), ceo(0, 2) == 0);
+                    break;
+                case 3:
+                    ok = prenosnica(danMeseca(dan));
+                    break;
+                case 4:
+                    ok = otpremnicaSaRacunom(danMeseca(dan));
+                    break;
+                default:
+                    ok = izlazniRacun(danMeseca(dan));
+                    break;
+            }
+            if (!ok) return false;
+            // Now and then the last document is unposted and posted again.
+            if (ceo(0, 6) == 0) {
+                const Dokument d = dokumenti_.back();
+                dokumenti_.pop_back();
+                if (!rasknjizi(d) || !proknjizi(d.kod, d.id, danMeseca(dan), d.robno, d.vezani))
+                    return false;
+            }
+        }
+        // The day's takings of the store, posted to the ledger row by row.
+        if (!pazar(danMeseca(dan))) return false;
+    }
+    return true;
+}
+
+bool MesecFirme::rasknjiziDo(size_t ostaje) {
+    while (dokumenti_.size() > ostaje) {
+        if (!rasknjizi(dokumenti_.back())) return false;
+        dokumenti_.pop_back();
+    }
+    return true;
+}
+
+MesecFirme::Stanje MesecFirme::pozicije() const {
+    Stanje st;
+    RecordSet r = Sql::upit(db_, s("SELECT Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                                   "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+                                   "Slg_Prod_Vred_Izl FROM Stv_Lag"));
+    for (; !r.Eof(); r.MoveNext()) {
+        std::vector<double> v;
+        bool prazna = true;
+        for (int i = 2; i < 8; ++i) {
+            v.push_back(r.value(i).toDouble());
+            prazna = prazna && std::fabs(v.back()) < 1e-6;
+        }
+        // A position whose movements all went back counts as none.
+        if (!prazna) st[{r.value(0).toInt(), r.value(1).toInt()}] = v;
+    }
+    return st;
+}
+
+}  // namespace zorel::test
