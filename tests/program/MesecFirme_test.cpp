@@ -124,9 +124,6 @@ TEST_P(MesecFirmeDb, KnjigeSeSlazu) {
     // The stock book against the ledger, document by document: the purchase value a document
     // moved at the wholesale location is what its voucher books on the wholesale goods account,
     // the selling value it moved at the store what it books on the store's goods account.
-    // An incoming invoice is left out while its items' amounts are not in cents: its goods rows
-    // are its split's groups by rate, each rounded, and part from the stock it received by the
-    // cent those roundings leave.
     // Per document (code, id): the stock it moved at each location, the ledger per account.
     using PoDokumentu = std::map<std::tuple<QString, int, QString>, double>;
     PoDokumentu lager, knjiga;
@@ -149,7 +146,7 @@ TEST_P(MesecFirmeDb, KnjigeSeSlazu) {
         knjiga[{r.value(0).toString(), r.value(1).toInt(), r.value(2).toString()}] =
             naCent(r.value(3).toDouble());
     for (const test::MesecFirme::Dokument& d : m.dokumenti()) {
-        if (!d.finansijsko || d.kod == s("UR")) continue;
+        if (!d.finansijsko) continue;
         for (const char* konto : {"1320", "1340"}) {
             const std::tuple<QString, int, QString> k{d.kod, d.id, QLatin1String(konto)};
             const double naLageru = lager.count(k) ? lager.at(k) : 0;
