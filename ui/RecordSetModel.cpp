@@ -322,8 +322,18 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     }
     Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
-    Q_EMIT izmenjeno(index.row(), index.column());
+    if (zadrzi_)
+        zadrzana_ = std::pair(index.row(), index.column());
+    else
+        Q_EMIT izmenjeno(index.row(), index.column());
     return true;
+}
+
+void RecordSetModel::pustiIzmenu() {
+    if (!zadrzana_) return;
+    const auto [red, kolona] = *zadrzana_;
+    zadrzana_.reset();
+    Q_EMIT izmenjeno(red, kolona);
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

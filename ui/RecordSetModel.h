@@ -19,6 +19,8 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zorel {
@@ -90,6 +92,13 @@ class RecordSetModel : public QAbstractTableModel {
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole) override;
 
+    // While held, a cell's change is told (izmenjeno) only by pustiIzmenu(): a listener that
+    // reloads the rows must not reset the model under the editor a view is still committing.
+    void zadrziIzmenu(bool da) { zadrzi_ = da; }
+    // The held change told, once; nothing when none is held.
+    void pustiIzmenu();
+    bool imaZadrzanu() const { return zadrzana_.has_value(); }
+
   Q_SIGNALS:
     // A cell was changed in place (model row and column).
     void izmenjeno(int red, int kolona);
@@ -109,6 +118,8 @@ class RecordSetModel : public QAbstractTableModel {
     bool samoCitanje_ = false;
     QStringList prekidaci_;
     std::function<QString(const RecordSet&)> oznakaReda_;
+    bool zadrzi_ = false;
+    std::optional<std::pair<int, int>> zadrzana_;
 };
 
 }  // namespace zorel

@@ -51,7 +51,7 @@ modRs::KoloneGrida koloneZaglavljaOtp() {
             KolonaOtp("Primalac", "Primalac", 780),
             KolonaOtp("Nabavna_Vrednost", "Nabavna vrednost", 945, Desno, kIznosOtp),
             KolonaOtp("Zo_Vrednost", "Vrednost", 1020, Desno, kIznosOtp),
-            KolonaOtp("Zipor_Red_Br", "Poru d`ba", 495, Centar),
+            KolonaOtp("Zipor_Red_Br", "Porud`ba", 495, Centar),
             KolonaOtp("Zir_Red_Br", "Ra~un", 585, Centar),
             KolonaOtp("Zo_Proknjizeno_Rob", "Knj. rob.", 390, Centar),
             KolonaOtp("Zo_Proknjizeno_Fin", "Knj. fin.", 390, Centar),

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QValidator>
@@ -164,6 +165,28 @@ void UrednikCelija::setEditorData(QWidget* editor, const QModelIndex& index) con
 
 void UrednikCelija::setModelData(QWidget* editor, QAbstractItemModel* model,
                                  const QModelIndex& index) const {
+    QAbstractItemModel* izvor = model;
+    while (auto* p = qobject_cast<QAbstractProxyModel*>(izvor)) izvor = p->sourceModel();
+    auto* m = qobject_cast<RecordSetModel*>(izvor);
+    if (!m) return upisi(editor, model, index);
+    // The change is told once the view has let go of this editor: a listener that reloads the
+    // lines would otherwise reset the model under it.
+    m->zadrziIzmenu(true);
+    upisi(editor, model, index);
+    m->zadrziIzmenu(false);
+    if (!m->imaZadrzanu()) return;
+    const QPointer<RecordSetModel> cuvan(m);
+    const auto pusti = [cuvan] {
+        if (cuvan) cuvan->pustiIzmenu();
+    };
+    // Runs after the view's own closeEditor slot, connected before it; a view that commits and
+    // closes the editor without the signal (moving to another cell) gets it queued.
+    connect(this, &QAbstractItemDelegate::closeEditor, m, pusti, Qt::SingleShotConnection);
+    QMetaObject::invokeMethod(m, pusti, Qt::QueuedConnection);
+}
+
+void UrednikCelija::upisi(QWidget* editor, QAbstractItemModel* model,
+                          const QModelIndex& index) const {
     auto* e = qobject_cast<QLineEdit*>(editor);
     if (!e || vrstaKolone(index) == Vrsta::Tekst)
         return QStyledItemDelegate::setModelData(editor, model, index);

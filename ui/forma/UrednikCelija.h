@@ -63,6 +63,8 @@ class UrednikCelija : public QStyledItemDelegate {
     void odbijeno(const QModelIndex& index) const;
 
   private:
+    // What the editor holds written into the cell, or the user told why not.
+    void upisi(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
     // The message for an editor's text that is no value of its cell.
     void reciZasto(const QLineEdit* e) const;
 };

@@ -17,6 +17,7 @@
 #include "stock/izbor/F_Slg_Izbor_Za_Porudzbu.h"
 #include "stock/izbor/F_Slg_Izbor_Za_RN.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/KucanjeUCeliju.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/RecordSetModel.h"
@@ -301,6 +302,35 @@ TEST_F(PorudzbenicaEkraniDb, RegistarIStavke) {
     EXPECT_EQ(modalni.prikazane, (std::vector<QString>{s("F_Slg_Izbor_Za_Porudzbu")}));
     EXPECT_DOUBLE_EQ(broj(s("SELECT Supor_Vrednost FROM Su_Por")), 25);
     EXPECT_EQ(stavke(f)->rowCount(), 1);
+}
+
+// A quantity typed into the item grid's cell saves the line and reloads the items once the
+// view has closed its editor: Qt warns of no editor that is not the view's.
+TEST_F(PorudzbenicaEkraniDb, KucanjeUStavkuBezUpozorenja) {
+    porudzbenica();
+    F_Porudzbenica_Lista f;
+    f.Ucitaj();
+    {
+        test::ModalniOdgovori modalni({izaberi(a, 99.99)});
+        f.DodajStavku();
+    }
+    f.show();
+    static QStringList upozorenja;
+    upozorenja.clear();
+    const QtMessageHandler pre =
+        qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& p) {
+            if (t != QtDebugMsg) upozorenja << p;
+        });
+    QTableView* g = f.gridStavki();
+    const bool otvoren = test::KucajUCeliju(
+        g, g->model()->index(0, f.rsStavke().indeksPolja(s("Supor_Kolicina"))), s("3,333"));
+    qInstallMessageHandler(pre);
+    ASSERT_TRUE(otvoren);
+    for (const QString& u : upozorenja)
+        EXPECT_FALSE(u.contains(s("does not belong to this view"))) << u.toStdString();
+    EXPECT_DOUBLE_EQ(broj(s("SELECT Supor_Kolicina FROM Su_Por")), 3.333);
+    EXPECT_DOUBLE_EQ(broj(s("SELECT Supor_Vrednost FROM Su_Por")), 333.27);
+    EXPECT_DOUBLE_EQ(f.vrednost(s("Zupor_Vrednost")).toDouble(), 333.27);
 }
 
 // Under "KNJIZARA" the chooser lists the supplier's books and adds the ordered ones itself.

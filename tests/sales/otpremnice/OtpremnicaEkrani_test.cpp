@@ -394,6 +394,13 @@ TEST_F(OtpremnicaEkraniDb, RegistarLista) {
         F_Otpremnica_Lista f;
         f.Show();
         ASSERT_EQ(f.brojRedova(), 2);
+        // The customer order's column is captioned with a whole word.
+        const QAbstractItemModel* z = f.grid()->model();
+        QString naslov;
+        for (int k = 0; k < z->columnCount(); ++k)
+            if (z->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja) == s("Zipor_Red_Br"))
+                naslov = z->headerData(k, Qt::Horizontal).toString();
+        EXPECT_EQ(naslov, s("Porudžba"));
         // In the order of ordinals.
         EXPECT_EQ(f.tekuciId(), fl);
         EXPECT_EQ(f.vrednost(s("Kupac")).toString(), s("Petrovic Ana"));
