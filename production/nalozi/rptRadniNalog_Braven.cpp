@@ -5,6 +5,8 @@
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
+#include <string_view>
+
 namespace zorel::rptRadniNalog_Braven {
 namespace {
 
@@ -90,7 +92,8 @@ Izvestaj napravi() {
     for (const Kolona& k : kKolone) {
         Objekat& o = d.polje(s("fld") + s(k.polje), s(k.polje), k.levo, 0, k.sirina, 240, font(9));
         if (k.iznos) {
-            o.format = kIznosRptRadniNalogBraven;
+            o.format = k.polje == std::string_view("Kolicina") ? s(kFormatKolicine)
+                                                               : kIznosRptRadniNalogBraven;
             o.poravnanje = Poravnanje::Desno;
         }
     }
@@ -118,7 +121,7 @@ std::shared_ptr<StranicaModel> Slozi(const RecordSet& stavke, const Podaci& p) {
     postavi("txtBroj", p.broj);
     postavi("txtDatum", p.datum);
     postavi("txtProizvod", uYu(proizvod));
-    postavi("txtKolicina", formatirajBroj(p.kolicina, kIznosRptRadniNalogBraven));
+    postavi("txtKolicina", formatirajBroj(p.kolicina, s(kFormatKolicine)));
     postavi("txtCena", formatirajBroj(p.cena, kIznosRptRadniNalogBraven));
     postavi("txtKupac", uYu(p.kupac) + QLatin1Char(' '));
     return r.slozi(stavke);

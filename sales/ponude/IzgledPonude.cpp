@@ -1,5 +1,6 @@
 #include "sales/ponude/IzgledPonude.h"
 
+#include "core/Zaokruzi.h"
 #include "data/Tekst.h"
 #include "sales/stampa/FormuleStampe.h"
 #include "sales/stampa/IzgledStampe.h"
@@ -76,15 +77,17 @@ void teloPonude(Izvestaj& r, std::vector<formule::Kolona> kolone) {
         Poravnanje::Centar;
 }
 
-// txtUkupno: the value without VAT and the VAT of the lines, unrounded.
+// txtUkupno: the value without VAT and the VAT of the lines as printed above it, each to the
+// cent, so that the page adds up.
 void ukupnoPonude(Izvestaj& r, const RecordSet& linije) {
-    double v = 0, p = 0;
+    DecimalniZbir v, p;
     for (RecordSet l = linije.Clone(); !l.Eof(); l.MoveNext()) {
         const double x = modStandardneFunkcije::DajBrojPolja(l.value(s("Sipn_Vrednost")));
-        v += x;
-        p += x * modStandardneFunkcije::DajBrojPolja(l.value(s("Por_Stopa"))) / 100;
+        v.dodaj(x);
+        p.dodaj(x * modStandardneFunkcije::DajBrojPolja(l.value(s("Por_Stopa"))) / 100);
     }
-    r.objekat(s("txtUkupno"))->tekst = formatirajBroj(v + p, izgled::kIznos);
+    r.objekat(s("txtUkupno"))->tekst = formatirajBroj(
+        ZaokruziNaParno(v.vrednost(), 2) + ZaokruziNaParno(p.vrednost(), 2), izgled::kIznos);
 }
 
 // The label of a note shorter than 6 characters is hidden (the note itself prints).
@@ -262,7 +265,7 @@ Izvestaj napravi() {
                         {"Cena", "fldCena", "Cena", 0, 1000, "##,##0.00"},
                         {"Rabat", "fldRabat", "Rabat", 0, 650, "##,##0.00"},
                         {"Poreska osnovica", "fldOsnovica", "OsnovicaPonude", 0, 1200, "##,##0.00"},
-                        {"Poreska stopa", "fldStopa", "Stopa", 0, 750, "0"},
+                        {"Poreska stopa", "fldStopa", "Stopa", 0, 850, "0"},
                         {"PDV", "fldPorez", "Porez", 0, 950, "##,##0.00"},
                         {"Vrednost", "fldVrednost", "Vrednost", 0, 1150, "##,##0.00"}});
     Sekcija& u = *r.sekcija(s("secUkupno"));
@@ -271,7 +274,7 @@ Izvestaj napravi() {
                          {"Ukupan rabat:", "RabatUkupno", "IznRab"},
                          {"Ukupan iznos poreske osnovice:", "UkupnaOsnovica", "OsnovicaPonude"},
                          {"Iznos PDV-a:", "UkupanPDV", "Porez"},
-                         {"Ukupno:", "Ukupno", "Vrednost"}},
+                         {"Ukupno:", "Ukupno", ""}},
                         60, 280, {});
     // The invoice's foreign-currency line, never printed here.
     izgled::TekstObjekta(u, "txtIznosUDevizama", 0, 60, 5400).vidljiv = false;
@@ -293,7 +296,19 @@ Izvestaj napravi() {
     return r;
 }
 
+// The total: the base and the VAT of the lines as printed above it, each to the cent.
 std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije, const QString& slike) {
+    DecimalniZbir osnovica, porez;
+    for (RecordSet l = linije.Clone(); l.IsOpen() && !l.Eof(); l.MoveNext()) {
+        const auto b = [&](const char* p) {
+            return modStandardneFunkcije::DajBrojPolja(l.value(QLatin1String(p)));
+        };
+        osnovica.dodaj(b("Kolicina") * b("Cena") * (100 - b("Rabat")) / 100);
+        porez.dodaj(b("Porez"));
+    }
+    r.objekat(s("txtUkupno"))->tekst = formatirajBroj(
+        ZaokruziNaParno(osnovica.vrednost(), 2) + ZaokruziNaParno(porez.vrednost(), 2),
+        izgled::kIznos);
     rpt_IR_Norvo::Okruzenje o;
     o.slike = slike;
     return rpt_IR_Norvo::Slozi(r, linije, o);

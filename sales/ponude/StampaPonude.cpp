@@ -178,7 +178,7 @@ void norvo(const Ponuda& z, const RecordSet& stavke) {
     Postavi(r, "txtPDV", Tekst(f.pl, "Pl_PDV_Broj"));
     Postavi(r, "txtMestoFakture", UYu(Tekst(f.pl, "MES_NAZIV")));
     const QStringList tr = racuniPonude(f.plId, s(", "), true);
-    Postavi(r, "lblTR", s("Teku}i ra~un: "));
+    Postavi(r, "lblTR", s("Teku}i ra~un:"));
     Postavi(r, "txtTR", tr.value(0));
     Postavi(r, "txtTR2", tr.value(1));
     Predaj(izgledPonude::norvo::Slozi(r, linije, sesija().strSlikePath), true);

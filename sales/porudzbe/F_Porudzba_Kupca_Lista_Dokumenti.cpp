@@ -32,14 +32,16 @@ bool pitanjeDokumentaPorudzbe(const QString& tekst) {
     return modOpsti::PrikaziPoruku(3, 3, kNaslovDokumentaPorudzbe, tekst) == modOpsti::IzlazDa;
 }
 
-// The print rows of rptPorudzbenica_Ramin from the lines as shown.
+// The print rows of rptPorudzbenica_Ramin from the lines as shown; the layout has no discount
+// column, so the price is the one after the discount.
 RecordSet redoviRaminPorudzbe(const RecordSet& stavke) {
     RecordSet rs = RecordSet::napravi(rptPorudzbenica_Ramin::PoljaStampe());
     for (RecordSet l = stavke.Clone(); l.IsOpen() && !l.Eof(); l.MoveNext())
         rs.dodajRed(
             {stampaIR::Broj(l, "Sipor_Red_Br"), stampaIR::UYu(stampaIR::Tekst(l, "Rob_Naziv")),
              stampaIR::Broj(l, "Sipor_Kolicina"), stampaIR::UYu(stampaIR::Tekst(l, "Jm_Oznaka")),
-             stampaIR::Broj(l, "Sipor_Cena"), stampaIR::Broj(l, "Sipor_Vrednost")});
+             stampaIR::Broj(l, "Sipor_Cena") * (100 - stampaIR::Broj(l, "Sipor_Rabat")) / 100,
+             stampaIR::Broj(l, "Sipor_Vrednost")});
     rs.zavrsiUcitavanje();
     return rs;
 }

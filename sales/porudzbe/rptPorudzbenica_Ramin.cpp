@@ -142,7 +142,7 @@ void PrimeniObradu(Izvestaj& r, bool knjizara) {
     r.objekat(s("Picture2"))->putanja = slikaPorudzbenice("kvadrat.jpg");
     r.sekcija(s("secOpisDelatnosti"))->vidljiva =
         !r.objekat(s("txtOpisDelatnosti"))->tekst.isEmpty();
-    r.objekat(s("Field3"))->format = knjizara ? s("##,##0") : kIznosPorudzbenice;
+    r.objekat(s("Field3"))->format = knjizara ? s("##,##0") : s(kFormatKolicine);
     if (r.objekat(s("txtNapomena"))->tekst == u"\r") r.objekat(s("lblNapomena"))->vidljiv = false;
 }
 

@@ -16,8 +16,8 @@ QVector<PoljeDefinicija> PoljaStampe();
 
 // What the band handlers do once the texts are filled: the logo ("Logo.bmp") and the square
 // ("kvadrat.jpg") from the pictures folder when there, the firm's activity band hidden while its
-// text is empty, the quantities whole in the bookshop (else two decimals), the remark's caption
-// hidden with the design's single carriage return.
+// text is empty, the quantities whole in the bookshop (else with their decimals), the remark's
+// caption hidden with the design's single carriage return.
 void PrimeniObradu(report::Izvestaj& r, bool knjizara);
 
 // The active firm's letterhead texts: the address line, the e-mail, the phones and the

@@ -12,6 +12,7 @@
 #include "production/nalozi/clsRadniNalogBraven.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "production/nalozi/rptRadniNalog_Braven.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/support/ZameniKuku.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -223,6 +224,21 @@ TEST_F(RadniNalogBravenDb, CentiIRazlomljeneKolicine) {
     EXPECT_NEAR(rn.rsZJedno.value(t("Vrednost")).toDouble(), 501.25917, 1e-9);
     ASSERT_TRUE(clsRadniNalogKratki().Rasknjizi(z));
     EXPECT_EQ(test::otisakTabela(db(), {t("Stv_Lag")}), pre);
+}
+
+// Materials of 3.333 @ 99.99 and 2.5 @ 40.01 (a work order has neither discount nor VAT): the
+// printout shows each quantity as typed, quantity x price = value, the totals their sum.
+TEST_F(RadniNalogBravenDb, StampaLinijeSeRacunaju) {
+    const int m1 = roba(t("M1")), m2 = roba(t("M2"));
+    const int z = rn.Dodaj(0, magacin, proizvod, 1, t("001/26"), kDatum, kDatum, kDatum, 2.5);
+    rn.DodajStavku(z, magacin, m1, 0, 0, 1, 3.333, 99.99, kDatum);
+    rn.DodajStavku(z, magacin, m2, 0, 0, 2, 2.5, 40.01, kDatum);
+    const rptRadniNalog_Braven::Podaci p{t("001/26"), t("10.06.2026"), t("P"), 2.5, 0, QString()};
+    const auto m = rptRadniNalog_Braven::Slozi(rn.IzlistajStavkeZaStampu(z), p);
+    test::StraneIzgleda strane(*m);
+    strane.KaoOtkucana({{3.333, 0, 0}, {2.5, 0, 0}}, QDate(2026, 6, 10));
+    strane.LinijeSeRacunaju("fldKolicina", "fldCena", "", "fldVrednost");
+    EXPECT_NEAR(strane.Broj("fldSveUkupno"), 3.333 * 99.99 + 2.5 * 40.01, 0.0101);
 }
 
 // Operation lines count this year's only, material lines every year's; a posted order takes

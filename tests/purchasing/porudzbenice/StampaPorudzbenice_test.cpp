@@ -156,12 +156,30 @@ TEST_F(StampaPorudzbeniceDb, KlijentskaStrana) {
     ASSERT_EQ(opisi.size(), 2u);
     EXPECT_EQ(m->tekst(*opisi[0]), s("K-12:Olovka"));
     EXPECT_TRUE(m->tekst(*opisi[1]).startsWith(s("K-13:Sveska A4")));
-    EXPECT_EQ(st.Zbir({"Field3"}), 2.5 + 3.33);
+    EXPECT_NEAR(st.Zbir({"Field3"}), 2.5 + 3.333, 1e-9);
     EXPECT_DOUBLE_EQ(st.Zbir({"Field5"}), 249.98 + 333.27);
     EXPECT_DOUBLE_EQ(st.Broj("Field6"), 583.25);
     EXPECT_TRUE(m->stranica(0)->prva(s("fldCena")));
     st.SamoSrpskiBrojevi();
     st.BezPreklapanja();
+}
+
+// 3.333 @ 99.99 and 2.5 @ 40.01 (an order has neither discount nor VAT): the client variant
+// prints each quantity as typed and quantity x price = the line's amount, the total their sum.
+TEST_F(StampaPorudzbeniceDb, LinijeSeRacunaju) {
+    sesija().strTipIR = s("RAMIN");
+    RecordSet r = Sql::upit(db(),
+                            s("SELECT Supor_Id, Rob_Id, Supor_Red_Br FROM Su_Por WHERE Zupor_Id = "
+                              ":z ORDER BY Supor_Red_Br"),
+                            {{s("z"), z}});
+    r.MoveFirst();
+    ASSERT_FALSE(r.Eof());
+    ASSERT_TRUE(cls.IzmeniStavku(r.value(0).toInt(), r.value(1).toInt(), r.value(2).toInt(),
+                                 QString(), 2.5, 40.01));
+    const auto m = strane(false);
+    test::StraneIzgleda st(*m);
+    st.KaoOtkucana({{2.5, 0, 0}, {3.333, 0, 0}}, QDate(2026, 6, 5));
+    EXPECT_NEAR(st.Broj("Field6"), 2.5 * 40.01 + 3.333 * 99.99, 0.0101);
 }
 
 // The bookshop: the account by its own rule, whole quantities, and the price column only when

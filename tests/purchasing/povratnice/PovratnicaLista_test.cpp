@@ -15,6 +15,7 @@
 #include "sales/povratnice/rptPovratnica_Dorazo.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/TekstoviStrana.h"
 #include "tests/support/ZameniKuku.h"
@@ -397,8 +398,8 @@ TEST_F(PovratnicaListaDb, RazmenaOdbijanja) {
     f.close();
 }
 
-// The item text with and without a serial number; the values and totals of cents.
-TEST_F(PovratnicaListaDb, FormalnaStavkeIVrednosti) {
+// The register's item rows in the shape the formal document takes.
+RecordSet stavkeRegistra(std::initializer_list<QVector<QVariant>> redovi) {
     RecordSet st = RecordSet::napravi({{s("Sup_ID"), AdoTip::adInteger, 4},
                                        {s("Rob_ID"), AdoTip::adInteger, 4},
                                        {s("Sup_Red_Br"), AdoTip::adInteger, 4},
@@ -409,10 +410,16 @@ TEST_F(PovratnicaListaDb, FormalnaStavkeIVrednosti) {
                                        {s("Sup_Cena"), AdoTip::adDouble, 8},
                                        {s("Sup_Prod_Cena"), AdoTip::adDouble, 8},
                                        {s("Sb_Broj"), AdoTip::adVarWChar, 100}});
-    st.dodajRed({1, 7, 1, s(" A1 "), s("Čokolada"), s("kom"), 2.5, 12.34, 15.0, s("SN-9")});
-    st.dodajRed({2, 8, 2, s("B2"), s("Šećer"), s("kg"), 3.333, 99.99, 120.5, s("  ")});
+    for (const QVector<QVariant>& r : redovi) st.dodajRed(r);
     st.zavrsiUcitavanje();
-    const RecordSet l = stampaPovratnice::StavkeFormalne(st);
+    return st;
+}
+
+// The item text with and without a serial number; the values and totals of cents.
+TEST_F(PovratnicaListaDb, FormalnaStavkeIVrednosti) {
+    const RecordSet l = stampaPovratnice::StavkeFormalne(
+        stavkeRegistra({{1, 7, 1, s(" A1 "), s("Čokolada"), s("kom"), 2.5, 12.34, 15.0, s("SN-9")},
+                        {2, 8, 2, s("B2"), s("Šećer"), s("kg"), 3.333, 99.99, 120.5, s("  ")}}));
     QStringList nazivi;
     for (RecordSet r = l.Clone(); !r.Eof(); r.MoveNext())
         nazivi << r.value(s("Rob_Naziv")).toString();
@@ -426,6 +433,28 @@ TEST_F(PovratnicaListaDb, FormalnaStavkeIVrednosti) {
     EXPECT_EQ(vrednosti[1]->tekst, s("333,27"));
     EXPECT_EQ(p->prva(s("fldSumNabavna"))->tekst, s("364,12"));
     EXPECT_EQ(p->prva(s("fldSumProdajna"))->tekst, s("439,13"));
+}
+
+// 3.333 @ 99.99 and 2.5 @ 40.01 (a return has neither discount nor VAT), on both letterheads:
+// each quantity as typed, quantity x price = value for purchase and selling prices, the totals
+// the sums of the lines, nothing cut.
+TEST_F(PovratnicaListaDb, FormalnaLinijeSeRacunaju) {
+    const RecordSet l = stampaPovratnice::StavkeFormalne(
+        stavkeRegistra({{1, 7, 1, s("A1"), s("Vijak"), s("kom"), 3.333, 99.99, 143.99, s("")},
+                        {2, 8, 2, s("B2"), s("Matica"), s("kg"), 2.5, 40.01, 59.99, s("")}}));
+    const int z = povratnica(lager);
+    for (const char* tip : {"TIP 1", "TIP 2"}) {
+        SCOPED_TRACE(tip);
+        sesija().strTipIR = QLatin1String(tip);
+        auto r = stampaPovratnice::Formalna(z);
+        ASSERT_TRUE(r);
+        const auto m = r->slozi(l);
+        test::StraneIzgleda strane(*m);
+        strane.KaoOtkucana({{3.333, 0, 0}, {2.5, 0, 0}}, QDate(2026, 6, 15));
+        strane.LinijeSeRacunaju("fldKolicina", "fldProdajnaCena", "", "fldProdajnaVrednost");
+        EXPECT_NEAR(strane.Broj("fldSumNabavna"), 3.333 * 99.99 + 2.5 * 40.01, 0.0101);
+        EXPECT_NEAR(strane.Broj("fldSumProdajna"), 3.333 * 143.99 + 2.5 * 59.99, 0.0101);
+    }
 }
 
 // The return's header, supplier and firm: the note shown only when not empty (CR LF as CR),

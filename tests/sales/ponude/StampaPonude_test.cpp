@@ -174,7 +174,7 @@ TEST_F(StampaPonudeDb, SvakiIzgled) {
         {"tip 2", "fldVrednostBezPDV", "fldPDV", "txtUkupno", "B2:Matica"},
         {"KRESIN", "fldVrednostBezPDV", "fldPDV", "txtUkupno", "Matica"},
         {"VZN", "fldVrednostBezPDV", "fldPDV", "txtUkupno", "Matica"},
-        {"TIP 3", "fldUkupnaOsnovica", "fldUkupanPDV", "fldUkupno", "Matica"},
+        {"TIP 3", "fldUkupnaOsnovica", "fldUkupanPDV", "txtUkupno", "Matica"},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.tip);
@@ -201,6 +201,49 @@ TEST_F(StampaPonudeDb, SvakiIzgled) {
     EXPECT_EQ(p.sve("txtCenaSaRabatom"), (std::vector<QString>{s("87,49"), s("99,99")}));
     // Any other value prints nothing.
     EXPECT_EQ(stampaj("TIP 4").m, nullptr);
+}
+
+// 3.333 @ 99.99 less 7.5 % at 20 % and 2.5 @ 40.01 at 10 %: every routine prints each
+// quantity as typed and a line amount a reader recomputes, and base + VAT = total to the cent.
+TEST_F(StampaPonudeDb, LinijeSeRacunaju) {
+    RecordSet r = Sql::upit(db(),
+                            s("SELECT Sipn_Id, Rob_Id, Por_Id FROM Si_Pon WHERE "
+                              "Zipn_Id = :z ORDER BY Sipn_Red_Br"),
+                            {{s("z"), zipn}});
+    std::vector<std::pair<int, int>> artikli;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+        ASSERT_TRUE(clsPonuda().BrisiStavku(r.value(0).toInt()));
+        artikli.emplace_back(r.value(1).toInt(), r.value(2).toInt());
+    }
+    ASSERT_EQ(artikli.size(), 2u);
+    const std::tuple<double, double, double> linije[] = {{3.333, 99.99, 7.5}, {2.5, 40.01, 0}};
+    for (int i = 0; i < 2; ++i)
+        clsPonuda().DodajStavku({.zipnId = zipn,
+                                 .redBr = i + 1,
+                                 .robId = artikli[std::size_t(i)].first,
+                                 .porId = artikli[std::size_t(i)].second,
+                                 .kolicina = std::get<0>(linije[i]),
+                                 .cena = std::get<1>(linije[i]),
+                                 .rabat = std::get<2>(linije[i])});
+    const double osnova =
+        std::round(3.333 * 99.99 * 92.5) / 100 + std::round(2.5 * 40.01 * 100) / 100;
+    struct Slucaj {
+        const char* tip;
+        const char *vrednost, *porez, *ukupno;
+    };
+    for (const Slucaj& c : {Slucaj{"TIP 1", "fldVrednostBezPDV", "fldPDV", "txtUkupno"},
+                            Slucaj{"TIP 2", "fldVrednostBezPDV", "fldPDV", "txtUkupno"},
+                            Slucaj{"KRESIN", "fldVrednostBezPDV", "fldPDV", "txtUkupno"},
+                            Slucaj{"RAMIN", "fldVrednostBezPDV", "fldPDV", "txtUkupno"},
+                            Slucaj{"TIP 3", "fldUkupnaOsnovica", "fldUkupanPDV", "txtUkupno"}}) {
+        SCOPED_TRACE(c.tip);
+        const Stampano p = stampaj(c.tip);
+        ASSERT_NE(p.m, nullptr);
+        test::StraneIzgleda strane(*p.m);
+        strane.KaoOtkucana({{3.333, 7.5, 20}, {2.5, 0, 10}}, QDate(2026, 6, 5));
+        EXPECT_NEAR(strane.Broj(c.vrednost), osnova, 0.0101);
+        EXPECT_NEAR(strane.Broj(c.vrednost) + strane.Broj(c.porez), strane.Broj(c.ukupno), 0.0001);
+    }
 }
 
 // A note of 5 characters prints without its label on the common and KRESIN layouts, with it

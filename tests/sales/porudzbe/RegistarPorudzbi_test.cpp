@@ -17,6 +17,7 @@
 #include "sales/porudzbe/ListaPorudzbi.h"
 #include "stock/izbor/F_Knjige_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/TekstoviStrana.h"
@@ -804,6 +805,44 @@ TEST_F(DokumentiRegistraPorudzbiDb, StampaListeIJedne) {
     ASSERT_EQ(f.tekuciId(), p2);
     f.StampajJednu();
     EXPECT_EQ(strane.size(), 3);
+}
+
+// 3.333 @ 99.99 less 7.5 % at 20 % and 2.5 @ 40.01 at 10 %: the common form and the "RAMIN"
+// layout print each quantity as typed and a line amount a reader recomputes, nothing cut.
+TEST_F(DokumentiRegistraPorudzbiDb, LinijeSeRacunaju) {
+    test::SrpskiLokalUTestu lokal;
+    const int p = porudzba(1, dan(2, 1), kupac);
+    stavka(p, a, 3.333, 99.99, 7.5);
+    StavkaPorudzbe st;
+    st.ziporId = p;
+    st.robId = b;
+    st.porId = int(broj(s("SELECT MIN(Por_Id) FROM Porezi WHERE Por_Stopa = 10")));
+    st.redBr = 2;
+    st.kolicina = 2.5;
+    st.cena = 40.01;
+    ASSERT_GT(cls.DodajStavku(st), 0);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    f.PostaviRed(0);
+    // Exception: the common form is the register's generic print, which prints the grid's
+    // quantity with two decimals and draws its numbers over the column rules.
+    const std::pair<const char*, const char*> izgledi[] = {
+        {"RAMIN", nullptr}, {"", "common form: quantity 3,33, numbers over the rules"}};
+    for (const auto& [tip, izuzetak] : izgledi) {
+        SCOPED_TRACE(tip);
+        sesija().strTipIR = s(tip);
+        Izv_Opsti::instanca().rptIzvor.reset();
+        f.StampajJednu();
+        const auto m = Izv_Opsti::instanca().rptIzvor;
+        ASSERT_NE(m, nullptr);
+        const auto provera = [&] {
+            test::StraneIzgleda(*m).KaoOtkucana({{3.333, 7.5, 20}, {2.5, 0, 10}}, dan(2, 1).date());
+        };
+        if (izuzetak)
+            test::StraneIzgleda::JosNeProlazi(izuzetak, provera);
+        else
+            provera();
+    }
 }
 
 }  // namespace

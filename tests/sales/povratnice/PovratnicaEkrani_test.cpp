@@ -15,9 +15,12 @@
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/sales/izlazne/Dijalozi.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -80,6 +83,19 @@ class PovratnicaEkraniDb : public test::DijaloziRacunaDb {
         for (RecordSet r = rs.Clone(); r.IsOpen() && !r.Eof(); r.MoveNext())
             v << DajTekstPolja(r.value(QLatin1String(polje)));
         return v;
+    }
+
+    // The register shown, its selection accepted as it stands.
+    struct Registar {
+        test::OdgovoriIzbora izbori;
+        F_Povratnica_Kupcu_Lista f;
+    };
+    std::unique_ptr<Registar> registar() {
+        auto r = std::make_unique<Registar>();
+        r->izbori.izbori[s("F_Povratnica_Kupcu_Sel")] = {
+            [](QObject* o) { o->setProperty("blnSelektovati", true); }};
+        r->f.Show();
+        return r;
     }
 
     int fizicko = 0, drugi = 0;
@@ -292,11 +308,8 @@ TEST_F(PovratnicaEkraniDb, BrisanjeStornoKopija) {
     const int rob = roba("R");
     const int zip = povratnica(QDate(2026, 6, 1), 1, kupac);
     clsPovratnicaKupca().DodajStavku(zip, rob, 1, 3.333, 99.99, 120.5);
-    test::OdgovoriIzbora izbori;
-    izbori.izbori[s("F_Povratnica_Kupcu_Sel")] = {
-        [](QObject* o) { o->setProperty("blnSelektovati", true); }};
-    F_Povratnica_Kupcu_Lista f;
-    f.Show();
+    const auto r = registar();
+    F_Povratnica_Kupcu_Lista& f = r->f;
     ASSERT_EQ(f.brojRedova(), 1);
     poruke.odgovori = {7};
     f.Komanda(s("Brisi"));
@@ -329,14 +342,14 @@ TEST_F(PovratnicaEkraniDb, BrisanjeStornoKopija) {
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(brojPovratnica(), 2);
     // A copy of the storno copy stays a storno, unposted, and opens the change dialog.
-    izbori.izbori[s("F_Povratnica_Kupcu_Det")] = {nullptr};
+    r->izbori.izbori[s("F_Povratnica_Kupcu_Det")] = {nullptr};
     f.Kopiraj();
     ASSERT_EQ(brojPovratnica(), 3);
     const int treca = id("SELECT MAX(Zip_Id) FROM Zi_Pov");
     EXPECT_NE(id(s("SELECT Zip_Storno FROM Zi_Pov WHERE Zip_Id = :i"), {{s("i"), treca}}), 0);
     EXPECT_EQ(id(s("SELECT Zip_Proknjizeno_Rob FROM Zi_Pov WHERE Zip_Id = :i"), {{s("i"), treca}}),
               0);
-    EXPECT_EQ(izbori.prikazane.back(), s("F_Povratnica_Kupcu_Det"));
+    EXPECT_EQ(r->izbori.prikazane.back(), s("F_Povratnica_Kupcu_Det"));
 }
 
 // A line picked from the invoice's chooser starts at quantity 0 with the chooser's prices; a
@@ -419,6 +432,29 @@ TEST_F(PovratnicaEkraniDb, KnjizenjeSvih) {
     EXPECT_EQ(id(s("SELECT Zip_Proknjizeno_Rob FROM Zi_Pov WHERE Zip_Id = :i"), {{s("i"), a}}), 0);
     EXPECT_NE(id(s("SELECT Zip_Proknjizeno_Rob FROM Zi_Pov WHERE Zip_Id = :i"), {{s("i"), b}}), 0);
     EXPECT_EQ(id(s("SELECT Zip_Proknjizeno_Rob FROM Zi_Pov WHERE Zip_Id = :i"), {{s("i"), c}}), 0);
+}
+
+// 3.333 @ 99.99 and 2.5 @ 40.01 (a return has neither discount nor VAT), both single prints:
+// each quantity as typed and quantity x price = the line's value. Exception: both are the
+// register's generic print, which prints the grid's quantity with two decimals (the official
+// one its numbers over the column rules).
+TEST_F(PovratnicaEkraniDb, StampaLinijeSeRacunaju) {
+    const int zip = povratnica(QDate(2026, 6, 15), 1, kupac);
+    clsPovratnicaKupca().DodajStavku(zip, roba("A1"), 1, 3.333, 99.99, 143.99);
+    clsPovratnicaKupca().DodajStavku(zip, roba("B2"), 2, 2.5, 40.01, 59.99);
+    const auto r = registar();
+    F_Povratnica_Kupcu_Lista& f = r->f;
+    ASSERT_EQ(f.brojRedova(), 1);
+    for (const bool zvanicno : {false, true}) {
+        SCOPED_TRACE(zvanicno);
+        Izv_Opsti::instanca().rptIzvor.reset();
+        zvanicno ? f.StampajZvanicno() : f.StampajJednu();
+        const auto m = Izv_Opsti::instanca().rptIzvor;
+        ASSERT_NE(m, nullptr);
+        test::StraneIzgleda::JosNeProlazi("generic print: quantity 3,33", [&] {
+            test::StraneIzgleda(*m).KaoOtkucana({{3.333, 0, 0}, {2.5, 0, 0}}, QDate(2026, 6, 15));
+        });
+    }
 }
 
 }  // namespace

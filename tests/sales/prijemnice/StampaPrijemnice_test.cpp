@@ -10,6 +10,7 @@
 #include "sales/prijemnice/rptEviList.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,30 @@ TEST_F(StampaPrijemniceDb, OtkupniListKupacIProizvodjac) {
     EXPECT_EQ(tekst("txtOLImePrezime"), s("Ana Anić"));
     EXPECT_EQ(tekst("txtSeljakImePrezime"), QString());
     EXPECT_EQ(tekst("txtSeljakBrojGazdinstva"), s("777"));
+}
+
+// 3.333 @ 99.99 less 7.5 % at 20 % and 2.5 @ 40.01 at 10 %: both prints show each quantity as
+// typed and a line amount a reader recomputes, value + tax = value with tax, nothing cut.
+TEST_F(StampaPrijemniceDb, LinijeSeRacunaju) {
+    const int zup = prijemnica(lager);
+    stavka(zup, roba(s("A1"), 4), 3.333, 99.99, 7.5, 143.99, 4);
+    stavka(zup, roba(s("B2"), 5), 2.5, 40.01, 0, 59.99, 5);
+    const std::vector<test::StraneIzgleda::Linija> linije = {{3.333, 7.5, 20}, {2.5, 0, 10}};
+    evidencioniList(zup);
+    ASSERT_FALSE(predato.empty());
+    test::StraneIzgleda evidencioni(*predato.back());
+    evidencioni.LinijeKaoOtkucane(linije);
+    evidencioni.SamoSrpskiBrojevi();
+    evidencioni.DatumNezavisanOdJezika(QDate(2026, 6, 10), QLocale());
+    // Exception: the heading "(dodata vrednost)" is wider than its column of the shared table.
+    test::StraneIzgleda::JosNeProlazi("rptEviList: heading cut",
+                                      [&] { evidencioni.BezOdsecanja(); });
+    stampaZak::OtkupniList(ucitaj(zup));
+    ASSERT_EQ(predato.size(), 2u);
+    test::StraneIzgleda otkupni(*predato.back());
+    otkupni.KaoOtkucana(linije, QDate(2026, 6, 10));
+    EXPECT_NEAR(otkupni.Broj("fldNABAVNA_VREDNOST") + otkupni.Broj("fldPOREZ"),
+                otkupni.Broj("fldNabVredSaPDV"), 0.0001);
 }
 
 // The register's menu: nothing on an empty list; each print on the current receipt.
