@@ -147,19 +147,9 @@ RecordSet F_Radnici_List::Lista() {
 }
 
 int F_Radnici_List::kartica(int editMod, int radId, int flId) {
-    const QString ime = s("F_Radnici_Det");
-    const QWidget* otvorena = modMetod::OtvorenaForma(ime);
-    QObject* o = modMetod::NapraviFormu(ime);
-    if (!o) {
-        modMetod::MeniNijeDefinisan();
-        return -1;
-    }
-    std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
-    o->setProperty("EditMod", editMod);
-    o->setProperty("Rad_Id", radId);
-    o->setProperty("Fl_Id", flId);
-    Modalno::PrikaziModalno(o);
-    return o->property("Rad_Id").toInt();
+    const std::unique_ptr<QObject> o = modMetod::PrikaziIzbor(
+        s("F_Radnici_Det"), {{"EditMod", editMod}, {"Rad_Id", radId}, {"Fl_Id", flId}});
+    return o ? o->property("Rad_Id").toInt() : -1;
 }
 
 RecordSet F_Radnici_List::red(int radId) {

@@ -31,7 +31,8 @@ class F_Radnici_List : public Registar {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    // The employee card by name in the mode; its Rad_Id afterwards, -1 when it is not there.
+    // The employee card by name in the mode; its Rad_Id afterwards, -1 when it is not there
+    // ("Meni nije definisan" shown).
     int kartica(int editMod, int radId, int flId);
     // The employment read again as a row of the register's set (Staz left empty).
     RecordSet red(int radId);

@@ -63,6 +63,14 @@ const forma::KolonaGrida kKoloneUplatnih[] = {
 const char* const kZastaviceUplatnih[] = {"Utr_Osnivac", "Utr_Radnik", "Utr_Trudnica",
                                           "Utr_Bolovanje"};
 
+// A sub-kind of the legal persons' first kind (the enterprises); 0 or less when none was chosen.
+int izaberiPodvrstu() {
+    IzborOkvir podvrste(F_PL_Izbor_PodVrste());
+    podvrste.setProperty("Vpl_Id", 1);
+    Modalno::PrikaziModalno(&podvrste);
+    return podvrste.property("Vpr_Id").toInt();
+}
+
 bool zastavica(const RecordSet& red, const char* polje, const QString& obrnuto) {
     const bool v = DajLogickoPolja(red.value(QLatin1String(polje)));
     return obrnuto == QLatin1String(polje) ? !v : v;
@@ -190,10 +198,7 @@ void F_Sheme_LD_Det::napuniRacune() {
 
 void F_Sheme_LD_Det::cmdDodaj_Click() {
     if (Sop_Id <= 0 || !modOpsti::ProveriPravo(PravoKomande::Izmeni)) return;
-    IzborOkvir podvrste(F_PL_Izbor_PodVrste());
-    podvrste.setProperty("Vpl_Id", 1);
-    Modalno::PrikaziModalno(&podvrste);
-    const int vprId = podvrste.property("Vpr_Id").toInt();
+    const int vprId = izaberiPodvrstu();
     if (vprId < 1) return;
     const F_PL_Izbor_TR::Rezultat tr =
         F_PL_Izbor_TR::Izaberi({.strFilter = QStringLiteral(" Tr_Broj Like '840%'")});
@@ -231,10 +236,7 @@ void F_Sheme_LD_Det::grdRacuni_ButtonClick(int red, const QString& polje) {
     const int vprId = int(DajBrojPolja0(rs.value(QStringLiteral("Vpr_Id"))));
     const int trId = int(DajBrojPolja0(rs.value(QStringLiteral("Tr_Id"))));
     if (polje == QLatin1String("Vpr_Naziv")) {
-        IzborOkvir podvrste(F_PL_Izbor_PodVrste());
-        podvrste.setProperty("Vpl_Id", 1);
-        Modalno::PrikaziModalno(&podvrste);
-        const int novi = podvrste.property("Vpr_Id").toInt();
+        const int novi = izaberiPodvrstu();
         if (novi > 0) sacuvajRacun(rs, novi, trId, QString());
     } else if (polje == QLatin1String("Tr_Broj")) {
         const F_PL_Izbor_TR::Rezultat tr = F_PL_Izbor_TR::Izaberi();
