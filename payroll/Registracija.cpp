@@ -81,6 +81,7 @@ void Registruj() {
     modMetod::registruj(s("F_Radna_Mesta_List"),
                         {[] { return new F_Radna_Mesta_List; }, {s("Show")}});
     Shema::registruj({s("payroll"), 95, s(":/payroll/schema.sql"), {}});
+    Shema::registruj({s("payroll.obracuni"), 96, s(":/payroll/obracuni/schema.sql"), {}});
     registrujProcedureRadi();
     registrujProcedureRata();
     registrujProcedureMesecnihParametara();

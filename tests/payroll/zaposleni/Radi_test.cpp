@@ -299,8 +299,13 @@ TEST_F(RadiDb, Brisanje) {
     const int fl = osoba();
     const int rad = zaposli(fl);
     const int tr = racun(fl, rad, true, false);
-    Sql::izvrsi(db(), S("CREATE TABLE Plate (Pla_Id INTEGER, Rad_Id INTEGER)"));
-    Sql::izvrsi(db(), S("INSERT INTO Plate (Pla_Id, Rad_Id) VALUES (1, :r)"), {{S("r"), rad}});
+    Sql::izvrsi(db(),
+                S("INSERT INTO Obracuni_Plata (Kom_Id, Top_Id, Op_Mesec) "
+                  "SELECT Kom_Id, 1, :m FROM Radi WHERE Rad_Id = :r"),
+                {{S("r"), rad}, {S("m"), QDate(2024, 1, 1)}});
+    Sql::izvrsi(db(),
+                S("INSERT INTO Plate (Op_Id, Rad_Id) SELECT Max(Op_Id), :r FROM Obracuni_Plata"),
+                {{S("r"), rad}});
     clsRadi c;
     EXPECT_FALSE(c.Brisi(rad));
     ASSERT_FALSE(poruke.poruke.empty());
