@@ -10,6 +10,7 @@
 #include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
 #include "payroll/zaposleni/F_Radna_Mesta_List.h"
+#include "payroll/zaposleni/F_Radnici_Det.h"
 #include "payroll/zaposleni/F_Radnici_Izbor.h"
 #include "payroll/zaposleni/F_Radnici_List.h"
 #include "payroll/zaposleni/Sifarnici.h"
@@ -77,6 +78,7 @@ void Registruj() {
          {&kSkolskeSpreme, &kStepeniSkolskihSprema, &kStatusiRadnika, &kRadnaMesta})
         sifarnici::registruj(*l);
     modMetod::registruj(s("F_Radnici_List"), {[] { return new F_Radnici_List; }, {s("Show")}});
+    modMetod::registruj(s("F_Radnici_Det"), {[] { return new F_Radnici_Det; }, {s("Show")}});
     IzborOkvir::registruj(&F_Radnici_Izbor::opis, {s("Show")});
     modMetod::registruj(s("F_Radna_Mesta_List"),
                         {[] { return new F_Radna_Mesta_List; }, {s("Show")}});

@@ -58,3 +58,6 @@ CREATE INDEX E_Posta_Pl ON E_Posta (Pl_Id);
 INSERT INTO Tipovi_Telefona (Tt_Id, Tt_NAZIV) VALUES (1, 'Telefon');
 INSERT INTO Tipovi_Telefona (Tt_Id, Tt_NAZIV) VALUES (2, 'Fax');
 INSERT INTO Tipovi_Telefona (Tt_Id, Tt_NAZIV) VALUES (3, 'Telefon/Fax');
+-- @verzija 2
+-- The employments find their accounts (the salary account of each) by the employment.
+CREATE INDEX Tekuci_Racuni_Rad ON Tekuci_Racuni (Rad_Id);

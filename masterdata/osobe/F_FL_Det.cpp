@@ -5,12 +5,11 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
-#include "masterdata/kontakti/F_Telefoni_Izbor_Tipa.h"
+#include "masterdata/kontakti/KontaktiOsobe.h"
+#include "masterdata/osobe/PoljaOsobe.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "ui/DatumPolje.h"
-#include "ui/RecordSetModel.h"
-#include "ui/forma/GridKolone.h"
 #include "ui/forma/PoveziKontrole.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
@@ -18,18 +17,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableView>
-#include <QVBoxLayout>
-#include <iterator>
 #include <memory>
 
 namespace zorel {
@@ -39,18 +31,6 @@ using namespace modStandardneFunkcije;
 
 // The first day of the picker stands for "no date".
 const QDate kBezDatumaFLDet(1899, 12, 30);
-
-const forma::PoljeKopije kPoljaRacuna[] = {
-    {"Tr_Id", AdoTip::adInteger, 4},       {"Bank_Id", AdoTip::adInteger, 4},
-    {"Banka", AdoTip::adVarWChar, 70},     {"Tr_Broj", AdoTip::adVarWChar, 30},
-    {"TR_Knjizica", AdoTip::adBoolean, 1}, {"Za_Platu", AdoTip::adBoolean, 1},
-    {"Tr_Podracun", AdoTip::adBoolean, 1}, {"Rad_Id", AdoTip::adInteger, 4},
-};
-const forma::PoljeKopije kPoljaTelefona[] = {
-    {"Tel_Id", AdoTip::adInteger, 4},         {"Tt_Id", AdoTip::adInteger, 4},
-    {"Tt_Naziv", AdoTip::adVarWChar, 30},     {"Tel_Broj", AdoTip::adVarWChar, 30},
-    {"Tel_Napomena", AdoTip::adVarWChar, 70},
-};
 
 using forma::Celija;
 const forma::KolonaGrida kKoloneRacuna[] = {{"Banka", "Banka"},
@@ -62,36 +42,13 @@ const forma::KolonaGrida kKoloneTelefona[] = {{"Tt_Naziv", "Tip"},
                                               {"Tel_Napomena", "Napomena", Celija::Izmena}};
 
 using forma::Prikaz;
-// The card's controls and the person's fields; sex and marital status are option pairs.
+// The card's own controls beside the person's shared ones; sex and marital status are option
+// pairs.
 const forma::PoljeForme kPoljaFLDet[] = {
-    {"txtSifra", "FL_Sifra"},
-    {"txtPrezime", "FL_PREZIME", Prikaz::Unicode},
-    {"txtImeOca", "Fl_Ime_Oca", Prikaz::Unicode},
-    {"txtIme", "FL_IME", Prikaz::Unicode},
-    {"lblMesto", "Mes_Id", Prikaz::Kako, "MES_NAZIV"},
-    {"lblOpstina", "Ops_Id", Prikaz::Kako, "Ops_NAZIV"},
-    {"txtAdresa", "Fl_Adresa", Prikaz::Unicode},
-    {"txtMaticniBroj", "Fl_JMBG"},
-    {"txtBrojLK", "Fl_Broj_LK"},
-    {"lblSUP", "Mes_Id_SUP", Prikaz::Kako, "Sup"},
-    {"dtpDatRodj", "FL_Datum_Rodjenja"},
-    {"lblMestoRodjenja", "Mes_Id_Rodjenja", Prikaz::Kako, "MestoRodjenja"},
     {"chkZaposlen", "FL_Zaposlen"},
     {"lblPL", "Pl_Id_Firma", Prikaz::Kako, "Pl_Naziv"},
-    {"txtTel", "Fl_Telefon"},
-    {"txtMob", "Fl_Mobilni"},
     {"txtEmail", "Fl_Email"},
-    {"txtNapomena", "Fl_Napomena", Prikaz::Unicode},
 };
-
-// The grid's current row's bookmark in the model's set; false when there is no current row.
-bool tekuci(const QTableView* g, const RecordSetModel* m, RecordSet& red) {
-    const QModelIndex i = g->currentIndex();
-    if (!i.isValid() || i.row() >= m->rowCount()) return false;
-    red = m->recordSet();
-    red.setBookmark(m->bookmark(i.row()));
-    return true;
-}
 
 }  // namespace
 
@@ -172,58 +129,19 @@ F_FL_Det::F_FL_Det(QWidget* parent)
     g.red(QStringLiteral("E-mail:"), txtEmail);
     g.red(QStringLiteral("Napomena:"), txtNapomena);
 
-    const auto komanda = [this](const char* ime, const QString& natpis, void (F_FL_Det::*klik)()) {
-        auto* b = new QPushButton(natpis);
-        b->setObjectName(QLatin1String(ime));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, klik);
-        return b;
-    };
-    const auto strana = [](QGroupBox* okvir, QTableView* grid, QPushButton* a, QPushButton* b) {
-        auto* l = new QVBoxLayout(okvir);
-        l->addWidget(grid);
-        auto* d = new QHBoxLayout;
-        d->addStretch();
-        d->addWidget(a);
-        d->addWidget(b);
-        l->addLayout(d);
-        return okvir;
-    };
-
-    // Tab 1: the accounts. The number is typed in the grid, the two flags are cell buttons.
-    racuni_ = new RecordSetModel(this);
-    grdRacuni =
-        forma::napraviGrid("grdRacuni", racuni_, kKoloneRacuna, QAbstractItemView::SelectRows);
-    connect(grdRacuni, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-        if (racuni_->jePrekidac(i.column()))
-            grdRacuni_ButtonClick(i.row(), racuni_->imePolja(i.column()));
-    });
-    connect(racuni_, &RecordSetModel::izmenjeno, this, [this](int red, int) { snimiRacun(red); });
-    auto* frmTekuciRacuni = new QGroupBox;
-    frmTekuciRacuni->setObjectName(QStringLiteral("frmTekuciRacuni"));
-    strana(frmTekuciRacuni, grdRacuni,
-           komanda("cmdDodaj", QStringLiteral("Dodaj račun"), &F_FL_Det::cmdDodaj_Click),
-           komanda("cmdBrisi", QStringLiteral("Briši račun"), &F_FL_Det::cmdBrisi_Click));
-
-    // Tab 2: the phones; number and note are typed in the grid.
-    telefoni_ = new RecordSetModel(this);
-    grdTelefoni = forma::napraviGrid("grdTelefoni", telefoni_, kKoloneTelefona,
-                                     QAbstractItemView::SelectRows);
-    connect(telefoni_, &RecordSetModel::izmenjeno, this,
-            [this](int red, int) { snimiTelefon(red); });
-    auto* Frame2 = new QGroupBox;
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    strana(Frame2, grdTelefoni,
-           komanda("cmdDodajTelefon", QStringLiteral("Dodaj telefon"),
-                   &F_FL_Det::cmdDodajTelefon_Click),
-           komanda("cmdBrisiTelefon", QStringLiteral("Briši telefon"),
-                   &F_FL_Det::cmdBrisiTelefon_Click));
+    // Tabs 1 and 2: the accounts (the number typed in the grid, the two flags cell buttons) and
+    // the phones.
+    kontakti_ = new KontaktiOsobe(this, {.koloneRacuna = kKoloneRacuna,
+                                         .koloneTelefona = kKoloneTelefona,
+                                         .dodajRacun = "Dodaj račun",
+                                         .brisiRacun = "Briši račun",
+                                         .okvirTelefona = "Frame2"});
 
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(frmOsn, QStringLiteral("Osnovni podaci"));
-    SSTab1->addTab(frmTekuciRacuni, QStringLiteral("Tekući računi"));
-    SSTab1->addTab(Frame2, QStringLiteral("Telefoni"));
+    SSTab1->addTab(kontakti_->okvirRacuna(), QStringLiteral("Tekući računi"));
+    SSTab1->addTab(kontakti_->okvirTelefona(), QStringLiteral("Telefoni"));
     postaviTelo(SSTab1);
 }
 
@@ -240,12 +158,13 @@ void F_FL_Det::Procitaj() {
         return;
     }
     ucitajOsobu();
-    napuniRacune();
-    napuniTelefone();
+    kontakti_->Fl_Id = Fl_Id;
+    kontakti_->napuni();
 }
 
 void F_FL_Det::novaOsoba() {
-    forma::prikazi(*this, kPoljaFLDet, kFizickoLice, FizickoLice());
+    for (auto polja : {forma::kPoljaOsobe, std::span<const forma::PoljeForme>(kPoljaFLDet)})
+        forma::prikazi(*this, polja, kFizickoLice, FizickoLice());
     txtSifra->setText(DajSledecuSifru(QStringLiteral("Fizicka_Lica"), QStringLiteral("Fl_Sifra"),
                                       {}, 5, QString(), QString(), QStringLiteral("0"), true));
     optMuski->setChecked(true);
@@ -259,7 +178,8 @@ void F_FL_Det::ucitajOsobu() {
         return;
     }
     const FizickoLice z = FizickoLice::izReda(fl.rsJedno);
-    forma::prikazi(*this, kPoljaFLDet, kFizickoLice, z, &fl.rsJedno);
+    for (auto polja : {forma::kPoljaOsobe, std::span<const forma::PoljeForme>(kPoljaFLDet)})
+        forma::prikazi(*this, polja, kFizickoLice, z, &fl.rsJedno);
     (z.blnPol ? optMuski : optZenski)->setChecked(true);
     (z.blnBracnoStanje ? optUBraku : optVanBraka)->setChecked(true);
 }
@@ -295,7 +215,8 @@ void F_FL_Det::Snimi() {
                                        QStringLiteral("Ime niste uneli !"));
 
     FizickoLice z;
-    forma::procitaj(*this, kPoljaFLDet, kFizickoLice, z);
+    for (auto polja : {forma::kPoljaOsobe, std::span<const forma::PoljeForme>(kPoljaFLDet)})
+        forma::procitaj(*this, polja, kFizickoLice, z);
     z.blnPol = optMuski->isChecked();
     z.blnBracnoStanje = optUBraku->isChecked();
     clsFizickaLica_BUS fl;
@@ -320,115 +241,15 @@ void F_FL_Det::Snimi() {
     if (ok) accept();
 }
 
-// ---- accounts
+// ---- accounts and phones
 
-void F_FL_Det::napuniRacune(int trId) {
-    tekuciRacun_.Izlistaj(0, Fl_Id);
-    racuni_->postavi(forma::prepisi(tekuciRacun_.rsLista, kPoljaRacuna));
-    int red = racuni_->rowCount() > 0 ? 0 : -1;
-    if (trId > 0) {
-        RecordSet rs = racuni_->recordSet();
-        for (int i = 0; i < racuni_->rowCount(); ++i) {
-            rs.setBookmark(racuni_->bookmark(i));
-            if (rs.value(QStringLiteral("Tr_Id")).toInt() == trId) red = i;
-        }
-    }
-    if (red >= 0) grdRacuni->setCurrentIndex(racuni_->index(red, 3));  // on the number
-}
-
-void F_FL_Det::cmdDodaj_Click() {
-    F_PL_Izbor::Ulaz ulaz;
-    ulaz.blnBanka = true;
-    ulaz.dodaj = false;
-    const F_PL_Izbor::Rezultat banka = F_PL_Izbor::Izaberi(ulaz);
-    if (banka.Pl_Id <= 0) return;
-    const int trId = tekuciRacun_.Dodaj(banka.Pl_Id, 0, Fl_Id, QString(), -1);
-    napuniRacune(trId);
-}
-
-void F_FL_Det::snimiRacun(int red) {
-    if (red < 0 || red >= racuni_->rowCount()) return;
-    RecordSet rs = racuni_->recordSet();
-    rs.setBookmark(racuni_->bookmark(red));
-    const int trId = rs.value(QStringLiteral("Tr_Id")).toInt();
-    // Every value of the account is written; those the card does not show come from the store.
-    tekuciRacun_.Vidi(trId);
-    if (!ImaTekuciSlog(tekuciRacun_.rsJedan)) return;
-    clsTekuciRacun::Racun r = clsTekuciRacun::Racun::izReda(tekuciRacun_.rsJedan);
-    r.Bank_Id = int(DajBrojPolja0(rs.value(QStringLiteral("Bank_Id"))));
-    r.Tr_Broj = DajTekstPolja(rs.value(QStringLiteral("Tr_Broj"))).trimmed();
-    r.Tr_Knjizica = DajLogickoPolja(rs.value(QStringLiteral("TR_Knjizica")));
-    r.Tr_Za_Platu = DajLogickoPolja(rs.value(QStringLiteral("Za_Platu")));
-    r.Tr_PodRacun = DajLogickoPolja(rs.value(QStringLiteral("Tr_Podracun")));
-    tekuciRacun_.Izmeni(r);
-}
-
+void F_FL_Det::cmdDodaj_Click() { kontakti_->cmdDodaj_Click(); }
+void F_FL_Det::cmdBrisi_Click() { kontakti_->cmdBrisi_Click(); }
 void F_FL_Det::grdRacuni_ButtonClick(int red, const QString& polje) {
-    if (red < 0 || red >= racuni_->rowCount()) return;
-    RecordSet rs = racuni_->recordSet();
-    rs.setBookmark(racuni_->bookmark(red));
-    const int trId = rs.value(QStringLiteral("Tr_Id")).toInt();
-    rs.setValue(polje, !DajLogickoPolja(rs.value(polje)));
-    rs.Update();
-    snimiRacun(red);
-    napuniRacune(trId);
+    kontakti_->grdRacuni_ButtonClick(red, polje);
 }
-
-void F_FL_Det::cmdBrisi_Click() {
-    RecordSet rs;
-    if (!tekuci(grdRacuni, racuni_, rs)) return;
-    if (DajLogickoPolja(rs.value(QStringLiteral("TR_Knjizica"))) ||
-        DajLogickoPolja(rs.value(QStringLiteral("Za_Platu"))))
-        return modOpsti::PrikaziGresku(
-            QStringLiteral("Teku}i ra~un"),
-            QStringLiteral("Ovaj ra~un se mo`e obrisati iz evidencije zaposlenih!"));
-    tekuciRacun_.Brisi(rs.value(QStringLiteral("Tr_Id")).toInt());
-    napuniRacune();
-}
-
-// ---- phones
-
-void F_FL_Det::napuniTelefone(int telId) {
-    telefon_.Izlistaj(0, Fl_Id);
-    telefoni_->postavi(forma::prepisi(telefon_.rsLista, kPoljaTelefona));
-    int red = telefoni_->rowCount() > 0 ? 0 : -1;
-    if (telId > 0) {
-        RecordSet rs = telefoni_->recordSet();
-        for (int i = 0; i < telefoni_->rowCount(); ++i) {
-            rs.setBookmark(telefoni_->bookmark(i));
-            if (rs.value(QStringLiteral("Tel_Id")).toInt() == telId) red = i;
-        }
-    }
-    if (red >= 0) grdTelefoni->setCurrentIndex(telefoni_->index(red, 3));
-}
-
-void F_FL_Det::cmdDodajTelefon_Click() {
-    const F_Telefoni_Izbor_Tipa::Rezultat tip = F_Telefoni_Izbor_Tipa::Izaberi();
-    if (tip.Tt_Id <= 0) return;
-    const int telId = telefon_.Dodaj(tip.Tt_Id, 0, Fl_Id, QString(), QString(), 0);
-    napuniTelefone(telId);
-}
-
-void F_FL_Det::snimiTelefon(int red) {
-    if (red < 0 || red >= telefoni_->rowCount()) return;
-    RecordSet rs = telefoni_->recordSet();
-    rs.setBookmark(telefoni_->bookmark(red));
-    const int telId = rs.value(QStringLiteral("Tel_Id")).toInt();
-    // The print flag is not on the card: it keeps its stored value.
-    telefon_.Vidi(telId);
-    if (!ImaTekuciSlog(telefon_.rsJedan)) return;
-    telefon_.Izmeni(telId, int(DajBrojPolja0(rs.value(QStringLiteral("Tt_Id")))),
-                    DajTekstPolja(rs.value(QStringLiteral("Tel_Broj"))).trimmed(),
-                    DajTekstPolja(rs.value(QStringLiteral("Tel_Napomena"))).trimmed(),
-                    DajLogickoPolja(telefon_.rsJedan.value(QStringLiteral("Tel_Za_Stampu"))), 0);
-}
-
-void F_FL_Det::cmdBrisiTelefon_Click() {
-    RecordSet rs;
-    if (!tekuci(grdTelefoni, telefoni_, rs)) return;
-    telefon_.Brisi(rs.value(QStringLiteral("Tel_Id")).toInt());
-    napuniTelefone();
-}
+void F_FL_Det::cmdDodajTelefon_Click() { kontakti_->cmdDodajTelefon_Click(); }
+void F_FL_Det::cmdBrisiTelefon_Click() { kontakti_->cmdBrisiTelefon_Click(); }
 
 }  // namespace zorel
 

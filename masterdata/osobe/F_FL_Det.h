@@ -3,9 +3,6 @@
 // made). The person's data are written on "Snimi"; the accounts and phones, on their tabs, are
 // written row by row at once, so those tabs are offered only for a person already saved.
 #pragma once
-#include "data/RecordSet.h"
-#include "masterdata/kontakti/clsTekuciRacun.h"
-#include "masterdata/kontakti/clsTelefoni.h"
 #include "ui/forma/Detalj.h"
 
 class QCheckBox;
@@ -13,13 +10,11 @@ class QDateEdit;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
-class QTableView;
 
 namespace zorel {
 
+class KontaktiOsobe;
 class VezaPolje;
-
-class RecordSetModel;
 
 class F_FL_Det : public Detalj {
     Q_OBJECT
@@ -52,11 +47,6 @@ class F_FL_Det : public Detalj {
   private:
     void novaOsoba();
     void ucitajOsobu();
-    void napuniRacune(int trId = 0);
-    void napuniTelefone(int telId = 0);
-    // The account row as stored, with the card's columns of the grid row laid over it.
-    void snimiRacun(int red);
-    void snimiTelefon(int red);
 
     QTabWidget* SSTab1;
     QLineEdit* txtSifra;
@@ -81,13 +71,7 @@ class F_FL_Det : public Detalj {
     QLineEdit* txtMob;
     QLineEdit* txtEmail;
     QLineEdit* txtNapomena;
-    QTableView* grdRacuni;
-    QTableView* grdTelefoni;
-    RecordSetModel* racuni_;
-    RecordSetModel* telefoni_;
-
-    clsTekuciRacun tekuciRacun_;
-    clsTelefoni telefon_;
+    KontaktiOsobe* kontakti_;
 };
 
 }  // namespace zorel

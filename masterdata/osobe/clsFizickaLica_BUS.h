@@ -25,7 +25,7 @@ class clsFizickaLica_BUS {
     RecordSet rsLista;
     // Vidi: every column of Fizicka_Lica (Fl_LBO, the health insurance number, included so that
     // a change can keep it), Fl_Naziv, MES_NAZIV, Mes_Postanski_Broj, Ops_NAZIV, MestoRodjenja,
-    // Sup, Pl_Naziv, Domaci. No row when there is no such person.
+    // Sup, Pl_Naziv, Mz_NAZIV, Domaci. No row when there is no such person.
     RecordSet rsJedno;
     // IzlistajDecu: Dec_Id, Fl_Id_Roditelj, Fl_Id_Dete, FL_PREZIME, FL_IME, FL_Datum_Rodjenja.
     RecordSet rsDeca;

@@ -49,13 +49,14 @@ const QString kVidi = QStringLiteral(
     "f.Mes_Id_Rodjenja, f.Mes_Id_SUP, f.Pl_Id_Firma, "
     "TRIM(COALESCE(f.FL_PREZIME, '') || ' ' || COALESCE(f.FL_IME, '')) AS Fl_Naziv, "
     "m.MES_NAZIV, m.Mes_Postanski_Broj, o.Ops_NAZIV, r.MES_NAZIV AS MestoRodjenja, "
-    "s.MES_NAZIV AS Sup, p.Pl_Naziv, "
+    "s.MES_NAZIV AS Sup, p.Pl_Naziv, mz.Mz_Naziv AS Mz_NAZIV, "
     "CASE WHEN COALESCE(d.Drz_Maticna, 0) <> 0 THEN -1 ELSE 0 END AS Domaci "
     "FROM Fizicka_Lica f LEFT JOIN Mesta m ON m.Mes_Id = f.Mes_Id "
     "LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id LEFT JOIN Opstine o ON o.Ops_Id = f.Ops_Id "
     "LEFT JOIN Mesta r ON r.Mes_Id = f.Mes_Id_Rodjenja LEFT JOIN Mesta s ON s.Mes_Id = "
     "f.Mes_Id_SUP "
-    "LEFT JOIN Pravna_Lica p ON p.Pl_Id = f.Pl_Id_Firma WHERE f.Fl_Id = :FlId");
+    "LEFT JOIN Pravna_Lica p ON p.Pl_Id = f.Pl_Id_Firma "
+    "LEFT JOIN Mesne_Zajednice mz ON mz.Mz_Id = f.Mz_Id WHERE f.Fl_Id = :FlId");
 
 // The values of s_FL_Dodaj and s_FL_Izmeni, by column.
 Sql::Vezivanja vrednostiOsobeProcedures(const PozivProcedure& p) {

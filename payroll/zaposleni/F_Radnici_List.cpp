@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <iterator>
 #include <memory>
 
 namespace zorel {
@@ -46,37 +47,58 @@ RecordSet noviSkupRadnika() {
     return RecordSet::napravi(p);
 }
 
-// A row of the class's list (names matched without regard to case) into the register's set.
-void prepisiRadnika(const RecordSet& izvor, RecordSet& rs, const QVariant& staz) {
+// The places of the register's fields, then of the selection's and the payment's, in a row of
+// the class's list (names matched without regard to case), looked up once per list.
+const char* const kPoljaSelekcije[] = {"Ops_Id", "Mes_Id", "Mz_Id", "Rm_Id",
+                                       "Ss_Id",  "Sss_Id", "Oj_Id"};
+const char* const kPoljaIsplate[] = {"Tekuci_Racun", "KNJIZICA", "BLAGAJNA"};
+constexpr int kBrojPoljaRadnika = int(std::size(kPoljaRadnika));
+constexpr int kPrvoPoljeSelekcije = kBrojPoljaRadnika;
+constexpr int kPrvoPoljeIsplate = kPrvoPoljeSelekcije + int(std::size(kPoljaSelekcije));
+
+MestaPolja mestaRadnika() {
+    std::vector<QString> imena;
+    for (const PoljeRadnika& f : kPoljaRadnika) imena.push_back(QLatin1String(f.ime));
+    for (const char* p : kPoljaSelekcije) imena.push_back(QLatin1String(p));
+    for (const char* p : kPoljaIsplate) imena.push_back(QLatin1String(p));
+    return MestaPolja(std::move(imena));
+}
+
+QVariant vrednostNa(const RecordSet& r, int mesto) {
+    return mesto >= 0 ? r.value(mesto) : QVariant();
+}
+
+// A row of the class's list into the register's set.
+void prepisiRadnika(const RecordSet& izvor, const std::vector<int>& mesta, RecordSet& rs,
+                    const QVariant& staz) {
     QVector<QVariant> red;
-    for (const PoljeRadnika& f : kPoljaRadnika) {
-        const QString ime = QLatin1String(f.ime);
-        if (ime == QLatin1String("Staz")) {
+    red.reserve(kBrojPoljaRadnika);
+    for (int i = 0; i < kBrojPoljaRadnika; ++i) {
+        const PoljeRadnika& f = kPoljaRadnika[i];
+        if (qstrcmp(f.ime, "Staz") == 0) {
             red.push_back(staz);
             continue;
         }
-        const QVariant v = izvor.value(ime);
+        const QVariant v = vrednostNa(izvor, mesta[size_t(i)]);
         red.push_back(f.tip == AdoTip::adVarWChar ? QVariant(DajTekstPolja(v)) : v);
     }
     rs.dodajRed(red);
 }
 
 // The selection: each chosen id equal, then the payment mode.
-bool uSelekciji(const RecordSet& r, const SelekcijaRadnika& s) {
-    const auto isto = [&r](const char* polje, int id) {
-        return id <= 0 || int(DajBrojPolja0(r.value(QLatin1String(polje)))) == id;
+bool uSelekciji(const RecordSet& r, const std::vector<int>& mesta, const SelekcijaRadnika& s) {
+    const int ids[] = {s.lngOpsId, s.lngMesId, s.lngMzId, s.lngRmId,
+                       s.lngSsId,  s.lngSssId, s.lngOjId};
+    for (size_t i = 0; i < std::size(ids); ++i)
+        if (ids[i] > 0 &&
+            int(DajBrojPolja0(vrednostNa(r, mesta[kPrvoPoljeSelekcije + i]))) != ids[i])
+            return false;
+    const auto broj = [&](int i) {
+        return DajBrojPolja0(vrednostNa(r, mesta[size_t(kPrvoPoljeIsplate + i)]));
     };
-    if (!isto("Ops_Id", s.lngOpsId) || !isto("Mes_Id", s.lngMesId) || !isto("Mz_Id", s.lngMzId) ||
-        !isto("Rm_Id", s.lngRmId) || !isto("Ss_Id", s.lngSsId) || !isto("Sss_Id", s.lngSssId) ||
-        !isto("Oj_Id", s.lngOjId))
-        return false;
-    const auto broj = [&r](const char* polje) {
-        return DajBrojPolja0(r.value(QLatin1String(polje)));
-    };
-    if (s.strIsplata == QLatin1String("TR"))
-        return broj("Tekuci_Racun") != 0 && broj("KNJIZICA") == 0;
-    if (s.strIsplata == QLatin1String("KNJIZICA")) return broj("KNJIZICA") != 0;
-    if (s.strIsplata == QLatin1String("BLAGAJNA")) return broj("BLAGAJNA") != 0;
+    if (s.strIsplata == QLatin1String("TR")) return broj(0) != 0 && broj(1) == 0;
+    if (s.strIsplata == QLatin1String("KNJIZICA")) return broj(1) != 0;
+    if (s.strIsplata == QLatin1String("BLAGAJNA")) return broj(2) != 0;
     return true;
 }
 
@@ -139,9 +161,13 @@ RecordSet F_Radnici_List::Lista() {
     RecordSet rs = noviSkupRadnika();
     radi_.Izlistaj(false);
     const QDate danas = Sat::danas();
-    if (radi_.rsLista.IsOpen())
+    MestaPolja m = mestaRadnika();
+    if (radi_.rsLista.IsOpen()) {
+        const std::vector<int>& mesta = m.u(radi_.rsLista);
         for (RecordSet r = radi_.rsLista.Clone(); !r.Eof(); r.MoveNext())
-            if (uSelekciji(r, selekcija)) prepisiRadnika(r, rs, payroll::StazReda(r, danas));
+            if (uSelekciji(r, mesta, selekcija))
+                prepisiRadnika(r, mesta, rs, payroll::StazReda(r, danas));
+    }
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -155,8 +181,9 @@ int F_Radnici_List::kartica(int editMod, int radId, int flId) {
 RecordSet F_Radnici_List::red(int radId) {
     RecordSet rs = noviSkupRadnika();
     radi_.Vidi(radId);
+    MestaPolja m = mestaRadnika();
     if (radi_.rsJedno.IsOpen() && !radi_.rsJedno.Eof())
-        prepisiRadnika(radi_.rsJedno, rs, QVariant());
+        prepisiRadnika(radi_.rsJedno, m.u(radi_.rsJedno), rs, QVariant());
     rs.zavrsiUcitavanje();
     return rs;
 }

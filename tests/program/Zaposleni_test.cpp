@@ -14,9 +14,12 @@
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/forma/Registar.h"
+#include "ui/forma/VezaPolje.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <memory>
 
 using namespace zorel;
@@ -49,7 +52,8 @@ TEST_F(ProgramZaposleniDb, PoImenuIUKatalogu) {
         EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
     for (const char* ime :
          {"F_Skolska_Sprema_List", "F_Skolska_Sprema_Det", "F_Radna_Mesta_List",
-          "F_Radna_Mesta_Det", "F_Sheme_LD_List", "F_Mesecni_Parametri_Obracuna_Zarada"}) {
+          "F_Radna_Mesta_Det", "F_Sheme_LD_List", "F_Mesecni_Parametri_Obracuna_Zarada",
+          "F_Radnici_List", "F_Radnici_Det", "F_Radnici_Izbor"}) {
         SCOPED_TRACE(ime);
         EXPECT_FALSE(modMetod::NajavljenaImena().contains(s(ime)));
         std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
@@ -107,6 +111,80 @@ TEST_F(ProgramZaposleniDb, RadnoMestoKrozRegistar) {
     EXPECT_EQ(r->vrednost(s("Rm_Sifra")).toString(), s("001"));
     EXPECT_EQ(r->vrednost(s("Sss_Naziv")).toString(), s("Nekvalifikovani radnik"));
     EXPECT_DOUBLE_EQ(r->vrednost(s("Rm_Koeficijent_Slozenosti")).toDouble(), 1.375);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// An employee added through the register's card: the card stays open on the children after the
+// first save and the register shows the new row, its seniority left empty; a person of the
+// persons register is made an employee through the same card by name, which then closes.
+TEST_F(ProgramZaposleniDb, RadnikKrozKarticu) {
+    const int mesto = broj("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id");
+    const int opstina = broj("INSERT INTO Opstine (Ops_NAZIV) VALUES ('Niš') RETURNING Ops_Id");
+    const int rm = broj(
+        "INSERT INTO Radna_Mesta (Kom_Id, Rm_Sifra, Rm_Naziv) VALUES (1, '001', 'Vozač') "
+        "RETURNING Rm_Id");
+    const int sss = broj("SELECT MIN(Sss_Id) FROM Stepen_Skolske_Spreme");
+    const auto izaberi = [](QWidget& d, const char* natpis, int id) {
+        auto* v = qobject_cast<VezaPolje*>(deo<QLabel>(d, s(natpis))->parentWidget());
+        ASSERT_TRUE(v) << natpis;
+        v->postavi(id, s("x"));
+    };
+    const auto zaposli = [&](QWidget& d) {
+        izaberi(d, "lblRadnoMesto", rm);
+        izaberi(d, "lblSSS", sss);
+        klikni(d, "cmdSnimi");
+    };
+
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_Radnici_List")));
+    auto* r = qobject_cast<Registar*>(o.get());
+    ASSERT_TRUE(r);
+    r->Show();
+    test::ModalniOdgovori m({[&](QWidget& d) {
+        EXPECT_EQ(d.windowTitle(), s(" Fizicko lice - radnik"));
+        deo<QLineEdit>(d, s("txtPrezime"))->setText(s("Perić"));
+        deo<QLineEdit>(d, s("txtIme"))->setText(s("Pera"));
+        deo<QLineEdit>(d, s("txtMaticniBroj"))->setText(s("0101990710001"));
+        izaberi(d, "lblMesto", mesto);
+        izaberi(d, "lblOpstina", opstina);
+        zaposli(d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(deo<QTabWidget>(d, s("SSTab1"))->currentIndex(), 3);
+        klikni(d, "cmdOdustani");
+    }});
+    r->Komanda(s("Dodaj"));
+    EXPECT_EQ(m.prikazane, std::vector<QString>{s("F_Radnici_Det")});
+    ASSERT_EQ(r->brojRedova(), 1);
+    EXPECT_EQ(r->vrednost(s("Fl_Prezime")).toString(), s("Perić"));
+    EXPECT_TRUE(r->vrednost(s("Staz")).isNull());
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Radi"), 1);
+
+    const int fl =
+        Sql::skalar(db(),
+                    s("INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, Ops_Id, "
+                      "Fl_JMBG) VALUES ('00009', 'Babić', 'Ana', :m, :o, '0202990710002') "
+                      "RETURNING Fl_Id"),
+                    {{s("m"), mesto}, {s("o"), opstina}})
+            .toInt();
+    std::unique_ptr<QObject> osobe(modMetod::NapraviFormu(s("F_FL_List")));
+    auto* lista = qobject_cast<Registar*>(osobe.get());
+    ASSERT_TRUE(lista);
+    lista->Show();
+    for (int i = 0; i < lista->brojRedova(); ++i) {
+        lista->PostaviRed(i);
+        if (lista->vrednost(s("Fl_Id")).toInt() == fl) break;
+    }
+    ASSERT_EQ(lista->vrednost(s("Fl_Id")).toInt(), fl);
+    m.koraci = {[&](QWidget& d) {
+        EXPECT_EQ(deo<QLineEdit>(d, s("txtPrezime"))->text(), s("Babić"));
+        zaposli(d);
+        EXPECT_FALSE(d.isVisible());
+    }};
+    auto* a = lista->findChild<QAction*>(s("mnuPrebacivanjeUZaposlene"));
+    ASSERT_TRUE(a);
+    a->trigger();
+    EXPECT_EQ(
+        Sql::skalar(db(), s("SELECT COUNT(*) FROM Radi WHERE Fl_Id = :f"), {{s("f"), fl}}).toInt(),
+        1);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

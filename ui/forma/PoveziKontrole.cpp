@@ -76,6 +76,10 @@ QLabel* oznaka(QWidget* w) {
 QString tekstKontrole(const PoljeForme& p, const QVariant& v) {
     if (v.metaType().id() == QMetaType::QString) return tekstPoveziKontrole(p, v);
     if (p.praznaNula && DajBrojPolja(v) == 0) return {};
+    if (p.jedinica > 0) {
+        const qint64 n = qint64(DajBrojPolja(v)) / p.jedinica;
+        return QString::number(p.opseg > 0 ? n % p.opseg : n);
+    }
     if (p.uTekst) return p.uTekst(DajBrojPolja(v));
     if (p.format) return modRs::Formatiraj(DajBrojPolja(v), QLatin1String(p.format));
     return tekstBroja(DajBrojPolja(v));
@@ -179,6 +183,20 @@ bool izabrano(const QWidget& forma, const PoljeForme& p) {
     const QLabel* l = labelaSelekcije(w);
     if (const auto* veza = qobject_cast<const VezaPolje*>(w)) l = veza->natpis();
     return l && !l->property("Tag").toString().trimmed().isEmpty();
+}
+
+bool imaRanijiDeo(std::span<const PoljeForme> polja, size_t i) {
+    for (size_t j = 0; j < i; ++j)
+        if (polja[j].jedinica > 0 &&
+            QLatin1String(polja[j].kolona)
+                    .compare(QLatin1String(polja[i].kolona), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QVariant deo(const PoljeForme& p, const QVariant& procitano, const QVariant& ranije, bool prvi) {
+    const double d = DajBrojPolja(procitano) * p.jedinica + (prvi ? 0.0 : DajBrojPolja(ranije));
+    return ranije.metaType().id() == QMetaType::Int ? QVariant(int(d)) : QVariant(d);
 }
 
 QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {

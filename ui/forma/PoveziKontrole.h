@@ -34,6 +34,11 @@ struct PoljeForme {
     QString (*uTekst)(double) = nullptr;
     // A selection label shared by references of two kinds: the mark before the id in its "Tag".
     const char* oznakaTaga = nullptr;
+    // A whole number kept over several boxes (months as years and months): this box shows how
+    // many `jedinica` it holds, below `opseg` of them when given (years 12 and none, months 1
+    // and 12); read back, the boxes of one column add up.
+    int jedinica = 0;
+    int opseg = 0;
 };
 
 // One control from a value (and, for a reference field, the name from the row).
@@ -62,13 +67,23 @@ void prikazi(QWidget& forma, std::span<const PoljeForme> polja, std::span<const 
             prikazi(forma, p, zapis::vrednost(z, *k), red);
 }
 
+// Whether a box before polja[i] holds another part of its column.
+bool imaRanijiDeo(std::span<const PoljeForme> polja, size_t i);
+// A part's value: the box's count in its units, added to what the earlier parts gave.
+QVariant deo(const PoljeForme& p, const QVariant& procitano, const QVariant& ranije, bool prvi);
+
 // The record's bound fields from the controls; the others stay as they are.
 template <class K>
 void procitaj(const QWidget& forma, std::span<const PoljeForme> polja, std::span<const K> kolone,
               zapis::ZapisOd<K>& z) {
-    for (const PoljeForme& p : polja)
-        if (const auto* k = zapis::nadji(kolone, QLatin1String(p.kolona)))
-            zapis::postavi(z, *k, procitaj(forma, p, zapis::vrednost(z, *k).metaType()));
+    for (size_t i = 0; i < polja.size(); ++i) {
+        const PoljeForme& p = polja[i];
+        const auto* k = zapis::nadji(kolone, QLatin1String(p.kolona));
+        if (!k) continue;
+        const QVariant sada = zapis::vrednost(z, *k);
+        const QVariant v = procitaj(forma, p, sada.metaType());
+        zapis::postavi(z, *k, p.jedinica > 0 ? deo(p, v, sada, !imaRanijiDeo(polja, i)) : v);
+    }
 }
 
 }  // namespace zorel::forma
