@@ -1,9 +1,14 @@
 #include "assets/Registracija.h"
 
+#include "assets/sifarnici/Sifarnici.h"
+
 namespace zorel::assets {
 
 void registrujMeni();
 
-void Registruj() { registrujMeni(); }
+void Registruj() {
+    registrujSifarnike();
+    registrujMeni();
+}
 
 }  // namespace zorel::assets

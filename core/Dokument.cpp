@@ -79,7 +79,7 @@ Dodatna firmaDokumenta() {
 }
 
 void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja,
-                    std::vector<Dodatna> dodatne) {
+                    std::vector<Dodatna> dodatne, PosleDodavanja posle) {
     QStringList kolone, vrednosti;
     std::vector<OpisPolja> vezane;
     for (const OpisPolja& f : polja)
@@ -97,10 +97,12 @@ void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPol
                         kolone.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                         vrednosti.join(QStringLiteral(", ")) + QStringLiteral(") RETURNING ") +
                         t.kljuc;
-    KatalogProcedura::registruj(ime, [sql, vezane](PozivProcedure& p) {
+    KatalogProcedura::registruj(ime, [sql, vezane, posle](PozivProcedure& p) {
         Sql::Vezivanja v;
         for (const OpisPolja& f : vezane) v.push_back(vezivanje(p, f));
-        p.postaviIzlaz(p.skalar(sql, v));
+        const QVariant id = p.skalar(sql, v);
+        if (posle) posle(p, id);
+        p.postaviIzlaz(id);
     });
 }
 

@@ -20,8 +20,13 @@
 #include "data/Sql.h"
 
 #include <QString>
+#include <functional>
 #include <span>
 #include <vector>
+
+namespace zorel {
+class PozivProcedure;
+}
 
 namespace zorel::dokument {
 
@@ -230,13 +235,17 @@ struct Dodatna {
 // Kom_Id of the active firm, from the add procedure's "@KomId".
 Dodatna firmaDokumenta();
 
-// The add procedure `ime` of a table: INSERT of its Upis and Dodaj fields and `dodatne`,
-// returning the new key as its output; the change procedure: UPDATE of its Upis fields by the
-// key's parameter, the rows changed as its output (its Izmeni fields too). Texts are cut to
+// What an add procedure writes after its row, in the same call (the rows made with it), given the
+// new key.
+using PosleDodavanja = std::function<void(PozivProcedure& p, const QVariant& id)>;
+
+// The add procedure `ime` of a table: INSERT of its Upis and Dodaj fields and `dodatne`, then
+// `posle`, returning the new key as its output; the change procedure: UPDATE of its Upis fields by
+// the key's parameter, the rows changed as its output (its Izmeni fields too). Texts are cut to
 // their width and stored empty as their field's Prazan says, ids of 0 and empty dates stored as
 // Null, truth values as -1 / 0.
 void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja,
-                    std::vector<Dodatna> dodatne = {});
+                    std::vector<Dodatna> dodatne = {}, PosleDodavanja posle = {});
 void registrujIzmeni(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja);
 
 // The fields of one place.

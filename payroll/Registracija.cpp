@@ -25,6 +25,7 @@ void registrujMeni();
 void registrujProcedureRadi();
 void registrujProcedureMesecnihParametara();
 void registrujProcedureSheme();
+void registrujObracune();
 
 namespace {
 
@@ -84,10 +85,12 @@ void Registruj() {
                         {[] { return new F_Radna_Mesta_List; }, {s("Show")}});
     Shema::registruj({s("payroll"), 95, s(":/payroll/schema.sql"), {}});
     Shema::registruj({s("payroll.obracuni"), 96, s(":/payroll/obracuni/schema.sql"), {}});
+    registrujObracune();
     registrujProcedureRadi();
     registrujProcedureRata();
     registrujProcedureMesecnihParametara();
     registrujProcedureSheme();
+    registrujPlate();
     registrujElementeSheme();
     modMetod::registruj(s("F_Sheme_LD_List"), {[] { return new F_Sheme_LD_List; }, {s("Show")}});
     modMetod::registruj(s("F_Mesecni_Parametri_Obracuna_Zarada"),

@@ -2,11 +2,15 @@
 // raw query of the same rows (goal within 2 times). The seniority is computed from the list's own
 // rows, as the procedure counts it, not by one procedure call per row.
 //
-//   QT_QPA_PLATFORM=offscreen bench_payroll [benchmark flags] [--radnika=N]
-//   [--motor=SQLite|PostgreSQL] (PostgreSQL: the server ZOREL_TEST_PG names)
+// Then the payroll runs and their salaries (Plate.cpp).
+//
+//   QT_QPA_PLATFORM=offscreen bench_payroll [benchmark flags] [--radnika=N] [--meseci=N]
+//   [--plata=N] [--motor=SQLite|PostgreSQL] (PostgreSQL: the server ZOREL_TEST_PG names;
+//   a small run: --radnika=50 --meseci=3 --plata=20)
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
+#include "bench/payroll/Plate.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
@@ -138,6 +142,8 @@ int main(int argc, char** argv) {
             gRadnika = std::max(1, std::atoi(argv[i] + 10));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);  // SQLite (default) or PostgreSQL
+        else
+            bench::opcijaPlata(argv[i]);
 
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);  // the register's window, offscreen
@@ -147,7 +153,7 @@ int main(int argc, char** argv) {
         napuni(db, gRadnika);
         benchmark::RunSpecifiedBenchmarks();
         bench::zatvoriGlavnu(db);
-        return true;
+        return bench::meriPlate(m);
     });
     benchmark::Shutdown();
     return rez;

@@ -125,21 +125,22 @@ TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
     sesija().lngKomId = 1;
     QStringList kodovi;
     for (const dokument::Opis* o : dokument::prijavljeni()) kodovi << o->kod;
-    EXPECT_EQ(kodovi,
-              (QStringList{s("INOTP"), s("INPRI"), s("INTR"), s("IPOV"), s("IR"),    s("ISPR"),
-                           s("KR1"),   s("MANJ"),  s("MPR"),  s("NIV"),  s("OTP"),   s("PAZ"),
-                           s("PIS"),   s("PON"),   s("POP"),  s("PRED"), s("PREN"),  s("PRI"),
-                           s("PS"),    s("RASH"),  s("RAZD"), s("REV"),  s("RN"),    s("TREB"),
-                           s("ULPOV"), s("UR"),    s("VIS"),  s("ZIPR"), s("ZU_POR")}));
+    EXPECT_EQ(
+        kodovi,
+        (QStringList{s("INOTP"), s("INPRI"), s("INTR"),  s("IPOV"), s("IR"),   s("ISPR"),  s("KR1"),
+                     s("MANJ"),  s("MPR"),   s("NIV"),   s("OP"),   s("OTP"),  s("PAZ"),   s("PIS"),
+                     s("PLT"),   s("PON"),   s("POP"),   s("PRED"), s("PREN"), s("PRI"),   s("PS"),
+                     s("RASH"),  s("RAZD"),  s("REV"),   s("RN"),   s("TREB"), s("ULPOV"), s("UR"),
+                     s("VIS"),   s("ZIPR"),  s("ZU_POR")}));
     for (const dokument::Opis* o : dokument::prijavljeni()) {
         SCOPED_TRACE(o->kod.toStdString());
         proveriTabelu(o->zaglavlje, o->polja);
         if (!o->stavke.ime.isEmpty()) proveriTabelu(o->stavke, o->poljaStavki);
 
-        imaKontrole(o->dijalog, o->polja);
+        // A dialog or register still to come is checked when it is built.
+        if (!modMetod::NajavljenaImena().contains(o->dijalog)) imaKontrole(o->dijalog, o->polja);
         if (!o->dijalogStavke.isEmpty()) imaKontrole(o->dijalogStavke, o->poljaStavki);
 
-        // A register still to come is checked when it is built.
         if (modMetod::NajavljenaImena().contains(o->registar)) continue;
         std::unique_ptr<QObject> registar(modMetod::NapraviFormu(o->registar));
         const auto* r = qobject_cast<Registar*>(registar.get());

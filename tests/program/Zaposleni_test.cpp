@@ -1,7 +1,8 @@
 // The assembled program and the employees' code lists: the procedures of the lists, the
 // workplaces and the employments are in the catalogue, the registers, dialogs and choosers are
 // made by name, the seeded degrees and statuses are there, and a workplace is added through
-// the menu's register with its degree chosen through the generic chooser of its class.
+// the menu's register with its degree chosen through the generic chooser of its class; the
+// payroll runs' procedures, dialog and choosers are there by name.
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
@@ -186,6 +187,42 @@ TEST_F(ProgramZaposleniDb, RadnikKrozKarticu) {
         Sql::skalar(db(), s("SELECT COUNT(*) FROM Radi WHERE Fl_Id = :f"), {{s("f"), fl}}).toInt(),
         1);
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The payroll runs: their procedures in the catalogue, the dialog and the choosers by name; the
+// dialog's "..." takes the type the chooser gives and keeps it when the chooser is cancelled.
+TEST_F(ProgramZaposleniDb, ObracuniPoImenu) {
+    for (const char* p :
+         {"s_Obracuni_Plata_Lista", "s_Obracuni_Plata_Vidi", "s_Obracuni_Plata_Vidi_Najnoviju",
+          "s_Obracuni_Plata_Dodaj", "s_Obracuni_Plata_Izmeni", "s_Obracuni_Plata_Brisi",
+          "s_TOP_Lista", "s_Najmanje_Zarade_Lista", "s_Najmanje_Zarade_Izmeni"})
+        EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
+    const std::pair<const char*, QString> forme[] = {
+        {"F_Obracuni_Plata_Det", s(" Obracun plate")},
+        {"F_Obracun_Plata_Izbor", s(" Izbor obracuna plata")},
+        {"F_TOP_Izbor", QString::fromUtf8(" Izbor tipa obračuna plata")}};
+    for (const auto& [ime, naslov] : forme) {
+        SCOPED_TRACE(ime);
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->objectName(), s(ime));
+        EXPECT_EQ(qobject_cast<QWidget*>(f.get())->windowTitle(), naslov);
+    }
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_Obracuni_Plata_Det")));
+    auto* d = qobject_cast<QWidget*>(o.get());
+    o->setProperty("EditMod", 2);
+    d->show();
+    test::ModalniOdgovori m({[](QWidget& izbor) {
+                                 deo<QLineEdit>(izbor, s("txtNaziv"))->setText(s("Druga pol"));
+                                 klikni(izbor, "cmdOdaberi");
+                             },
+                             [](QWidget& izbor) { klikni(izbor, "cmdOdustani"); }});
+    for (int i = 0; i < 2; ++i) {
+        klikni(*d, "cmdTip");
+        EXPECT_EQ(deo<QLabel>(*d, s("lblTip"))->text(), s("Druga polovina"));
+    }
+    EXPECT_EQ(m.prikazane, (std::vector<QString>{s("F_TOP_Izbor"), s("F_TOP_Izbor")}));
+    d->close();
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// clsStavkePlata_BUS: the value rows of a salary for the screens, and the element matrix in which
+// the calculation works: a salary's rows are copied in (NapuniNiz), worked on, and copied back
+// into the list or saved (IskopirajNizUrs). Errors are reported under "BUS.Plate".
+//
+// The matrix: kind 3 percent, 4 hours, 5 points, 6 dinars (the value columns of the editor's
+// grid), sub-order 0 to 20 (the row's Sop_Pod_Red_Br, 0 at the top level), order 1 to 15 (the
+// row's "Sort"). A row whose place lies outside it raises Greska.
+#pragma once
+#include "data/RecordSet.h"
+#include "payroll/obracuni/clsObracunPlata_BUS.h"
+#include "payroll/plate/clsPlata_BUS.h"
+#include "payroll/zaposleni/clsRadi.h"
+#include "payroll/zarade/clsMesecniParametriOP.h"
+
+#include <QString>
+
+namespace zorel {
+
+class clsStavkePlata_BUS {
+  public:
+    static constexpr int kPrvaVrsta = 3, kPoslednjaVrsta = 6, kNajvisePodRedBr = 20,
+                         kNajviseRedBr = 15;
+
+    clsStavkePlata_BUS();
+    ~clsStavkePlata_BUS();
+    clsStavkePlata_BUS(const clsStavkePlata_BUS&) = delete;
+    clsStavkePlata_BUS& operator=(const clsStavkePlata_BUS&) = delete;
+
+    RecordSet rsLista;
+    RecordSet rsJedno;
+    // The salary, its run, its employment and the month's parameters of a calculation.
+    clsPlata_BUS objPlata;
+    clsObracunPlata_BUS objObracun;
+    clsRadi objRadnik;
+    clsMesecniParametriOP objMesPar;
+
+    // -1; 0 after an error.
+    int Izlistaj(int lngPltId);
+    int Vidi(int lngSpltId);
+    // The data class's result; 0 after an error.
+    int Izmeni(int lngSpltId, double dblProcenat, double dblCasova, double dblBodova,
+               double dblDinara);
+    int Brisi(int lngSpltId);
+    int Formiraj(int lngPltId);
+    double DajVrednostPoNazivu(int lngPltId, const QString& strElement);
+    int UpisiVrednostPoNazivu(int lngPltId, const QString& strElement, double dblIznos);
+
+    // The list's rows into the matrix, each value rounded to 4 decimals (Null as 0). The matrix
+    // is cleared first, so one object used for several salaries in turn holds only the current
+    // one's values; an empty list leaves it as it is. The list is left after its last row.
+    void NapuniNiz(RecordSet& lista);
+    // The matrix back into the list's rows (a cell of 0 as Null, each row committed), or with
+    // bSnimiOdmah saved: the rows of the salary together, in one transaction, unrounded. False
+    // when the save failed (nothing of it stays; the failure is reported).
+    bool IskopirajNizUrs(RecordSet& lista, bool bSnimiOdmah);
+    // The recalculation after a change of one cell of the list's current row; the matrix then
+    // goes back to the list (or is saved) whatever the calculation returned. True only when the
+    // calculation and the copy back succeeded; false, silently, on any error.
+    bool ObradiIzmenuStavke(RecordSet& lista, int intKolona, bool bSnimiOdmah);
+
+    // The calculation's steps: the change of one cell, then every element after it, and the
+    // starting values of a new salary. They leave the matrix as it is and return true.
+    bool ObradiIzmenuJedneStavke(int intRedBr, int intPodRedBr, int intKolona, int lngSpltId);
+    bool ObradiSveStavkeNakonIzmene(RecordSet& lista);
+    bool PostaviInicijalneVrednosti(RecordSet& lista, bool bSnimiOdmah);
+
+    // A cell of the matrix; Greska outside it.
+    double& Niz(int intVrsta, int intPodRedBr, int intRedBr);
+    double Niz(int intVrsta, int intPodRedBr, int intRedBr) const;
+
+  private:
+    double niz_[kPoslednjaVrsta - kPrvaVrsta + 1][kNajvisePodRedBr + 1][kNajviseRedBr] = {};
+};
+
+}  // namespace zorel
