@@ -85,6 +85,7 @@ void Registruj() {
                         {[] { return new F_Radna_Mesta_List; }, {s("Show")}});
     Shema::registruj({s("payroll"), 95, s(":/payroll/schema.sql"), {}});
     Shema::registruj({s("payroll.obracuni"), 96, s(":/payroll/obracuni/schema.sql"), {}});
+    Shema::registruj({s("payroll.krediti"), 98, s(":/payroll/krediti/schema.sql"), {}});
     registrujObracune();
     registrujProcedureRadi();
     registrujProcedureRata();

@@ -45,10 +45,6 @@ QString obracuni(const char* uslov) {
     return QLatin1String(kKoloneObracuna).arg(QLatin1String(uslov));
 }
 
-bool imaKolonu(const QSqlDatabase& db, const QString& tabela, const QString& kolona) {
-    return Sql::kolone(db, tabela).contains(kolona, Qt::CaseInsensitive);
-}
-
 void brisiObracun(PozivProcedure& p) {
     const Sql::Vezivanja id{{QStringLiteral("OpId"), p.pInt(QStringLiteral("@OpId"))}};
     if (p.skalar(QStringLiteral("SELECT COUNT(*) FROM Obracuni_Plata WHERE Op_Id = :OpId AND "
@@ -59,11 +55,7 @@ void brisiObracun(PozivProcedure& p) {
                      QStringLiteral("Obra~un plata je proknji`en u glavnu knjigu, ne mo`e se "
                                     "obrisati."));
     const QString plate = QStringLiteral("(SELECT Plt_Id FROM Plate WHERE Op_Id = :OpId)");
-    const QString rate = QStringLiteral("Uplate_Rata_Kredita");
-    if (imaKolonu(p.db(), rate, QStringLiteral("Op_Id")))
-        p.izvrsi(QStringLiteral("DELETE FROM Uplate_Rata_Kredita WHERE Op_Id = :OpId"), id);
-    else if (imaKolonu(p.db(), rate, QStringLiteral("Plt_Id")))
-        p.izvrsi(QStringLiteral("DELETE FROM Uplate_Rata_Kredita WHERE Plt_Id IN ") + plate, id);
+    p.izvrsi(QStringLiteral("DELETE FROM Uplate_Rata_Kredita WHERE Op_Id = :OpId"), id);
     p.izvrsi(QStringLiteral("DELETE FROM Stavke_Plata WHERE Plt_Id IN ") + plate, id);
     p.izvrsi(QStringLiteral("DELETE FROM Plate WHERE Op_Id = :OpId"), id);
     p.izvrsi(QStringLiteral("DELETE FROM Najmanje_Zarade WHERE Op_Id = :OpId"), id);
