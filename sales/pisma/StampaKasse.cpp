@@ -155,6 +155,8 @@ std::shared_ptr<report::StranicaModel> Slozi(int pisId, bool saPDV) {
                 p.odgovornoLice.trimmed().isEmpty() ? s("Odgovorno lice") : UYu(p.odgovornoLice));
         } else {
             rptPIS_Kassa::Tekstovi(r, kassaPisma::BezPDV(k), napomena);
+            // The invoices stand in the description; no table is given.
+            rptPIS_Kassa::BezTabele(r);
             Prikazi(r, "secDeoZaPartnera", false);
             Prikazi(r, "txtNapomenaZaPDV", false);
             tabela = rptPIS_Kassa::NoviSkup();

@@ -171,6 +171,11 @@ void Tekstovi(Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomena) 
     r.objekat(s("lblNapomena"))->vidljiv = napomena.size() >= 6;
 }
 
+void BezTabele(Izvestaj& r) {
+    for (const char* ime : {"secZaglavlje", "secHeder", "secStavkaRacun", "secUkupno"})
+        sakrijKasse(r, ime, true);
+}
+
 RecordSet Popuni(Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomena) {
     Tekstovi(r, k, napomena);
     sakrijKasse(r, "secZaglavlje", !k.zaglavlje);
@@ -180,8 +185,7 @@ RecordSet Popuni(Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomen
         rs.dodajRed({x.racun, x.osnovica, x.stopa, x.porez, x.ukupno});
     if (k.redovi.empty()) {
         rs.dodajRed({QString(), QVariant(), QVariant(), QVariant(), QVariant()});
-        for (const char* ime : {"secZaglavlje", "secHeder", "secStavkaRacun", "secUkupno"})
-            sakrijKasse(r, ime, true);
+        BezTabele(r);
     }
     rs.zavrsiUcitavanje();
     return rs;

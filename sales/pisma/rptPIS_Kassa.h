@@ -23,6 +23,8 @@ RecordSet Primer();
 RecordSet Popuni(report::Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomena);
 // The texts alone, with the rules of the three text sections (the table's sections untouched).
 void Tekstovi(report::Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomena);
+// The invoice table's heading, lines and totals hidden (a note without table records).
+void BezTabele(report::Izvestaj& r);
 // The pictures from the folder, ".bmp" before ".jpg": the header and footer sections hidden
 // without theirs, the logos and the partner's frame left empty.
 void Slike(report::Izvestaj& r, const QString& folder);

@@ -410,10 +410,17 @@ StampaGrida::StampaGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nu
     }
     for (int i : izvori_) {
         tipovi_.push_back(rs.definicija(i).tip);
-        const bool cena =
-            rs.definicija(i).ime.compare(QLatin1String("Znl_Prod_Cena"), Qt::CaseInsensitive) == 0;
-        mesta_.push_back(cena && decimala >= 1 ? 4 : decimala);
+        const QString& ime = rs.definicija(i).ime;
+        const bool cena = ime.compare(QLatin1String("Znl_Prod_Cena"), Qt::CaseInsensitive) == 0;
+        mesta_.push_back(decimala < 1           ? decimala
+                         : cena                 ? 4
+                         : JePoljeKolicine(ime) ? std::max(decimala, 4)
+                                                : decimala);
     }
+}
+
+bool JePoljeKolicine(const QString& ime) {
+    return ime.contains(QLatin1String("kolicin"), Qt::CaseInsensitive);
 }
 
 int StampaGrida::indeksPolja(const QString& ime) const {

@@ -160,8 +160,8 @@ RecordSet KopirajRsUWin(const RecordSet& rs);
 // source field's type: texts trimmed (kept in Unicode: printing draws Unicode), truth values
 // "*" or " ", dates "dd.mm.yy" (a time of day alone "HH.mm.ss"), doubles rounded to 6 places
 // and written "-1,234.50" with `decimala` places (0: the whole part cut; "Znl_Prod_Cena"
-// always 4; trailing zeros dropped, never fewer than two), 0 as "" unless `nule`; every other
-// value as its text. Null stays Null.
+// always 4, a quantity at least 4, so it prints as typed; trailing zeros dropped, never fewer
+// than two), 0 as "" unless `nule`; every other value as its text. Null stays Null.
 RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala);
 RecordSet NapraviRsIzGrida(const RecordSet& rs, const QTableView* grid, bool nule, int decimala);
 // The print set's fields and the text of each of its cells, written from the source row when
@@ -182,6 +182,8 @@ class StampaGrida {
     std::vector<int> izvori_, tipovi_, mesta_;
     bool nule_;
 };
+// A quantity's field: its name holds "Kolicin" (letter case ignored).
+bool JePoljeKolicine(const QString& ime);
 // One double in the print set's form, the Serbian way: truncated to a whole number without
 // decimals, otherwise rounded and written with at least two of its decimals (1.234,5 -> 1.234,50).
 QString FormatirajBroj(double vrednost, int decimala, bool nule);

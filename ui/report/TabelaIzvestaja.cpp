@@ -1,6 +1,52 @@
 #include "ui/report/TabelaIzvestaja.h"
 
+#include "data/modFont.h"
+#include "ui/report/Crtac.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace zorel::report {
+
+namespace {
+
+// The wider of the 7-bit text and its letters as drawn.
+double sirinaTeksta(const QString& tekst, double velicina) {
+    const QFontMetricsF mere(Crtac::qfont(fontTabele(velicina, true)));
+    return std::max(mere.horizontalAdvance(tekst),
+                    mere.horizontalAdvance(modFont::ZaPrikaz(tekst)));
+}
+
+// The heading's three lines fitted to the box's width, each with its type size: a line too
+// wide breaks at its last blank that fits while the bottom line is free (the lines under it
+// move down); one still too wide steps its type down by half a point, to 5 at the least.
+std::array<std::pair<QString, double>, 3> redoviNaslova(const char* const (&naslov)[3],
+                                                        double sirina, double velicina) {
+    QStringList redovi;
+    for (const char* red : naslov) redovi << QString::fromLatin1(red);
+    for (int red = 0; red < 2; ++red) {
+        const QString tekst = redovi[red];
+        if (!redovi[2].isEmpty() || sirinaTeksta(tekst, velicina) <= sirina) continue;
+        for (qsizetype i = tekst.lastIndexOf(u' '); i > 0; i = tekst.lastIndexOf(u' ', i - 1))
+            if (sirinaTeksta(tekst.left(i), velicina) <= sirina) {
+                redovi.removeLast();
+                redovi[red] = tekst.left(i);
+                redovi.insert(red + 1, tekst.mid(i + 1));
+                break;
+            }
+    }
+    std::array<std::pair<QString, double>, 3> r;
+    for (int red = 0; red < 3; ++red) {
+        double v = velicina;
+        while (v > 5 && sirinaTeksta(redovi[red], v) > sirina) v -= 0.5;
+        r[std::size_t(red)] = {redovi[red], v};
+    }
+    return r;
+}
+
+}  // namespace
 
 void DodajTabelu(Izvestaj& r, Sekcija& naslovi, Sekcija& detalji, Sekcija* ukupno,
                  std::initializer_list<KolonaTabele> kolone, const OpcijeTabele& o) {
@@ -21,14 +67,17 @@ void DodajTabelu(Izvestaj& r, Sekcija& naslovi, Sekcija& detalji, Sekcija* ukupn
                            visinaBroja - 20, n, fontTabele(o.velicinaNaslova))
                     .poravnanje = Poravnanje::Centar;
             }
+            const auto redovi = redoviNaslova(k.naslov, sirina - 20, o.velicinaNaslova);
             for (int red = 0; red < 3; ++red)
-                if (*k.naslov[red])
+                if (!redovi[red].first.isEmpty()) {
+                    Font font = fontTabele(o.velicinaNaslova, true);
+                    font.velicina = redovi[red].second;
                     naslovi
                         .tekst(QStringLiteral("lblNaslov") + n + u'_' + QString::number(red + 1),
-                               k.levo + 10, 30 + red * 220, sirina - 20, 220,
-                               QString::fromLatin1(k.naslov[red]),
-                               fontTabele(o.velicinaNaslova, true))
+                               k.levo + 10, 30 + red * 220, sirina - 20, 220, redovi[red].first,
+                               font)
                         .poravnanje = Poravnanje::Centar;
+                }
         }
         if (polje.isEmpty()) continue;
         Objekat& f = detalji.polje(QStringLiteral("fld") + polje, polje, k.levo + 20, 0,

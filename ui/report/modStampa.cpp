@@ -29,6 +29,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace zorel::modStampa {
 
@@ -362,6 +364,12 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
             if (stampa_(i) && !(bezPraznih && uListi(p.prazne, grid[i].polje))) s += sirine[i];
         return s;
     };
+    // The place of a column's data field (the first field's own); any other sits 30 twips right
+    // of its column's rule and ends 20 short of the next, at any scale.
+    const auto mestoPolja = [&](bool prvo, int c) -> std::pair<int, int> {
+        if (prvo) return {160, celo(sirine[c] * k - 150)};
+        return {celo((70 + pre(c, true)) * k) + 30, celo(sirine[c] * k - 50)};
+    };
     const auto opis = opisi(p.labele);
 
     // 8. Every object after the first section, by its name.
@@ -428,14 +436,7 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                     o.vidljiv = false;
                     continue;
                 }
-                const double w = sirine[c];
-                if (n == 1) {
-                    o.levo = 160;
-                    o.sirina = celo(w * k - 150);
-                } else {
-                    o.levo = celo((120 + pre(c, true)) * k);
-                    o.sirina = celo(w * k - 50);
-                }
+                std::tie(o.levo, o.sirina) = mestoPolja(n == 1, c);
                 o.poravnanje = PoravnanjeIzGrida(grid[c].poravnanje);
                 continue;
             }
@@ -450,8 +451,10 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                 if (f < 0 || f >= rptLista::kPoljaPodataka) continue;
                 o.izvor = QStringLiteral("Zbir_Suma_") + QString::number(f + 1);
                 o.vidljiv = true;
-                o.levo = celo((160 + pre(n - 1, true)) * k - 440);
-                o.sirina = celo(sirine[n - 1] * k + 390);
+                // Right-aligned under its column's numbers, 440 twips wider to the left.
+                const auto [levo, sirina] = mestoPolja(f == 0, n - 1);
+                o.levo = levo - 440;
+                o.sirina = sirina + 440;
                 // A total reaching left over its column stops where the total before it ends.
                 if (o.levo < krajSume) {
                     o.sirina -= krajSume - o.levo;
@@ -459,8 +462,11 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                 }
                 krajSume = o.levo + o.sirina;
                 o.poravnanje = Poravnanje::Desno;
-                // The totals with the decimals the rows print (kilograms to the gram).
-                if (p.decimala > 2)
+                // The totals with the decimals the rows print (kilograms to the gram, a
+                // quantity as typed).
+                if (modRs::JePoljeKolicine(kol.polje) && p.decimala >= 1 && p.decimala <= 4)
+                    o.format = QString::fromLatin1(kFormatKolicine);
+                else if (p.decimala > 2)
                     o.format = QStringLiteral("##,##0.") + QString(p.decimala, u'0');
             }
         }

@@ -12,12 +12,16 @@
 #include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
 #include "production/nalozi/KratkiNalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/OdgovoriIzbora.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -611,6 +615,26 @@ TEST_F(RadniNalogKratkiListaDb, DispecerOtvaraRegistre) {
     std::unique_ptr<QObject> b(
         modMetod::DajObjekat(tRadniNalogKratkiLista("F_RN_Kratki_Braven_Lista")));
     EXPECT_NE(qobject_cast<F_RN_Kratki_Braven_Lista*>(b.get()), nullptr);
+}
+
+// One posted order of 3.333 @ 99.99 and 7.5 @ 12.40 printed alone: each line's quantity as
+// typed and quantity x price = its value, every number inside its column, nothing cut.
+TEST_F(RadniNalogKratkiListaDb, StampaJednogKaoOtkucana) {
+    int z = nalogSaCentima();
+    ASSERT_TRUE(rn.Proknjizi(z));
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    naRed(f, z);
+    Izv_Opsti::instanca().rptIzvor.reset();
+    {
+        const test::OdgovoriIzbora pregled;
+        f.StampajJedan();
+        EXPECT_EQ(pregled.prikazane, std::vector<QString>{s("Izv_Opsti")});
+    }
+    const auto m = Izv_Opsti::instanca().rptIzvor;
+    ASSERT_NE(m, nullptr);
+    test::StraneIzgleda(*m).KaoOtkucana({{3.333, 0, 0}, {7.5, 0, 0}},
+                                        kDatumRadniNalogKratkiLista.date());
 }
 
 }  // namespace

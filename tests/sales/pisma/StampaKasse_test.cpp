@@ -491,7 +491,10 @@ TEST_F(StampaKasseDb, BezPDV) {
         EXPECT_TRUE(o.tekst.contains(u8(t))) << t << "\n" << o.tekst.toStdString();
     for (const char* t : {"Ovo odobrenje", "S-9", "|21000 Novi Sad|", "OBAVEŠTENJE"})
         EXPECT_FALSE(o.tekst.contains(u8(t))) << t;
-    EXPECT_FALSE(o.sekcije.contains(s("secDeoZaPartnera")));
+    // No invoice table: neither its heading nor totals of 0,00.
+    for (const char* sekcija : {"secDeoZaPartnera", "secZaglavlje", "secStavkaRacun", "secUkupno"})
+        EXPECT_FALSE(o.sekcije.contains(s(sekcija))) << sekcija;
+    EXPECT_FALSE(test::StraneIzgleda(*m).Ima(0)) << o.tekst.toStdString();
     test::StraneIzgleda(*m).BezPreklapanja();
 
     const int f = pismo({.fl = osoba, .duguje = -99.99});

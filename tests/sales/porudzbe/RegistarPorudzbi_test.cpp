@@ -824,24 +824,14 @@ TEST_F(DokumentiRegistraPorudzbiDb, LinijeSeRacunaju) {
     F_Porudzba_Kupca_Lista f;
     f.OsveziListu();
     f.PostaviRed(0);
-    // Exception: the common form is the register's generic print, which prints the grid's
-    // quantity with two decimals and draws its numbers over the column rules.
-    const std::pair<const char*, const char*> izgledi[] = {
-        {"RAMIN", nullptr}, {"", "common form: quantity 3,33, numbers over the rules"}};
-    for (const auto& [tip, izuzetak] : izgledi) {
+    for (const char* tip : {"RAMIN", ""}) {
         SCOPED_TRACE(tip);
         sesija().strTipIR = s(tip);
         Izv_Opsti::instanca().rptIzvor.reset();
         f.StampajJednu();
         const auto m = Izv_Opsti::instanca().rptIzvor;
         ASSERT_NE(m, nullptr);
-        const auto provera = [&] {
-            test::StraneIzgleda(*m).KaoOtkucana({{3.333, 7.5, 20}, {2.5, 0, 10}}, dan(2, 1).date());
-        };
-        if (izuzetak)
-            test::StraneIzgleda::JosNeProlazi(izuzetak, provera);
-        else
-            provera();
+        test::StraneIzgleda(*m).KaoOtkucana({{3.333, 7.5, 20}, {2.5, 0, 10}}, dan(2, 1).date());
     }
 }
 

@@ -435,9 +435,8 @@ TEST_F(PovratnicaEkraniDb, KnjizenjeSvih) {
 }
 
 // 3.333 @ 99.99 and 2.5 @ 40.01 (a return has neither discount nor VAT), both single prints:
-// each quantity as typed and quantity x price = the line's value. Exception: both are the
-// register's generic print, which prints the grid's quantity with two decimals (the official
-// one its numbers over the column rules).
+// each quantity as typed and quantity x price = the line's value, every number inside its
+// column (the official one, with columns left out, at a larger scale).
 TEST_F(PovratnicaEkraniDb, StampaLinijeSeRacunaju) {
     const int zip = povratnica(QDate(2026, 6, 15), 1, kupac);
     clsPovratnicaKupca().DodajStavku(zip, roba("A1"), 1, 3.333, 99.99, 143.99);
@@ -451,9 +450,7 @@ TEST_F(PovratnicaEkraniDb, StampaLinijeSeRacunaju) {
         zvanicno ? f.StampajZvanicno() : f.StampajJednu();
         const auto m = Izv_Opsti::instanca().rptIzvor;
         ASSERT_NE(m, nullptr);
-        test::StraneIzgleda::JosNeProlazi("generic print: quantity 3,33", [&] {
-            test::StraneIzgleda(*m).KaoOtkucana({{3.333, 0, 0}, {2.5, 0, 0}}, QDate(2026, 6, 15));
-        });
+        test::StraneIzgleda(*m).KaoOtkucana({{3.333, 0, 0}, {2.5, 0, 0}}, QDate(2026, 6, 15));
     }
 }
 

@@ -269,7 +269,7 @@ TEST_F(PrijemnicaRegistarDb, StampaJednePrijemnice) {
     EXPECT_TRUE(obicna.contains(s("Prijemnica br. 1"))) << obicna.toStdString();
     EXPECT_TRUE(obicna.contains(s("prvidrugi"))) << obicna.toStdString();
     EXPECT_TRUE(obicna.contains(s("333,27"))) << obicna.toStdString();
-    EXPECT_TRUE(obicna.contains(s("|3,33|"))) << obicna.toStdString();
+    EXPECT_TRUE(obicna.contains(s("|3,333|"))) << obicna.toStdString();
     EXPECT_TRUE(obicna.contains(s("Nalog izdao"))) << obicna.toStdString();
     EXPECT_EQ(f.vrednost(s("Zup_Red_Br")).toInt(), 1);
 

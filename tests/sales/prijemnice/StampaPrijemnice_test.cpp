@@ -250,9 +250,13 @@ TEST_F(StampaPrijemniceDb, LinijeSeRacunaju) {
     evidencioni.LinijeKaoOtkucane(linije);
     evidencioni.SamoSrpskiBrojevi();
     evidencioni.DatumNezavisanOdJezika(QDate(2026, 6, 10), QLocale());
-    // Exception: the heading "(dodata vrednost)" is wider than its column of the shared table.
-    test::StraneIzgleda::JosNeProlazi("rptEviList: heading cut",
-                                      [&] { evidencioni.BezOdsecanja(); });
+    evidencioni.BezOdsecanja();
+    // The commission's heading wraps within its column, every word kept.
+    QStringList provizija;
+    for (const char* ime : {"lblNaslov7_1", "lblNaslov7_2", "lblNaslov7_3"})
+        if (const report::Stavka* x = predato.back()->stranica(0)->prva(s(ime)))
+            provizija << x->tekst;
+    EXPECT_EQ(provizija, QStringList({s("Provizija"), s("(dodata"), s("vrednost)")}));
     stampaZak::OtkupniList(ucitaj(zup));
     ASSERT_EQ(predato.size(), 2u);
     test::StraneIzgleda otkupni(*predato.back());

@@ -7,7 +7,6 @@
 #include "ui/report/Izvestaj.h"
 #include "ui/report/StranicaModel.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <QDate>
 #include <QFontMetricsF>
@@ -244,20 +243,6 @@ class StraneIzgleda {
                         << "\" over a rule at " << l.x1();
             }
         }
-    }
-
-    // A check of a layout on a named exception list (a known fault, reported): its failures stay
-    // out of the test, and a check that passes fails it, so the layout leaves the list.
-    template <class Provera>
-    static void JosNeProlazi(const char* izuzetak, Provera&& provera) {
-        ::testing::TestPartResultArray greske;
-        {
-            const ::testing::ScopedFakeTestPartResultReporter presretac(
-                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
-                &greske);
-            provera();
-        }
-        EXPECT_GT(greske.size(), 0) << izuzetak << ": passes now; take it off the exception list";
     }
 
   private:

@@ -103,7 +103,7 @@ TEST_F(StampaTrebovanjaDb, StampaDokumenta) {
          true,
          {s("Potpis")},
          {s("Primio"), s("Predao")},
-         {s("333,27"), s("93,00"), s("3,33"), s("12,40")}},
+         {s("333,27"), s("93,00"), s("3,333"), s("12,40")}},
         {KT::TREB,
          "BREM",
          "",

@@ -69,6 +69,36 @@ TEST(modRs, RsIzGridaVrednostiIFormati) {
                                         "Čačak|2|-123,00|14.05.09| |0,1235", "<N>|12||<N>| |<N>"}));
 }
 
+// A quantity's field prints as typed, up to four decimals, whatever the caller's places; other
+// numbers keep them, and none cuts the whole part.
+TEST(modRs, StampaKolicineKaoOtkucane) {
+    struct Slucaj {
+        const char* polje;
+        int decimala;
+        double v;
+        const char* tekst;
+    };
+    const Slucaj slucajevi[] = {
+        {"Sipor_Kolicina", 2, 3.333, "3,333"},
+        {"SIP_KOLICINA", 2, 2.5, "2,50"},
+        {"Snl_Kolicina", 2, 1.23456, "1,2346"},
+        {"Kolicina", 3, 1234.5678, "1.234,5678"},
+        {"Kolicina", 6, 1.234567, "1,234567"},
+        {"Kolicina", 0, 3.333, "3"},
+        {"Iznos", 2, 3.333, "3,33"},
+        {"Sipor_Rabat", 2, 7.5, "7,50"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        const QString polje = QString::fromLatin1(c.polje);
+        RecordSet rs = RecordSet::napravi({{polje, AdoTip::adDouble, 8}});
+        rs.dodajRed({c.v});
+        rs.zavrsiUcitavanje();
+        const StampaGrida stampa(rs, {{polje, polje, 1000}}, false, c.decimala);
+        EXPECT_EQ(stampa.tekst(0, c.v).toString(), QString::fromLatin1(c.tekst))
+            << c.polje << " " << c.decimala;
+    }
+}
+
 TEST(modRs, FormatBroja) {
     struct Slucaj {
         double v;

@@ -82,7 +82,8 @@ TEST(rptLista, RasporedKolona) {
     const modRs::KoloneGrida abc = {kolonaRptLista("A", 2000), kolonaRptLista("B", 3000),
                                     kolonaRptLista("C", 1000)};
     const std::vector<Slucaj> slucajevi = {
-        // G = 6000: every position scaled by 10950 / 6000.
+        // G = 6000: every position scaled by 10950 / 6000; a field 30 twips right of its
+        // column's rule, a total right-aligned with it.
         {"skaliranje",
          abc,
          "C",
@@ -96,10 +97,10 @@ TEST(rptLista, RasporedKolona) {
           {"Linija2", 9253},
           {"Linija3", -1},
           {"Polje1", 160, 3500},
-          {"Polje2", 3869, 5425},
-          {"Polje3", 9344, 1775},
+          {"Polje2", 3808, 5425},
+          {"Polje3", 9283, 1775},
           {"Polje4", -1},
-          {"Suma3", 8977, 2215},
+          {"Suma3", 8843, 2215},
           {"Suma1", -1},
           {"Suma2", -1},
           {"txtUkupno", 150, 1500},
@@ -115,7 +116,7 @@ TEST(rptLista, RasporedKolona) {
           {"Linija1", 4480},
           {"Linija2", -1},
           {"Polje2", -1},
-          {"Polje3", 4588, 6442},
+          {"Polje3", 4510, 6442},
           {"txtUkupno", -1}}},
         // A hidden column counts nowhere; the total sums its own column's field.
         {"skrivena",
@@ -128,9 +129,9 @@ TEST(rptLista, RasporedKolona) {
           {"Linija1", 4533},
           {"Linija2", -1},
           {"Polje1", 160, 4230},
-          {"Polje2", 4643, 6520},
+          {"Polje2", 4563, 6520},
           {"Polje3", -1},
-          {"Suma3", 4290, 6960}}},
+          {"Suma3", 4123, 6960}}},
         // List 7: left out of G and of every position.
         {"lista 7",
          abc,
@@ -142,7 +143,7 @@ TEST(rptLista, RasporedKolona) {
           {"Linija1", 7556},
           {"Linija2", -1},
           {"Polje2", -1},
-          {"Polje3", 7738, 3600}}},
+          {"Polje3", 7586, 3600}}},
         // List 8: heading and line stay, cells empty, fields and totals right of it close up.
         {"lista 8",
          abc,
@@ -152,8 +153,8 @@ TEST(rptLista, RasporedKolona) {
          {{"txt2", 3796, 5435},
           {"Linija2", 9253},
           {"Polje2", -1},
-          {"Polje3", 3869, 1775},
-          {"Suma3", 3502, 2215}}},
+          {"Polje3", 3808, 1775},
+          {"Suma3", 3368, 2215}}},
     };
     for (const Slucaj& s : slucajevi) {
         modStampa::ParametriListe p;
@@ -165,6 +166,43 @@ TEST(rptLista, RasporedKolona) {
         ASSERT_EQ(m->brojStrana(), 1) << s.ime;
         proveri(*m, s.mesta, s.ime);
     }
+}
+
+// Quantities 3.333 and 2.5 (at 99.99 and 40.02) print as typed, their total too, the amounts
+// with two decimals; at a scale above 1 every number stands between its column's rules.
+TEST(rptLista, KolicineUKolonama) {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Rob_Naziv"), AdoTip::adVarWChar, 20},
+                                       {QStringLiteral("Sipor_Kolicina"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Sipor_Vrednost"), AdoTip::adDouble, 8}});
+    rs.dodajRed({QStringLiteral("A"), 3.333, 3.333 * 99.99});
+    rs.dodajRed({QStringLiteral("B"), 2.5, 2.5 * 40.02});
+    rs.zavrsiUcitavanje();
+    modStampa::ParametriListe p;
+    p.sume = QStringLiteral("Sipor_Kolicina,Sipor_Vrednost");
+    const auto m = modStampa::NapraviListu(
+        rs,
+        {kolonaRptLista("Rob_Naziv", 2000, true, 0), kolonaRptLista("Sipor_Kolicina", 900, true, 1),
+         kolonaRptLista("Sipor_Vrednost", 1100, true, 1)},
+        p);
+    ASSERT_TRUE(m);
+    const auto s = m->stranica(0);
+    const auto tekstovi = [&](const char* ime) {
+        QStringList t;
+        for (const Stavka* x : s->objekta(QString::fromLatin1(ime))) t << x->tekst;
+        return t;
+    };
+    EXPECT_EQ(tekstovi("Polje2"), QStringList({"3,333", "2,50"}));
+    EXPECT_EQ(tekstovi("Polje3"), QStringList({"333,27", "100,05"}));
+    EXPECT_EQ(tekstovi("Suma2"), QStringList({"5,833"}));
+    EXPECT_EQ(tekstovi("Suma3"), QStringList({"433,32"}));
+    const int pravilo1 = s->prva(QStringLiteral("Linija1"))->linija.x1();
+    const int pravilo2 = s->prva(QStringLiteral("Linija2"))->linija.x1();
+    for (const Stavka* x : s->objekta(QStringLiteral("Polje2"))) {
+        EXPECT_GT(x->mesto.left(), pravilo1);
+        EXPECT_LT(x->mesto.left() + x->mesto.width(), pravilo2);
+    }
+    for (const Stavka* x : s->objekta(QStringLiteral("Polje3")))
+        EXPECT_GT(x->mesto.left(), pravilo2);
 }
 
 TEST(rptLista, ZbiroviITekstovi) {
@@ -287,7 +325,7 @@ TEST(rptLista, NajviseDvadesetSestKolona) {
     rs.zavrsiUcitavanje();
     const auto m = modStampa::NapraviListu(rs, grid, {});
     // G counts the 26 printable positions only, so the table spans the page.
-    proveri(*m, {{"txt26", 10596, 381}, {"Linija25", 10588}, {"Polje26", 10630, 371}}, "26");
+    proveri(*m, {{"txt26", 10596, 381}, {"Linija25", 10588}, {"Polje26", 10618, 371}}, "26");
     const auto s = m->stranica(0);
     int naslova = 0;
     for (const Stavka& st : s->stavke)
