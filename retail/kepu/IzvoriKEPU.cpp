@@ -48,11 +48,12 @@ struct MestoIzvoraKEPU {
 };
 MestoIzvoraKEPU mestoIzvora(int broj) {
     static const MestoIzvoraKEPU mesta[] = {
-        {1, 2, 1},   {2, 2, 2},   {3, 1, 3},   {4, 1, 4},   {0, 2, 0},   {0, 2, 0},   {0, 2, 0},
-        {5, 2, 5},   {6, 1, 6},   {7, 2, 7},   {8, 1, 0},   {9, 2, 8},   {10, 2, 10}, {11, 2, 11},
-        {12, 2, 12}, {13, 2, 13}, {14, 1, 14}, {15, 2, 15}, {16, 2, 0},  {17, 2, 0},  {18, 2, 0},
-        {19, 2, 0},  {20, 3, 0},  {21, 3, 0},  {22, 3, 0},  {23, 2, 16}, {24, 2, 17}, {25, 1, 18},
-        {26, 1, 19}, {0, 2, 0},   {27, 2, 20}, {0, 2, 0},   {28, 2, 21}, {29, 0, 22}, {30, 3, 23}};
+        {1, 2, 1},   {2, 2, 2},   {3, 1, 3},   {4, 1, 4},   {0, 2, 0},   {0, 2, 0},
+        {0, 2, 0},   {5, 2, 5},   {6, 1, 6},   {7, 2, 7},   {8, 1, 0},   {9, 2, 8},
+        {10, 2, 10}, {11, 2, 11}, {12, 2, 12}, {13, 2, 13}, {14, 1, 14}, {15, 2, 15},
+        {16, 2, 0},  {17, 2, 0},  {18, 2, 0},  {19, 2, 0},  {20, 3, 0},  {21, 3, 0},
+        {22, 3, 0},  {23, 2, 16}, {24, 2, 17}, {25, 1, 18}, {26, 1, 19}, {0, 2, 0},
+        {27, 2, 20}, {0, 2, 0},   {28, 2, 21}, {29, 0, 22}, {30, 3, 23}, {31, 1, 0}};
     return mesta[broj - 1];
 }
 // Adds the source numbered `broj` before 2010 under its number in the layout, when it has one.
@@ -597,7 +598,7 @@ void izvoriMaloprodajeKEPU(const Opcije& o, std::vector<Izvor>& r) {
     }
 }
 
-// Sources: the transfers, internal documents, shortages, surpluses and invoice payments (26-35).
+// Sources: the transfers, internal documents, shortages, surpluses and invoice payments (26-36).
 void izvoriPrenosaKEPU(const Opcije& o, std::vector<Izvor>& r) {
     const auto dodaj = [&](int broj, QStringList tabele, QString sql) {
         dodajIzvor(o, r, broj, std::move(tabele), std::move(sql));
@@ -656,6 +657,13 @@ void izvoriPrenosaKEPU(const Opcije& o, std::vector<Izvor>& r) {
         i.lok = s("z.Zlg_Id_Ulaz");
         i.zad = zbir("s.Sio_Kolicina", p(o, "s.Sio_Prod_Cena", "s.Sio_Cena"));
         dodaj(32, tabeleOtpI, dokument(o, i));
+        // From 2010, the goods a dispatch brought into the location, at the selling price the
+        // location took them at.
+        if (od2010(o)) {
+            i.lok = s("z.Zio_Ulaz_Knjizen");
+            i.zad = zbir("s.Sio_Kolicina", s("COALESCE(s.Sio_Prod_Cena_Ulaz, 0)") + pdvKEPU(o));
+            dodaj(36, tabeleOtpI, dokument(o, i));
+        }
     }
     dodaj(33, {s("Zag_Manjak"), s("Stv_Manjak"), sve},
           dokument(o, jednostavan("Zag_Manjak", "Stv_Manjak", "Zma_Id", "Zma_Datum",

@@ -3,6 +3,7 @@
 #include "core/Izbori.h"
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -32,6 +33,8 @@ QString kepoS(const char* t) { return QString::fromUtf8(t); }
 double iznosKEPO(const QVariant& v) {
     return v.isNull() ? 0.0 : modStandardneFunkcije::DajBrojPolja(v);
 }
+// A book row's amount, in cents: a sum of quantities with decimals times prices is not.
+double iznosRedaKEPO(const QVariant& v) { return ZaokruziNaParno(iznosKEPO(v), 2); }
 QVariant datumKEPO(const QVariant& v) {
     return v.isNull() ? QVariant() : QVariant(DatumPolja::DajDatumPolja(v));
 }
@@ -137,8 +140,9 @@ void numerisiKEPO(RecordSet& rs, const ProlazKEPO& p, RecordSet& lista, int kolo
         if (efektivni.isNull()) continue;
         const QDate dan = efektivni.toDateTime().date();
         if (dan < p.od || dan > p.doDana) continue;
-        const double zad = iznosKEPO(polje("Zaduzenje")), raz = iznosKEPO(polje("Razduzenje")),
-                     upl = iznosKEPO(polje("Iznos_Uplate"));
+        const double zad = iznosRedaKEPO(polje("Zaduzenje")),
+                     raz = iznosRedaKEPO(polje("Razduzenje")),
+                     upl = iznosRedaKEPO(polje("Iznos_Uplate"));
         const int zirId = polje("Zir_Id").toInt(), kepuId = polje("Kepu_Id").toInt();
         if (zad == 0 && raz == 0 && upl == 0 && zirId <= 0 && !(p.rucniOstaju && kepuId > 0))
             continue;
@@ -165,7 +169,7 @@ void numerisiKEPO(RecordSet& rs, const ProlazKEPO& p, RecordSet& lista, int kolo
                           {redBr, datum, opis, iliPrazno(zad), iliPrazno(raz), datumUplate,
                            iliPrazno(upl), kepuId}});
         // The margin row.
-        const double ruc = iznosKEPO(polje("RuC"));
+        const double ruc = iznosRedaKEPO(polje("RuC"));
         QString opisMarze;
         if (p.nivelacije && zirId > 0) {
             ++nivelacija;

@@ -19,7 +19,7 @@ class clsKEPO : public QObject {
     ~clsKEPO() override;
 
     // The book: Red_Br, Datum, Opis, Zaduzenje, Razduzenje, Datum_Uplate, Iznos_Uplate, Kepu_Id
-    // (0 for a document row), by Red_Br.
+    // (0 for a document row), by Red_Br; the amounts to the cent.
     RecordSet rsLista;
     // One manual row (s_KEPU_Vidi).
     RecordSet rsJedno;

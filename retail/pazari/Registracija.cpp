@@ -10,6 +10,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "ledger/knjige/IzvoriTK.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "retail/pazari/F_Pazar.h"
 #include "retail/pazari/F_Pazar_Det.h"
 #include "retail/pazari/F_Pazar_Sel.h"
@@ -93,6 +94,31 @@ dokumenti::VrednostiDokumenta knjizneVrednostiPaz(const QSqlDatabase& db, int pa
     if (porez != 0)
         v.push_back({.element = s("PDV"), .vrednost = porez, .porId = porId, .zlgId = zlgId});
     return v;
+}
+
+// The output tax of the firm's takings of the period: each daily row's value with the tax its
+// posting books (porezPazara), per rate; the collecting rows repeat them and stay out.
+clsPorez::IzvorPDV pdvPazara() {
+    return {clsPorez::VrstaPDV::Izlazni,
+            [](const QSqlDatabase& db, int komId, const QDateTime& od, const QDateTime& doDatuma) {
+                RecordSet rs = Sql::upit(
+                    db,
+                    s("SELECT p.Paz_Id, p.Por_Id, p.Paz_Vrednost, po.Por_Stopa FROM Pazar p LEFT "
+                      "JOIN Porezi po ON po.Por_Id = p.Por_Id WHERE p.Kom_Id = :KomId AND "
+                      "COALESCE(p.Paz_Za_Uplatu, 0) = 0 AND p.Paz_Datum >= :Od AND p.Paz_Datum "
+                      "< :Do ORDER BY p.Paz_Id"),
+                    {{s("KomId"), komId}, {s("Od"), od}, {s("Do"), doDatuma}});
+                using namespace AdoTip;
+                RecordSet redovi = RecordSet::napravi({{s("Por_Id"), adInteger, 4},
+                                                       {s("Iznos"), adDouble, 8},
+                                                       {s("Porez"), adDouble, 8}});
+                for (; !rs.Eof(); rs.MoveNext())
+                    redovi.dodajRed(QVector<QVariant>{
+                        rs.value(1), ZaokruziNaParno(rs.value(2).toDouble(), 2),
+                        porezPazara(db, rs.value(0).toInt(), rs.value(3).toDouble())});
+                redovi.zavrsiUcitavanje();
+                return clsPorez::RedoviPDV(redovi);
+            }};
 }
 
 // The row's fields with the register's columns first.
@@ -225,6 +251,7 @@ void Registruj() {
     registrujProcedure();
     dokumenti::registruj({.kod = s("PAZ"),
                           .knjizneVrednosti = knjizneVrednostiPaz,
+                          .pdv = pdvPazara(),
                           .ciljUplate = ciljPazara(),
                           .deklaracija = deklaracijaPazara()});
     IzvoriTK::registruj(11, izvorPazara);

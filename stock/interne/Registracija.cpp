@@ -21,9 +21,9 @@ namespace zorel::stock::interne {
 void registrujProcedure();
 
 // The booking values of a receipt: its purchase value (quantity x Sip_Cena) and selling value
-// (quantity x Sip_Prod_Cena), each the sum of its lines rounded to the cent, booked to the
-// receiving location; a scheme that books the two against each other with the margin between
-// them balances by construction.
+// (quantity x Sip_Prod_Cena), each the sum of its lines rounded to the cent once, as the stock
+// it moved, booked to the receiving location; a scheme that books the two against each other
+// with the margin between them balances by construction.
 zorel::dokumenti::VrednostiDokumenta vrednostiInternePrijemnice(const QSqlDatabase& db, int id) {
     zorel::dokumenti::VrednostiDokumenta v;
     RecordSet zag =
@@ -36,8 +36,8 @@ zorel::dokumenti::VrednostiDokumenta vrednostiInternePrijemnice(const QSqlDataba
                                   {{s("Id"), id}});
          !rs.Eof(); rs.MoveNext()) {
         const double q = rs.value(0).toDouble();
-        nabavna += ZaokruziNaParno(q * rs.value(1).toDouble(), 2);
-        prodajna += ZaokruziNaParno(q * rs.value(2).toDouble(), 2);
+        nabavna += q * rs.value(1).toDouble();
+        prodajna += q * rs.value(2).toDouble();
     }
     const int zlgId = zag.value(0).toInt();
     v.push_back({.element = s("ROBA - NABAVNA VREDNOST"),

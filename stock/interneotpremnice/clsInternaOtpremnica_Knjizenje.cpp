@@ -136,6 +136,12 @@ bool clsInternaOtpremnica::rasknjiziStavke(const InternaOtpremnica& z) {
             clsSLG().RasknjiziUlaz(ulaz, 0, st.robId, st.kolicina, st.cena, st.prodCenaUlaza,
                                    kKodInterneOtpremnice, st.id, 0, 0) == -1)
             return false;
+        // The line brings its receiving price again (the posting wrote the sending one over
+        // it), so that a posting after this one receives at it.
+        if (ulaz > 0 && Sql::izvrsi(modBaza::cnBaza(),
+                                    s("UPDATE Sint_Otp SET Sio_Prod_Cena = :P WHERE Sio_Id = :Id"),
+                                    {{s("P"), st.prodCenaUlaza}, {s("Id"), st.id}}) != 1)
+            return false;
     }
     // The levelling made for the receipt goes back with it.
     if (ulaz > 0 && !PromeneZaDokument::ponisti(kKodInterneOtpremnice, z.id, false)) return false;

@@ -1,7 +1,8 @@
-// The booking values from each line's value (new - old) x quantity rounded to the cent:
+// The booking values from the lines' values (new - old) x quantity, each sum rounded to the
+// cent (as the stock book's selling value moved is):
 //   "VREDNOST NIVELACIJE" the sum of the lines' values, the change of the selling value;
-//   "PDV" per tax rate, the tax that value holds at the article's rate in a retail lager (a
-//   lager whose selling prices hold no VAT carries none);
+//   "PDV" per tax rate, the tax the rate's value holds in a retail lager (a lager whose
+//   selling prices hold no VAT carries none);
 //   "RAZLIKA U CENI" the value less those taxes.
 // So "VREDNOST NIVELACIJE" = "RAZLIKA U CENI" + the "PDV" rows, to the cent. Every row carries the
 // levelling's lager.
@@ -28,32 +29,26 @@ dokumenti::VrednostiDokumenta vrednostiNivelacije(const QSqlDatabase& db, int id
     if (rs.Eof()) return out;
     const int zlgId = rs.value(s("Zlg_Id")).toInt();
     const bool maloprodaja = rs.value(s("Zlg_Maloprodaja")).toInt() != 0;
-    double vrednost = 0, porezi = 0;
-    std::map<int, double> porez;  // by tax rate (Por_Id)
+    double vrednost = 0;
+    std::map<int, double> porez;  // by tax rate (Por_Id), unrounded
     for (; !rs.Eof(); rs.MoveNext()) {
         if (rs.value(s("Kolicina")).isNull()) continue;
-        const double v =
-            ZaokruziNaParno(rs.value(s("Kolicina")).toDouble() *
-                                (rs.value(s("Nova")).toDouble() - rs.value(s("Stara")).toDouble()),
-                            2);
+        const double v = rs.value(s("Kolicina")).toDouble() *
+                         (rs.value(s("Nova")).toDouble() - rs.value(s("Stara")).toDouble());
         vrednost += v;
         const double stopa = rs.value(s("Stopa")).toDouble();
-        if (!maloprodaja || stopa <= 0) continue;
-        const double p = ZaokruziNaParno(v * stopa / (100 + stopa), 2);
-        porez[rs.value(s("Por_Id")).toInt()] += p;
-        porezi += p;
+        if (maloprodaja && stopa > 0)
+            porez[rs.value(s("Por_Id")).toInt()] += v * stopa / (100 + stopa);
     }
-    out.push_back({.element = s("VREDNOST NIVELACIJE"),
-                   .vrednost = ZaokruziNaParno(vrednost, 2),
-                   .zlgId = zlgId});
+    vrednost = ZaokruziNaParno(vrednost, 2);
+    double porezi = 0;
+    for (auto& [porId, iznos] : porez) porezi += iznos = ZaokruziNaParno(iznos, 2);
+    out.push_back({.element = s("VREDNOST NIVELACIJE"), .vrednost = vrednost, .zlgId = zlgId});
     out.push_back({.element = s("RAZLIKA U CENI"),
                    .vrednost = ZaokruziNaParno(vrednost - porezi, 2),
                    .zlgId = zlgId});
     for (const auto& [porId, iznos] : porez)
-        out.push_back({.element = s("PDV"),
-                       .vrednost = ZaokruziNaParno(iznos, 2),
-                       .porId = porId,
-                       .zlgId = zlgId});
+        out.push_back({.element = s("PDV"), .vrednost = iznos, .porId = porId, .zlgId = zlgId});
     return out;
 }
 

@@ -632,7 +632,8 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
     }
     const double pomak = RPozicijeSLG(q == 0 ? vrednost : q * cena, kVred);
     dblNabVredUl = dodajPozicijeSLG(dblNabVredUl, pomak, kVred);
-    if (dblKolIzl == 0) dblNabVredIzl = 0;
+    // Nothing issued keeps no dust of issued value; a value-only issue (a correction) stays.
+    if (dblKolIzl == 0 && RPozicijeSLG(dblNabVredIzl, 6) == 0) dblNabVredIzl = 0;
     const double stanje = dblKolUl - dblKolIzl;
     if (stanje > 0) dblProsCen = (dblNabVredUl - dblNabVredIzl) / stanje;
     if (stanje < 0) {

@@ -61,7 +61,7 @@ TEST_F(ProgramKEPUDb, KnjigaIRedniBroj) {
     ASSERT_EQ(knjiga.rsLista.RecordCount(), 2);
     knjiga.rsLista.MoveFirst();
     EXPECT_TRUE(knjiga.rsLista.value(s("Opis")).toString().startsWith(s("Prijemnica br. 3")));
-    EXPECT_NEAR(knjiga.rsLista.value(s("Zaduzenje")).toDouble(), 333.26667, 1e-9);
+    EXPECT_NEAR(knjiga.rsLista.value(s("Zaduzenje")).toDouble(), 333.27, 1e-9);
     knjiga.rsLista.MoveNext();
     EXPECT_EQ(knjiga.rsLista.value(s("Red_Br")).toInt(), 2);
     EXPECT_EQ(knjiga.rsLista.value(s("Kepu_Id")).toInt(), kepu);
@@ -88,7 +88,7 @@ TEST_F(ProgramKEPUDb, OstaleKnjige) {
     clsKEPO k;
     ASSERT_TRUE(k.NapuniListu2010_NabavnaCena(lager, 0, od, doDana));
     ASSERT_EQ(k.rsLista.RecordCount(), 1);
-    EXPECT_NEAR(k.rsLista.value(s("Zaduzenje")).toDouble(), 333.26667, 1e-9);
+    EXPECT_NEAR(k.rsLista.value(s("Zaduzenje")).toDouble(), 333.27, 1e-9);
     EXPECT_TRUE(k.NapuniListu2010(prodavnica, 0, od, doDana));
     EXPECT_EQ(k.rsLista.RecordCount(), 0);
     EXPECT_TRUE(k.NapuniListuZaUslugeUMaloprodaji(od, doDana, 0));

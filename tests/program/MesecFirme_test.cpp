@@ -10,7 +10,11 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "ledger/izvestaji/Kartice.h"
 #include "ledger/nalozi/clsFin.h"
+#include "ledger/pdv/clsObracunPDV.h"
+#include "masterdata/klasifikacija/clsPorez.h"
+#include "retail/kepu/clsKEPO.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -59,6 +63,163 @@ SaldoKonta saldoVrednosti(const test::MesecFirme& m, const QString& kod,
                 (l.zlgId == 0 || l.zlgId == v.zlgId) && (l.turId == 0 || l.turId == v.turId))
                 o[{l.konto, l.partner ? v.plId : 0}] += l.duguje ? v.vrednost : -v.vrednost;
     return o;
+}
+
+// Each partner's card against its documents: per partner account what the documents'
+// booking values owe or are owed (the scheme's partner lines), and the partner balance's
+// totals the card's.
+void karticePartnera(const QSqlDatabase& db, const test::MesecFirme& m) {
+    const unsigned seme = m.seme();
+    SaldoKonta dokumenata;
+    for (const test::MesecFirme::Dokument& d : m.dokumenti()) {
+        if (!d.finansijsko) continue;
+        std::vector<int> uNalogu{d.id};
+        uNalogu.insert(uNalogu.end(), d.vezani.begin(), d.vezani.end());
+        for (const int i : uNalogu) {
+            const auto vr = dokumenti::citajKnjizneVrednosti(d.kod, i);
+            ASSERT_TRUE(vr.has_value()) << d.kod.toStdString() << " " << i;
+            for (const auto& [k, x] : saldoVrednosti(m, d.kod, *vr))
+                if (k.second > 0) dokumenata[k] += x;
+        }
+    }
+    const QDate od(2026, 1, 1), doDana(2026, 12, 31);
+    RecordSet stanja = ledger::izvestaji::FinPartneri(od, doDana, QString());
+    int redovaKartica = 0;
+    for (RecordSet pl = Sql::upit(db, s("SELECT Pl_Id FROM Pravna_Lica WHERE Pl_Sifra LIKE "
+                                        "'K%' OR Pl_Sifra LIKE 'D%' ORDER BY Pl_Id"));
+         !pl.Eof(); pl.MoveNext()) {
+        const int plId = pl.value(0).toInt();
+        std::map<QString, double> kartica;
+        double duguje = 0, potrazuje = 0;
+        for (RecordSet k = ledger::izvestaji::KarticaPartnera(plId, od, doDana); !k.Eof();
+             k.MoveNext()) {
+            const double dug = k.value(s("SKN_DUGUJE")).toDouble(),
+                         pot = k.value(s("SKN_POTRAZUJE")).toDouble();
+            kartica[k.value(s("KON_KONTO")).toString()] += dug - pot;
+            duguje += dug;
+            potrazuje += pot;
+            ++redovaKartica;
+        }
+        std::map<QString, std::pair<double, double>> oba;
+        for (const auto& [k, x] : dokumenata)
+            if (k.second == plId) oba[k.first].first = x;
+        for (const auto& [konto, x] : kartica) oba[konto].second = x;
+        for (const auto& [konto, x] : oba)
+            EXPECT_NEAR(naCent(x.first), naCent(x.second), 0.001)
+                << "seme " << seme << ", partner " << plId << " konto " << konto.toStdString()
+                << ": dokumenti " << x.first << ", kartica " << x.second;
+        double dugujeStanja = 0, potrazujeStanja = 0;
+        for (stanja.MoveFirst(); !stanja.Eof(); stanja.MoveNext())
+            if (stanja.value(s("Pl_Id")).toInt() == plId) {
+                dugujeStanja += stanja.value(s("Duguje_Ukupno")).toDouble();
+                potrazujeStanja += stanja.value(s("Potrazuje_Ukupno")).toDouble();
+            }
+        EXPECT_NEAR(dugujeStanja, duguje, 0.001)
+            << "seme " << seme << ", partner " << plId << ": stanje duguje " << dugujeStanja
+            << ", kartica " << duguje;
+        EXPECT_NEAR(potrazujeStanja, potrazuje, 0.001)
+            << "seme " << seme << ", partner " << plId << ": stanje potrazuje " << potrazujeStanja
+            << ", kartica " << potrazuje;
+    }
+    EXPECT_GT(redovaKartica, 0) << "seme " << seme;
+}
+
+// The VAT calculation of March: per document code and rate the tax of the code's posted
+// documents' booking values, for every code that is a source of the calculation.
+void obracunPdv(const QSqlDatabase& db, const test::MesecFirme& m) {
+    const unsigned seme = m.seme();
+    clsObracunPDV o;
+    const QDateTime od(QDate(2026, 3, 1), QTime(0, 0)), doDana(QDate(2026, 3, 31), QTime(0, 0));
+    const int zop = o.Dodaj(clsObracunPDV::PredlogRednogBroja(), clsObracunPDV::PredlogBroja(), od,
+                            doDana, doDana, QString());
+    ASSERT_GT(zop, 0) << "seme " << seme;
+    ASSERT_TRUE(o.NapraviStavke(zop)) << "seme " << seme;
+    std::map<std::pair<QString, int>, std::pair<double, double>> pdv;
+    for (RecordSet r = Sql::upit(db,
+                                 s("SELECT Sop_Dokument, Por_Id, Sop_Porez FROM "
+                                   "Stv_Obr_PDV WHERE Zop_Id = :z"),
+                                 {{s("z"), zop}});
+         !r.Eof(); r.MoveNext())
+        pdv[{r.value(0).toString().trimmed(), r.value(1).toInt()}].first += r.value(2).toDouble();
+    QStringList izvori;
+    for (const auto& [kod, izvor] : clsPorez::izvoriPDV()) izvori << kod;
+    for (const test::MesecFirme::Dokument& d : m.dokumenti()) {
+        if (!d.finansijsko || !izvori.contains(d.kod)) continue;
+        std::vector<int> uNalogu{d.id};
+        uNalogu.insert(uNalogu.end(), d.vezani.begin(), d.vezani.end());
+        for (const int i : uNalogu) {
+            const auto vr = dokumenti::citajKnjizneVrednosti(d.kod, i);
+            ASSERT_TRUE(vr.has_value()) << d.kod.toStdString() << " " << i;
+            for (const dokumenti::KnjiznaVrednost& v : *vr)
+                if (v.element == s("PDV")) pdv[{d.kod, v.porId}].second += v.vrednost;
+        }
+    }
+    EXPECT_FALSE(pdv.empty()) << "seme " << seme;
+    for (const auto& [k, x] : pdv)
+        EXPECT_NEAR(naCent(x.first), naCent(x.second), 0.001)
+            << "seme " << seme << ", PDV " << k.first.toStdString() << " stopa " << k.second
+            << ": obracun " << x.first << ", dokumenti " << x.second;
+    ASSERT_TRUE(o.Brisi(zop)) << "seme " << seme;
+}
+
+// The trade record book of the store against its stock at selling price, per day and kind
+// of document: each row in cents, the charges what the documents moved in (less out), the
+// discharges what the day's receipts took out.
+void trgovackaKnjiga(const QSqlDatabase& db, const test::MesecFirme& m) {
+    const unsigned seme = m.seme();
+    clsKEPO kepu;
+    ASSERT_TRUE(kepu.NapuniListu2010(m.maloprodaja(), 0, QDate(2026, 1, 1), QDate(2026, 12, 31)))
+        << "seme " << seme;
+    // The kind of document by the beginning of the row's description.
+    const std::pair<const char*, const char*> vrste[] = {
+        {"Po~etno stanje", "PS"},
+        {"Prijemnica", "PRI"},
+        {"Prenosnica", "PREN"},
+        {"Dnevni pazar", "MPR"},
+        {"Nivelacija br.", "NIV"},
+        {"Nivelacija", "ISPR"},
+        {"Interna prijemnica", "INPRI"},
+        {"Interna otpremnica", "INOTP"},
+        {"Manjak", "MANJ"},
+        {"Vi{ak", "VIS"},
+    };
+    std::map<std::pair<QDate, QString>, std::pair<double, double>> redovi;
+    for (RecordSet& r = kepu.rsLista; !r.Eof(); r.MoveNext()) {
+        const QString opis = r.value(s("Opis")).toString();
+        const double zad = r.value(s("Zaduzenje")).toDouble(),
+                     raz = r.value(s("Razduzenje")).toDouble();
+        for (const double x : {zad, raz})
+            EXPECT_EQ(x, naCent(x)) << "seme " << seme << ", " << opis.toStdString() << ": " << x;
+        // A return of a customer is a discharge, one to a supplier a charge.
+        QString kod;
+        if (opis.startsWith(s("Povratnica"))) kod = raz != 0 ? s("IPOV") : s("ULPOV");
+        for (const auto& [pocetak, k] : vrste)
+            if (kod.isEmpty() && opis.startsWith(QLatin1String(pocetak))) kod = s(k);
+        ASSERT_FALSE(kod.isEmpty()) << "seme " << seme << ": " << opis.toStdString();
+        redovi[{r.value(s("Datum")).toDate(), kod}].first += zad - raz;
+    }
+    // A document's movement to the cent, its lines added on their decimal values; a
+    // receipt's by its lines, each what the buyer paid.
+    std::map<std::tuple<QDate, QString, int>, DecimalniZbir> dokumenata;
+    for (RecordSet r =
+             Sql::upit(db,
+                       s("SELECT d.Dnev_Datum, d.Dnev_Dok, d.Dnev_Ident, k.Prod_Vred_Ul - "
+                         "k.Prod_Vred_Izl FROM Q_Kartica k JOIN Dnevnik d ON d.Kom_Id = 1 AND "
+                         "d.Dnev_Dok = k.Dnev_Dok AND d.Dnev_Red_Br = k.Dnev_Red_Br WHERE "
+                         "k.Zlg_Id = :z"),
+                       {{s("z"), m.maloprodaja()}});
+         !r.Eof(); r.MoveNext()) {
+        const QString kod = r.value(1).toString();
+        const double x = r.value(3).toDouble();
+        dokumenata[{r.value(0).toDate(), kod, r.value(2).toInt()}].dodaj(kod == s("MPR") ? naCent(x)
+                                                                                         : x);
+    }
+    for (const auto& [k, x] : dokumenata)
+        redovi[{std::get<0>(k), std::get<1>(k)}].second += naCent(x.vrednost());
+    for (const auto& [k, x] : redovi)
+        EXPECT_NEAR(x.first, x.second, 0.001)
+            << "seme " << seme << ", " << k.first.toString(Qt::ISODate).toStdString() << " "
+            << k.second.toStdString() << ": KEPU " << x.first << ", lager " << x.second;
 }
 
 TEST_P(MesecFirmeDb, KnjigeSeSlazu) {
@@ -157,6 +318,10 @@ TEST_P(MesecFirmeDb, KnjigeSeSlazu) {
                 << naLageru << ", konto " << konto << " " << naKontu;
         }
     }
+
+    karticePartnera(db(), m);
+    obracunPdv(db(), m);
+    trgovackaKnjiga(db(), m);
 
     // The daily takings of each day: by rate the day's receipts' values by rate (each receipt's
     // to the cent), by payment method what the receipts were paid by.

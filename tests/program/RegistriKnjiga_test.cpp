@@ -183,9 +183,9 @@ TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
         EXPECT_EQ(id(s("SELECT COUNT(*) FROM ") + s(pogled)), 0) << pogled;
 }
 
-// The VAT sources of outgoing invoices and advances (output tax) and incoming invoices (input
-// tax); the trade book's sources of every document whose table exists; the two invoice books
-// and the statement of the opening balance. Each source runs on an empty database.
+// The VAT sources of outgoing invoices, advances and the takings (output tax) and incoming
+// invoices (input tax); the trade book's sources of every document whose table exists; the two
+// invoice books and the statement of the opening balance. Each source runs on an empty database.
 TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
     using V = clsPorez::VrstaPDV;
     std::map<QString, V> pdv;
@@ -197,6 +197,7 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
     EXPECT_EQ(pdv, (std::map<QString, V>{{s("AIR"), V::Izlazni},
                                          {s("IR"), V::Izlazni},
                                          {s("MANJ"), V::Izlazni},
+                                         {s("PAZ"), V::Izlazni},
                                          {s("PIS"), V::Izlazni},
                                          {s("PIS_UR"), V::Ulazni},
                                          {s("RASH"), V::Izlazni},

@@ -8,6 +8,8 @@
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
+#include "purchasing/povratnice/PovratnicaInterno.h"
+#include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
 #include "purchasing/ulazne/KomandeUR.h"
 #include "purchasing/ulazne/ObracunUR.h"
 #include "purchasing/ulazne/clsSur.h"
@@ -20,16 +22,30 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/otpremnice/clsOtpremnica.h"
+#include "sales/povratnice/clsPovratnicaKupca.h"
 #include "sales/prijemnice/clsZak.h"
+#include "sales/register/StavkeIR.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
+#include "stock/interne/InternaPrijemnica.h"
+#include "stock/interne/clsInternaPrijemnica.h"
+#include "stock/interneotpremnice/InternaOtpremnica.h"
+#include "stock/interneotpremnice/clsInternaOtpremnica.h"
+#include "stock/ispravke/clsIspravka.h"
+#include "stock/korekcije/DokumentKorekcije.h"
+#include "stock/nivelacije/CeneNivelacije.h"
+#include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pocetno/clsSPS.h"
 #include "stock/pocetno/clsZPS.h"
+#include "stock/popis/clsSPopis.h"
+#include "stock/popis/clsZPopis.h"
 #include "stock/prenosnice/Prenosnica.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace zorel::test {
 namespace {
@@ -129,6 +145,36 @@ bool MesecFirme::seme() {
         {s("PREN"), s("ROBA - NABAVNA VREDNOST"), m, s("1320"), false, false},
         {s("PREN"), s("RAZLIKA U CENI"), m, s("1349"), false, false},
         {s("PREN"), s("ISPRAVKA VREDNOSTI"), 0, s("1329"), false, false},
+        {s("NIV"), s("VREDNOST NIVELACIJE"), m, s("1340"), true, false},
+        {s("NIV"), s("RAZLIKA U CENI"), m, s("1349"), false, false},
+        {s("NIV"), s("PDV"), m, s("1348"), false, false},
+        // The receipt's selling value on the store's goods against its margin, the purchase
+        // value out of the wholesale goods into the margin.
+        {s("INPRI"), s("ROBA - PRODAJNA VREDNOST"), m, s("1340"), true, false},
+        {s("INPRI"), s("ROBA - PRODAJNA VREDNOST"), m, s("1349"), false, false},
+        {s("INPRI"), s("ROBA - NABAVNA VREDNOST"), m, s("1349"), true, false},
+        {s("INPRI"), s("ROBA - NABAVNA VREDNOST"), m, s("1320"), false, false},
+        {s("INOTP"), s("ROBA - PRODAJNA VREDNOST"), m, s("1340"), true, false},
+        {s("INOTP"), s("ROBA - PRODAJNA VREDNOST"), m, s("1349"), false, false},
+        {s("INOTP"), s("ROBA - NABAVNA VREDNOST"), v, s("1349"), true, false},
+        {s("INOTP"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), false, false},
+        // A surplus at the store: its selling value on the goods against the margin, the
+        // purchase value out of the margin into income; at the wholesale location the purchase
+        // value into income. A shortage the other way round, into expense with its VAT.
+        {s("VIS"), s("ROBA - PRODAJNA VREDNOST"), m, s("1340"), true, false},
+        {s("VIS"), s("ROBA - PRODAJNA VREDNOST"), m, s("1349"), false, false},
+        {s("VIS"), s("ROBA - NABAVNA VREDNOST"), m, s("1349"), true, false},
+        {s("VIS"), s("ROBA - NABAVNA VREDNOST"), m, s("6790"), false, false},
+        {s("VIS"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), true, false},
+        {s("VIS"), s("ROBA - NABAVNA VREDNOST"), v, s("6790"), false, false},
+        {s("MANJ"), s("ROBA - PRODAJNA VREDNOST"), m, s("1340"), false, false},
+        {s("MANJ"), s("ROBA - PRODAJNA VREDNOST"), m, s("1349"), true, false},
+        {s("MANJ"), s("ROBA - NABAVNA VREDNOST"), m, s("1349"), false, false},
+        {s("MANJ"), s("ROBA - NABAVNA VREDNOST"), m, s("5790"), true, false},
+        {s("MANJ"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), false, false},
+        {s("MANJ"), s("ROBA - NABAVNA VREDNOST"), v, s("5790"), true, false},
+        {s("MANJ"), s("PDV"), 0, s("5790"), true, false},
+        {s("MANJ"), s("PDV"), 0, s("4709"), false, false},
         {s("PAZ"), s("PAZAR"), 0, s("2430"), true, false},
         {s("PAZ"), s("ROBA - PRODAJNA VREDNOST"), 0, s("6041"), false, false},
         {s("PAZ"), s("PDV"), 0, s("4701"), false, false},
@@ -201,7 +247,7 @@ bool MesecFirme::prijemnica(const QDateTime& dan, int zlgId) {
     if (zup <= 0) return neuspeh(s("prijemnica"));
     const int linija = ceo(1, 4);
     for (int i = 0; i < linija; ++i) {
-        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        const Artikal& a = nasumicni();
         clsSak st;
         if (!st.PostaviInicijalneVrednosti(zup)) return neuspeh(s("stavka prijemnice"));
         st.lngRobId = a.robId;
@@ -274,7 +320,7 @@ bool MesecFirme::ulazniRacun(const QDateTime& dan, bool zavisniTrosak) {
     if (zur <= 0) return neuspeh(s("ulazni racun"));
     const int linija = ceo(1, 4);
     for (int i = 0; i < linija; ++i) {
-        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        const Artikal& a = nasumicni();
         clsSur st;
         int zz = zur;
         if (!st.PostaviInicijalneVrednosti(zz)) return neuspeh(s("stavka ulaznog racuna"));
@@ -319,7 +365,7 @@ bool MesecFirme::prenosnica(const QDateTime& dan) {
     const int linija = ceo(1, 3);
     int redBr = 0;
     for (int i = 0; i < linija; ++i) {
-        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        const Artikal& a = nasumicni();
         const double q = kolicina(500, 9999);
         if (!uzmi(a.robId, veleprodaja_, q)) continue;
         // The source's average, the store's selling price with VAT.
@@ -350,7 +396,7 @@ bool MesecFirme::otpremnicaSaRacunom(const QDateTime& dan) {
     const int linija = ceo(1, 3);
     int redBr = 0;
     for (int i = 0; i < linija; ++i) {
-        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        const Artikal& a = nasumicni();
         const double q = kolicina(500, 9999);
         if (!uzmi(a.robId, veleprodaja_, q)) continue;
         if (otp.DodajStavku(zo, a.robId, ++redBr, QString(), q, 0,
@@ -382,7 +428,7 @@ bool MesecFirme::maloprodajniRacun(const QDateTime& dan) {
     const int linija = ceo(1, 4);
     int dodato = 0;
     for (int i = 0; i < linija; ++i) {
-        const Artikal& a = roba_[ceo(0, int(roba_.size()) - 1)];
+        const Artikal& a = nasumicni();
         const double q = kolicina(100, 4999);
         if (!uzmi(a.robId, maloprodaja_, q)) continue;
         clsStavkeMLPracuna st;
@@ -418,6 +464,232 @@ bool MesecFirme::maloprodajniRacun(const QDateTime& dan) {
     return proknjizi(s("MPR"), zim, dan);
 }
 
+bool MesecFirme::povratnicaKupca(const QDateTime& dan, int zlgId) {
+    PovratnicaKupca z = clsPovratnicaKupca::Predlog();
+    z.plId = kupci_[ceo(0, 2)];
+    z.zlgId = zlgId;
+    z.datum = dan;
+    clsPovratnicaKupca p;
+    const int zip = p.Dodaj(z);
+    if (zip <= 0) return neuspeh(s("povratnica kupca"));
+    const int linija = ceo(1, 2);
+    int redBr = 0;
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = nasumicni();
+        const double q = kolicina(100, 2999);
+        // Goods the location sold: an article it keeps a position of.
+        if (stanje(a.robId, zlgId) <= 0) continue;
+        if (p.DodajStavku(zip, a.robId, ++redBr, q, a.nabavna,
+                          zlgId == maloprodaja_ ? a.prodajna : 0) <= 0)
+            return neuspeh(s("stavka povratnice kupca"));
+    }
+    if (redBr == 0) return p.Brisi(zip) ? true : neuspeh(s("prazna povratnica kupca"));
+    return proknjizi(s("IPOV"), zip, dan);
+}
+
+bool MesecFirme::povratnicaDobavljacu(const QDateTime& dan, int zlgId) {
+    clsPovratnicaDobavljacu p;
+    const int godina = dan.date().year();
+    const int zup = p.Dodaj(
+        dobavljaci_[ceo(0, 2)], 0, zlgId, 0, 0, clsPovratnicaDobavljacu::SledeciRedniBroj(godina),
+        clsPovratnicaDobavljacu::SledeciBrojDokumenta(godina), dan, QString(), false);
+    if (zup <= 0) return neuspeh(s("povratnica dobavljacu"));
+    const int linija = ceo(1, 2);
+    int redBr = 0;
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = nasumicni();
+        const double q = kolicina(100, 4999);
+        if (!uzmi(a.robId, zlgId, q)) continue;
+        if (p.DodajStavku(zup, a.robId, 0, ++redBr, q, a.nabavna,
+                          zlgId == maloprodaja_ ? a.prodajna : 0) <= 0)
+            return neuspeh(s("stavka povratnice dobavljacu"));
+    }
+    if (redBr == 0) return p.Brisi(zup) ? true : neuspeh(s("prazna povratnica dobavljacu"));
+    return proknjizi(povratnice::kKod, zup, dan);
+}
+
+bool MesecFirme::nivelacija(const QDateTime& dan) {
+    clsNivelacija n;
+    const int zniv =
+        n.Dodaj(maloprodaja_, id(s("SELECT COALESCE(MAX(Zniv_Red_Br), 0) + 1 FROM Zag_Niv")),
+                clsNivelacija::SledeciBroj(maloprodaja_), dan, dan, QString(), 0);
+    if (zniv <= 0) return neuspeh(s("nivelacija"));
+    const int linija = ceo(1, 2);
+    int redBr = 0;
+    std::vector<std::pair<Artikal*, double>> nove;
+    for (int i = 0; i < linija; ++i) {
+        Artikal& a = nasumicni();
+        const double nova = std::round(a.prodajna * (90 + ceo(0, 25))) / 100;
+        RecordSet r =
+            Sql::upit(db_,
+                      s("SELECT Slg_Kol_Ul - Slg_Kol_Izl, Slg_Prod_Cen, Slg_Pros_Cen FROM "
+                        "Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                      {{s("z"), maloprodaja_}, {s("r"), a.robId}});
+        if (r.Eof() || r.value(0).toDouble() <= 0 || nova == a.prodajna) continue;
+        bool dvaput = false;
+        for (const auto& [b, c] : nove) dvaput = dvaput || b == &a;
+        if (dvaput) continue;
+        const int sniv = n.DodajStavku(zniv, a.robId, ++redBr, r.value(0).toDouble(),
+                                       r.value(1).toDouble(), 0, r.value(2).toDouble(), false);
+        const nivelacije::CeneStavke c = nivelacije::IzNoveCene(nova, 0, a.stopa, 0);
+        if (sniv <= 0 ||
+            !n.IzmeniStavku(sniv, a.robId, redBr, r.value(0).toDouble(), r.value(1).toDouble(),
+                            c.bezPDV, c.nova, r.value(2).toDouble(), false))
+            return neuspeh(s("stavka nivelacije"));
+        nove.push_back({&a, c.nova});
+    }
+    if (redBr == 0) return n.Brisi(zniv) ? true : neuspeh(s("prazna nivelacija"));
+    if (!proknjizi(s("NIV"), zniv, dan)) return false;
+    for (const auto& [a, c] : nove) a->prodajna = c;
+    return true;
+}
+
+int MesecFirme::stavkeSaLagera(int zlgId, int odHiljaditih, int doHiljaditih,
+                               const std::function<bool(const Artikal&, double, int)>& dodaj) {
+    const int linija = ceo(1, 3);
+    int redBr = 0;
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = nasumicni();
+        const double q = kolicina(odHiljaditih, doHiljaditih);
+        if (!uzmi(a.robId, zlgId, q)) continue;
+        if (!dodaj(a, q, ++redBr)) return -1;
+    }
+    return redBr;
+}
+
+bool MesecFirme::internaPrijemnica(const QDateTime& dan) {
+    clsInternaPrijemnica p;
+    InternaPrijemnica z;
+    z.zlgId = maloprodaja_;
+    z.zlgIdIzlaz = veleprodaja_;
+    z.redBr = id(s("SELECT COALESCE(MAX(Zip_Red_Br), 0) + 1 FROM Zint_Pri"));
+    z.brDok = clsInternaPrijemnica::SledeciBroj(maloprodaja_);
+    z.datum = dan;
+    const int zip = p.Dodaj(z);
+    if (zip <= 0) return neuspeh(s("interna prijemnica"));
+    // The purchase price is the issuing average, which the posting writes.
+    const int redBr =
+        stavkeSaLagera(veleprodaja_, 500, 9999, [&](const Artikal& a, double q, int rb) {
+            return p.DodajStavku(zip, a.robId, rb, q, 0, a.prodajna) > 0;
+        });
+    if (redBr < 0) return neuspeh(s("stavka interne prijemnice"));
+    if (redBr == 0) return p.Brisi(zip) ? true : neuspeh(s("prazna interna prijemnica"));
+    return proknjizi(s("INPRI"), zip, dan);
+}
+
+bool MesecFirme::internaOtpremnica(const QDateTime& dan) {
+    clsInternaOtpremnica o;
+    InternaOtpremnica z;
+    z.zlgId = veleprodaja_;
+    z.zlgIdUlaz = maloprodaja_;
+    z.redBr = id(s("SELECT COALESCE(MAX(Zio_Red_Br), 0) + 1 FROM Zint_Otp"));
+    z.brDok = clsInternaOtpremnica::SledeciBroj(veleprodaja_);
+    z.datum = z.datumKnjizenja = dan;
+    const int zio = o.Dodaj(z);
+    if (zio <= 0) return neuspeh(s("interna otpremnica"));
+    // The issuing average is what the posting writes; the store takes the selling price.
+    const int redBr =
+        stavkeSaLagera(veleprodaja_, 500, 9999, [&](const Artikal& a, double q, int rb) {
+            return o.DodajStavku(zio, a.robId, rb, q, 0, 0, a.prodajna) > 0;
+        });
+    if (redBr < 0) return neuspeh(s("stavka interne otpremnice"));
+    if (redBr == 0) return o.Brisi(zio) ? true : neuspeh(s("prazna interna otpremnica"));
+    return proknjizi(s("INOTP"), zio, dan);
+}
+
+bool MesecFirme::ispravka(const QDateTime& dan, int zlgId) {
+    const Artikal& a = nasumicni();
+    const double iznos = this->iznos(1, 50000), gore = ceo(0, 1) ? iznos : 0,
+                 dole = gore == 0 ? iznos : 0;
+    // Down only by what the position holds of that value.
+    const char* const vrednost = zlgId == maloprodaja_ ? "Slg_Prod_Vred_Ul - Slg_Prod_Vred_Izl"
+                                                       : "Slg_Nab_Vred_Ul - Slg_Nab_Vred_Izl";
+    if (stanje(a.robId, zlgId) <= 0 ||
+        Sql::skalar(
+            db_, s("SELECT ") + s(vrednost) + s(" FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+            {{s("z"), zlgId}, {s("r"), a.robId}})
+                .toDouble() < dole + 1)
+        return true;
+    clsIspravka isp;
+    const int z =
+        isp.Dodaj(zlgId, 0, id(s("SELECT COALESCE(MAX(Zispr_Red_Br), 0) + 1 FROM Zag_Ispravka")),
+                  clsIspravka::SledeciBroj(), dan, QString(), QString(), 0);
+    if (z <= 0) return neuspeh(s("ispravka"));
+    const bool prodavnica = zlgId == maloprodaja_;
+    if (isp.DodajStavku(z, a.robId, 1, 0, 0, 0, prodavnica ? 0 : gore, prodavnica ? 0 : dole,
+                        prodavnica ? gore : 0, prodavnica ? dole : 0) <= 0)
+        return neuspeh(s("stavka ispravke"));
+    return proknjizi(s("ISPR"), z, dan);
+}
+
+bool MesecFirme::popis(const QDateTime& dan, int zlgId) {
+    clsZPopis z;
+    if (!z.PostaviInicSvojstva()) return neuspeh(s("popis"));
+    z.lngZlgId = zlgId;
+    z.lngMagId = 0;
+    z.datDatum = dan;
+    const int zpop = z.Dodaj();
+    if (zpop <= 0) return neuspeh(s("popis"));
+    const int linija = ceo(2, 3);
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = nasumicni();
+        const double razlika = kolicina(-3000, 3000);
+        RecordSet r =
+            Sql::upit(db_,
+                      s("SELECT Slg_Kol_Ul - Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen FROM "
+                        "Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                      {{s("z"), zlgId}, {s("r"), a.robId}});
+        // An article counted once, of which more is held than a shortage takes.
+        if (r.Eof() || r.value(0).toDouble() < 5 || razlika == 0 ||
+            Sql::skalar(db_, s("SELECT COUNT(*) FROM Stv_Popis WHERE Zpop_Id = :z AND Rob_Id = :r"),
+                        {{s("z"), zpop}, {s("r"), a.robId}})
+                    .toInt() > 0)
+            continue;
+        clsSPopis st;
+        int zp = zpop;
+        if (!st.PostaviInicijalneVrednosti(zp)) return neuspeh(s("stavka popisa"));
+        st.lngZpopId = zpop;
+        st.lngRobId = a.robId;
+        st.dblStanjeLager = r.value(0).toDouble();
+        st.dblStanjePopis = r.value(0).toDouble() + razlika;
+        st.dblProsCen = r.value(1).toDouble();
+        st.dblProdCen = r.value(2).toDouble();
+        if (st.Dodaj(zp) <= 0) return neuspeh(s("stavka popisa"));
+    }
+    // The surplus and the shortage of the count, each posted when it has lines.
+    for (const bool visak : {true, false}) {
+        const int id = visak ? z.NapraviVisak(zpop) : z.NapraviManjak(zpop);
+        if (id <= 0) return neuspeh(s("dokument popisa"));
+        const QString kod = visak ? s("VIS") : s("MANJ");
+        if (Sql::skalar(db_,
+                        visak ? s("SELECT COUNT(*) FROM Stv_Visak WHERE Zvi_Id = :i")
+                              : s("SELECT COUNT(*) FROM Stv_Manjak WHERE Zma_Id = :i"),
+                        {{s("i"), id}})
+                .toInt() == 0) {
+            if (!DokumentKorekcije(visak ? KodKorekcije::VIS : KodKorekcije::MANJ).Brisi(id))
+                return neuspeh(s("prazan dokument popisa"));
+            continue;
+        }
+        if (!proknjizi(kod, id, dan)) return false;
+    }
+    return true;
+}
+
+bool MesecFirme::stornoRacuna(const QDateTime& dan) {
+    const auto racun = std::find_if(dokumenti_.rbegin(), dokumenti_.rend(), [](const Dokument& d) {
+        return d.kod == QLatin1String("IR") && d.robno;
+    });
+    if (racun == dokumenti_.rend()) return true;
+    const int storno = IrStavke::Kopiraj(racun->id, true);
+    if (storno <= 0) return neuspeh(s("storno racuna"));
+    // Dated the day it is made, as the header dialog saves it.
+    clsZir z;
+    if (!z.PostaviSvojstva(storno)) return neuspeh(s("storno racuna"));
+    z.datDatum = dan;
+    if (z.Izmeni(storno) <= 0) return neuspeh(s("datum storna"));
+    return proknjizi(s("IR"), storno, dan);
+}
+
 bool MesecFirme::pazar(const QDateTime& dan) {
     if (racunaDana_ == 0) return true;
     racunaDana_ = 0;
@@ -446,8 +718,7 @@ bool MesecFirme::izlazniRacun(const QDateTime& dan) {
     int dodato = 0;
     for (int i = 0; i < linija || dodato == 0; ++i) {
         // After the lines drawn, the article the location holds most of.
-        const Artikal& a =
-            i < linija ? roba_[ceo(0, int(roba_.size()) - 1)] : roba_[najviseNaStanju()];
+        const Artikal& a = i < linija ? nasumicni() : roba_[najviseNaStanju()];
         // Only what the wholesale location holds goes out.
         const double q = kolicina(500, 9999);
         if (!uzmi(a.robId, veleprodaja_, q)) {
@@ -517,6 +788,24 @@ bool MesecFirme::napravi() {
     if (!pocetnoStanje(veleprodaja_, false) || !pocetnoStanje(maloprodaja_, true)) return false;
     otvaranje_ = dokumenti_.size();
     stanjeOtvaranja_ = pozicije();
+    // The kinds of document a day draws from; the outgoing invoice takes the last draws too.
+    const auto lager = [this] { return ceo(0, 1) ? maloprodaja_ : veleprodaja_; };
+    const std::function<bool(const QDateTime&)> vrste[] = {
+        [&](const QDateTime& d) { return prijemnica(d, veleprodaja_); },
+        [&](const QDateTime& d) { return prijemnica(d, maloprodaja_); },
+        [&](const QDateTime& d) { return ulazniRacun(d, ceo(0, 2) == 0); },
+        [&](const QDateTime& d) { return prenosnica(d); },
+        [&](const QDateTime& d) { return otpremnicaSaRacunom(d); },
+        [&](const QDateTime& d) { return povratnicaKupca(d, lager()); },
+        [&](const QDateTime& d) { return povratnicaDobavljacu(d, lager()); },
+        [&](const QDateTime& d) { return nivelacija(d); },
+        [&](const QDateTime& d) { return internaPrijemnica(d); },
+        [&](const QDateTime& d) { return internaOtpremnica(d); },
+        [&](const QDateTime& d) { return ispravka(d, lager()); },
+        [&](const QDateTime& d) { return popis(d, lager()); },
+        [&](const QDateTime& d) { return stornoRacuna(d); },
+        [&](const QDateTime& d) { return izlazniRacun(d); },
+    };
     for (int dan = 2; dan <= 27; ++dan) {
         if (danMeseca(dan).date().dayOfWeek() == Qt::Sunday) continue;  // closed on Sundays
         const int racuna = ceo(0, 2);
@@ -524,28 +813,8 @@ bool MesecFirme::napravi() {
             if (!maloprodajniRacun(danMeseca(dan))) return false;
         const int dokumenata = ceo(0, 3);
         for (int n = 0; n < dokumenata; ++n) {
-            bool ok = true;
-            switch (ceo(0, 6)) {
-                case 0:
-                    ok = prijemnica(danMeseca(dan), veleprodaja_);
-                    break;
-                case 1:
-                    ok = prijemnica(danMeseca(dan), maloprodaja_);
-                    break;
-                case 2:
-                    ok = ulazniRacun(danMeseca(dan), ceo(0, 2) == 0);
-                    break;
-                case 3:
-                    ok = prenosnica(danMeseca(dan));
-                    break;
-                case 4:
-                    ok = otpremnicaSaRacunom(danMeseca(dan));
-                    break;
-                default:
-                    ok = izlazniRacun(danMeseca(dan));
-                    break;
-            }
-            if (!ok) return false;
+            if (!vrste[std::min(ceo(0, 14), int(std::size(vrste)) - 1)](danMeseca(dan)))
+                return false;
             // Now and then the last document is unposted and posted again.
             if (ceo(0, 6) == 0) {
                 const Dokument d = dokumenti_.back();

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 #include <vector>
@@ -85,12 +86,41 @@ class MesecFirme {
     bool otpremnicaSaRacunom(const QDateTime& dan);
     // A retail receipt of the store, paid in cash, by card or both.
     bool maloprodajniRacun(const QDateTime& dan);
+    // A customer return of goods the location sells, without an invoice: its lines go back at
+    // the positions' prices.
+    bool povratnicaKupca(const QDateTime& dan, int zlgId);
+    // A return to a supplier of goods the location holds, without an invoice.
+    bool povratnicaDobavljacu(const QDateTime& dan, int zlgId);
+    // A levelling of the store's prices of one or two articles it holds, as the register makes
+    // it: the line at the position's quantity and price, then the new price typed; the store
+    // sells at the new price from then on.
+    bool nivelacija(const QDateTime& dan);
+    // An internal receipt of the store of goods the wholesale location issues, at the store's
+    // selling prices.
+    bool internaPrijemnica(const QDateTime& dan);
+    // An internal dispatch from the wholesale location into the store, at the store's selling
+    // prices.
+    bool internaOtpremnica(const QDateTime& dan);
+    // A value correction of one article the location holds: its selling value at the store,
+    // its purchase value at the wholesale location, up or down by an amount with cents.
+    bool ispravka(const QDateTime& dan, int zlgId);
+    // A stocktaking of the location counting two or three articles it holds a little above or
+    // below the book, and the surplus and the shortage it makes, posted.
+    bool popis(const QDateTime& dan, int zlgId);
+    // The storno of the last outgoing invoice posted to stock, as the register copies it,
+    // posted; none when there is no such invoice.
+    bool stornoRacuna(const QDateTime& dan);
     // The day's takings made of its receipts, each row posted to the ledger.
     bool pazar(const QDateTime& dan);
     // The location's (wholesale unless given) quantity of the article, and the article the
     // wholesale location holds most of.
     double stanje(int robId, int zlgId = 0);
     int najviseNaStanju();
+    struct Artikal;
+    // One to three lines of articles the location holds the drawn quantity of, each given to
+    // `dodaj` with its ordinal (false: failed); the lines added, -1 on a failure.
+    int stavkeSaLagera(int zlgId, int odHiljaditih, int doHiljaditih,
+                       const std::function<bool(const Artikal&, double, int)>& dodaj);
     // Whether the location holds the quantity besides what the document being made has taken
     // of it already; taken when it does.
     bool uzmi(int robId, int zlgId, double kolicina);
@@ -115,6 +145,8 @@ class MesecFirme {
         double nabavna, prodajna;  // base purchase price; retail selling price with VAT
     };
     std::vector<Artikal> roba_;
+    // An article drawn from the month's.
+    Artikal& nasumicni() { return roba_[ceo(0, int(roba_.size()) - 1)]; }
     std::map<std::pair<int, int>, double> uzeto_;  // by location and article, until posted
     static double veleprodajnaCena(const Artikal& a) { return std::round(a.nabavna * 130) / 100; }
     std::vector<LinijaSeme> sema_;

@@ -118,7 +118,7 @@ TEST_F(KEPU2010Db, RedosledUDanu) {
               (QStringList{
                   s("1 | 10.3.2026 | Vi{ak br. V-1 | 5.55000 |  |  | "),
                   s("2 | 10.3.2026 | Prijemnica br. 4; Br. dok. D-7, Kupac doo;Novi Sad "
-                    "(10.3.2026) | 333.26667 |  |  | "),
+                    "(10.3.2026) | 333.27000 |  |  | "),
                   s("3 | 10.3.2026 | Dnevni pazar (10.3.2026) |  | 50.25000 |  | "),
                   s("4 | 10.3.2026 | Izlazni racun br. IR-1; Kupac doo |  | 13.50000 |  | "),
                   s("5 | 10.3.2026 | Manjak br. M-1 | -2.22000 |  |  | "),
@@ -127,6 +127,68 @@ TEST_F(KEPU2010Db, RedosledUDanu) {
                   s("7 | 31.3.2026 | Manjak br. M-2 | -0.01000 |  |  | "),
               }));
     EXPECT_TRUE(pdv.pitanja.isEmpty());
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// Every amount of a row to the cent, a half to the even cent: sums of quantities with
+// decimals times prices, a shortage's negative charge, a takings and a payment with a
+// fraction of a cent; a takings below half a cent has no row and takes no ordinal.
+TEST_F(KEPU2010Db, IznosiUCentima) {
+    const QDateTime d = dan(3, 10);
+    prijemnica(prodavnica, d, 4, 3.333, 99.99, 50);                  // 333.26667
+    korekcija("Manjak", "ma", prodavnica, d, "M-1", 1.5, 2.225, 1);  // -3.3375
+    pazar(prodavnica, d, 4, kRobaKEPU, 50.255);
+    pazar(prodavnica, d, 3, kRobaKEPU, 0.004);
+    const int ir = racun(prodavnica, d, "IR-1", kupac, 3.333, 9.99, 0, 4);  // 33.29667
+    uplata(izvod(d, 12), "Zir_Id", ir, 7.065);
+    EXPECT_EQ(knjiga2010(prodavnica, QDate(2026, 3, 1), QDate(2026, 3, 31)),
+              (QStringList{
+                  s("1 | 10.3.2026 | Prijemnica br. 4; Br. dok. D-7, Kupac doo;Novi Sad "
+                    "(10.3.2026) | 333.27000 |  |  | "),
+                  s("2 | 10.3.2026 | Dnevni pazar (10.3.2026) |  | 50.26000 |  | "),
+                  s("3 | 10.3.2026 | Izlazni racun br. IR-1; Kupac doo |  | 33.30000 |  | "),
+                  s("4 | 10.3.2026 | Manjak br. M-1 | -3.34000 |  |  | "),
+                  s("5 | 10.3.2026 | Izvod br. 12; Uplata za IR br. IR-1; Kupac doo |  |  | "
+                    "10.3.2026 | 7.06000"),
+              }));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// An internal dispatch charges the location it brought the goods into at the selling price
+// the location took them at (not the sender's), and discharges the store it left; one not
+// posted is not in the book.
+TEST_F(KEPU2010Db, InternaOtpremnicaUProdavnicu) {
+    const auto otpremnica = [&](int iz, int u, const char* br, int dan_, bool proknjizena,
+                                double kolicina, double prodCena, double prodCenaUlaza) {
+        const int z =
+            id("INSERT INTO Zint_Otp (Kom_Id, Zlg_Id, Zlg_Id_Ulaz, Zio_Br_Dok, Zio_Datum, "
+               "Zio_Proknjizeno_Rob, Zio_Ulaz_Knjizen) VALUES (1, :i, :u, :b, :d, :k, :uk) "
+               "RETURNING Zio_Id",
+               {{s("i"), iz},
+                {s("u"), u},
+                {s("b"), QString::fromUtf8(br)},
+                {s("d"), dan(3, dan_)},
+                {s("k"), proknjizena ? -1 : 0},
+                {s("uk"), proknjizena ? u : 0}});
+        izvrsi(s("INSERT INTO Sint_Otp (Zio_Id, Rob_Id, Sio_Kolicina, Sio_Cena, Sio_Prod_Cena, "
+                 "Sio_Prod_Cena_Ulaz) VALUES (:z, :r, :k, 50, :pc, :pu)"),
+               {{s("z"), z},
+                {s("r"), roba},
+                {s("k"), kolicina},
+                {s("pc"), prodCena},
+                {s("pu"), prodCenaUlaza}});
+    };
+    OdgovorPdvKEPU pdv(2);  // the other location's book without VAT
+    otpremnica(veleprodaja, prodavnica, "IO-1", 3, true, 3.333, 65, 99.99);  // 333.26667
+    otpremnica(veleprodaja, prodavnica, "IO-2", 4, false, 1, 65, 99.99);
+    otpremnica(prodavnica, drugi, "IO-3", 5, true, 1.5, 99.99, 80);
+    EXPECT_EQ(knjiga2010(prodavnica, QDate(2026, 3, 1), QDate(2026, 3, 31)),
+              (QStringList{
+                  s("1 | 3.3.2026 | Interna otpremnica br. IO-1 | 333.27000 |  |  | "),
+                  s("2 | 5.3.2026 | Interna otpremnica br. IO-3 | -149.98000 |  |  | "),
+              }));
+    EXPECT_EQ(knjiga2010(drugi, QDate(2026, 3, 1), QDate(2026, 3, 31)),
+              (QStringList{s("1 | 5.3.2026 | Interna otpremnica br. IO-3 | 120.00000 |  |  | ")}));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
@@ -146,11 +208,11 @@ TEST_F(KEPU2010Db, IzborPdv) {
             "399.92000 |  |  | "),
           s("2 | 5.5.2026 | Izlazni racun br. IR-5; Kupac doo |  | 299.97000 |  | "),
           s("3 | 6.5.2026 | Rucni | 10.01000 |  |  | "),
-          s("4 | 7.5.2026 | Izlazni racun br. IR-6; Kupac doo |  | 359.92800 |  | ")}},
+          s("4 | 7.5.2026 | Izlazni racun br. IR-6; Kupac doo |  | 359.93000 |  | ")}},
         {0,
          {s("1 | 4.5.2026 | Prijemnica br. 8; Br. dok. D-7, Kupac doo;Novi Sad (4.5.2026) | "
-            "333.26667 |  |  | "),
-          s("2 | 5.5.2026 | Izlazni racun br. IR-5; Kupac doo |  | 249.97500 |  | "),
+            "333.27000 |  |  | "),
+          s("2 | 5.5.2026 | Izlazni racun br. IR-5; Kupac doo |  | 249.98000 |  | "),
           s("3 | 7.5.2026 | Izlazni racun br. IR-6; Kupac doo |  | 299.94000 |  | ")}},
     };
     for (const auto& c : slucajevi) {
@@ -191,7 +253,7 @@ TEST_F(KEPU2010Db, KnjigaNabavnihCena) {
     rucni(veleprodaja, dan(6, 7), " kr1 rucni", 1.5);
     const QString prijem =
         s("1 | 1.6.2026 | Prijemnica br. 3; Br. dok. D-7, Kupac doo;Novi Sad (1.6.2026) | "
-          "333.26667 |  |  | ");
+          "333.27000 |  |  | ");
     const QStringList kraj{
         s("M | 4.6.2026 | Manjak br. M-1 | -3.33000 |  |  | "),
         s("P | 5.6.2026 | Izvod br. 7; Uplata za IR br. IR-A; Kupac doo |  |  | 5.6.2026 | "
@@ -209,7 +271,7 @@ TEST_F(KEPU2010Db, KnjigaNabavnihCena) {
                        " | "),
                      s("3 | 3.6.2026 | Izlazni racun br. IR-D; Kupac doo | 24.00000 | 54.00000 | "
                        " | "),
-                     s("4 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo | 99.84500 | 299.97000 | "
+                     s("4 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo | 99.84000 | 299.97000 | "
                        " | ")}));
     sesija().blnKEPUIRUDvaReda = true;
     const QStringList dvaReda = nabavna(veleprodaja, QDate(2026, 6, 1), QDate(2026, 6, 30));
@@ -219,7 +281,7 @@ TEST_F(KEPU2010Db, KnjigaNabavnihCena) {
                      s("2 | 2.6.2026 | Izlazni racun br. IR-A; Kupac doo (RuC) | 40.00000 |  |  "
                        "| "),
                      s("3 | 2.6.2026 | Izlazni racun br. IR-A; Kupac doo |  | 120.00000 |  | "),
-                     s("4 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo (RuC) | 99.84500 |  |  "
+                     s("4 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo (RuC) | 99.84000 |  |  "
                        "| "),
                      s("5 | 3.6.2026 | Izlazni racun br. IR-D; Kupac doo | 24.00000 | 54.00000 | "
                        " | "),

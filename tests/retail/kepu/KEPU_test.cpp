@@ -41,7 +41,7 @@ TEST_F(KEPUDb, KnjigaProdajnihCena) {
 
     EXPECT_EQ(knjiga(prodavnica, 0, QDate(2026, 1, 1), QDate(2026, 3, 31)),
               (QStringList{
-                  s("1 | 2.1.2026 | Po~etno stanje | 333.26667 |  |  | "),
+                  s("1 | 2.1.2026 | Po~etno stanje | 333.27000 |  |  | "),
                   s("2 | 1.3.2026 | Rucni red | 10.50000 |  |  | "),
                   s("3 | 5.3.2026 | Prijemnica br. 4; Br. dok. D-7, Kupac doo;Novi Sad (5.3.2026) "
                     "| 24.70000 |  |  | "),
@@ -64,9 +64,9 @@ TEST_F(KEPUDb, KnjigaNabavnihCenaSaNivelacijom) {
     EXPECT_EQ(knjiga(veleprodaja, 0, QDate(2026, 1, 1), QDate(2026, 12, 31)),
               (QStringList{
                   s("1 | 1.2.2026 | Prijemnica br. 1; Br. dok. D-7, Kupac doo;Novi Sad (1.2.2026) "
-                    "| 333.26667 |  |  | "),
-                  s("2 | 2.2.2026 | Izlazni racun br. IR-7; Kupac doo |  | 333.26667 |  | "),
-                  s("3 | 2.2.2026 | Nivelacija br. 1 | 166.61667 |  |  | "),
+                    "| 333.27000 |  |  | "),
+                  s("2 | 2.2.2026 | Izlazni racun br. IR-7; Kupac doo |  | 333.27000 |  | "),
+                  s("3 | 2.2.2026 | Nivelacija br. 1 | 166.62000 |  |  | "),
                   s("4 | 3.2.2026 | Izlazni racun br. IR-8; Kupac doo |  | 10.00000 |  | "),
                   s("5 | 4.2.2026 | Izlazni racun br. IR-9; Kupac doo |  | 10.00000 |  | "),
                   s("6 | 4.2.2026 | Nivelacija br. 3 | 2.00000 |  |  | "),
@@ -156,7 +156,7 @@ TEST_F(KEPUDb, KnjigaKR1) {
     prijemnica(kom, dan(6, 3), 4, 1, 2.5, 1);
     const QStringList obicna{
         s("1 | 1.6.2026 | Dnevni pazar (1.6.2026) |  | 9.99000 |  | "),
-        s("2 | 2.6.2026 | Povratnica br. P-1 | -333.26667 |  |  | "),
+        s("2 | 2.6.2026 | Povratnica br. P-1 | -333.27000 |  |  | "),
         s("3 | 3.6.2026 | Prij. evi. list br.4, Kupac doo;Novi Sad (3.6.2026) | 2.50000 |  |  | ")};
     EXPECT_EQ(knjiga(kom, 0, QDate(2026, 6, 1), QDate(2026, 6, 30)), obicna);
     sesija().blnKR1UKEPU = true;
@@ -186,9 +186,9 @@ TEST_F(KEPUDb, IzvorBezTabelaIGreska) {
            {{s("z"), prodavnica}, {s("d"), drugi}, {s("dt"), dan(7, 9)}});
     izvrsi(s("INSERT INTO Sint_Pri VALUES (1, 1, :r, 3.333, 99.99, 1)"), {{s("r"), roba}});
     EXPECT_EQ(knjiga(prodavnica, 0, QDate(2026, 1, 1), QDate(2026, 12, 31)),
-              (QStringList{s("1 | 9.7.2026 | Interna prijemnica br. IP-1 | 333.26667 |  |  | "),
+              (QStringList{s("1 | 9.7.2026 | Interna prijemnica br. IP-1 | 333.27000 |  |  | "),
                            s("2 | 1.7.2026 | Rucni | 1.00000 |  |  | "),
-                           s("3 | 9.7.2026 | Interna prijemnica br. IP-1 |  | 333.26667 |  | ")}));
+                           s("3 | 9.7.2026 | Interna prijemnica br. IP-1 |  | 333.27000 |  | ")}));
     EXPECT_TRUE(poruke.poruke.empty());
 
     // The owner's table without a column the source reads: the build fails.

@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "ledger/knjige/IzvoriTK.h"
+#include "ledger/pdv/clsObracunPDV.h"
 #include "retail/pazari/KnjigaPazara.h"
 #include "retail/pazari/clsPazar.h"
 #include "retail/racuni/PazarMaloprodaje.h"
@@ -704,6 +705,54 @@ TEST_F(PazarDb, KnjizneVrednosti) {
         EXPECT_NEAR(po[t("PDV")], c.porez, 1e-9);
         EXPECT_NEAR(po[t("PAZAR")], po[t("ROBA - PRODAJNA VREDNOST")] + po[t("PDV")], 1e-9);
     }
+}
+
+// The VAT calculation takes the takings' output tax per rate as their postings book it: a day's
+// rows of one rate split the tax of their sum (not each row's rounded on its own), the collecting
+// rows and another period stay out.
+TEST_F(PazarDb, ObracunPDV) {
+    const std::vector<int> redovi = {
+        rucni(kRoba, kPdv20, kGotovina, 1, kDan, lager, 3.333 * 99.99),  // 333.27
+        rucni(kRoba, kPdv20, kKartica, 1, kDan, lager, 10.03),
+        rucni(kRoba, kPdv10, kGotovina, 1, kDan, lager, 100.01),
+    };
+    rucni(kRoba, kPdv20, kGotovina, 1, kDan.addMonths(1), lager, 50);
+    ASSERT_GT(zbirnih(), 0);
+    std::map<int, std::pair<double, double>> knjizeno;  // by rate: base, tax
+    for (const int r : redovi) {
+        const auto v = dokumenti::citajKnjizneVrednosti(t("PAZ"), r);
+        ASSERT_TRUE(v.has_value());
+        for (const dokumenti::KnjiznaVrednost& k : *v) {
+            if (k.element == t("PDV")) knjizeno[k.porId].second += k.vrednost;
+            if (k.element == t("ROBA - PRODAJNA VREDNOST")) knjizeno[k.porId].first += k.vrednost;
+        }
+    }
+    clsObracunPDV o;
+    const int zop = o.Dodaj(1, t("0001/26"), QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
+                            QDateTime(QDate(2026, 6, 30), QTime(0, 0)),
+                            QDateTime(QDate(2026, 6, 30), QTime(0, 0)), QString());
+    ASSERT_GT(zop, 0);
+    ASSERT_TRUE(o.NapraviStavke(zop));
+    std::map<int, std::pair<double, double>> obracun;
+    for (RecordSet r = Sql::upit(db(),
+                                 t("SELECT Por_Id, Sop_Osnovica, Sop_Porez, Sop_Element "
+                                   "FROM Stv_Obr_PDV WHERE Zop_Id = :z AND Sop_Dokument = "
+                                   "'PAZ'"),
+                                 {{t("z"), zop}});
+         !r.Eof(); r.MoveNext()) {
+        EXPECT_TRUE(r.value(3).toString().startsWith(t("PDV - OBRACUNATI POREZ")));
+        obracun[r.value(0).toInt()].first += r.value(1).toDouble();
+        obracun[r.value(0).toInt()].second += r.value(2).toDouble();
+    }
+    ASSERT_EQ(obracun.size(), 2u);
+    for (const auto& [porId, x] : knjizeno) {
+        SCOPED_TRACE(porId);
+        EXPECT_NEAR(obracun[porId].first, x.first, 1e-9);
+        EXPECT_NEAR(obracun[porId].second, x.second, 1e-9);
+    }
+    // 343.30 at 20 % holds 57.22, 100.01 at 10 % 9.09.
+    EXPECT_NEAR(obracun[kPdv20].second, 57.22, 1e-9);
+    EXPECT_NEAR(obracun[kPdv10].second, 9.09, 1e-9);
 }
 
 // The trade book's takings (source 11) in each variant, and the bank payments of collecting and

@@ -311,8 +311,9 @@ TEST_F(InternaPrijemnicaDb, ProknjizenaOdbija) {
     EXPECT_EQ(ceo("SELECT COUNT(*) FROM Sint_Pri WHERE Zip_Id = :z", z), 0);
 }
 
-// The booking values: each line's purchase and selling value rounded to the cent, the totals
-// their sums, on the receiving location.
+// The booking values: the lines' purchase and selling values summed, then rounded to the cent
+// as the stock they moved (per line 333.27 + 0.04 would be a cent over), on the receiving
+// location.
 TEST_F(InternaPrijemnicaDb, KnjizneVrednosti) {
     const int a = roba(QStringLiteral("K1")), b = roba(QStringLiteral("K2"));
     const int z = prijemnica(lager);
@@ -322,9 +323,9 @@ TEST_F(InternaPrijemnicaDb, KnjizneVrednosti) {
     ASSERT_TRUE(v.has_value());
     ASSERT_EQ(v->size(), 2u);
     EXPECT_EQ((*v)[0].element, QStringLiteral("ROBA - NABAVNA VREDNOST"));
-    EXPECT_NEAR((*v)[0].vrednost, 333.27 + 0.04, 1e-9);
+    EXPECT_NEAR((*v)[0].vrednost, 333.30, 1e-9);  // 333.30417
     EXPECT_EQ((*v)[1].element, QStringLiteral("ROBA - PRODAJNA VREDNOST"));
-    EXPECT_NEAR((*v)[1].vrednost, 499.92 + 0.06, 1e-9);
+    EXPECT_NEAR((*v)[1].vrednost, 499.98, 1e-9);  // 499.97917
     EXPECT_EQ((*v)[0].zlgId, lager);
 }
 

@@ -186,6 +186,28 @@ TEST_F(InternaOtpremnicaDb, PrijemniLagerNivelise) {
     }
 }
 
+// Posted, unposted and posted again into a store at selling prices: the line reads the price it
+// brings again after the unposting, so the second posting receives and levels at it as the
+// first did, not at the sending position's 99.99.
+TEST_F(InternaOtpremnicaDb, PonovnoKnjizenjeUProdavnicu) {
+    const int rob = roba(QStringLiteral("P1"));
+    pozicija(rob, 10, 80.01, 99.99, lager);
+    const int dest = pozicija(rob, 2.5, 70.03, 120, ulazni);
+    const int z = otpremnica(ulazni);
+    const int st = stavka(z, rob, 3.333, 80.01, 125.555);
+    for (int krug = 1; krug <= 2; ++krug) {
+        SCOPED_TRACE(krug);
+        ASSERT_TRUE(proknjizi(z)) << poslednja().toStdString();
+        EXPECT_NEAR(polje(dest, "Slg_Prod_Cen"), 125.555, 1e-9);
+        EXPECT_NEAR(polje(dest, "Slg_Prod_Vred_Ul") - polje(dest, "Slg_Prod_Vred_Izl"),
+                    5.833 * 125.555, 1e-9);
+        EXPECT_NEAR(naStavci(st, "Sio_Prod_Cena_Ulaz"), 125.555, 1e-9);
+        ASSERT_TRUE(rasknjizi(z)) << poslednja().toStdString();
+        EXPECT_NEAR(naStavci(st, "Sio_Prod_Cena"), 125.555, 1e-9);
+        EXPECT_NEAR(polje(dest, "Slg_Prod_Cen"), 120, 1e-9);
+    }
+}
+
 // A line whose article has no position in the sending location, or more than one, fails the
 // whole posting: no journal row, no movement of the earlier line, no rewrite.
 TEST_F(InternaOtpremnicaDb, BezPozicijeIzvoraPadaCela) {

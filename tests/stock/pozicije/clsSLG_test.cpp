@@ -187,6 +187,12 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
           ul(10, 100).stanje({10, 0, 105, 1050, 0, 0, 0, 0}),
           ul(0, 0).v(20).stanje({10, 0, 107, 1070, 0, 0, 0, 0}),
           iz(0).v(30).stanje({10, 0, 104, 1070, 30, 0, 0, 0})}},
+        // A value-only issue (a correction of the value) with nothing issued stays through the
+        // next receipt, as its card has it.
+        {"vrednosni izlaz bez izdate kolicine ostaje posle prijema",
+         false,
+         {ul(10, 100), iz(0).v(21.37).stanje({10, 0, 97.863, 1000, 21.37, 0, 0, 0}),
+          ul(2.5, 12.40).stanje({12.5, 0, (1031 - 21.37) / 12.5, 1031, 21.37, 0, 0, 0})}},
         {"roba se vraca u praznu poziciju po svojoj ceni",
          false,
          {iz(-4).v(-200).stanje({0, -4, 50, 0, -200, 0, 0, 0}),
