@@ -1,5 +1,6 @@
 #include "assets/Registracija.h"
 
+#include "assets/os/OS.h"
 #include "assets/sifarnici/Sifarnici.h"
 
 namespace zorel::assets {
@@ -8,6 +9,7 @@ void registrujMeni();
 
 void Registruj() {
     registrujSifarnike();
+    registrujOS();
     registrujMeni();
 }
 

@@ -14,14 +14,13 @@ set(ZOREL_DEFINES QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 # The build profile. Libraries keep the build type's flags (RelWithDebInfo: -O2 -g); tests
 # are compiled at -O1 with line tables only, which halves their cost and keeps backtraces.
 # ZOREL_CI (on when the environment's CI is set at the first configure) drops the debug
-# information everywhere, compiles the libraries at -O1 too (an eighth less compile time) and
-# leaves out the benchmarks no test runs.
+# information everywhere and compiles the libraries at -O1 too (an eighth less compile time).
 if(DEFINED ENV{CI} AND NOT "$ENV{CI}" STREQUAL "" AND NOT "$ENV{CI}" STREQUAL "false")
   set(zorel_ci_podrazumevano ON)
 else()
   set(zorel_ci_podrazumevano OFF)
 endif()
-option(ZOREL_CI "Lean build for CI: no debug information, no benchmarks but the tested one"
+option(ZOREL_CI "Lean build for CI: no debug information, the libraries at -O1"
        ${zorel_ci_podrazumevano})
 set(ZOREL_LIB_FLAGS)
 set(ZOREL_TEST_FLAGS)

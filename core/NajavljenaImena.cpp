@@ -15,7 +15,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Krediti_Grupni_Izbor"),
         QStringLiteral("F_Krediti_Grupni_List"),
         QStringLiteral("F_Krediti_List"),
-        QStringLiteral("F_Krediti_Radnika_List"),
         QStringLiteral("F_M4_List"),
         QStringLiteral("F_OS_Kartica"),
         QStringLiteral("F_OS_List"),

@@ -1316,6 +1316,23 @@ void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
     }
 }
 
+bool izmeniRedove(const QSqlDatabase& db, const QString& sql, const Vezivanja& v, int redova,
+                  const QString& izvor, const QString& opis) {
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL || !Transakcija::uToku(db))
+        return izvrsi(db, sql, v) == redova;
+    // Another count fails the statement itself (an invalid cast).
+    const Cevovod::Ocekivano ocekivano{redova, izvor, opis, true};
+    Vezivanja sa = v;
+    sa.push_back({QStringLiteral("OcekivanoRedova"), redova});
+    posalji(db,
+            QStringLiteral("WITH u AS (") + sql +
+                QStringLiteral(" RETURNING 1) SELECT CASE WHEN z.n = :OcekivanoRedova THEN z.n "
+                               "ELSE CAST(CAST(z.n AS text) || ' redova' AS bigint) END FROM "
+                               "(SELECT COUNT(*) AS n FROM u) AS z"),
+            sa, &ocekivano);
+    return true;
+}
+
 void unapred(const QSqlDatabase& db, const std::function<void()>& citanja) {
     if (!citanja || !Transakcija::uToku(db) || !Cevovod::uToku(db.driver())) return;
     const QSqlDriver* pre = std::exchange(tNajava, db.driver());

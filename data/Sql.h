@@ -62,6 +62,18 @@ QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v =
 // statement without bindings (and without `ocekivano`) goes as its text.
 void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
              const Cevovod::Ocekivano* ocekivano = nullptr);
+// A change of `redova` rows (an UPDATE or DELETE without RETURNING): on PostgreSQL in a
+// transaction sent as posalji sends it, another count failing the statement on the server, so
+// that it may go with the commit, raised there as Greska(izvor, opis) with the transaction
+// rollback-only; elsewhere run at once. false when it ran and changed another count.
+bool izmeniRedove(const QSqlDatabase& db, const QString& sql, const Vezivanja& v, int redova,
+                  const QString& izvor, const QString& opis);
+// The same for one row by its key.
+inline bool izmeniJedanRed(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
+                           const QString& izvor,
+                           const QString& opis = QStringLiteral("Red nije izmenjen.")) {
+    return izmeniRedove(db, sql, v, 1, izvor, opis);
+}
 // PostgreSQL, in a transaction: the reads with bindings (upit) that `citanja` makes on db are
 // announced, not run, and give an empty set: each goes to the server after the next statement
 // that is waited for, in the same exchange, and the same read with the same values made right

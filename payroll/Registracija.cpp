@@ -26,6 +26,7 @@ void registrujProcedureRadi();
 void registrujProcedureMesecnihParametara();
 void registrujProcedureSheme();
 void registrujObracune();
+void registrujKredite();
 
 namespace {
 
@@ -87,6 +88,7 @@ void Registruj() {
     Shema::registruj({s("payroll.obracuni"), 96, s(":/payroll/obracuni/schema.sql"), {}});
     Shema::registruj({s("payroll.krediti"), 98, s(":/payroll/krediti/schema.sql"), {}});
     registrujObracune();
+    registrujKredite();
     registrujProcedureRadi();
     registrujProcedureRata();
     registrujProcedureMesecnihParametara();

@@ -446,17 +446,6 @@ const sifarnici::Sifarnik kTipoviAktivnostiOS{
           [](PozivProcedure& p) {
               p.izvrsi(S("DELETE FROM Moguce_Promene_Statusa WHERE Mps_Id = :m"),
                        {{S("m"), p.pInt(S("@MpsId"))}});
-          }},
-         // The types an activity of the asset may have; every type (the asset's own status
-         // decides nothing yet).
-         {S("s_OS_Lista_Tipova_Aktivnosti"),
-          [](PozivProcedure& p) {
-              p.vratiSkup(p.upit(
-                  S("SELECT Taos_Id, Taos_Naziv, Taos_Smanjuje_Kolicinu, Taos_Povecava_Kolicinu, "
-                    "Taos_Nabavna_Vrednost, Taos_Otpisana_Vrednost, Taos_Trenutna_Vrednost, "
-                    "Taos_Amortizacija, Taos_Poreski FROM Tipovi_Aktivnosti_OS "
-                    "ORDER BY Taos_Naziv, Taos_Id"),
-                  {}));
           }}},
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
+#include "bench/Velicina.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "data/DBAccess.h"
@@ -40,7 +41,7 @@ using namespace zorel;
 
 namespace {
 
-int gRedova = 100000;
+int gRedova = zorel::bench::velicina(100000, 200);
 constexpr int kKolona = 15;
 
 const char* kTabela =
@@ -183,9 +184,14 @@ void BM_FilterISort(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * gRedova);
 }
 
-BENCHMARK(BM_GoliQSqlQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_GoliQSqlQueryUMemoriju)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_DBAccessURecordSet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Each case's least running time in seconds.
+const double kMinimum = zorel::bench::malo() ? 0.001 : 2.0;
+BENCHMARK(BM_GoliQSqlQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kMinimum);
+BENCHMARK(BM_GoliQSqlQueryUMemoriju)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(kMinimum);
+BENCHMARK(BM_DBAccessURecordSet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kMinimum);
 BENCHMARK(BM_FilterISort)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The ratios from passes taken in turn (ours between the two raw loops), after a warm-up pass of

@@ -17,8 +17,8 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kVelikih = 10;          // documents of kStavkiVelikog lines
-constexpr int kStavkiVelikog = 1000;  // half of them linked to an invoice
+const int kVelikih = velicina(10, 2);           // documents of kStavkiVelikog lines
+const int kStavkiVelikog = velicina(1000, 20);  // half of them linked to an invoice
 constexpr int kGodina = 10;
 constexpr int kDokumenataDnevno = 2;
 constexpr int kStavkiDokumenta = 5;

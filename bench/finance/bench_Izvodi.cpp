@@ -18,10 +18,10 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kStavki = 500;
-constexpr int kRacuna = 250;
+const int kStavki = velicina(500, 20);
+const int kRacuna = velicina(250, 10);
 constexpr int kGodinaBenchIzvodi = 10;
-constexpr int kIzvodaGodisnje = 2000;
+const int kIzvodaGodisnje = velicina(2000, 20);
 
 // What the lines grid shows, in one query: each line with its partner's and person's names,
 // account and payment kind, the linked sums, the ordinal of each kind of document it closes

@@ -18,7 +18,7 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kRacunaBenchKamate = 500;
+const int kRacunaBenchKamate = velicina(500, 20);
 const QDate kPocetak(2023, 1, 1), kKraj(2025, 12, 31);
 
 QDateTime dan(const QDate& d) { return QDateTime(d, QTime(0, 0)); }

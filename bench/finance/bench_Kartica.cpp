@@ -137,8 +137,8 @@ const char* const kSirovIos =
     "r.Zir_Valuta, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Vrednost ORDER BY r.Zir_Datum";
 
 bool meriBenchKartica(const Motor& m) {
-    kRacunaBenchKartica = 5000 * gPuta;
-    kOtvorenih = 2000 * gPuta;
+    kRacunaBenchKartica = velicina(5000, 50) * gPuta;
+    kOtvorenih = velicina(2000, 20) * gPuta;
     QSqlDatabase db = otvoriGlavnu(m, "kartica");
     const Podaci p = generisiBenchKartica(db);
     if (m.ime == std::string_view("PostgreSQL"))

@@ -15,8 +15,8 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kOtvorenihBenchKompenzacije = 5000;  // per side
-constexpr int kDrugih = 2000;                      // invoices of other partners, per side
+const int kOtvorenihBenchKompenzacije = velicina(5000, 50);  // per side
+const int kDrugih = velicina(2000, 20);                      // invoices of other partners, per side
 
 struct PodaciBenchKompenzacije {
     int partner = 0, zkp = 0;

@@ -2,6 +2,7 @@
 // against writing the same bytes directly: the records formatted by hand from plain structs
 // and written with one fwrite. Target: the writer within 2 times of the direct write.
 
+#include "bench/Velicina.h"
 #include "finance/virmani/NalogZaPlacanje.h"
 #include "finance/virmani/NaloziHalkom.h"
 
@@ -18,7 +19,7 @@ using namespace zorel;
 
 namespace {
 
-constexpr int kNaloga = 99999;
+const int kNaloga = bench::velicina(99999, 100);
 const QDate kDan(2026, 12, 17);
 const NaloziHalkom::Platilac kFirma{QStringLiteral("265-1234567-89"), QStringLiteral("Moja firma"),
                                     QStringLiteral("Beograd")};

@@ -28,7 +28,7 @@ namespace {
 
 int kOtvorenihBenchRaspodela = 2000;  // the allocation customer's invoices
 int kDospeca = 10000;                 // the due list's invoices, over kPartnera customers
-constexpr int kPartnera = 500;
+const int kPartnera = velicina(500, 10);
 int kVeza = 10;  // the line's links that the save changes
 
 struct PodaciBenchRaspodela {
@@ -145,8 +145,8 @@ const char* const kSiroviTelefoni =
     "t.Tel_Id";
 
 bool meriBenchRaspodela(const Motor& m) {
-    kOtvorenihBenchRaspodela = 2000 * gPuta;
-    kDospeca = 10000 * gPuta;
+    kOtvorenihBenchRaspodela = velicina(2000, 20) * gPuta;
+    kDospeca = velicina(10000, 50) * gPuta;
     kVeza = 10 * gPuta;
     QSqlDatabase db = otvoriGlavnu(m, "raspodela");
     const PodaciBenchRaspodela p = generisiBenchRaspodela(db);

@@ -19,9 +19,10 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kPartneraBenchStanje = 3000;
+const int kPartneraBenchStanje = velicina(3000, 20);
 constexpr int kPoPartneru = 25;  // invoices, and as many statement lines, of each partner
-constexpr int kDeviznih = 5000;  // the foreign partner's invoices, and as many statement lines
+const int kDeviznih =
+    velicina(5000, 50);  // the foreign partner's invoices, and as many statement lines
 constexpr int kStavkiPoIzvoduBenchStanje = 50;
 constexpr double kKursRacuna = 117, kKursIzvoda = 118;
 

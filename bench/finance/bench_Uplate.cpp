@@ -25,7 +25,7 @@ using namespace zorel::bench;
 
 namespace {
 
-int gStavki = 200000;
+int gStavki = velicina(200000, 1000);
 constexpr int kStavkiPoIzvoduBenchUplate = 50;
 constexpr int kVezaRacuna = 500;
 
@@ -84,7 +84,7 @@ PodaciBenchUplate generisiBenchUplate(const QSqlDatabase& db) {
                     ++zaRacun;
                     return 1;
                 }
-                return i % brRacuna + 1;
+                return i % (brRacuna - 1) + 2;  // the others: never the first again
             };
             // 1.5 links a line: thirds, halves, one in full, one in part, none.
             if (i % 4 == 0) {

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -52,11 +53,22 @@ void zatvoriGlavnu(QSqlDatabase& db) {
 int naMotorima(const QString& folder, const QString& motor,
                const std::function<bool(const Motor&)>& meri, const QString& zadrzana) {
     int greske = 0;
+    // A part's new database is a copy of one the schema and seeds were applied to once, so a run
+    // of many parts builds the schema once on each engine.
+    const QString naSqlite = s("Provider=SQLite;Data Source=");
     const Motor sqlite{"SQLite", [&](const char* ime) -> QString {
-                           return s("Provider=SQLite;Data Source=") +
-                                  (zadrzana.isEmpty()
-                                       ? QDir(folder).filePath(QLatin1String(ime) + s(".db"))
-                                       : QDir::current().absoluteFilePath(zadrzana + s(".db")));
+                           if (!zadrzana.isEmpty())
+                               return naSqlite +
+                                      QDir::current().absoluteFilePath(zadrzana + s(".db"));
+                           const QString put = QDir(folder).filePath(QLatin1String(ime) + s(".db"));
+                           const QString sablon = QDir(folder).filePath(s("sablon.db"));
+                           if (!QFile::exists(sablon)) {
+                               modBaza::otvori(s("bench_sablon"), naSqlite + sablon);
+                               modBaza::zatvori(s("bench_sablon"));
+                           }
+                           if (!QFile::exists(put) && !QFile::copy(sablon, put))
+                               throw Greska(s("Bench"), s("Baza nije kopirana: ") + put);
+                           return naSqlite + put;
                        }};
     if (motor.isEmpty() || motor == QLatin1String(sqlite.ime))
         if (!meri(sqlite)) ++greske;
@@ -64,6 +76,7 @@ int naMotorima(const QString& folder, const QString& motor,
     if (pg.isEmpty() || !(motor.isEmpty() || motor == QLatin1String("PostgreSQL"))) return greske;
     QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
     QStringList baze;
+    QString sablon;
     const Motor postgres{
         "PostgreSQL", [&](const char* ime) -> QString {
             const QString b =
@@ -75,12 +88,25 @@ int naMotorima(const QString& folder, const QString& motor,
                 Sql::skalar(admin, s("SELECT COUNT(*) FROM pg_database WHERE datname = :b"),
                             {{s("b"), b}})
                         .toInt() > 0;
+            KonekcioniString k = KonekcioniString::parsiraj(pg);
+            if (zadrzana.isEmpty() && sablon.isEmpty()) {
+                sablon = s("zbl_%1_sablon").arg(QCoreApplication::applicationPid());
+                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(sablon));
+                Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(sablon));
+                baze << sablon;
+                k.baza = sablon;
+                modBaza::otvori(s("bench_sablon"), k.tekst());
+                modBaza::zatvori(s("bench_sablon"));
+            }
             if (zadrzana.isEmpty()) {
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b));
                 baze << b;
             }
-            if (!postoji) Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b));
-            KonekcioniString k = KonekcioniString::parsiraj(pg);
+            if (!postoji)
+                Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b) +
+                                       (sablon.isEmpty()
+                                            ? QString()
+                                            : s(" TEMPLATE ") + Dijalekt::navediTacno(sablon)));
             k.baza = b;
             return k.tekst();
         }};
@@ -91,14 +117,21 @@ int naMotorima(const QString& folder, const QString& motor,
     return greske;
 }
 
+bool izvrsiDeo(const char* ime, const std::function<bool()>& meri) {
+    try {
+        if (meri()) return true;
+        std::printf("  deo %s nije uspeo\n", ime);
+    } catch (const std::exception& e) {
+        std::printf("  deo %s nije uspeo: %s\n", ime, e.what());
+    }
+    return false;
+}
+
 bool izvrsiDelove(const Motor& m, const QStringList& delovi, std::initializer_list<Deo> sviDelovi) {
     bool ok = true;
     for (const Deo& d : sviDelovi)
         if (delovi.isEmpty() || delovi.contains(QLatin1String(d.ime)))
-            if (!d.meri(m)) {
-                std::printf("  deo %s nije uspeo\n", d.ime);
-                ok = false;
-            }
+            ok = izvrsiDeo(d.ime, [&] { return d.meri(m); }) && ok;
     return ok;
 }
 

@@ -2,6 +2,7 @@
 // main connection, the generated chart of accounts, the raw multi-row insert used to generate
 // data and a message handler that counts what the program would have shown.
 #pragma once
+#include "bench/Velicina.h"
 #include "core/modOpsti.h"
 #include "data/Sql.h"
 
@@ -53,6 +54,9 @@ struct Deo {
     const char* ime;
     std::function<bool(const Motor&)> meri;
 };
+// One part run: whether it succeeded; a failure, or what it raised, is printed as "deo X nije
+// uspeo" and the caller goes on with the next part.
+bool izvrsiDeo(const char* ime, const std::function<bool()>& meri);
 // The parts named in `delovi` (every one when it is empty) on one engine; a failed part prints
 // "deo X nije uspeo" and the others still run. Whether every part succeeded.
 bool izvrsiDelove(const Motor& m, const QStringList& delovi, std::initializer_list<Deo> sviDelovi);

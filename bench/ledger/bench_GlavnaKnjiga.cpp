@@ -22,8 +22,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kKontaBenchGlavnaKnjiga = 3000;
-constexpr int kPonavljanjaBenchGlavnaKnjiga = 5;
+const int kKontaBenchGlavnaKnjiga = velicina(3000, 30);
+const int kPonavljanjaBenchGlavnaKnjiga = velicina(5, 1);
 constexpr int kGodinaBenchGlavnaKnjiga = 2025;
 
 const char* kSirovaGlavna =

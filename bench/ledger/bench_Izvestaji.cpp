@@ -26,11 +26,11 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kKontaBenchIzvestaji = 1500;
-constexpr int kPartnera = 10000;
-constexpr int kStavkiKartice = 200000;
+const int kKontaBenchIzvestaji = velicina(1500, 30);
+const int kPartnera = velicina(10000, 20);
+const int kStavkiKartice = velicina(200000, 200);
 constexpr int kStavkiPoNalogu = 10;
-constexpr int kPonavljanjaBenchIzvestaji = 5;
+const int kPonavljanjaBenchIzvestaji = velicina(5, 1);
 constexpr int kGodinaBenchIzvestaji = 2025;
 
 const QDateTime kOdBenchIzvestaji(QDate(kGodinaBenchIzvestaji, 1, 1), QTime(0, 0));

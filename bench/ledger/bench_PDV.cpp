@@ -24,7 +24,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPonavljanjaBenchPDV = 5;
+const int kPonavljanjaBenchPDV = velicina(5, 1);
 constexpr int kGodinaBenchPDV = 2025;
 const char* const kIzvori[] = {"BIR", "BUR", "BUV", "BMP"};
 const int kStope[] = {2, 3, 4};  // seeded rates

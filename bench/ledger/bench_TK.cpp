@@ -25,9 +25,10 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPonavljanjaBenchTK = 5;
+const int kPonavljanjaBenchTK = velicina(5, 1);
 constexpr int kGodinaBenchTK = 2025;
-constexpr int kRucnih = 1000, kIspravki = 1000, kNivelacija = 1000, kPrijema = 2000;
+const int kRucnih = velicina(1000, 10), kIspravki = velicina(1000, 10),
+          kNivelacija = velicina(1000, 10), kPrijema = velicina(2000, 20);
 constexpr int kNacina = 3;
 
 QDateTime dan(std::mt19937& g) {

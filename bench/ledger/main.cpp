@@ -38,16 +38,16 @@ bool izmeri(const Motor& m, int dokumenata, int stavki, int stavkiPDV, const cha
     if (!samo || std::strcmp(samo, "pdv") == 0) ok = MeriPDV(m, stavkiPDV) && ok;
     if (!samo || std::strcmp(samo, "tk") == 0) ok = MeriTK(m) && ok;
     if (!samo || std::strcmp(samo, "glavna") == 0) ok = MeriGlavnuKnjigu(m, stavki) && ok;
-    if (!samo || std::strcmp(samo, "slaganje") == 0) ok = MeriSlaganje(m, 5000) && ok;
+    if (!samo || std::strcmp(samo, "slaganje") == 0) ok = MeriSlaganje(m, velicina(5000, 20)) && ok;
     return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int dokumenata = 10000;
-    int stavki = 1000000;
-    int stavkiPDV = 100000;
+    int dokumenata = velicina(10000, 20);
+    int stavki = velicina(1000000, 1000);
+    int stavkiPDV = velicina(100000, 200);
     const char* samo = nullptr;
     QString motor;
     for (int i = 1; i < argc; ++i) {

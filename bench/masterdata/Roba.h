@@ -1,6 +1,7 @@
 // The articles of the masterdata benchmarks: 50,000 rows of firm 1 (--artikala=N for another
 // count) written once per run, on the database the folder's benchmark main opens.
 #pragma once
+#include "bench/Velicina.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
@@ -13,7 +14,7 @@
 
 namespace zorel::bench {
 
-inline int kArtikala = 50000;  // set by --artikala=N before the run
+inline int kArtikala = velicina(50000, 200);  // set by --artikala=N before the run
 
 inline QString dodatniBarKod(int r) {
     return QStringLiteral("99%1").arg(r, 11, 10, QLatin1Char('0'));

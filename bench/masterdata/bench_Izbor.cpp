@@ -27,7 +27,7 @@ using namespace zorel;
 
 namespace {
 
-int gPartnera = 50000;
+int gPartnera = bench::velicina(50000, 200);
 
 void napuni(const QSqlDatabase& db, int partnera) {
     static const char* const reci[] = {"Marko",  "Promet", "Trgovina",  "Gradnja",

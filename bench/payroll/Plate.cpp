@@ -9,6 +9,7 @@
 #include "bench/payroll/Plate.h"
 
 #include "bench/Merenja.h"
+#include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Parametri.h"
 #include "data/DBAccess.h"
@@ -27,7 +28,7 @@
 namespace zorel::bench {
 namespace {
 
-int gMeseci = 60, gPlata = 500;
+int gMeseci = velicina(60, 3), gPlata = velicina(500, 20);
 constexpr int kStavki = 150, kKrugova = 3;
 
 const char* const kKodovi =

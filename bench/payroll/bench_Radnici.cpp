@@ -11,6 +11,7 @@
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/payroll/Plate.h"
+#include "bench/Velicina.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
@@ -29,7 +30,7 @@ using namespace zorel;
 
 namespace {
 
-int gRadnika = 2000;
+int gRadnika = bench::velicina(2000, 50);
 
 // Persons in 20 places, employments of firm 1 over ten years with an initial seniority and a
 // recognised percent with a fraction, two in three paid to an account (every fifth a passbook).

@@ -46,9 +46,9 @@ using namespace zorel::bench;
 
 namespace {
 
-int gNaloga = 1000;
-int gGodina = 100000;
-int gKartica = 200000;
+int gNaloga = velicina(1000, 10);
+int gGodina = velicina(100000, 100);
+int gKartica = velicina(200000, 200);
 QStringList gDelovi;  // the parts to run; every part when empty
 constexpr int kStavki = 10;
 
@@ -132,7 +132,7 @@ struct Naizmenicno {
     double nasMin = 0, nasMed = 0, sirovMin = 0, sirovMed = 0, odnosMin = 0, odnosMed = 0;
 };
 Naizmenicno naizmenicno(const std::function<void()>& nase, const std::function<void()>& sirovo) {
-    constexpr int kKrugova = 5;
+    const int kKrugova = velicina(5, 1);
     std::vector<double> n, r, o;
     QElapsedTimer tm;
     for (int k = 0; k < kKrugova; ++k) {

@@ -111,7 +111,7 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
         q.prepare(
             s("INSERT INTO TK (Zlg_Id, Tk_Red_Br, Tk_Datum, Tk_Opis, Tk_Zaduzenje) VALUES "
               "(?, ?, ?, 'Rucni red', 10)"));
-        for (int i = 0; i < 50000; ++i)
+        for (int i = 0; i < velicina(50000, 100); ++i)
             vezi(q, {zlg, i + 1, QDate(godina, 1, 1).addDays(i % 365).startOfDay()});
         t.Potvrdi();
     }
@@ -147,7 +147,7 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
 
     // The browser over a year of 20,000 calculations.
     const int zlg2 = lager(db, 92, "Prodavnica 2");
-    racuni(db, zlg2, pl, rob, 20000, godina, 1000000);
+    racuni(db, zlg2, pl, rob, velicina(20000, 50), godina, 1000000);
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
         for (const char* a : {"ANALYZE Zu_Rac", "ANALYZE Su_Rac"}) Sql::izvrsi(db, s(a));
     else

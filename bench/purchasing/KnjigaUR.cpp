@@ -21,7 +21,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kRacunaKnjige = 20000;
+const int kRacunaKnjige = velicina(20000, 100);
 constexpr int kTroskovaPoRacunu = 6;  // every second invoice is split
 
 void upisiUKnjigu(QSqlQuery& q, std::initializer_list<QVariant> v) {
@@ -119,7 +119,7 @@ const char* const kSirovaKontaUR =
     "Zag_Sh zh ON zh.Zh_Id = sh.Zh_Id AND zh.Kom_Id = :k JOIN Konta k ON k.Kon_Id = sh.Kon_Id "
     "WHERE u.Zur_Id = :z";
 
-constexpr int kKontaRacuna = 1000;
+const int kKontaRacuna = velicina(1000, 20);
 
 // The check of the tax amounts over the year's list, the accounts by cost type of 1,000
 // invoices and the renumbering of the whole year, each against its raw statements.
@@ -180,7 +180,8 @@ bool meriAlateKnjigeUR(const QSqlDatabase& db, int godina, const RecordSet& list
 }  // namespace
 
 bool MeriKnjiguUR(const QSqlDatabase& db) {
-    const int godina = Sat::danas().year();
+    // A year of its own: the invoices of the parts run before are dated this year.
+    const int godina = Sat::danas().year() + 11;
     generisiKnjigu(db, godina);
     Sql::izvrsi(db, s("ANALYZE"));
     SelekcijaKnjigeUR sel;

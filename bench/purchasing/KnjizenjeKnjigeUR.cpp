@@ -21,7 +21,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kRacunaZaKnjizenje = 1000;
+const int kRacunaZaKnjizenje = velicina(1000, 20);
 // Each invoice: 120.99 with 20.17 of VAT at 20 % in one cost row.
 constexpr double kVrednostKnjizenja = 120.99, kPorezKnjizenja = 20.17;
 

@@ -57,8 +57,9 @@ int pripremiOtpad(const QSqlDatabase& db, int godina) {
         s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
           "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) VALUES (1, ?, ?, ?, 'PRI', ?, "
           "'PRI', -1, 0)"));
-    for (int i = 0; i < 500; ++i) {
-        const QDateTime d = QDate(godina, 1, 1).addDays(i * 364 / 500).startOfDay();
+    const int prijemnica = velicina(500, 10);
+    for (int i = 0; i < prijemnica; ++i) {
+        const QDateTime d = QDate(godina, 1, 1).addDays(i * 364 / prijemnica).startOfDay();
         veziOtpad(z, {zlg, odPri + i + 1, d, d});
         z.next();
         const int zup = z.value(0).toInt();
@@ -83,7 +84,7 @@ bool MeriListeOtpada(const QSqlDatabase& db) {
           "WHERE m.Datum >= :od ORDER BY m.Datum, m.Dnev_Red_Br");
     std::vector<double> nase, sirovi;
     int redova = 0, sirovih = 0;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < velicina(3, 1); ++k) {
         QElapsedTimer tm;
         tm.start();
         clsZak z;
@@ -104,7 +105,7 @@ bool MeriListeOtpada(const QSqlDatabase& db) {
         "  lista otpada po robi, %d redova od 50.000: %.4f s, sirovo %.4f s: odnos %.2f "
         "(cilj <= 2)\n",
         redova, medijana(nase), medijana(sirovi), odnos);
-    return redova == sirovih && redova > 20000;
+    return redova == sirovih && redova > velicina(20000, 400);
 }
 
 }  // namespace zorel::bench

@@ -19,7 +19,7 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kGodinaPorudzbenica = 10;
-constexpr int kPoGodini = 5000;
+const int kPoGodini = velicina(5000, 20);
 
 void upisiPorudzbenicu(QSqlQuery& q, std::initializer_list<QVariant> v) {
     const auto m = q.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Dijalekt::Motor::PostgreSQL

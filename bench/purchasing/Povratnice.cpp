@@ -19,10 +19,10 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kKomisionara = 500;
-constexpr int kPoKomisionaru = 40;
-constexpr int kKnjizenih = 1000;
-constexpr int kStavkiKnjizenih = 20;
+const int kKomisionara = velicina(500, 10);
+const int kPoKomisionaru = velicina(40, 5);
+const int kKnjizenih = velicina(1000, 10);
+const int kStavkiKnjizenih = velicina(20, 5);
 
 struct PodaciPovratnica {
     int zlg = 0;

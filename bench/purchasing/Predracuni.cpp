@@ -19,7 +19,7 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kGodinaPredracuna = 5;
-constexpr int kPredracunaPoGodini = 20000;
+const int kPredracunaPoGodini = velicina(20000, 50);
 
 void upisiPredracun(QSqlQuery& q, std::initializer_list<QVariant> v) {
     const auto m = q.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Dijalekt::Motor::PostgreSQL

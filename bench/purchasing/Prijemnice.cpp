@@ -1,6 +1,7 @@
 #include "bench/purchasing/Prijemnice.h"
 
 #include "bench/ledger/Priprema.h"
+#include "core/Zaokruzi.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sql.h"
@@ -22,8 +23,10 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kStavki = 1000;
-constexpr int kKrugovaPri = 3;
+const int kStavki = velicina(1000, 20);
+const int kKrugovaPri = velicina(3, 1);
+// The receipts of the year the list and the register go through.
+const int kPrijemnicaGodine = velicina(5000, 50);
 
 void izvrsiPri(QSqlQuery& q, std::initializer_list<QVariant> v) {
     const auto m = q.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Dijalekt::Motor::PostgreSQL
@@ -294,7 +297,7 @@ bool meriKnjizenjePri(const QSqlDatabase& db) {
 // Moving through the register of that year: each move reloads the current receipt's lines,
 // against the raw query of the same lines.
 bool meriPomeranjePri(const QSqlDatabase& db, int zlg) {
-    constexpr int kPomeranja = 300;
+    const int kPomeranja = velicina(300, 5);
     // Loaded as the selection loads it, the window not drawn (as the other register benches).
     F_Zak_Lista f;
     f.sel.zlgId = zlg;
@@ -323,7 +326,7 @@ bool meriPomeranjePri(const QSqlDatabase& db, int zlg) {
         "  registar, %d pomeranja kroz %d prijemnica: %.4f s, sirovo %.4f s: odnos %.2f "
         "(cilj <= 2)\n",
         kPomeranja, redova, medijana(nase), medijana(sirovo), medijana(nase) / medijana(sirovo));
-    return redova >= 5000 && stavki == sirovih && stavki == 10;
+    return redova >= kPrijemnicaGodine && stavki == sirovih && stavki == 10;
 }
 
 // A year's list: 5,000 receipts of 10 lines each in one location.
@@ -348,7 +351,7 @@ bool meriListuPri(const QSqlDatabase& db) {
             s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, "
               "Sup_Nab_Cen, Sup_Neto_Cen, Sup_Vrednost, Sup_Prod_Cen) VALUES (?, ?, 3, "
               "?, 3.333, 99.99, 99.99, 333.27, 120)"));
-        for (int i = 0; i < 5000; ++i) {
+        for (int i = 0; i < kPrijemnicaGodine; ++i) {
             const QDateTime d = QDate(QDate::currentDate().year(), 1 + i % 12, 1).startOfDay();
             izvrsiPri(z, {zlg, odRbr + i + 1, d, d});
             z.next();
@@ -390,7 +393,7 @@ bool meriListuPri(const QSqlDatabase& db) {
     }
     std::printf("  lista godine, %d prijemnica: %.4f s, sirovo %.4f s: odnos %.2f (cilj <= 2)\n",
                 redova, medijana(nase), medijana(sirovo), medijana(nase) / medijana(sirovo));
-    return redova == sirovih && redova >= 5000 && meriPomeranjePri(db, zlg);
+    return redova == sirovih && redova >= kPrijemnicaGodine && meriPomeranjePri(db, zlg);
 }
 
 // "Proknjizi SVE u robno" in the register over a year's 5,000 receipts of two lines of
@@ -398,7 +401,7 @@ bool meriListuPri(const QSqlDatabase& db) {
 // posted; against the same rows written raw, a transaction per receipt (the ordinals, each
 // position's quantity, value and average, the journal row, the flag and calculation number).
 bool meriSvePri(const QSqlDatabase& db) {
-    constexpr int kPrijemnica = 5000, kRobe = 200;
+    const int kPrijemnica = velicina(5000, 50), kRobe = velicina(200, 20);
     int zlg = 0;
     {
         Transakcija t(db);
@@ -533,7 +536,9 @@ bool meriSvePri(const QSqlDatabase& db) {
         std::vector<std::array<QVariant, 4>> redovi;
         while (c.next()) {
             const double ku = c.value(1).toDouble() + c.value(5).toDouble();
-            const double nu = c.value(3).toDouble() + c.value(5).toDouble() * c.value(6).toDouble();
+            // The value received is stored to the cent, as the posting stores it.
+            const double nu = c.value(3).toDouble() +
+                              ZaokruziNaParno(c.value(5).toDouble() * c.value(6).toDouble(), 2);
             const double ost = ku - c.value(2).toDouble();
             redovi.push_back(
                 {ku, nu, ost != 0 ? (nu - c.value(4).toDouble()) / ost : 0.0, c.value(0)});

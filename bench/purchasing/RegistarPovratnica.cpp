@@ -18,8 +18,8 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kGodinaRegistra = 10;
-constexpr int kPoGodiniRegistra = 5000;
-constexpr int kPutaRegistra = 5;
+const int kPoGodiniRegistra = velicina(5000, 20);
+const int kPutaRegistra = velicina(5, 1);
 
 void generisiRegistarPovratnica(const QSqlDatabase& db, int poslednja) {
     Transakcija t(db);

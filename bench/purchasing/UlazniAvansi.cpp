@@ -17,7 +17,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kAvansa = 20000, kGodinaAvansa = 5, kTroskovaPoAvansu = 3;
+const int kAvansa = velicina(20000, 100);
+constexpr int kGodinaAvansa = 5, kTroskovaPoAvansu = 3;
 
 // The advances of the last five years, 1,000.01 each with three cost rows (600.00 / 100.00 and
 // 240.00 / 40.00 at 20 %, 160.01 / 14.55 at 10 %), every second one paid 500.50 and every

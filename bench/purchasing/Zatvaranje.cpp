@@ -15,7 +15,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kStavkiPorudzbi = 100000, kStavkiRacuna = 100000, kVezaPoStavci = 10;
+const int kStavkiPorudzbi = velicina(100000, 1000), kStavkiRacuna = velicina(100000, 1000);
+constexpr int kVezaPoStavci = 10;
 
 const char* const kSirovaListaPorudzbi =
     "SELECT z.Zupor_Id, s.Supor_Id, z.Pl_Id, z.Zupor_Red_Br, z.Zupor_Datum, pl.Pl_Naziv, "
@@ -128,7 +129,7 @@ bool MeriZatvaranjePorudzbi(const QSqlDatabase& db) {
                       {{s("od"), od.startOfDay()}, {s("do"), doDana.addDays(1).startOfDay()}});
         sirovaLista.push_back(sekundi(tm));
         // A row move reloads the dependent list: 200 moves.
-        constexpr int kPomeranja = 200;
+        const int kPomeranja = velicina(200, 5);
         tm.restart();
         for (int i = 0; i < kPomeranja; ++i)
             vezanih = zatvaranjePorudzbi::VezeStavkePorudzbe(o.supor + 1 + i * 37).RecordCount();

@@ -62,11 +62,11 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPozicija = 20000;
+const int kPozicija = velicina(20000, 200);
 // Rounds of each posting measurement.
-constexpr int kKrugova = 5;
+const int kKrugova = velicina(5, 1);
 // Items of the smaller dependent-cost invoice (the larger has twice as many).
-int gTroskova = 1000;
+int gTroskova = velicina(1000, 10);
 
 // The parts asked for; empty: every part.
 QStringList& delovi() {
@@ -565,7 +565,7 @@ bool meri(const Motor& m) {
         std::printf("%s: ulazni racuni, %d pozicija (cilj <= 3)\n", m.ime, kPozicija);
         int od = 0;
         Sirovo sirovo(db, zlg);
-        for (int n : {50, 500, 2000}) {
+        for (int n : {velicina(50, 5), velicina(500, 10), velicina(2000, 20)}) {
             if (!deo("knjizenje")) break;
             const int zur = racun(db, zlg, pl, robe, n, od);
             const double pre = ulaz(db, robe, n, od);
@@ -606,7 +606,7 @@ bool meri(const Motor& m) {
             od += n;
         }
         // 20,000 numbered calculations in the location (times --puta for the number alone).
-        const int kalkulacija = deo("registar") ? 20000 : 20000 * gPutaBroja;
+        const int kalkulacija = velicina(20000, 50) * (deo("registar") ? 1 : gPutaBroja);
         if (deo("broj") || deo("registar")) {
             Transakcija t(db);
             QSqlQuery q(db);
@@ -618,7 +618,7 @@ bool meri(const Motor& m) {
                 izvrsi(q, {pl, zlg, i + 10, danas(), danas(), i + 1});
             t.Potvrdi();
         }
-        constexpr int kPuta = 200;
+        const int kPuta = velicina(200, 5);
         QElapsedTimer tm;
         tm.start();
         if (deo("broj")) {
@@ -674,18 +674,22 @@ bool meri(const Motor& m) {
                 ok = false;
             }
         }
-        if (deo("registar") && !meriRegistar(db)) ok = false;
-        if (deo("porudzbenice") && !MeriPorudzbenice(db)) ok = false;
-        if (deo("povratnice") && !MeriPovratnice(db)) ok = false;
-        if (deo("zatvaranje") && !MeriZatvaranjePorudzbi(db)) ok = false;
-        if (deo("registarpovratnica") && !MeriRegistarPovratnica(db)) ok = false;
-        if (deo("predracuni") && !MeriPredracune(db)) ok = false;
-        if (deo("knjiga") && !MeriKnjiguUR(db)) ok = false;
-        if (deo("avansi") && !MeriUlazneAvanse(db)) ok = false;
-        if (deo("knjizenjeknjige") && !MeriKnjizenjeKnjigeUR(db)) ok = false;
-        if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
-        if (deo("prijemnice") && !MeriPrijemnice(db)) ok = false;
-        if (deo("otpad") && !MeriListeOtpada(db)) ok = false;
+        // A part that fails or raises is told, and the next one still runs.
+        const auto sledeciDeo = [&](const char* ime, const std::function<bool()>& f) {
+            if (deo(ime)) ok = izvrsiDeo(ime, f) && ok;
+        };
+        sledeciDeo("registar", [&] { return meriRegistar(db); });
+        sledeciDeo("porudzbenice", [&] { return MeriPorudzbenice(db); });
+        sledeciDeo("povratnice", [&] { return MeriPovratnice(db); });
+        sledeciDeo("zatvaranje", [&] { return MeriZatvaranjePorudzbi(db); });
+        sledeciDeo("registarpovratnica", [&] { return MeriRegistarPovratnica(db); });
+        sledeciDeo("predracuni", [&] { return MeriPredracune(db); });
+        sledeciDeo("knjiga", [&] { return MeriKnjiguUR(db); });
+        sledeciDeo("avansi", [&] { return MeriUlazneAvanse(db); });
+        sledeciDeo("knjizenjeknjige", [&] { return MeriKnjizenjeKnjigeUR(db); });
+        sledeciDeo("kalkulacije", [&] { return MeriKalkulacije(db, pl); });
+        sledeciDeo("prijemnice", [&] { return MeriPrijemnice(db); });
+        sledeciDeo("otpad", [&] { return MeriListeOtpada(db); });
         // Dependent costs (two passes over the items) and a collective rebate (one pass).
         const int tur =
             Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "
@@ -717,8 +721,16 @@ bool meri(const Motor& m) {
                     s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
                       "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, ?, ?, ?, ?, "
                       "?, -1, 0)"));
-                for (int i = 0; i < 30000; ++i) izvrsi(q, {pl, zlg, i + 30000, danas(), danas()});
-                Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
+                for (int i = 0; i < velicina(30000, 50); ++i)
+                    izvrsi(q, {pl, zlg, i + 30000, danas(), danas()});
+                // A firm with any numbered document is numbered already: the parts before
+                // numbered theirs.
+                for (const char* a :
+                     {"UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0", "UPDATE Zu_Pri SET Zup_Rbr_Kalk = 0",
+                      "UPDATE Zint_Pri SET Zip_Rbr_Kalk = 0",
+                      "UPDATE Zag_Pren SET Zpren_Rbr_Kalk = 0",
+                      "UPDATE Zbirna_Prenosnica SET Zp_Rbr_Kalk = 0"})
+                    Sql::izvrsi(db, s(a));
                 t.Potvrdi();
             }
             tm.restart();
@@ -761,7 +773,8 @@ int main(int argc, char** argv) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
                 "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,knjiga,"
-                "knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje] [--troskova=N] "
+                "knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje,avansi] "
+                "[--troskova=N] "
                 "[--puta=N]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
                 "  --delovi  only the named parts (every part by default)\n"

@@ -31,9 +31,11 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kGodinaKEPU = 2025, kPonavljanjaKEPU = 5;
-constexpr int kRucnihKEPU = 5000, kPrijemaKEPU = 6000, kRacunaKEPU = 5000, kManjkovaKEPU = 4000;
-constexpr int kUplataKEPU = 2000, kRezervisanihKEPU = 100;
+constexpr int kGodinaKEPU = 2025;
+const int kPonavljanjaKEPU = velicina(5, 1);
+const int kRucnihKEPU = velicina(5000, 50), kPrijemaKEPU = velicina(6000, 60),
+          kRacunaKEPU = velicina(5000, 50), kManjkovaKEPU = velicina(4000, 40);
+const int kUplataKEPU = velicina(2000, 20), kRezervisanihKEPU = velicina(100, 6);
 
 QDateTime danKEPU(std::mt19937& g) {
     return QDate(kGodinaKEPU, 1, 1).addDays(int(g() % 365)).startOfDay();
@@ -226,8 +228,10 @@ bool meriKEPU(const Motor& m) {
 
 namespace {
 
-constexpr int kMaloprodajnihKEPU = 50000, kStavkiMaloprodajeKEPU = 3;
-constexpr int kManjkovaKarticeKEPU = 10000, kStavkiManjkaKEPU = 10;
+const int kMaloprodajnihKEPU = velicina(50000, 100);
+constexpr int kStavkiMaloprodajeKEPU = 3;
+const int kManjkovaKarticeKEPU = velicina(10000, 20);
+constexpr int kStavkiManjkaKEPU = 10;
 
 // The firm's retail invoices of the year with their lines (two of goods, one service) and
 // transfer payments, and a day's takings of services.

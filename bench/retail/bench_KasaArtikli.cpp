@@ -23,9 +23,9 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kArtikalaKase = 20000;
+const int kArtikalaKase = velicina(20000, 100);
 constexpr int kSirinaIsecka = 20;
-constexpr int kKrugovaKase = 5;
+const int kKrugovaKase = velicina(5, 1);
 
 void artikliKase(const QSqlDatabase& db) {
     Transakcija t(db);

@@ -16,9 +16,9 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kArtikalaBarKoda = 50000;
+const int kArtikalaBarKoda = velicina(50000, 100);
 constexpr int kOtkucanih = 50;
-constexpr int kKrugovaBarKoda = 5;
+const int kKrugovaBarKoda = velicina(5, 1);
 
 QString barKodKase(int i) { return s("860%1").arg(i, 9, 10, QLatin1Char('0')); }
 

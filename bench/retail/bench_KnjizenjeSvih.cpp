@@ -22,11 +22,12 @@
 namespace zorel::bench {
 
 // The receipts posted (--racuna-svih=N).
-int gRacunaSvih = 1000;
+int gRacunaSvih = velicina(1000, 20);
 
 namespace {
 
-constexpr int kArtikalaSvih = 100, kPoslednjih = 100;
+constexpr int kArtikalaSvih = 100;
+const int kPoslednjih = velicina(100, 10);
 
 struct KnjizenjeSvih {
     int zlg = 0, dok = 0;

@@ -29,7 +29,7 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kArtikalaListe = 200;
-constexpr int kKrugovaListe = 5;
+const int kKrugovaListe = velicina(5, 1);
 
 // The receipts of the year `g`: an ordinal, a day and a time, a register and a user of two, every
 // 40th a return, every 7th not printed; lines of 3.333 and 1 piece; the cash row their value.
@@ -325,7 +325,7 @@ bool meriKnjiguMaloprodaje(const Motor& m, int racuna) {
 // sales by day of March and by hour of the year against their raw aggregates (goal: within 2
 // times). The sums of both sides are compared.
 bool meriIzvestajeMaloprodaje(const Motor& m) {
-    constexpr int kRacunaIzvestaja = 100000;
+    const int kRacunaIzvestaja = velicina(100000, 200);
     QSqlDatabase db = otvoriGlavnu(m, "izvestaji_maloprodaje");
     BrojacPoruka poruke;
     const int g = QDate::currentDate().year();

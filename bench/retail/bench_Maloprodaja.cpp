@@ -70,8 +70,8 @@ extern int gRacunaSvih;                                    // bench_KnjizenjeSvi
 
 namespace {
 
-int gStavki = 50;
-int gRacuna = 50000;
+int gStavki = velicina(50, 10);
+int gRacuna = velicina(50000, 100);
 
 int ceo(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v = {}) {
     return Sql::skalar(db, sql, v).toInt();
@@ -99,7 +99,7 @@ Maticni maticni(const QSqlDatabase& db, int artikala) {
 
 double cenaStavke(int i) { return 99.99 + i * 0.01; }
 
-constexpr int kKrugova = 7;  // rounds of the lines; the median counts
+const int kKrugova = velicina(7, 1);  // rounds of the lines; the median counts
 
 // One round through the classes: a new invoice and its lines; the seconds.
 double stavkeKlasom(const Maticni& m) {
@@ -299,7 +299,8 @@ Knjizni pripremiKnjizenje(const QSqlDatabase& db) {
         VisestrukiUpis u(
             db, s("Roba"),
             {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Jm_Id"), s("Rob_Sifra"), s("Rob_NAZIV")});
-        for (int i = 0; i < 10000; ++i) u.dodaj({1, 13, 4, 750, s("K%1").arg(i), s("K%1").arg(i)});
+        for (int i = 0; i < velicina(10000, 100); ++i)
+            u.dodaj({1, 13, 4, 750, s("K%1").arg(i), s("K%1").arg(i)});
         u.zavrsi();
     }
     const RecordSet r =

@@ -25,7 +25,8 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kGodinaPazara = 2025;
-constexpr int kRacunaGodine = 30000, kStavkiRacuna = 5, kRacunaDana = 2000;
+const int kRacunaGodine = velicina(30000, 100), kRacunaDana = velicina(2000, 20);
+constexpr int kStavkiRacuna = 5;
 const QDate kDanPazara(kGodinaPazara + 1, 3, 15);
 
 struct PodaciPazara {

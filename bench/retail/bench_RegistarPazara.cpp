@@ -16,7 +16,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kRedovaRegistra = 50000, kRedovaSlaganja = 10000, kKrugovaRegistra = 3;
+const int kRedovaRegistra = velicina(50000, 100), kRedovaSlaganja = velicina(10000, 50),
+          kKrugovaRegistra = velicina(3, 1);
 
 void redoviPazara(const QSqlDatabase& db, int lager) {
     Transakcija t(db);

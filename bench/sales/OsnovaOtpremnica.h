@@ -1,13 +1,16 @@
 // The delivery note benchmarks' data: a wholesale location whose articles hold plenty at the
 // average 50, a buyer, notes of 10 lines of 3.333 @ 99.99, and one note's posting written raw.
 #pragma once
+#include "bench/Velicina.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <vector>
 
 namespace zorel::bench {
 
-inline constexpr int kNota = 1000, kStavkiNote = 10;
+inline const int kNota = velicina(1000, 10);
+inline constexpr int kStavkiNote = 10;
 inline constexpr double kKolicinaOtp = 3.333, kCenaOtp = 99.99, kNabavnaOtp = 50;
 
 struct OsnovaOtp {

@@ -20,7 +20,7 @@ namespace zorel::bench {
 
 namespace {
 
-constexpr int kAvansa = 10000;
+const int kAvansa = velicina(10000, 50);
 constexpr int kPrihoda = 3;  // per advance
 constexpr int kUplata = 5;   // per advance
 

@@ -31,9 +31,11 @@ extern int gPuta;  // bench_Racuni.cpp
 
 namespace {
 
-constexpr int kUgovora = 2000, kStavkiUgovora = 5;
-constexpr int kStanara = 3000;
-constexpr int kKupaca = 200, kOtpremnicaPoKupcu = 5, kStavkiOtpremnice = 10;
+const int kUgovora = velicina(2000, 20);
+constexpr int kStavkiUgovora = 5;
+const int kStanara = velicina(3000, 20);
+const int kKupaca = velicina(200, 5);
+constexpr int kOtpremnicaPoKupcu = 5, kStavkiOtpremnice = 10;
 
 struct Osnova {
     int trId = 0, lager = 0;
@@ -294,7 +296,7 @@ bool meriFakturisanje(const Motor& m) {
         t.Potvrdi();
     }
     {
-        constexpr int kKrugova = 8;
+        const int kKrugova = velicina(8, 1);
         Krugovi krugovi(size_t(ugovora), kKrugova);
         long naredbi[2] = {};
         double vrednosti[2] = {};

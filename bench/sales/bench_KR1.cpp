@@ -18,8 +18,9 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kRobaKr1 = 1000, kPrijemnicaKr1 = 50, kLinijaKr1 = 100, kIzvoraKr1 = 25000,
-              kDokumenataKr1 = 10000;
+const int kRobaKr1 = velicina(1000, 50), kPrijemnicaKr1 = velicina(50, 5),
+          kLinijaKr1 = velicina(100, 50), kIzvoraKr1 = velicina(25000, 1250),
+          kDokumenataKr1 = velicina(10000, 50);
 
 struct PodaciKr1 {
     int zlg = 0, pl = 0, zkr = 0;
@@ -231,6 +232,9 @@ bool meriKR1(const Motor& m) {
          {OdjavaKomisiona::Vrsta::Odjave, OdjavaKomisiona::Vrsta::PovratiDobavljacu})
         OdjavaKomisiona::odjavi(v, s("bench"));
     zatvoriGlavnu(db);
+    if (!uspeh || redova != kDokumenataKr1 || poruke.broj != 0)
+        std::printf("  KR1: stavke %s, %d redova registra od %d, %d poruka\n",
+                    uspeh ? "iste" : "razlicite", redova, kDokumenataKr1, poruke.broj);
     return uspeh && redova == kDokumenataKr1 && poruke.broj == 0;
 }
 

@@ -15,7 +15,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kKupacaKasse = 2000;
+const int kKupacaKasse = velicina(2000, 20);
 constexpr int kRacunaPoKupcu = 5;
 constexpr int kPrvi = 100000;  // ids above the seeds
 

@@ -19,7 +19,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kRacunaKnjige = 50000;
+const int kRacunaKnjige = velicina(50000, 200);
 
 void podaciKnjige(const QSqlDatabase& db) {
     Transakcija t(db);

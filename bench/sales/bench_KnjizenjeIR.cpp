@@ -29,12 +29,12 @@
 
 namespace zorel::bench {
 
-int gKnjizenjeIR = 5000;
+int gKnjizenjeIR = velicina(5000, 20);
 
 namespace {
 
 // The rounds in which both sides take turns.
-constexpr int kKrugovaKnjizenjaIR = 5;
+const int kKrugovaKnjizenjaIR = velicina(5, 1);
 // The voucher of each kind: the buyer, the value without tax, the tax.
 constexpr double kKupacRobni = 420.28, kProdajnaRobni = 351.78, kPdvRobni = 68.50;
 constexpr double kKupacUnos = 509.93, kProdajnaUnos = 433.28, kPdvUnos = 76.65;

@@ -1,6 +1,7 @@
 // The delivery note register's commands: posting every shown note (1,000 notes of 10 lines)
 // against the same stock rows written raw, and the bakery print's data of 2,000 notes against
 // the raw queries of those rows. Called from the invoices benchmark's main.
+#include "bench/Velicina.h"
 #include "bench/sales/Odgovori.h"
 #include "bench/sales/OsnovaOtpremnica.h"
 #include "core/Sat.h"
@@ -15,7 +16,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kNotaPekari = 2000;
+const int kNotaPekari = velicina(2000, 20);
 
 // The header and line rows the bakery print reads, raw, note by note.
 double sirovoPekari(const QSqlDatabase& db, const std::vector<int>& ids, int& redova) {

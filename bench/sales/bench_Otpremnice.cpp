@@ -118,8 +118,8 @@ void pripremiSirovo(QSqlQuery& p, QSqlQuery& sr) {
 
 namespace {
 
-constexpr int kNotaListe = 5000;
-constexpr int kStavkiKomisiona = 200;
+const int kNotaListe = velicina(5000, 50);
+const int kStavkiKomisiona = velicina(200, 10);
 
 // A consignment note of 200 lines from a selling-price location (positions at 100) into the
 // consignee's (holding 7 of each at 120), at 150: levelled at both ends. Posted through the

@@ -48,7 +48,9 @@ void sirovoBenchPeriferija(const QSqlDatabase& db, const QString& sql, int redov
 }
 
 bool meriUvoz(const Motor& m) {
-    constexpr int kPartnera = 50000, kRacuna = 2000, kLinija = 10, kArtikala = 5000;
+    const int kPartnera = velicina(50000, 200), kRacuna = velicina(2000, 20),
+              kArtikala = velicina(5000, 50);
+    constexpr int kLinija = 10;
     QSqlDatabase db = otvoriGlavnu(m, "uvoz_ir");
     BrojacPoruka poruke;
     const int zlg = lager(db);

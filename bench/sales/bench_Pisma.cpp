@@ -26,7 +26,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kLinijaPisma = 500;
+const int kLinijaPisma = velicina(500, 10);
 
 struct PodaciPisma {
     int zlg = 0, rob = 0, slg = 0, pis = 0;
@@ -122,9 +122,9 @@ double sirovoPismo(const QSqlDatabase& db, const PodaciPisma& p) {
     return sekundi(tm);
 }
 
-constexpr int kPisamaRegistra = 10000;
+const int kPisamaRegistra = velicina(10000, 50);
 constexpr int kRacunaRegistra = 100;
-constexpr int kPomeranja = 1000;
+const int kPomeranja = velicina(1000, 5);
 
 // 100 suppliers, each with an incoming invoice whose receipt holds 5 goods lines; 10,000 letters
 // of this year over them, every second one with an outgoing-invoice line and a payment.
@@ -265,7 +265,7 @@ bool meriRegistarPisama(const Motor& m) {
     return redova == kPisamaRegistra && roba == 5 && poruke.broj == 0;
 }
 
-constexpr int kPisamaKnjiga = 10000;
+const int kPisamaKnjiga = velicina(10000, 50);
 
 // 100 partners; the first half of the letters debit (KIR) with three outgoing-invoice lines, the
 // second half credit (KPR) with three incoming-invoice lines, each line at its own rate.

@@ -14,7 +14,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kStavkiPodele = 500, kJedinicaPodele = 30, kArtikalaPodele = 200;
+const int kStavkiPodele = velicina(500, 10), kJedinicaPodele = velicina(30, 3),
+          kArtikalaPodele = velicina(200, 10);
 
 // Domestic goods and drugs chosen, the rest off.
 class OpcijePodeleBench : public izbori::Prikaz {

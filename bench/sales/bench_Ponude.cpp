@@ -16,7 +16,7 @@ namespace zorel::bench {
 
 namespace {
 
-constexpr int kPonuda = 20000;
+const int kPonuda = velicina(20000, 50);
 constexpr int kGodinaPonuda = 5;
 
 // The offers, spread over the last five years to today, and their lines.

@@ -17,8 +17,9 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kArtikalaPorudzbi = 1000, kPorudzbiGodisnje = 2000, kGodinaPorudzbi = 5,
-              kStavkiPorudzbe = 4, kOtvorenihPorudzbi = 2500;
+const int kArtikalaPorudzbi = velicina(1000, 20), kPorudzbiGodisnje = velicina(2000, 20),
+          kOtvorenihPorudzbi = velicina(2500, 25);
+constexpr int kGodinaPorudzbi = 5, kStavkiPorudzbe = 4;
 
 void podaciPorudzbi(const QSqlDatabase& db) {
     Transakcija t(db);

@@ -19,7 +19,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPorudzbiSvih = 500, kStavkiSvih = 10, kArtikalaSvih = 200;
+const int kPorudzbiSvih = velicina(500, 10), kArtikalaSvih = velicina(200, 20);
+constexpr int kStavkiSvih = 10;
 
 std::vector<int> porudzbeSvih(const QSqlDatabase& db, const OsnovaPorudzbi& o) {
     Transakcija t(db);

@@ -22,7 +22,8 @@ namespace zorel::bench {
 
 namespace {
 
-constexpr int kPovratnica = 1000, kStavkiPov = 10, kPovratnicaRegistra = 20000;
+const int kPovratnica = velicina(1000, 10), kPovratnicaRegistra = velicina(20000, 50);
+constexpr int kStavkiPov = 10;
 constexpr double kKolicinaPov = 3.333, kCenaPov = 99.99, kNabavnaPov = 0;
 
 // The ground: a location, a buyer and 10 articles holding 1,000 each at the average 0.

@@ -14,7 +14,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kStavkiPredracuna = 1000, kPredracuna = 5000, kRacunaPoPredracunu = 4;
+const int kStavkiPredracuna = velicina(1000, 20), kPredracuna = velicina(5000, 20);
+constexpr int kRacunaPoPredracunu = 4;
 
 struct PodaciPredracuna {
     int zlg = 0, pl = 0, rob = 0, por = 0;

@@ -94,8 +94,8 @@ using namespace zorel::bench;
 
 namespace {
 
-int gStavki = 1000;
-int gRacuna = 50000;
+int gStavki = velicina(1000, 20);
+int gRacuna = velicina(50000, 100);
 constexpr int kStavkiPoRacunu = 10;
 constexpr double kKolicina = 2, kCena = 110, kNabavna = 50, kProdajna = 100;
 
@@ -294,7 +294,7 @@ struct DodavanjeStavki {
 DodavanjeStavki dodajUKrug(const QSqlDatabase& db, const OsnovaBenchRacuni& o, int nasa, int sirova,
                            int cevovodna) {
     DodavanjeStavki d;
-    constexpr int kKrugova = 8;
+    const int kKrugova = velicina(8, 1);
     d.krugovi.assign(kKrugova, {0, 0, 0});
     BrojacNaredbi brojac(db);
     SirovaStavka sirovo(db);

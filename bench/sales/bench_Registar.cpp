@@ -19,7 +19,7 @@
 
 namespace zorel::bench {
 
-int gRegistar = 100000;
+int gRegistar = velicina(100000, 200);
 
 Podaci podaciBenchRegistar(const QSqlDatabase& db, int racuna, int linijaPoslednjeg) {
     Podaci p;
@@ -179,7 +179,7 @@ bool meriListuBenchRegistar(const Motor& m) {
 // Posting invoice by invoice with the row reread, against the same rows raw: each line's
 // position issued and its average written, the journal row, the flag, a commit per invoice.
 bool meriKnjizenje(const Motor& m) {
-    constexpr int kRacuna = 1000;
+    const int kRacuna = velicina(1000, 10);
     QSqlDatabase db = otvoriGlavnu(m, "knjizisve");
     BrojacPoruka poruke;
     const Podaci p = podaciBenchRegistar(db, 2 * kRacuna);
@@ -230,7 +230,7 @@ bool meriKnjizenje(const Motor& m) {
 
 // The revenue lines of 10,000 invoices rebuilt one call per invoice, against the raw rebuild.
 bool meriPrihode(const Motor& m) {
-    constexpr int kRacuna = 10000;
+    const int kRacuna = velicina(10000, 50);
     QSqlDatabase db = otvoriGlavnu(m, "prihodi");
     BrojacPoruka poruke;
     const Podaci p = podaciBenchRegistar(db, kRacuna);

@@ -2,6 +2,7 @@
 // on the current year (the list read, the header rows built, bound and shown) against the raw
 // query of that year's rows; a keystroke in the buyer's filter box against a plain pass over the
 // texts of that column.
+#include "bench/Velicina.h"
 #include "bench/sales/MerenjeRegistra.h"
 #include "core/Sat.h"
 #include "data/Transakcija.h"
@@ -13,7 +14,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kNotaRegistra = 50000, kGodinaRegistra = 5, kStavkiNoteRegistra = 2;
+const int kNotaRegistra = velicina(50000, 100);
+constexpr int kGodinaRegistra = 5, kStavkiNoteRegistra = 2;
 
 // The notes, a fifth in each of the last five years, with their lines; the current year's count.
 int mnogoNotaRegistra(const QSqlDatabase& db) {

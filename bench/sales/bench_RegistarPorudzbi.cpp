@@ -16,7 +16,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPorudzbiRegistra = 50000, kGodinaRegistraPorudzbi = 5, kLinijaRabata = 500;
+const int kPorudzbiRegistra = velicina(50000, 100), kLinijaRabata = velicina(500, 10);
+constexpr int kGodinaRegistraPorudzbi = 5;
 
 struct PodaciRegistraPorudzbi {
     int godisnje = 0;         // the current year's orders

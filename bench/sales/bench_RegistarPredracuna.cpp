@@ -3,6 +3,7 @@
 // ordinals, bound and shown) against the raw query of the same rows; a keystroke in the buyer's
 // filter box against a plain pass over the texts of that column. The second register over the
 // same rows in EUR at 117.5, opened and turned to the currency view, against its raw query.
+#include "bench/Velicina.h"
 #include "bench/sales/MerenjeRegistra.h"
 #include "core/Sat.h"
 #include "data/Transakcija.h"
@@ -15,7 +16,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPredracunaRegistra = 20000, kRacunaPoPredracunuRegistra = 2;
+const int kPredracunaRegistra = velicina(20000, 100);
+constexpr int kRacunaPoPredracunuRegistra = 2;
 
 int mnogoPredracunaRegistra(const QSqlDatabase& db) {
     Transakcija t(db);

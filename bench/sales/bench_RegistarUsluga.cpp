@@ -81,7 +81,7 @@ bool meriListuUsluga(const Motor& m) {
 }
 
 bool meriPravljenjePrihoda(const Motor& m) {
-    constexpr int kRacuna = 5000;
+    const int kRacuna = velicina(5000, 20);
     QSqlDatabase db = otvoriGlavnu(m, "prihodi_usluga");
     BrojacPoruka poruke;
     const Podaci p = podaciBenchRegistar(db, kRacuna);

@@ -15,7 +15,7 @@ namespace zorel::bench {
 
 namespace {
 
-constexpr int kAvansaBenchRobniAvansi = 5000;
+const int kAvansaBenchRobniAvansi = velicina(5000, 20);
 constexpr int kLinijaBenchRobniAvansi = 10;  // per advance
 
 void podaciBenchRobniAvansi(const QSqlDatabase& db) {

@@ -32,9 +32,9 @@
 
 namespace zorel::bench {
 
-int gStampa = 1000;
-int gStampaUsluga = 500;
-int gStampaIno = 2000;
+int gStampa = velicina(1000, 10);
+int gStampaUsluga = velicina(500, 10);
+int gStampaIno = velicina(2000, 80);
 
 namespace {
 
@@ -278,7 +278,7 @@ bool meriInoUsluga(const QSqlDatabase& db, int linija) {
         sirovoUkupno /= kKursIno;
         return sekundi(tm);
     };
-    constexpr int kKrugovaIno = 9;
+    const int kKrugovaIno = velicina(9, 1);
     const Naizmenicno n = naizmenicno<BrojacNaredbi>(db, kKrugovaIno, stampa, sirova);
     char naslov[96];
     std::snprintf(naslov, sizeof naslov, "devizni TIP 2, %d stavki, citanja i linije", linija);

@@ -8,6 +8,7 @@
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
@@ -130,9 +131,11 @@ int sirovStorno(const QSqlDatabase& db, int izvor) {
         const double kol = r[2].toDouble();
         if (stanje.redovi({r[6], r[1]}).front()[0].toDouble() < kol - 1e-9)
             throw Greska(s("Bench"), s("nema robe"));
+        // The tax and the value stored to the cent, as the class stores them.
         const double osnovica = (100 - r[4].toDouble()) * r[3].toDouble() / 100 * kol;
-        const double porez = (r[7].toInt() != 0 ? r[5].toDouble() : 0.0) * osnovica / 100;
-        izmena.izvrsi({kol, porez, osnovica + porez, r[0]});
+        const double porez =
+            ZaokruziNaParno((r[7].toInt() != 0 ? r[5].toDouble() : 0.0) * osnovica / 100, 2);
+        izmena.izvrsi({kol, porez, ZaokruziNaParno(osnovica, 2) + porez, r[0]});
     }
     brisiPrihode.izvrsi({novi});
     prihodi.izvrsi({novi, novi});
@@ -180,13 +183,14 @@ double sirovoBenchStavkeIR(const QSqlDatabase& db, int zirId, const char* kolona
 }
 
 bool meri(const Motor& m, int linija) {
-    QSqlDatabase db = otvoriGlavnu(m, linija < 1000 * gPuta ? "stavke_ir_mali" : "stavke_ir");
+    QSqlDatabase db =
+        otvoriGlavnu(m, linija < velicina(1000, 20) * gPuta ? "stavke_ir_mali" : "stavke_ir");
     brojiNaredbe(db);
     BrojacPoruka poruke;
     LagerStavkiIR l = lagerStavkiIR(db);
 
     // Each round stornoes a fresh invoice through the register's tools, then another raw.
-    constexpr int kKrugova = 8;
+    const int kKrugova = velicina(8, 1);
     Krugovi krugovi(kKrugova, kKrugova);
     long naredbi[2] = {};
     bool isto = true;
@@ -220,7 +224,11 @@ bool meri(const Motor& m, int linija) {
             return std::vector<double>{z.value(0).toDouble(), z.value(1).toDouble(),
                                        z.value(2).toDouble()};
         };
-        isto = isto && isti(zbir(storno), zbir(sirov));
+        const std::vector<double> a = zbir(storno), b = zbir(sirov);
+        if (!isti(a, b))
+            std::fprintf(stderr, "storno: %.4f %.4f %.4f i %.4f %.4f %.4f\n", a[0], a[1], a[2],
+                         b[0], b[1], b[2]);
+        isto = isto && isti(a, b);
     }
     std::printf("%s: %d stavki\n  storno (kopija i prolaz kroz stavke):\n", m.ime, linija);
     krugovi.ispisi(linija, 1);
@@ -247,6 +255,8 @@ bool meri(const Motor& m, int linija) {
 
 }  // namespace
 
-bool meriStavkeRegistra(const Motor& m) { return meri(m, 250 * gPuta) && meri(m, 1000 * gPuta); }
+bool meriStavkeRegistra(const Motor& m) {
+    return meri(m, velicina(250, 10) * gPuta) && meri(m, velicina(1000, 20) * gPuta);
+}
 
 }  // namespace zorel::bench

@@ -17,8 +17,8 @@ namespace zorel::bench {
 
 namespace {
 
-constexpr int kUgovoraBenchUgovori = 1000;
-constexpr int kRacuna = 50000;
+const int kUgovoraBenchUgovori = velicina(1000, 10);
+const int kRacuna = velicina(50000, 100);
 constexpr int kStavkiPoUgovoru = 3;
 
 void ugovoriIRacuni(const QSqlDatabase& db) {

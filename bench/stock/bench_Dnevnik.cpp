@@ -6,6 +6,7 @@
 // unposted rows by date (clsDnevnik::Preslozi) against one raw bulk update giving the same
 // ordinals.
 #include "bench/Merenja.h"
+#include "bench/Velicina.h"
 #include "bench/stock/Dnevnik.h"
 #include "core/Modalno.h"
 #include "core/modBaza.h"
@@ -35,11 +36,11 @@ namespace zorel::bench {
 
 namespace {
 
-constexpr int kPrethodnih = 50000;
-constexpr int kIspravki = 1000;
+const int kPrethodnih = velicina(50000, 100);
+const int kIspravki = velicina(1000, 10);
 constexpr int kStavki = 10;
-constexpr int kArtikala = 1000;
-constexpr int kPreslaganje = 50000;
+const int kArtikala = velicina(1000, 50);
+const int kPreslaganje = velicina(50000, 100);
 
 // Statistics of the tables the runs read (a database-wide ANALYZE warns on PostgreSQL for
 // every system catalogue a non-superuser may not analyze).

@@ -6,6 +6,7 @@
 // the same rows written raw in turn (the journal row, both positions, the line's prices, the
 // flags), checked to add up alike; then all unposted in reverse order, against the raw
 // reversal (goal: within 3 times).
+#include "bench/Velicina.h"
 #include "bench/stock/DveBaze.h"
 #include "bench/stock/InterneOtpremnice.h"
 
@@ -31,10 +32,10 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPozicijaLagera = 20000;
-constexpr int kOtpremnica = 1000;
+const int kPozicijaLagera = velicina(20000, 100);
+const int kOtpremnica = velicina(1000, 10);
 constexpr int kStavkiOtpremnice = 20;
-constexpr int kArtikalaOtpremnica = 2000;
+const int kArtikalaOtpremnica = velicina(2000, 50);
 
 double centiOtpremnice(double x) { return std::round(x * 100.0) / 100.0; }
 

@@ -2,6 +2,7 @@
 // 5,000 unposted invoice lines: NapuniListuZaIzbor and NapuniListuZaMaloprodaju through clsSLG
 // against the same SELECT read raw (goal: within 1.5 times), and the filter of F_Slg_Izbor and
 // F_Slg_Izbor_Za_MLP per keystroke of a name typed letter by letter (goal: under 50 ms).
+#include "bench/Velicina.h"
 #include "bench/stock/Izbor.h"
 
 #include "core/modBaza.h"
@@ -30,11 +31,11 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kArtikalaBenchIzbor = 50000;
+const int kArtikalaBenchIzbor = velicina(50000, 200);
 constexpr int kLagera = 20;
 constexpr int kMaloprodajnih = 5;
-constexpr int kPoLageru = 10000;
-constexpr int kRacuna = 5000;
+const int kPoLageru = velicina(10000, 50);
+const int kRacuna = velicina(5000, 20);
 
 void napuniBenchIzbor(const QSqlDatabase& db, std::vector<int>& lageri) {
     static const char* const reci[] = {"Mleko", "Hleb",     "Sok",  "Kafa",  "Caj",

@@ -1,3 +1,4 @@
+#include "bench/Velicina.h"
 #include "bench/stock/KalkulacijaPrenosnice.h"
 
 #include "core/modBaza.h"
@@ -21,7 +22,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kLinijaKalkulacije = 500;
+const int kLinijaKalkulacije = velicina(500, 10);
 constexpr int kRedovaTK = 50000;
 
 struct PodaciKalkulacije {

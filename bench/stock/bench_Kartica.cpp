@@ -3,6 +3,7 @@
 // against one raw aggregate over the same movement rows, both giving the same quantities and
 // values; and the card of one article with 50,000 movements (clsKartica::NapuniListu) against
 // the raw query of those movements reading every value.
+#include "bench/Velicina.h"
 #include "bench/stock/Kartica.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -31,9 +32,9 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kLageraBenchKartica = 20;
-constexpr int kArtikalaBenchKartica = 2000;
-constexpr int kPokreta = 200000;
-constexpr int kPokretaArtikla = 50000;
+const int kArtikalaBenchKartica = velicina(2000, 50);
+const int kPokreta = velicina(200000, 500);
+const int kPokretaArtikla = velicina(50000, 100);
 
 // Movements of a code of the benchmark's own, registered as a card source.
 void izvorBenchKartica() {

@@ -68,9 +68,9 @@ using namespace zorel;
 
 namespace {
 
-int gDokumenata = 10000;
+int gDokumenata = bench::velicina(10000, 20);
 constexpr int kStavkiBenchKnjizenje = 10;
-constexpr int kArtikalaBenchKnjizenje = 5000;
+const int kArtikalaBenchKnjizenje = bench::velicina(5000, 200);
 constexpr int kLageraBenchKnjizenje = 20;
 
 struct Stavka {
@@ -638,9 +638,6 @@ int main(int argc, char** argv) {
     }
     int greske = 0;
     try {
-        const auto sqlite = [&](const char* ime) -> QString {
-            return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
-        };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
                          !samoPrenosnice && !samoInterne && !samoZbirne && !samoPocetno &&
@@ -683,26 +680,11 @@ int main(int argc, char** argv) {
                 !bench::izmeriKalkulacijuPrenosnice(ime, baza))
                 ++greske;
         };
-        if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
-        const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
-        if (!pg.isEmpty() && (motor.isEmpty() || motor == s("PostgreSQL"))) {
-            QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
-            QStringList baze;
-            const auto nova = [&](const char* ime) {
-                const QString b =
-                    s("zb_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(ime));
-                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b));
-                Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b));
-                baze << b;
-                KonekcioniString k = KonekcioniString::parsiraj(pg);
-                k.baza = b;
-                return k.tekst();
-            };
-            naMotoru("PostgreSQL", nova);
-            for (const QString& b : baze) bench::obrisiBazu(admin, b);
-            admin = QSqlDatabase();
-            modBaza::zatvori(s("bench_admin"));
-        }
+        // The engines as every benchmark takes them: each part's database a copy of one made once.
+        bench::naMotorima(dir.path(), motor, [&](const bench::Motor& m) {
+            naMotoru(m.ime, m.novaBaza);
+            return true;
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Greska: %s\n", e.what());
         return 1;

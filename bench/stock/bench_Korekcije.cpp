@@ -4,6 +4,7 @@
 // one transaction (the levelling's header and lines, its journal row, the positions' levelling
 // and issue, the lines' average, the journal row and the flag) and taken back raw. Goal: within
 // 3 times.
+#include "bench/Velicina.h"
 #include "bench/stock/Korekcije.h"
 
 #include "bench/Merenja.h"
@@ -26,7 +27,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kStavkiBenchManjka = 5000;
+const int kStavkiBenchManjka = velicina(5000, 20);
 constexpr double kKolManjka = 3.333, kProsManjka = 99.99, kProdManjka = 149.99,
                  kCenaManjka = 139.99;
 

@@ -1,6 +1,7 @@
 // The consignment sign-off list at size: one consignment location, 5,000 articles, a year of
 // 300,000 issues on the card and 20,000 lines of the kinds it subtracts. NapuniListuZaOdjavu
 // through clsSLG against the card's issues summed per article read raw (goal: within 2 times).
+#include "bench/Velicina.h"
 #include "bench/stock/Izbor.h"
 
 #include "core/modBaza.h"
@@ -26,9 +27,9 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kArtikalaBenchOdjava = 5000;
-constexpr int kPokretaBenchOdjava = 300000;
-constexpr int kUmanjenja = 20000;
+const int kArtikalaBenchOdjava = velicina(5000, 50);
+const int kPokretaBenchOdjava = velicina(300000, 500);
+const int kUmanjenja = velicina(20000, 50);
 
 int napuniBenchOdjava(const QSqlDatabase& db, int godina) {
     std::mt19937 g(20261218u);

@@ -6,6 +6,7 @@
 // opening stock against the raw query of its lines (goal within 2 times), and the catalogue of
 // 20,000 articles transferred into an empty opening stock against the same lines inserted raw
 // (goal within 3 times).
+#include "bench/Velicina.h"
 #include "bench/stock/PocetnoStanje.h"
 
 #include "bench/Merenja.h"
@@ -32,8 +33,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kArtikalaBenchPS = 20000;
-constexpr int kKarticeBenchPS = 200000;
+const int kArtikalaBenchPS = velicina(20000, 100);
+const int kKarticeBenchPS = velicina(200000, 500);
 
 void izvrsiBenchPS(QSqlQuery& q) {
     if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());

@@ -4,6 +4,7 @@
 // lines against the raw query of its lines (goal within 2 times); "Napravi manjak" over the
 // 20,000 lines, each counted one less, against the same header and items inserted raw in one
 // transaction (goal within 3 times).
+#include "bench/Velicina.h"
 #include "bench/stock/Popis.h"
 
 #include "bench/Merenja.h"
@@ -26,7 +27,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPozicijaBenchPop = 20000;
+const int kPozicijaBenchPop = velicina(20000, 100);
 
 // Every question answered "Da"; the notices counted.
 class OdgovorDaPopis : public modOpsti::RukovalacPorukama {

@@ -7,6 +7,7 @@
 // unposted in reverse order, against the raw reversal (goal: within 3 times). And a year's
 // summary transfers listed through clsZbirnaPrenosnica against one raw query of the same
 // columns (goal: within 2 times).
+#include "bench/Velicina.h"
 #include "bench/stock/DveBaze.h"
 #include "bench/stock/Prenosnice.h"
 
@@ -35,9 +36,9 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPrenosnica = 1000;
+const int kPrenosnica = velicina(1000, 10);
 constexpr int kStavkiPrenosnice = 20;
-constexpr int kArtikalaPrenosnice = 2000;
+const int kArtikalaPrenosnice = velicina(2000, 200);
 
 struct Lageri {
     int izvor = 0, ponor = 0;
@@ -460,6 +461,7 @@ namespace {
 constexpr int kParovaZbirne = 4;
 constexpr int kPrenosaUZbirnoj = 5;
 constexpr int kStavkiZbirne = 10;
+const int kDanaZbirne = velicina(365, 20);  // the days of the year that have them
 
 // A year of summaries, a day and a pair each, their transfers and lines with cents.
 void napuniZbirne(const QSqlDatabase& db, int godina) {
@@ -497,7 +499,7 @@ void napuniZbirne(const QSqlDatabase& db, int godina) {
           "Spren_Pros_Cena, Spren_Prod_Cena, Spren_Prod_Cena_VP) VALUES (?, ?, 4, ?, ?, ?, "
           "?, ?)"));
     int rbr = 0, pren = 0;
-    for (int d = 0; d < 365; ++d) {
+    for (int d = 0; d < kDanaZbirne; ++d) {
         const QVariant dan =
             Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 1, 1).addDays(d), QTime(0, 0)));
         for (int p = 1; p <= kParovaZbirne; ++p) {
@@ -582,7 +584,7 @@ bool izmeriZbirnePrenosnice(const char* motor,
             for (zp.rsLista.MoveFirst(); !zp.rsLista.Eof(); zp.rsLista.MoveNext())
                 zbir[1] += zp.rsLista.value(s("Prodajna_Vrednost")).toDouble();
         }
-        const int zbirnih = 365 * kParovaZbirne;
+        const int zbirnih = kDanaZbirne * kParovaZbirne;
         std::printf("%s: zbirne prenosnice za godinu, %d zbirnih, %d stavki (%d / %d redova)\n",
                     motor, zbirnih, zbirnih * kPrenosaUZbirnoj * kStavkiZbirne, redova, sirovih);
         std::printf("  NapuniListu: %8.3f s, sirov upit %8.3f s: odnos %.2f; cilj <= 2\n", nase,

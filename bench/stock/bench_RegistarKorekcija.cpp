@@ -4,6 +4,7 @@
 // 50,000 shortages against the raw query of the same rows; the book's rows of 10,000 shortages
 // (the list, the per-rate lines of the year and the rows made of them) against the raw queries
 // of the same rows. Goal: within 2 times each.
+#include "bench/Velicina.h"
 #include "bench/stock/Korekcije.h"
 
 #include "bench/Merenja.h"
@@ -144,7 +145,7 @@ double sekundeRegistraManjka(const QElapsedTimer& t) { return double(t.nsecsElap
 }  // namespace
 
 bool izmeriRegistarManjka(const char* motor, const std::function<QString(const char*)>& novaBaza) {
-    constexpr int kManjkova = 50000;
+    const int kManjkova = velicina(50000, 100);
     try {
         otvoriManjkove(novaBaza, "registar_manjka", kManjkova, QDate::currentDate().year());
         double otvaranje = 0, osvezavanje = 0, upit = 0, procedura = 0;
@@ -188,7 +189,7 @@ bool izmeriRegistarManjka(const char* motor, const std::function<QString(const c
 }
 
 bool izmeriKIRManjka(const char* motor, const std::function<QString(const char*)>& novaBaza) {
-    constexpr int kManjkova = 10000;
+    const int kManjkova = velicina(10000, 50);
     try {
         const int godina = QDate::currentDate().year();
         otvoriManjkove(novaBaza, "kir_manjka", kManjkova, godina);

@@ -2,6 +2,7 @@
 // 99.99 -> 105.50 and 7.5 @ 80.00 -> 92.40, at the general and the reduced rate). The register
 // opened with the current year's selection and its list rebuilt, against the raw query of the
 // same header rows with their per-rate values (goal: within 2 times).
+#include "bench/Velicina.h"
 #include "bench/stock/Nivelacije.h"
 
 #include "bench/Merenja.h"
@@ -25,7 +26,7 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kGodinaNivelacija = 10;
-constexpr int kNivelacijaPoGodini = 5000;
+const int kNivelacijaPoGodini = velicina(5000, 10);
 
 void napuniNivelacije(const QSqlDatabase& db, int godina) {
     const bool pg = Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL;

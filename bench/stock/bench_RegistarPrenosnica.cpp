@@ -3,6 +3,7 @@
 // the raw list query of the same columns (goal: within 2 times); and "post every listed
 // transfer" over a selection of 1,000, against the next 1,000 of the same shape posted one by one
 // through clsPrenosnica (goal: within 3 times).
+#include "bench/Velicina.h"
 #include "bench/stock/Prenosnice.h"
 
 #include "core/modBaza.h"
@@ -25,9 +26,9 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kGodinaRegistra = 10;
-constexpr int kPoGodini = 5000;
-constexpr int kRobaRegistra = 200;
-constexpr int kZaKnjizenje = 1000;
+const int kPoGodini = velicina(5000, 10);
+const int kRobaRegistra = velicina(200, 20);
+const int kZaKnjizenje = velicina(1000, 4);
 
 // Every question answered "Da", nothing shown.
 class OdgovorDa : public Poruke::RukovalacPorukama {

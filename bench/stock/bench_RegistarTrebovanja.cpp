@@ -1,6 +1,7 @@
 // The requisition register at size: 50,000 requisitions of a year, one line each with cents and
 // a fractional quantity. The register opened on the year and its list rebuilt, against the raw
 // query of the same rows (goal: within 2 times).
+#include "bench/Velicina.h"
 #include "bench/stock/Trebovanja.h"
 
 #include "core/modBaza.h"
@@ -20,7 +21,7 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kTrebovanjaRegistra = 50000;
+const int kTrebovanjaRegistra = velicina(50000, 100);
 
 void napuniTrebovanja(const QSqlDatabase& db, int godina) {
     const bool pg = Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL;

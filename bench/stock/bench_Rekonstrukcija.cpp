@@ -3,6 +3,7 @@
 // 28 digits) against the same reads and updates written raw with the same commits (one per
 // article, on SQLite's log without waiting for the disk as the reconstruction does); the raw
 // writes in one transaction are shown beside them. All must end with the same positions.
+#include "bench/Velicina.h"
 #include "bench/stock/Kartica.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -29,8 +30,8 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kArtikalaBenchRekonstrukcija = 5000;
-constexpr int kPokretaBenchRekonstrukcija = 300000;
+const int kArtikalaBenchRekonstrukcija = velicina(5000, 50);
+const int kPokretaBenchRekonstrukcija = velicina(300000, 500);
 
 void izvrsiBenchRekonstrukcija(QSqlQuery& q) {
     if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());

@@ -2,6 +2,7 @@
 // lines, 5,000 discharges of 10 lines taking back part of each, cents and fractional
 // quantities) over 500 articles and 200 debtors. Its three lists through clsRevers, as the
 // overview asks them, against their raw queries of the same rows (goal: within 2 times).
+#include "bench/Velicina.h"
 #include "bench/stock/Trebovanja.h"
 
 #include "core/modBaza.h"
@@ -24,10 +25,10 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kReversa = 5000;
+const int kReversa = velicina(5000, 20);
 constexpr int kStavkiReversa = 10;
-constexpr int kRobaReversa = 500;
-constexpr int kDuznika = 200;  // half units, half workers
+const int kRobaReversa = velicina(500, 20);
+const int kDuznika = velicina(200, 10);  // half units, half workers
 
 void napuniReverse(const QSqlDatabase& db, int godina) {
     const auto m = Dijalekt::motor(db);

@@ -6,6 +6,7 @@
 // through NapraviStavkeTrebovanja against the same lines inserted raw. Then "Proknjizi SVE u
 // robno" of the requisition register over the 500 from its first row, every question answered
 // "Da", against the same rows posted raw one transaction a document (goal: within 3 times).
+#include "bench/Velicina.h"
 #include "bench/stock/DveBaze.h"
 #include "bench/stock/Trebovanja.h"
 
@@ -32,11 +33,11 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kTrebovanja = 500;
+const int kTrebovanja = velicina(500, 5);
 constexpr int kStavkiTrebovanja = 20;
-constexpr int kArtikalaTrebovanja = 2000;
-constexpr int kSastavnica = 20;
-constexpr int kLinijaSastavnice = 300;
+const int kArtikalaTrebovanja = velicina(2000, 50);
+const int kSastavnica = velicina(20, 2);
+const int kLinijaSastavnice = velicina(300, 10);
 
 double naCenteTreb(double x) { return std::round(x * 100.0) / 100.0; }
 int robaTreb(int i, int k) { return (i * kStavkiTrebovanja + k) % kArtikalaTrebovanja; }

@@ -3,6 +3,7 @@
 // same grouping written raw. s_Prodaja_Lager over 300,000 movements of a year in five tables,
 // one card source per kind, against the same aggregate written raw on the movement table. Both
 // sides give the same row count and totals.
+#include "bench/Velicina.h"
 #include "bench/stock/Kartica.h"
 #include "bench/stock/Zalihe.h"
 #include "core/modBaza.h"
@@ -30,7 +31,7 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kLageraBenchZalihe = 20;
-constexpr int kArtikalaBenchZalihe = 10000;
+const int kArtikalaBenchZalihe = velicina(10000, 100);
 constexpr int kGrupa = 10;
 
 void izvrsiBenchZalihe(QSqlQuery& q) {

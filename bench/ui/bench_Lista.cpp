@@ -9,6 +9,7 @@
 
 #include "app/Moduli.h"
 #include "bench/Memorija.h"
+#include "bench/Velicina.h"
 #include "data/RecordSet.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
@@ -43,7 +44,7 @@ using bench::statusKb;
 
 namespace {
 
-int gRedova = 100000;
+int gRedova = zorel::bench::velicina(100000, 200);
 QTemporaryDir* gDir = nullptr;
 RecordSet* gLista = nullptr;
 modRs::KoloneGrida gKolone;

@@ -9,7 +9,6 @@
 #include "data/modFont.h"
 #include "ui/report/modStampa.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <iterator>
 #include <memory>
@@ -105,7 +104,7 @@ bool uSelekciji(const RecordSet& r, const std::vector<int>& mesta, const Selekci
 }  // namespace
 
 F_Radnici_List::F_Radnici_List(QWidget* parent)
-    : Registar(
+    : RegistarSelekcije(
           {.ime = s("F_Radnici_List"),
            .naslov = s("Radnici"),
            .kolone = {{"Rad_Red_Br", "Evi. rbr", 800},
@@ -127,25 +126,7 @@ F_Radnici_List::F_Radnici_List(QWidget* parent)
            .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
                       s("Stampa"), s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji"), s("Sort"),
                       s("Trazi")}},
-          parent) {
-    // The selection narrows the list as the filter does: no right of its own.
-    if (auto* a = findChild<QAction*>(s("Selekcija"))) {
-        postaviPravo(a, PravoKomande::Slobodno);
-        connect(a, &QAction::triggered, this, [this] {
-            izvrsi(PravoKomande::Slobodno, s("Selekcija"), [this] { Selekcija(); });
-        });
-    }
-    for (const char* nista : {"Sort", "Trazi"})
-        if (auto* a = findChild<QAction*>(QLatin1String(nista)))
-            postaviPravo(a, PravoKomande::Slobodno);
-    QMenu* m = meniNaTraci("mnuRadnici", "Radnici..");
-    stavkaMenija(m, "mnuDodaj", "Dodaj", "Dodaj");
-    stavkaMenija(m, "mnuIzmeni", "Izmeni", "Izmeni");
-    stavkaMenija(m, "mnuBrisi", "Brisi", "Brisi");
-    stavkaMenija(m, "mnuVidi", "Vidi", "Vidi");
-    krajMenija(m, true, true);
-    izlazNaTraci();
-}
+          "mnuRadnici", "Radnici..", parent) {}
 
 void F_Radnici_List::Selekcija() {
     F_Radnici_Sel sel(this);
@@ -256,11 +237,7 @@ void F_Radnici_List::keyPressEvent(QKeyEvent* e) {
         Komanda(s("Stampa"));
         return e->accept();
     }
-    if (e->key() == Qt::Key_F10) {
-        Selekcija();
-        return e->accept();
-    }
-    Registar::keyPressEvent(e);
+    RegistarSelekcije::keyPressEvent(e);
 }
 
 }  // namespace zorel

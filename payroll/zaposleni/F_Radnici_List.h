@@ -4,20 +4,20 @@
 // an added employment is appended without the selection check and with "Sta`" empty, a changed
 // one read again; delete asks first. F9 prints "Lista radnika" with the selection's lines.
 #pragma once
+#include "payroll/RegistarSelekcije.h"
 #include "payroll/zaposleni/F_Radnici_Sel.h"
 #include "payroll/zaposleni/clsRadi.h"
-#include "ui/forma/Registar.h"
 
 namespace zorel {
 
-class F_Radnici_List : public Registar {
+class F_Radnici_List : public RegistarSelekcije {
     Q_OBJECT
   public:
     explicit F_Radnici_List(QWidget* parent = nullptr);
 
     SelekcijaRadnika selekcija;
 
-    void Selekcija();
+    void Selekcija() override;
 
   protected:
     RecordSet Lista() override;

@@ -3,6 +3,8 @@
 #include "core/PoziviClana.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Cevovod.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -105,6 +107,26 @@ void izmeniStavku(DBAccess& dba, int supId, int robId, int supIdPri, int redBr, 
             dokument::parametriIzmene(l, kStavkaPovratniceDobavljacu, ceo("@SupId", supId))) != 1)
         throw Greska(kIzvorPovratnice, s("IzmeniStavku"));
     izmeniSerijskiBroj(supId, kolicina);
+}
+
+void upisiKnjizenuStavku(DBAccess& dba, const StavkaPovratniceDobavljacu& st, int supIdPri,
+                         double cena, double prodCena) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL)
+        return izmeniStavku(dba, st.lngSupId, st.lngRobId, supIdPri, st.lngRedBr, st.dblKolicina,
+                            cena, prodCena);
+    // The posting's read of the item stands: only what the posting gives it is written.
+    static const Cevovod::Ocekivano jedna{1, kIzvorPovratnice, s("IzmeniStavku")};
+    Sql::posalji(db,
+                 s("WITH u AS (UPDATE Su_Pov SET Sup_Id_Pri = :SupIdPri, Sup_Cena = :Cena, "
+                   "Sup_Prod_Cena = :ProdCena WHERE Sup_Id = :SupId RETURNING 1) SELECT "
+                   "COUNT(*) FROM u"),
+                 {{s("SupIdPri"), supIdPri > 0 ? QVariant(supIdPri) : QVariant()},
+                  {s("Cena"), cena},
+                  {s("ProdCena"), prodCena},
+                  {s("SupId"), st.lngSupId}},
+                 &jedna);
+    izmeniSerijskiBroj(st.lngSupId, st.dblKolicina);
 }
 
 int dodajPovratnicu(DBAccess& dba, const PovratnicaDobavljacu& z) {

@@ -21,6 +21,8 @@
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
+#include <QHash>
+
 #include <optional>
 #include <vector>
 
@@ -67,12 +69,18 @@ bool nivelisiPov(const PovratnicaDobavljacu& z, const clsZLG& zlg,
                                        linije, PromeneZaDokument::Obuhvat::Izdavanje);
 }
 
-// The oldest goods-receipt line of the article in the location with goods left; 0 when none.
-int najstarijaPrijemnica(int zlgId, int robId) {
+// The oldest goods-receipt line with goods left in the location of each article on the
+// return's items, in one read; an article without one (or a failed read) is missing.
+QHash<int, int> najstarijePrijemnice(int zlgId, int zupId) {
     clsSLG slg;
-    slg.NapuniListuOtvorenihStavkiPrijemnice(zlgId, robId);
-    return klasifikacija::imaRedova(slg.rsLista) ? klasifikacija::ceoPolja(slg.rsLista, "Sup_Id")
-                                                 : 0;
+    slg.NapuniListuOtvorenihStavkiPrijemniceDokumenta(zlgId, s("Su_Pov"), s("Zup_Id"), zupId);
+    QHash<int, int> prve;
+    RecordSet& rs = slg.rsLista;
+    if (rs.IsOpen())
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            if (const int rob = rs.value(s("Rob_Id")).toInt(); !prve.contains(rob))
+                prve.insert(rob, rs.value(s("Sup_Id")).toInt());
+    return prve;
 }
 
 bool knjiziStavkePov(clsPovratnicaDobavljacu& p, const PovratnicaDobavljacu& z) {
@@ -81,6 +89,9 @@ bool knjiziStavkePov(clsPovratnicaDobavljacu& p, const PovratnicaDobavljacu& z) 
     if (!zlg.PostaviSvojstva(z.lngZlgId)) return false;
     const PozicijeZaKnjizenje pozicije(z.lngZlgId, s("Su_Pov"), s("Zup_Id"), z.lngZupId);
     if (!nivelisiPov(z, zlg, stavke)) return false;
+    const QHash<int, int> prijemnice = z.lngZurId <= 0 && zlg.blnKomision
+                                           ? najstarijePrijemnice(z.lngZlgId, z.lngZupId)
+                                           : QHash<int, int>();
     DBAccess dba;
     for (const StavkaPovratniceDobavljacu& st : stavke) {
         clsSLG slg;
@@ -90,10 +101,9 @@ bool knjiziStavkePov(clsPovratnicaDobavljacu& p, const PovratnicaDobavljacu& z) 
                               prodCena, 0, true, true, 0) == -1)
             return false;
         if (z.lngZurId > 0) continue;
-        const int supIdPri = zlg.blnKomision ? najstarijaPrijemnica(z.lngZlgId, st.lngRobId) : 0;
+        const int supIdPri = prijemnice.value(st.lngRobId, 0);
         // The properties hold the position as the posting left it.
-        povratnice::izmeniStavku(dba, st.lngSupId, st.lngRobId, supIdPri, st.lngRedBr,
-                                 st.dblKolicina, slg.dblProsCen, slg.dblProdCen);
+        povratnice::upisiKnjizenuStavku(dba, st, supIdPri, slg.dblProsCen, slg.dblProdCen);
     }
     return true;
 }

@@ -4,8 +4,6 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/Cevovod.h"
-#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -58,23 +56,6 @@ std::vector<StavkaKnjizenjaMLP> stavkeZaKnjizenje(int zimId) {
         v.push_back(st);
     }
     return v;
-}
-
-bool izmeniJedanRed(const QString& sql, const Sql::Vezivanja& v, const QString& izvor) {
-    const QSqlDatabase db = modBaza::cnBaza();
-    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db)) {
-        // A count other than one fails the statement itself (an invalid cast), so that it may go
-        // with the commit.
-        const Cevovod::Ocekivano jedan{1, izvor, s("Red nije izmenjen."), true};
-        Sql::posalji(db,
-                     s("WITH u AS (") + sql +
-                         s(" RETURNING 1) SELECT CASE WHEN z.n = 1 THEN 1 ELSE CAST(CAST(z.n AS "
-                           "text) || ' redova' AS bigint) END FROM (SELECT COUNT(*) AS n FROM u) "
-                           "AS z"),
-                     v, &jedan);
-        return true;
-    }
-    return Sql::izvrsi(db, sql, v) > 0;
 }
 
 double kolicinaIzdavanja(const StavkaKnjizenjaMLP& st) { return ZaokruziNaParno(st.kolicina, 5); }

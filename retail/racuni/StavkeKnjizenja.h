@@ -34,11 +34,6 @@ std::vector<std::pair<int, bool>> naloziRacuna(int zimId);
 // deleted only once its unposting succeeded. False at the first that fails.
 bool ukloniNalogeRacuna(int zimId);
 
-// A change of one row by its key on cnBaza: on PostgreSQL in a transaction sent with the next
-// statement that is waited for or with the commit (a count other than one fails the transaction
-// there, raised as izvor's Greska), elsewhere run at once; false when it changed no row.
-bool izmeniJedanRed(const QString& sql, const Sql::Vezivanja& v, const QString& izvor);
-
 // A unit of work of its own on cnBaza (joining an open transaction): false and nothing kept
 // when `rad` is false or throws (reported, member `clan`).
 bool jedinicaRada(const char* clan, const std::function<bool()>& rad);

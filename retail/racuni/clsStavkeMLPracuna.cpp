@@ -338,7 +338,9 @@ int clsStavkeMLPracuna::IzmeniProsecnuCenu(int simId, double prosecnaCena, int s
             sql += s(", Sup_Id = :SupId");
             v.push_back({s("SupId"), supIdNovi});
         }
-        return izmeniJedanRed(sql + s(" WHERE Sim_Id = :Id"), v, kIzvorSim) ? simId : -1;
+        return Sql::izmeniJedanRed(modBaza::cnBaza(), sql + s(" WHERE Sim_Id = :Id"), v, kIzvorSim)
+                   ? simId
+                   : -1;
     });
 }
 

@@ -188,7 +188,8 @@ bool clsZaglavljeMLPracuna::sacuvajProknjizen(int zimId, bool promeniDatum, doub
         v.push_back({s("Vreme"), vreme});
         v.push_back({s("BrDok"), brDok});
     }
-    if (!izmeniJedanRed(sql + s(" WHERE Zim_Id = :Id"), v, kIzvorKnjizenja)) return false;
+    if (!Sql::izmeniJedanRed(modBaza::cnBaza(), sql + s(" WHERE Zim_Id = :Id"), v, kIzvorKnjizenja))
+        return false;
     clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(s("Zim_Rac"), 2, sesija().lngKorId, zimId,
                                                         QString());
     dblVrednost = vrednost;

@@ -631,12 +631,14 @@ bool clsSir::IzmeniProsecneCene(const std::vector<std::pair<int, double>>& cene)
         return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
     };
     try {
-        return Sql::izvrsi(db,
-                           QStringLiteral("UPDATE Si_Rac SET Sir_Pros_Cen = v.c FROM "
-                                          "unnest(CAST(:Ids AS integer[]), CAST(:Cene AS double "
-                                          "precision[])) AS v(id, c) WHERE Si_Rac.Sir_Id = v.id"),
-                           {{QStringLiteral("Ids"), niz(ids)},
-                            {QStringLiteral("Cene"), niz(ceneTekst)}}) == int(cene.size());
+        // Sent with the statement that follows, or with the commit.
+        return Sql::izmeniRedove(
+            db,
+            QStringLiteral("UPDATE Si_Rac SET Sir_Pros_Cen = v.c FROM unnest(CAST(:Ids AS "
+                           "integer[]), CAST(:Cene AS double precision[])) AS v(id, c) WHERE "
+                           "Si_Rac.Sir_Id = v.id"),
+            {{QStringLiteral("Ids"), niz(ids)}, {QStringLiteral("Cene"), niz(ceneTekst)}},
+            int(cene.size()), kIzvorSir, QStringLiteral("IzmeniProsecneCene"));
     } catch (const std::exception&) {
         return false;
     }

@@ -94,7 +94,8 @@ class clsSir {
     // Writes dblProsCen alone into the line, posted or not; the id, -1 on an error.
     int IzmeniProsecnuCenu(int lngSirId);
     // Writes each line's average (Sir_Id, price) alone, posted or not: on PostgreSQL in one
-    // statement. False when a line is missing or on an error.
+    // statement, in a transaction sent with the next statement waited for (a missing line fails
+    // the transaction there). False when a line is missing or on an error.
     static bool IzmeniProsecneCene(const std::vector<std::pair<int, double>>& cene);
     // The line's invoice; a missing line raises Greska.
     int DajZirID(int lngSirId);

@@ -252,9 +252,11 @@ bool clsOtpremnica::IzmeniStavku(const StavkaOtpremnice& s) {
 }
 
 void clsOtpremnica::UpisiProsecnuCenu(int lngSoId, double dblProsCena) {
-    if (Sql::izvrsi(modBaza::cnBaza(),
-                    QStringLiteral("UPDATE Si_Otp SET So_Pros_Cena = :Cena WHERE So_Id = :Id"),
-                    {{QStringLiteral("Cena"), dblProsCena}, {QStringLiteral("Id"), lngSoId}}) != 1)
+    if (!Sql::izmeniJedanRed(
+            modBaza::cnBaza(),
+            QStringLiteral("UPDATE Si_Otp SET So_Pros_Cena = :Cena WHERE So_Id = :Id"),
+            {{QStringLiteral("Cena"), dblProsCena}, {QStringLiteral("Id"), lngSoId}},
+            kIzvorOtpremnica, QStringLiteral("UpisiProsecnuCenu")))
         throw Greska(kIzvorOtpremnica, QStringLiteral("UpisiProsecnuCenu"));
 }
 

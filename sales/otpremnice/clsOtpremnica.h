@@ -61,7 +61,8 @@ class clsOtpremnica {
     bool IzmeniStavku(const StavkaOtpremnice& s);
     void VidiStavku(int lngSoId);
     // The average a posting issued the line at, alone, posted or not; Greska on an error
-    // (inside the caller's transaction).
+    // (inside the caller's transaction: on PostgreSQL sent with the next statement waited for,
+    // a missing line raising there).
     void UpisiProsecnuCenu(int lngSoId, double dblProsCena);
     // The invoice's lines from the note's and, when povezati, the note linked, in one
     // transaction; on a failure (reported) the invoice is deleted and false. The register makes

@@ -26,7 +26,11 @@
 #include <QMenu>
 #include <QTableView>
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace zorel {
 namespace {
@@ -535,28 +539,58 @@ void F_Porudzba_Kupca_Lista::BrisiStavku() {
     OsveziStavke();
 }
 
-// Every line through the saving of a discount change; a line that fails a check keeps its
-// stored discount.
+// Every line through the checks of a discount change, from one read of the order's lines and
+// one of its articles' stock; the lines that pass are saved together, a line that fails a check
+// keeps its stored discount.
 void F_Porudzba_Kupca_Lista::rabati(const std::function<double(const RecordSet&)>& rabat) {
-    if (tekuciId() <= 0) return;
+    const int ziporId = tekuciId();
+    if (ziporId <= 0) return;
     if (realizovana()) return upozorenjePorudzbe(s("Porud`ba je realizovana"));
     if (!pitanjePorudzbe(kPorudzbaLista)) return;
+    // The new discount of each line, in the grid's order.
+    std::vector<std::pair<int, double>> nove;
     RecordSet& rs = rsStavke();
-    std::vector<int> linije;
     if (rs.IsOpen())
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            linije.push_back(int(DajBrojPolja(rs.value(s("Sipor_ID")))));
-    const int kolona = pozicijaStavke(s("Sipor_Rabat"));
-    for (int id : linije) {
-        RecordSet& r = rsStavke();
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-            if (int(DajBrojPolja(r.value(s("Sipor_ID")))) == id) break;
-        if (r.Eof()) continue;
-        r.setValue(s("Sipor_Rabat"), rabat(r));
-        r.Update();
-        snimiStavku(id, kolona);
+            nove.push_back({int(DajBrojPolja(rs.value(s("Sipor_ID")))), rabat(rs)});
+    clsPorudzbaKupca linije;
+    linije.IzlistajStavke(ziporId);
+    std::map<int, StavkaPorudzbe> procitane;
+    if (RecordSet& l = linije.rsSlista; l.IsOpen())
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+            StavkaPorudzbe st = zapis::izReda(l, kSipor);
+            st.siporId = int(DajBrojPolja(l.value(s("Sipor_Id"))));
+            procitane[st.siporId] = st;
+        }
+    const bool farm = farmacijaPorudzbe();
+    // Outside pharmacy only whether an article has a position counts.
+    std::map<int, double> raspolozivo = PorudzbaLista::RaspolozivoPorudzbe(ziporId, farm);
+    std::vector<std::pair<int, double>> sacuvati;
+    for (const auto& [id, novi] : nove) {
+        const auto procitana = procitane.find(id);
+        if (procitana == procitane.end()) continue;
+        StavkaPorudzbe st = procitana->second;
+        st.rabat = novi;
+        const auto r = raspolozivo.find(st.robId);
+        const QString poruka = PorudzbaLista::ProveraKolicine(
+            r == raspolozivo.end() ? std::nullopt : std::optional<double>(r->second), farm,
+            st.kolicina, st.kolicina);
+        if (!poruka.isEmpty()) {
+            upozorenjePorudzbe(poruka);
+            continue;
+        }
+        if (!proveriSeriju(st, st.kolicina, st.kolicina)) {
+            // A split over batches changes what the order holds back.
+            raspolozivo = PorudzbaLista::RaspolozivoPorudzbe(ziporId, farm);
+            continue;
+        }
+        sacuvati.push_back({id, novi});
     }
+    por_.IzmeniRabateStavki(sacuvati);
+    // The header's row is written back without filling the lines, which follow once.
+    zadrziStavke(true);
     OsveziZaglavlje();
+    zadrziStavke(false);
     OsveziStavke();
     if (brojRedova() > 0 && rsStavke().RecordCount() > 0)
         gridStavki()->setCurrentIndex(gridStavki()->model()->index(0, 0));

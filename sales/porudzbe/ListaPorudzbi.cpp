@@ -201,6 +201,19 @@ std::optional<double> Raspolozivo(int robId) {
     return ukupno;
 }
 
+std::map<int, double> RaspolozivoPorudzbe(int ziporId, bool kolicine) {
+    clsSLG slg;
+    slg.NapuniListuZaProveruKolicinaPorudzbe(ziporId, kolicine);
+    RecordSet& rs = slg.rsJedan;
+    std::map<int, double> ukupno;
+    if (!rs.IsOpen()) return ukupno;
+    const int rob = rs.indeksPolja(QStringLiteral("Rob_Id")),
+              raspolozivo = rs.indeksPolja(QStringLiteral("Raspolozivo"));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        ukupno[int(DajBrojPolja(rs.value(rob)))] += DajBrojPolja(rs.value(raspolozivo));
+    return ukupno;
+}
+
 QString ProveraKolicine(std::optional<double> raspolozivo, bool farmacija, double nova,
                         double stara) {
     if (!raspolozivo) return QStringLiteral("Robe uop{te nema na lageru!");

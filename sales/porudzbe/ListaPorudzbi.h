@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,9 @@ RecordSet RedStavke(const RecordSet& red);
 // The available quantity of an article: the sum of Raspolozivo over its stock positions; none
 // when it has no position at all.
 std::optional<double> Raspolozivo(int robId);
+// Every article on the lines of order `ziporId` that has a stock position, with Raspolozivo
+// as above, or with 0 without `kolicine` (what is held back is then not read); one read.
+std::map<int, double> RaspolozivoPorudzbe(int ziporId, bool kolicine);
 // The stock check of a line's new quantity: "Robe uop{te nema na lageru!" without a position
 // in any business kind; in pharmacy a quantity above what is available plus the line's old
 // quantity is refused with "Trenutna raspolo`iva koli~ina: " and that figure. Empty: passes.

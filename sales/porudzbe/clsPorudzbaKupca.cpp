@@ -454,6 +454,25 @@ bool clsPorudzbaKupca::IzmeniStavku(int siporId, const StavkaPorudzbe& st) {
     });
 }
 
+bool clsPorudzbaKupca::IzmeniRabateStavki(const std::vector<std::pair<int, double>>& rabati) {
+    if (rabati.empty()) return true;
+    QVariantList ids, vrednosti;
+    for (const auto& [id, rabat] : rabati) {
+        ids << id;
+        vrednosti << rabat;
+    }
+    try {
+        Transakcija t;
+        Sql::izvrsiZaRedove(modBaza::cnBaza(),
+                            s("UPDATE Si_Por SET Sipor_Rabat = :Rabat WHERE Sipor_Id = :SiporId"),
+                            {s("Rabat"), s("SiporId")}, {vrednosti, ids});
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool clsPorudzbaKupca::BrisiStavku(int siporId) {
     return uspelo([&] {
         return DBAccess().RunSPReturnInt(s("s_Si_Por_Brisi"),

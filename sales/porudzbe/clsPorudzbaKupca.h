@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace zorel {
 
@@ -76,6 +78,9 @@ class clsPorudzbaKupca {
     // Whether the line's row was changed or removed.
     bool IzmeniStavku(int lngSiporId, const StavkaPorudzbe& st);
     bool BrisiStavku(int lngSiporId);
+    // The lines' discounts (Sipor_Id, discount), all in one transaction; false, nothing
+    // changed, on an error.
+    bool IzmeniRabateStavki(const std::vector<std::pair<int, double>>& rabati);
     // One order as the list gives it, with Stol_Oznaka and Kor_Korisnicko_Ime.
     void Vidi(int lngZiporId);
     // The order's lines by line number with their names, tax, values (after the rebate),

@@ -41,13 +41,12 @@ int izlazniLager(const InternaPrijemnica& z) {
 }
 
 bool upisiCeneStavke(int sipId, double cena, double cenaIzlaza, double prodCenaIzlaza) {
-    return Sql::izvrsi(modBaza::cnBaza(),
-                       s("UPDATE Sint_Pri SET Sip_Cena = :C, Sip_Cena_Izlaz = :CI, "
-                         "Sip_Prod_Cena_Izlaz = :PI WHERE Sip_Id = :Id"),
-                       {{s("C"), cena},
-                        {s("CI"), cenaIzlaza},
-                        {s("PI"), prodCenaIzlaza},
-                        {s("Id"), sipId}}) == 1;
+    return Sql::izmeniJedanRed(
+        modBaza::cnBaza(),
+        s("UPDATE Sint_Pri SET Sip_Cena = :C, Sip_Cena_Izlaz = :CI, "
+          "Sip_Prod_Cena_Izlaz = :PI WHERE Sip_Id = :Id"),
+        {{s("C"), cena}, {s("CI"), cenaIzlaza}, {s("PI"), prodCenaIzlaza}, {s("Id"), sipId}},
+        s("BUS.InternaPrijemnica"));
 }
 
 bool upisiKalkulacijuInterne(int zipId, int broj) {

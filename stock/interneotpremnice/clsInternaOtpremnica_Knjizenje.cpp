@@ -37,14 +37,16 @@ int ulazniLager(const InternaOtpremnica& z) {
 }
 
 bool upisiCeneOtpremnice(const StavkaInterneOtpremnice& st) {
-    return Sql::izvrsi(modBaza::cnBaza(),
-                       s("UPDATE Sint_Otp SET Sio_Cena = :C, Sio_Prod_Cena = :P, "
-                         "Sio_Prod_Cena_Izlaz = :PI, Sio_Prod_Cena_Ulaz = :PU WHERE Sio_Id = :Id"),
-                       {{s("C"), st.cena},
-                        {s("P"), st.prodCena},
-                        {s("PI"), st.prodCenaIzlaza},
-                        {s("PU"), st.prodCenaUlaza},
-                        {s("Id"), st.id}}) == 1;
+    return Sql::izmeniJedanRed(
+        modBaza::cnBaza(),
+        s("UPDATE Sint_Otp SET Sio_Cena = :C, Sio_Prod_Cena = :P, Sio_Prod_Cena_Izlaz = :PI, "
+          "Sio_Prod_Cena_Ulaz = :PU WHERE Sio_Id = :Id"),
+        {{s("C"), st.cena},
+         {s("P"), st.prodCena},
+         {s("PI"), st.prodCenaIzlaza},
+         {s("PU"), st.prodCenaUlaza},
+         {s("Id"), st.id}},
+        s("BUS.InternaOtpremnica"));
 }
 
 bool upisiUlazOtpremnice(int zioId, int zlgId) {

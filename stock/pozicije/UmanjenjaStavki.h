@@ -32,5 +32,12 @@ IzvoriPoVrsti<Izvor>& izvori();
 
 // A SELECT of Stavka_Id and Kolicina over every source of the kind.
 QString upit(Vrsta vrsta);
+// What the kind took from each line, summed, as " LEFT JOIN (...) alias" on alias.Stavka_Id =
+// `kljuc`, with its Kolicina.
+QString spoj(Vrsta vrsta, const QString& alias, const QString& kljuc);
+// Each goods-receipt line (Sup_Id, Rob_Id, Zlg_Id, Zup_Br_Dok) with what is left of it as
+// Ostatak: received less sold on retail lines and returned to the supplier against it; a
+// SELECT in parentheses.
+QString ostaciPrijemnica();
 
 }  // namespace zorel::UmanjenjaStavki

@@ -168,8 +168,15 @@ class clsSLG {
     int NadjiGdjeIma(int lngRobId, const UslovSLG& strWhere = {});  // rsIzbor
     int NadjiPoIDuZaKafic(int lngRobId);                            // rsIzbor
     int NapuniListuOtvorenihStavkiPrijemnice(int lngZlgId, int lngRobId);
+    // The same for every article of a document's lines, by article: `tabela` and `kljuc` name
+    // the lines' table and its header key, fixed in code ("Su_Pov", "Zup_Id"), `id` the header.
+    int NapuniListuOtvorenihStavkiPrijemniceDokumenta(int lngZlgId, const QString& tabela,
+                                                      const QString& kljuc, int id);
     int NapuniListuZaProveruKolicina_FARM(int lngRobId);  // rsJedan
-    int NapuniListuNaServeruZaPrenos(int lngZlgId);       // on the transfer database
+    // The same for every article on the lines of a customer order, by article; without
+    // `kolicine` only the positions' Rob_Id, with Raspolozivo 0 (no reservations read).
+    int NapuniListuZaProveruKolicinaPorudzbe(int lngZiporId, bool kolicine);  // rsJedan
+    int NapuniListuNaServeruZaPrenos(int lngZlgId);  // on the transfer database
     // Lists of other business kinds that no screen calls. The look-ups by code and barcode
     // fill rsIzbor; by code, without retail stock, the firm's other positions of the article.
     int NadjiPoSifri(const QString& strSifra);

@@ -152,6 +152,10 @@ int clsSLG::NapuniListuZaProveruKolicina_FARM(int robId) {
     return Napuni(rsJedan, s("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM"), {par("@RobId", robId)},
                   kStavkeSLGListe);
 }
+int clsSLG::NapuniListuZaProveruKolicinaPorudzbe(int ziporId, bool kolicine) {
+    return Napuni(rsJedan, s("s_Stv_Lag_Lista_Za_Proveru_Kolicina_Porudzbe"),
+                  {par("@ZiporId", ziporId), par("@Kolicine", kolicine)}, kStavkeSLGListe);
+}
 int clsSLG::NapuniListuNaServeruZaPrenos(int zlgId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Na_Serveru_Za_Prenos"), {par("@ZlgId", zlgId)},
                   kStavkeSLGListe, true);
@@ -236,6 +240,13 @@ int clsSLG::NapuniListuZaPorudzbenicu(int plId) {
 int clsSLG::NapuniListuOtvorenihStavkiPrijemnice(int zlgId, int robId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Otvorenih_Stavki_Prijemnice"),
                   {par("@ZlgId", zlgId), par("@RobId", robId)}, kStavkeSLGListe);
+}
+int clsSLG::NapuniListuOtvorenihStavkiPrijemniceDokumenta(int zlgId, const QString& tabela,
+                                                          const QString& kljuc, int id) {
+    return Napuni(
+        rsLista, s("s_Stv_Lag_Lista_Otvorenih_Stavki_Prijemnice_Dokumenta"),
+        {par("@ZlgId", zlgId), par("@Tabela", tabela), par("@Kljuc", kljuc), par("@Id", id)},
+        kStavkeSLGListe);
 }
 
 }  // namespace zorel

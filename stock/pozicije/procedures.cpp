@@ -5,6 +5,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "stock/pozicije/UmanjenjaStavki.h"
 
 #include <algorithm>
 #include <charconv>
@@ -175,6 +176,20 @@ StavkeDokumentaSLG stavkeDokumenta(const PozivProcedure& p) {
             Dijalekt::navedi(Sql::proveriKolonu(p.db(), tabela, s("Rob_Id")))};
 }
 
+// The goods-receipt lines with goods left in @ZlgId of the articles whose Rob_Id passes `robe`
+// (" = :RobId", say), ordered by `redosled` and then the oldest first.
+void otvoreneStavkePrijemnice(PozivProcedure& p, const QString& robe, const QString& redosled,
+                              Sql::Vezivanja v) {
+    v.push_back({s("ZlgId"), p.pInt(s("ZlgId"))});
+    p.vratiSkup(p.upit(
+        s("SELECT o.Sup_Id, o.Rob_Id, o.Zlg_Id, o.Zup_Br_Dok, o.Ostatak FROM ") +
+            UmanjenjaStavki::ostaciPrijemnica() +
+            s(" o JOIN Su_Pri sp ON sp.Sup_Id = o.Sup_Id JOIN Zu_Pri zp ON zp.Zup_Id = "
+              "sp.Zup_Id WHERE o.Zlg_Id = :ZlgId AND o.Rob_Id") +
+            robe + s(" AND o.Ostatak > 0 ORDER BY ") + redosled + s("zp.Zup_Datum, o.Sup_Id"),
+        v));
+}
+
 }  // namespace
 
 void registrujProcedure() {
@@ -297,12 +312,14 @@ void registrujProcedure() {
                        : rs.RecordCount() == 1 ? rs.value(0).toInt()
                                                : -1);
     });
+    // On PostgreSQL in a transaction sent with the next statement that is waited for.
     regPozicijeProcedures("s_Stv_Lag_Po_Proseku_Dodaj", [](PozivProcedure& p) {
-        p.izvrsi(kPoProsekuDodaj, {{s("SlgId"), p.pInt(s("SlgId"))},
-                                   {s("Dok"), p.pText(s("Dok"))},
-                                   {s("Ident"), p.pInt(s("Ident"))},
-                                   {s("Kolicina"), dPozicijeProcedures(p, "Kolicina")},
-                                   {s("Vrednost"), dPozicijeProcedures(p, "Vrednost")}});
+        Sql::posalji(p.db(), kPoProsekuDodaj,
+                     {{s("SlgId"), p.pInt(s("SlgId"))},
+                      {s("Dok"), p.pText(s("Dok"))},
+                      {s("Ident"), p.pInt(s("Ident"))},
+                      {s("Kolicina"), dPozicijeProcedures(p, "Kolicina")},
+                      {s("Vrednost"), dPozicijeProcedures(p, "Vrednost")}});
     });
     // @Output: the value of the document's first row of that quantity (the row is taken
     // away); Null when there is none.
@@ -336,6 +353,25 @@ void registrujProcedure() {
                                  "l.Rob_Id = d.Rob_Id ORDER BY d.Rob_Id, l.Slg_Id"),
                            {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("Id"), p.pInt(s("Id"))}}));
     });
+    // The article's goods-receipt lines in the location that retail sales and supplier returns
+    // have not used up, oldest first.
+    regPozicijeProcedures("s_Stv_Lag_Lista_Otvorenih_Stavki_Prijemnice", [](PozivProcedure& p) {
+        otvoreneStavkePrijemnice(p, s(" = :RobId"), {}, {{s("RobId"), p.pInt(s("RobId"))}});
+    });
+    // The same for every article of a document's lines, by article: @Tabela and @Kljuc name
+    // the lines' table (with Rob_Id) and its header key, fixed in code by the caller and
+    // checked against the schema; @Id is the header.
+    regPozicijeProcedures(
+        "s_Stv_Lag_Lista_Otvorenih_Stavki_Prijemnice_Dokumenta", [](PozivProcedure& p) {
+            const QString tabela = p.pText(s("Tabela"));
+            otvoreneStavkePrijemnice(
+                p,
+                s(" IN (SELECT d.Rob_Id FROM ") +
+                    Dijalekt::navedi(Sql::proveriTabelu(p.db(), tabela)) + s(" d WHERE d.") +
+                    Dijalekt::navedi(Sql::proveriKolonu(p.db(), tabela, p.pText(s("Kljuc")))) +
+                    s(" = :Id)"),
+                s("o.Rob_Id, "), {{s("Id"), p.pInt(s("Id"))}});
+        });
 }
 
 }  // namespace zorel::stock::pozicije

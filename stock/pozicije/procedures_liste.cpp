@@ -8,6 +8,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/OpstiPlan.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/pozicije/Rezervacije.h"
@@ -168,25 +169,6 @@ Rezervisano rezervacije(std::initializer_list<VrstaRezervacije> vrste, const QSt
     return r;
 }
 
-// What later documents took from each line, summed, as a LEFT JOIN on `kljuc`.
-QString umanjenjeStavki(UmanjenjaStavki::Vrsta vrsta, const QString& alias, const QString& kljuc) {
-    return s(" LEFT JOIN (SELECT u.Stavka_Id, SUM(u.Kolicina) AS Kolicina FROM (") +
-           UmanjenjaStavki::upit(vrsta) + s(") u GROUP BY u.Stavka_Id) ") + alias + s(" ON ") +
-           alias + s(".Stavka_Id = ") + kljuc;
-}
-
-// Each goods-receipt line with its location, the receipt's number and what is left of it:
-// received less sold on retail lines and returned to the supplier against it.
-QString ostaciPrijemnica() {
-    using UmanjenjaStavki::Vrsta;
-    return s("(SELECT Su_Pri.Sup_Id AS Sup_Id, Su_Pri.Rob_Id AS Rob_Id, Zu_Pri.Zlg_Id AS Zlg_Id, "
-             "Zu_Pri.Zup_Br_Dok AS Zup_Br_Dok, Su_Pri.Sup_Kolicina - COALESCE(mp.Kolicina, 0) - "
-             "COALESCE(pov.Kolicina, 0) AS Ostatak FROM Su_Pri INNER JOIN Zu_Pri ON "
-             "Zu_Pri.Zup_Id = Su_Pri.Zup_Id") +
-           umanjenjeStavki(Vrsta::MaloprodajaPrijemnice, s("mp"), s("Su_Pri.Sup_Id")) +
-           umanjenjeStavki(Vrsta::PovratiPrijemnice, s("pov"), s("Su_Pri.Sup_Id")) + s(")");
-}
-
 // The older retail list (and its bookshop variant, books only): every article with its
 // positions in the firm's locations or the firm's services; a consignment location one row
 // per goods-receipt line of it, named after the receipt, with the rest of that line.
@@ -207,7 +189,7 @@ void listaStara(PozivProcedure& p, bool knjizara) {
                         : QString()) +
               s(" FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id LEFT JOIN Zag_Lag "
                 "ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id LEFT JOIN ") +
-              ostaciPrijemnica() +
+              UmanjenjaStavki::ostaciPrijemnica() +
               s(" pri ON Zag_Lag.Zlg_Komision <> 0 AND pri.Zlg_Id = Stv_Lag.Zlg_Id AND "
                 "pri.Rob_Id = Stv_Lag.Rob_Id") +
               (knjizara ? s(" INNER JOIN Knjige ON Knjige.Knj_Id = Roba.Rob_Id LEFT JOIN "
@@ -237,6 +219,24 @@ void listaPovratnice(PozivProcedure& p, const char* stavke, const char* zaglavlj
               QLatin1String(zaglavlje) + s(" = :Id ORDER BY ") + t + s(".") + pr +
               s("_Red_Br, Stv_Lag.Zlg_Id"),
           {{s("Id"), id}});
+}
+
+// The positions of the articles whose Rob_Id passes `robe` (" = :RobId", say), each with its
+// balance, what customer orders and invoices without a delivery note hold back of the article
+// and what is left.
+void proveraKolicina(PozivProcedure& p, const QString& robe, const Sql::Vezivanja& v,
+                     const QString& redosled = {}) {
+    const Rezervisano r =
+        rezervacije({VrstaRezervacije::Porudzbine, VrstaRezervacije::RacuniBezOtpremnice},
+                    s(" AND rz.Rob_Id") + robe);
+    const QString stanje = s("Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl");
+    lista(p,
+          s("SELECT Stv_Lag.*, ") + koloneApoteke(stanje, r.zbir, stanje + s(" - ") + r.zbir) +
+              s(" FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id INNER "
+                "JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
+              QLatin1String(kSpojeviApoteke) + r.spojevi + s(" WHERE Stv_Lag.Rob_Id") + robe +
+              redosled,
+          v);
 }
 
 // The look-ups of an article, the pro-forma invoice's list and the position chooser's.
@@ -403,17 +403,6 @@ void registrujIzborIPredracun() {
 void registrujListeMaloprodajeIPlana() {
     // Retail: active articles with their positions in retail or discount-supplied locations
     // of the firm, and the firm's services (with or without a position).
-    // The article's goods-receipt lines in the location that retail sales and supplier returns
-    // have not used up, oldest first.
-    regProceduresListe("s_Stv_Lag_Lista_Otvorenih_Stavki_Prijemnice", [](PozivProcedure& p) {
-        lista(p,
-              s("SELECT o.Sup_Id, o.Rob_Id, o.Zlg_Id, o.Zup_Br_Dok, o.Ostatak FROM ") +
-                  ostaciPrijemnica() +
-                  s(" o JOIN Su_Pri sp ON sp.Sup_Id = o.Sup_Id JOIN Zu_Pri zp ON zp.Zup_Id = "
-                    "sp.Zup_Id WHERE o.Zlg_Id = :ZlgId AND o.Rob_Id = :RobId AND o.Ostatak > 0 "
-                    "ORDER BY zp.Zup_Datum, o.Sup_Id"),
-              {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}});
-    });
     regProceduresListe("s_Stv_Lag_Lista_Za_Maloprodaju", [](PozivProcedure& p) {
         const bool knjige = imaTabelu(p.db(), "Knjige");
         Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}, {s("KomId2"), p.pInt(s("KomId"))}};
@@ -559,16 +548,21 @@ void registrujListeMaloprodajeIPlana() {
     // Pharmacy: every position of one article with what customer orders and invoices without
     // a delivery note hold back.
     regProceduresListe("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM", [](PozivProcedure& p) {
-        const Rezervisano r =
-            rezervacije({VrstaRezervacije::Porudzbine, VrstaRezervacije::RacuniBezOtpremnice},
-                        s(" AND rz.Rob_Id = :RobId"));
-        const QString stanje = s("Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl");
+        proveraKolicina(p, s(" = :RobId"), {{s("RobId"), p.pInt(s("RobId"))}});
+    });
+    // The same for every article on the lines of customer order @ZiporId, by article; without
+    // @Kolicine only each position's Rob_Id, with Raspolozivo 0.
+    regProceduresListe("s_Stv_Lag_Lista_Za_Proveru_Kolicina_Porudzbe", [](PozivProcedure& p) {
+        const QString robe = s(" IN (SELECT Rob_Id FROM Si_Por WHERE Zipor_Id = :ZiporId)");
+        const Sql::Vezivanja v{{s("ZiporId"), p.pInt(s("ZiporId"))}};
+        if (p.p(s("Kolicine")).toBool())
+            return proveraKolicina(p, robe, v, s(" ORDER BY Stv_Lag.Rob_Id, Stv_Lag.Slg_Id"));
         lista(p,
-              s("SELECT Stv_Lag.*, ") + koloneApoteke(stanje, r.zbir, stanje + s(" - ") + r.zbir) +
-                  s(" FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id INNER "
-                    "JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
-                  QLatin1String(kSpojeviApoteke) + r.spojevi + s(" WHERE Stv_Lag.Rob_Id = :RobId"),
-              {{s("RobId"), p.pInt(s("RobId"))}});
+              s("SELECT Stv_Lag.Rob_Id, 0 AS Raspolozivo FROM Stv_Lag INNER JOIN Zag_Lag ON "
+                "Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id INNER JOIN Roba ON Roba.Rob_Id = "
+                "Stv_Lag.Rob_Id WHERE Stv_Lag.Rob_Id") +
+                  robe,
+              v);
     });
 }
 
@@ -1438,21 +1432,21 @@ void registrujStareListe() {
 
     // The customer's invoice lines of the location, less what its sign-offs took of each.
     regProceduresListe("s_Stv_Lag_Lista_Za_Odjavu_Kupca", [](PozivProcedure& p) {
-        lista(
-            p,
-            s("SELECT Si_Rac.Sir_Id AS Sir_Id, Roba.Rob_Sifra AS Rob_Sifra, "
-              "Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, "
-              "Roba.Rob_Naziv AS Rob_Naziv, Zi_Rac.Zir_Red_Br AS Zir_Red_Br, "
-              "Si_Rac.Sir_Kolicina - COALESCE(odj.Kolicina, 0) AS Stanje, "
-              "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Rob_Id AS Rob_Id, Si_Rac.Sir_Cena AS "
-              "Sir_Cena, Si_Rac.Sir_Pros_Cen AS Sir_Pros_Cen, Si_Rac.Sir_Cena * (100 - "
-              "Si_Rac.Sir_Rabat) / 100 AS Prod_Cena, Si_Rac.Sir_Rabat AS Sir_Rabat, "
-              "Roba.Rob_Cena AS Rob_Cena FROM Si_Rac INNER JOIN Zi_Rac ON Zi_Rac.Zir_Id = "
-              "Si_Rac.Zir_Id INNER JOIN Roba ON Roba.Rob_Id = Si_Rac.Rob_Id LEFT JOIN "
-              "Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id") +
-                umanjenjeStavki(UmanjenjaStavki::Vrsta::OdjaveKupca, s("odj"), s("Si_Rac.Sir_Id")) +
-                s(" WHERE Zi_Rac.Zlg_Id = :ZlgId AND Zi_Rac.Pl_Id = :PlId"),
-            {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("PlId"), p.pInt(s("PlId"))}});
+        lista(p,
+              s("SELECT Si_Rac.Sir_Id AS Sir_Id, Roba.Rob_Sifra AS Rob_Sifra, "
+                "Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, "
+                "Roba.Rob_Naziv AS Rob_Naziv, Zi_Rac.Zir_Red_Br AS Zir_Red_Br, "
+                "Si_Rac.Sir_Kolicina - COALESCE(odj.Kolicina, 0) AS Stanje, "
+                "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Rob_Id AS Rob_Id, Si_Rac.Sir_Cena AS "
+                "Sir_Cena, Si_Rac.Sir_Pros_Cen AS Sir_Pros_Cen, Si_Rac.Sir_Cena * (100 - "
+                "Si_Rac.Sir_Rabat) / 100 AS Prod_Cena, Si_Rac.Sir_Rabat AS Sir_Rabat, "
+                "Roba.Rob_Cena AS Rob_Cena FROM Si_Rac INNER JOIN Zi_Rac ON Zi_Rac.Zir_Id = "
+                "Si_Rac.Zir_Id INNER JOIN Roba ON Roba.Rob_Id = Si_Rac.Rob_Id LEFT JOIN "
+                "Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id") +
+                  UmanjenjaStavki::spoj(UmanjenjaStavki::Vrsta::OdjaveKupca, s("odj"),
+                                        s("Si_Rac.Sir_Id")) +
+                  s(" WHERE Zi_Rac.Zlg_Id = :ZlgId AND Zi_Rac.Pl_Id = :PlId"),
+              {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("PlId"), p.pInt(s("PlId"))}});
     });
 }
 

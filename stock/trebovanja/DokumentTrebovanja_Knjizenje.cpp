@@ -26,11 +26,11 @@ double kolicinaZaKnjizenje(const VrstaTrebovanja& v, double q) {
 // The selling price an issue of a kind without its own selling price column took the goods out
 // at, kept on the line for the reversal and the card.
 bool upisiProdajnuCenuIzlaza(const VrstaTrebovanja& v, int id, double prodCena) {
-    return Sql::izvrsi(modBaza::cnBaza(),
-                       s("UPDATE ") + QLatin1String(v.stavke) + s(" SET ") +
-                           kolonaStavke(v, "_Prod_Cena") + s(" = :C WHERE ") +
-                           kolonaStavke(v, "_Id") + s(" = :Id"),
-                       {{s("C"), prodCena}, {s("Id"), id}}) == 1;
+    return Sql::izmeniJedanRed(modBaza::cnBaza(),
+                               s("UPDATE ") + QLatin1String(v.stavke) + s(" SET ") +
+                                   kolonaStavke(v, "_Prod_Cena") + s(" = :C WHERE ") +
+                                   kolonaStavke(v, "_Id") + s(" = :Id"),
+                               {{s("C"), prodCena}, {s("Id"), id}}, s("BUS.Trebovanje"));
 }
 
 // A line's article keeps no stock position: the issue answers 0 and posts nothing.

@@ -177,6 +177,57 @@ TEST_F(CevovodDb, NeuspehSeJavljaINistaNeOstaje) {
     }
 }
 
+// A change of a counted number of rows: it changes them and keeps them with the commit; another
+// count (none, or more than asked) leaves nothing and is told to the caller, on PostgreSQL by the
+// izvor's Greska from the next statement or the commit, elsewhere by false at once; outside a
+// transaction it runs at once.
+TEST_F(CevovodDb, IzmenaBrojaRedova) {
+    for (int v = 1; v <= 3; ++v) posalji(v);
+    struct Slucaj {
+        const char* opis;
+        const char* uslov;  // the rows changed, by V
+        int redova;
+        bool potvrdom;
+        QList<int> posle;  // empty: refused
+    } const slucajevi[] = {
+        {"jedan red, sledeca naredba", "V = 2", 1, false, {1, 3, 50, 102}},
+        {"jedan red, potvrda", "V = 2", 1, true, {1, 3, 50, 102}},
+        {"dva reda", "V BETWEEN 2 AND 3", 2, true, {1, 50, 102, 103}},
+        {"nijedan red, sledeca naredba", "V = 9", 1, false, {}},
+        {"nijedan red, potvrda", "V = 9", 1, true, {}},
+        {"vise redova nego jedan", "V BETWEEN 2 AND 3", 1, true, {}},
+    };
+    const QString sql = s("UPDATE Probni SET V = V + :d WHERE ");
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        bool odbijeno = false;
+        try {
+            Transakcija t(db());
+            posalji(50);
+            if (!Sql::izmeniRedove(db(), sql + QLatin1String(c.uslov), {{s("d"), 100}}, c.redova,
+                                   s("Probni"), s("Nije izmenjeno."))) {
+                odbijeno = true;
+            } else {
+                if (!c.potvrdom) redova();
+                t.Potvrdi();
+            }
+        } catch (const Greska& g) {
+            odbijeno = true;
+            EXPECT_EQ(g.izvor(), s("Probni"));
+            EXPECT_EQ(g.opis(), s("Nije izmenjeno."));
+        }
+        EXPECT_FALSE(Transakcija::uToku(db()));
+        EXPECT_EQ(odbijeno, c.posle.isEmpty());
+        EXPECT_EQ(vrednosti(), c.posle.isEmpty() ? (QList<int>{1, 2, 3}) : c.posle);
+        Sql::izvrsi(db(), s("DELETE FROM Probni WHERE V = 50"));
+        Sql::izvrsi(db(), s("UPDATE Probni SET V = V - 100 WHERE V > 100"));
+    }
+    // Outside a transaction: at once, the count answered.
+    EXPECT_TRUE(Sql::izmeniJedanRed(db(), sql + s("V = 3"), {{s("d"), 100}}, s("Probni")));
+    EXPECT_FALSE(Sql::izmeniJedanRed(db(), sql + s("V = 3"), {{s("d"), 100}}, s("Probni")));
+    EXPECT_EQ(vrednosti(), (QList<int>{1, 2, 103}));
+}
+
 // The rows of a read that comes right after another read of several rows, with what was sent
 // before it (twice: the second time every statement is known to the server), and a read in the
 // transaction's read-only savepoint right after a write was sent: the write goes before it.

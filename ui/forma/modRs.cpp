@@ -9,9 +9,11 @@
 
 #include <QAbstractProxyModel>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
@@ -127,12 +129,114 @@ KoloneGrida Kolone(const QTableView* grid) {
     return r;
 }
 
+namespace {
+
+// What each column's cells ask for (the table's own hint), kept while the grid shows the same
+// rows of the same model in the same way: a fit again over cells that did not change (a shown
+// grid laid out again, in the same turn of the event loop) reads them no more. Whatever change
+// the model tells, another model, or new columns set forget it; wrapping cells and a grid with
+// an editor open are measured every time.
+class MereKolona : public QObject {
+  public:
+    explicit MereKolona(QTableView* grid) : QObject(grid), grid_(grid) {
+        setObjectName(QStringLiteral("zorelMereKolona"));
+    }
+    int sirina(int kolona) {
+        prati();
+        const Kljuc k = kljuc(kolona);
+        const auto m = mere_.constFind(kolona);
+        if (k.vazi && m != mere_.constEnd() && m->kljuc == k) return m->sirina;
+        const QAbstractItemView* pogled = grid_;  // the table's own hint, public through the base
+        const int sirina = pogled->sizeHintForColumn(kolona);
+        if (!k.vazi) return sirina;
+        mere_.insert(kolona, {kljuc(kolona), sirina});
+        // Kept no longer than the work at hand: the next turn of the event loop forgets it.
+        if (!zakazano_) {
+            zakazano_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    zakazano_ = false;
+                    mere_.clear();
+                },
+                Qt::QueuedConnection);
+        }
+        return sirina;
+    }
+    void zaboravi() { mere_.clear(); }
+
+  private:
+    // What the hint reads besides the cells: the rows it measures and how they are drawn.
+    struct Kljuc {
+        int gore = 0, dole = 0, redova = 0, preciznost = 0;
+        bool vidljiv = false, mreza = false, vazi = false;
+        const QObject *delegat = nullptr, *delegatKolone = nullptr, *stil = nullptr;
+        QString font;
+        bool operator==(const Kljuc&) const = default;
+    };
+    struct Mera {
+        Kljuc kljuc;
+        int sirina = 0;
+    };
+    Kljuc kljuc(int kolona) const {
+        Kljuc k;
+        k.redova = model_ ? model_->rowCount(grid_->rootIndex()) : 0;
+        k.preciznost = grid_->horizontalHeader()->resizeContentsPrecision();
+        // Rows beyond the precision: the ones measured follow those in view.
+        if (k.preciznost == 0 || (k.preciznost > 0 && k.redova > k.preciznost)) {
+            const QHeaderView* v = grid_->verticalHeader();
+            k.gore = v->visualIndexAt(0);
+            k.dole = v->visualIndexAt(grid_->viewport()->height());
+        }
+        k.vidljiv = grid_->isVisible();
+        k.mreza = grid_->showGrid();
+        // An editor or widget in a cell adds its own size.
+        k.vazi = !grid_->wordWrap() &&
+                 grid_->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+        k.delegat = grid_->itemDelegate();
+        k.delegatKolone = grid_->itemDelegateForColumn(kolona);
+        k.stil = grid_->style();
+        k.font = grid_->font().key();
+        return k;
+    }
+    void prati() {
+        QAbstractItemModel* m = grid_->model();
+        if (m == model_) return;
+        if (model_) disconnect(model_, nullptr, this, nullptr);
+        mere_.clear();
+        model_ = m;
+        if (!m) return;
+        const auto z = [this] { mere_.clear(); };
+        connect(m, &QAbstractItemModel::dataChanged, this, z);
+        connect(m, &QAbstractItemModel::layoutChanged, this, z);
+        connect(m, &QAbstractItemModel::modelReset, this, z);
+        connect(m, &QAbstractItemModel::rowsInserted, this, z);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, z);
+        connect(m, &QAbstractItemModel::rowsMoved, this, z);
+        connect(m, &QAbstractItemModel::columnsInserted, this, z);
+        connect(m, &QAbstractItemModel::columnsRemoved, this, z);
+        connect(m, &QAbstractItemModel::columnsMoved, this, z);
+    }
+
+    QTableView* grid_;
+    QPointer<QAbstractItemModel> model_;
+    QHash<int, Mera> mere_;
+    bool zakazano_ = false;
+};
+
+MereKolona* mereKolona(QTableView* grid, bool napravi) {
+    auto* m =
+        grid->findChild<MereKolona*>(QStringLiteral("zorelMereKolona"), Qt::FindDirectChildrenOnly);
+    return m || !napravi ? m : new MereKolona(grid);
+}
+
+}  // namespace
+
 void PrilagodiKolonu(QTableView* grid, int kolona) {
     if (grid->isColumnHidden(kolona)) return;
     const int sada = grid->columnWidth(kolona);
-    const QAbstractItemView* pogled = grid;  // the table's own hint, public through the base
     const int treba = std::max(grid->horizontalHeader()->sectionSizeHint(kolona),
-                               pogled->sizeHintForColumn(kolona));
+                               mereKolona(grid, true)->sirina(kolona));
     if (treba > sada) grid->setColumnWidth(kolona, std::min(treba, uPiksele(kNajvecaSirinaKolone)));
 }
 
@@ -164,6 +268,7 @@ class PrilagodjavanjeKolona : public QObject {
 void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
     RecordSetModel* rsm = ModelGrida(grid);
     if (!rsm) return;
+    if (MereKolona* m = mereKolona(grid, false)) m->zaboravi();
     const QAbstractItemModel* m = grid->model();
     QHeaderView* h = grid->horizontalHeader();
     auto kolonaPogleda = [&](const QString& polje) {

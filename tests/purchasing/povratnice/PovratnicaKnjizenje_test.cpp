@@ -125,6 +125,45 @@ TEST_F(PovratnicaKnjizenjeDb, KomisionBezRacuna) {
     EXPECT_EQ(stavkaPolje(s1, "Sup_Id_Pri"), linije[0]);
 }
 
+// Several articles on one return: each item takes its own article's oldest receipt line in the
+// return's location with goods left, not an older one elsewhere nor one already returned in full;
+// two items of one article take the same line (the return's own items count once it is posted);
+// an article without a receipt line there takes none.
+TEST_F(PovratnicaKnjizenjeDb, KomisionViseArtikala) {
+    const int drugi =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Komision, "
+           "Zlg_Aktivan) VALUES (1, 4, 'Komision 2', 0, -1, -1) RETURNING Zlg_Id");
+    const int a = roba(s("KA")), b = roba(s("KB")), c = roba(s("KC"));
+    const auto primljeno = [&](int zlg, int rob, int d, double kolicina, double cena) {
+        int zup = prijemnica(zlg, false, false, dan(5, d));
+        const int linija = stavka(zup, rob, kolicina, cena);
+        EXPECT_TRUE(clsZak().Proknjizi(zup));
+        return linija;
+    };
+    primljeno(drugi, a, 1, 4, 9.99);
+    const int bStara = primljeno(komision, b, 2, 1.25, 99.99);
+    const int aStara = primljeno(komision, a, 3, 2.5, 10.01);
+    const int bNova = primljeno(komision, b, 4, 3.333, 99.99);
+    primljeno(komision, a, 5, 3.333, 12.5);
+    pozicija(c, 7.5, 3.33, 0, komision);
+    // The older line of B goes back in full first.
+    const int z0 = povratnica(komision);
+    const int s0 = stavkaPov(z0, b, 1.25, 0, 0);
+    ASSERT_TRUE(proknjizi(z0));
+    EXPECT_EQ(stavkaPolje(s0, "Sup_Id_Pri"), bStara);
+
+    const int z = povratnica(komision);
+    const int s1 = stavkaPov(z, a, 1.5, 0, 0);
+    const int s2 = stavkaPov(z, b, 0.333, 0, 0);
+    const int s3 = stavkaPov(z, a, 0.5, 0, 0);
+    const int s4 = stavkaPov(z, c, 1, 0, 0);
+    ASSERT_TRUE(proknjizi(z));
+    EXPECT_EQ(stavkaPolje(s1, "Sup_Id_Pri"), aStara);
+    EXPECT_EQ(stavkaPolje(s2, "Sup_Id_Pri"), bNova);
+    EXPECT_EQ(stavkaPolje(s3, "Sup_Id_Pri"), aStara);
+    EXPECT_EQ(stavkaPolje(s4, "COALESCE(Sup_Id_Pri, 0)"), 0);
+}
+
 // More than the balance: refused by the stock layer, nothing of the return posted.
 TEST_F(PovratnicaKnjizenjeDb, ViseOdStanja) {
     const int a = roba(s("A1")), b = roba(s("B1"));

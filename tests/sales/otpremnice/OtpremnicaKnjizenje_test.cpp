@@ -144,7 +144,8 @@ TEST_F(OtpremnicaKnjizenjeDb, OdbijanjaNeOstavljajuNista) {
     }
 }
 
-// Cents and a fractional quantity: posted and unposted back to the digest; the booking values
+// Cents and a fractional quantity: posted (each line at its own average) and unposted back to the
+// digest; the booking values
 // each the rounded sum of the lines; posting twice, unposting twice refused; a re-posting
 // keeps its journal number and its levelling takes the one before.
 TEST_F(OtpremnicaKnjizenjeDb, KnjizenjeIPovratakSaParama) {
@@ -153,8 +154,8 @@ TEST_F(OtpremnicaKnjizenjeDb, KnjizenjeIPovratakSaParama) {
     pozicija(rob, 20, 61.37, 105.55, lager);
     pozicija(rob2, 20, 12.01, 19.99, lager);
     const int zo = otpremnica(lager);
-    stavka(zo, rob, 3.333, 99.99, 7.5);
-    stavka(zo, rob2, 1.25, 19.99);
+    const int so1 = stavka(zo, rob, 3.333, 99.99, 7.5);
+    const int so2 = stavka(zo, rob2, 1.25, 19.99);
     // The positions' values as the stock service keeps them, to the cent.
     for (const int slg : {slgU(lager, rob), slgU(lager, rob2)})
         Sql::izvrsi(db(),
@@ -165,6 +166,9 @@ TEST_F(OtpremnicaKnjizenjeDb, KnjizenjeIPovratakSaParama) {
                      {s("i"), slg}});
     const QString pre = sveOtp();
     ASSERT_TRUE(proknjizi(zo));
+    // Each line its own position's average.
+    EXPECT_NEAR(otp(so1, "So_Pros_Cena"), 61.37, 1e-9);
+    EXPECT_NEAR(otp(so2, "So_Pros_Cena"), 12.01, 1e-9);
     EXPECT_FALSE(proknjizi(zo));
     const dokumenti::OpisDokumenta* o = dokumenti::nadji(s("OTP"));
     ASSERT_TRUE(o && o->knjizneVrednosti);

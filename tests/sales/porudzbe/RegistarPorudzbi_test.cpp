@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <map>
 
 using namespace zorel;
 
@@ -373,6 +374,70 @@ TEST_F(RegistarPorudzbiDb, RabatiPoRobiIKupcu) {
                 (2.5 * 99.99 * 0.925 + 7.5 * 12.40 * 0.925 + 0.97) * 1.2, 1e-9);
     ASSERT_GT(stavke(f)->rowCount(), 0);
     EXPECT_EQ(f.gridStavki()->currentIndex().row(), 0);
+}
+
+// The stock of an order's articles read at once is what the read of each article gives: every
+// position summed, less what open orders hold back; an article without a position is missing;
+// without the quantities only the articles with a position come, at 0.
+TEST_F(RegistarPorudzbiDb, RaspolozivoPorudzbeKaoPoArtiklu) {
+    const int drugi =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
+           "(1, 7, 'Drugi', -1) RETURNING Zlg_Id");
+    pozicija(a, 2.5, 80, 99.99, drugi);
+    const int p = porudzba(1, dan(6, 1), kupac);
+    stavka(p, a, 3.333, 99.99);
+    stavka(p, b, 7.5, 12.40);
+    stavka(p, a, 1, 99.99);
+    stavka(p, c, 1, 1);
+    stavka(porudzba(2, dan(6, 2), kupac), a, 2.25, 99.99);
+    stavka(porudzba(3, dan(6, 3), kupac), b, 150, 12.40);
+    const std::map<int, double> kolicine = PorudzbaLista::RaspolozivoPorudzbe(p, true);
+    ASSERT_EQ(kolicine.size(), 2u);
+    for (const int rob : {a, b}) {
+        SCOPED_TRACE(rob);
+        ASSERT_EQ(kolicine.count(rob), 1u);
+        EXPECT_NEAR(kolicine.at(rob), *PorudzbaLista::Raspolozivo(rob), 1e-9);
+    }
+    EXPECT_FALSE(PorudzbaLista::Raspolozivo(c));
+    EXPECT_EQ(PorudzbaLista::RaspolozivoPorudzbe(p, false),
+              (std::map<int, double>{{a, 0.0}, {b, 0.0}}));
+}
+
+// In pharmacy the buyer's discount goes into the lines that pass the stock check, read for all
+// lines at once; a line whose article others hold back beyond its stock and one without a
+// position keep theirs, each told in line order.
+TEST_F(RegistarPorudzbiDb, RabatKupcaUApoteci) {
+    const int p = porudzba(1, dan(6, 1), kupac);
+    const int sa = stavka(p, a, 3.333, 99.99);
+    const int sb = stavka(p, b, 7.5, 12.40, 2.5);
+    const int sc = stavka(p, c, 1, 1, 3);
+    const int sa2 = stavka(p, a, 1, 99.99, 1);
+    stavka(porudzba(2, dan(6, 2), kupac), b, 150, 12.40);
+    sesija().strVrstaDelatnosti = s("FARM");
+    const QString odbijenoB =
+        PorudzbaLista::ProveraKolicine(PorudzbaLista::Raspolozivo(b), true, 7.5, 7.5);
+    ASSERT_FALSE(odbijenoB.isEmpty());
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    f.Prvi();
+    ASSERT_EQ(f.tekuciId(), p);
+    f.PrikaziStavke();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.RabatKupca();
+    sesija().strVrstaDelatnosti.clear();
+    EXPECT_EQ(tekstovi(), (std::vector<QString>{s("Jeste li sigurni?"), odbijenoB,
+                                                s("Robe uop{te nema na lageru!")}));
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sa), 7.5);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sb), 2.5);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sc), 3);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sa2), 7.5);
+    // 3.333 x 99.99 x 0.925 + 7.5 x 12.40 x 0.975 + 1 x 1 x 0.97 + 1 x 99.99 x 0.925, 20 % tax.
+    const double osnovica = 3.333 * 99.99 * 0.925 + 7.5 * 12.40 * 0.975 + 0.97 + 99.99 * 0.925;
+    EXPECT_NEAR(f.vrednost(s("Vrednost_Bez_PDV")).toDouble(), osnovica, 1e-9);
+    EXPECT_NEAR(f.vrednost(s("Vrednost")).toDouble(), osnovica * 1.2, 1e-9);
+    ASSERT_EQ(stavke(f)->rowCount(), 4);
+    EXPECT_DOUBLE_EQ(stavke(f)->index(0, kolona(f, "Sipor_Rabat")).data(Qt::EditRole).toDouble(),
+                     7.5);
 }
 
 // The dialog's checks in their order under the title "Porud`ba"; a ordinal that is no whole

@@ -372,4 +372,46 @@ TEST(modRs, SirinaKoloneIzKoda) {
               grid.horizontalHeader()->sectionSizeHint(kolona("Naziv")));
 }
 
+// A fit again over cells that did not change reads none of them and gives the width a fresh
+// fit gives; a cell changed through the model, or new rows, are measured again.
+TEST(modRs, PrilagodjavanjeBezPonovnogCitanja) {
+    struct Brojac : QSortFilterProxyModel {
+        mutable int citanja = 0;
+        QVariant data(const QModelIndex& i, int uloga) const override {
+            ++citanja;
+            return QSortFilterProxyModel::data(i, uloga);
+        }
+    };
+    RecordSetModel model(listaRs());
+    Brojac proxy;
+    proxy.setSourceModel(&model);
+    QTableView grid;
+    grid.setModel(&proxy);
+    PostaviKolone(&grid, kolone());
+    grid.show();
+    const int naziv = model.recordSet().indeksPolja(QStringLiteral("Naziv"));
+    grid.setColumnWidth(naziv, 10);
+    proxy.citanja = 0;
+    PrilagodiKolone(&grid);
+    EXPECT_EQ(proxy.citanja, 0);
+    const int sirina = grid.columnWidth(naziv);
+    const QAbstractItemView& pogled = grid;
+    EXPECT_EQ(sirina, std::max(grid.horizontalHeader()->sectionSizeHint(naziv),
+                               pogled.sizeHintForColumn(naziv)));
+
+    model.setIzmenljivaPolja({QStringLiteral("Naziv")});
+    ASSERT_TRUE(model.setData(model.index(0, naziv), QString(25, QChar('W')), Qt::EditRole));
+    PrilagodiKolone(&grid);
+    const int duze = grid.columnWidth(naziv);
+    EXPECT_GT(duze, sirina);
+
+    RecordSet novi = listaRs();
+    novi.MoveFirst();
+    novi.setValue(QStringLiteral("Naziv"), QString(33, QChar('W')));
+    novi.Update();
+    model.postavi(novi);
+    PrilagodiKolone(&grid);
+    EXPECT_GT(grid.columnWidth(naziv), duze);
+}
+
 }  // namespace

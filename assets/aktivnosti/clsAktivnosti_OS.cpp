@@ -1,0 +1,27 @@
+#include "assets/aktivnosti/clsAktivnosti_OS.h"
+
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
+#include "data/KatalogProcedura.h"
+
+namespace zorel {
+
+void clsAktivnosti_OS::IzlistajZaProveru(int lngOsId) {
+    rsLista =
+        modOpsti::Tiho(QStringLiteral("BUS.Aktivnosti_OS"), "IzlistajZaProveru", RecordSet(), [&] {
+            return dba_.RunSPReturnRS(QStringLiteral("s_Aktivnosti_OS_Lista_Za_Proveru"),
+                                      {parametri::ceo(QStringLiteral("@OsId"), lngOsId)});
+        });
+}
+
+void assets::registrujProcedureAktivnosti() {
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Aktivnosti_OS_Lista_Za_Proveru"), [](PozivProcedure& p) {
+            p.vratiSkup(p.upit(QStringLiteral("SELECT Aos_Id, Taos_Id, Aos_Datum, "
+                                              "Aos_Proknjizeno FROM Aktivnosti_OS "
+                                              "WHERE Os_Id = :OsId ORDER BY Aos_Id"),
+                               {{QStringLiteral("OsId"), p.pInt(QStringLiteral("@OsId"))}}));
+        });
+}
+
+}  // namespace zorel

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace zorel::assets {
+// The fixed-asset record's procedures.
+void registrujProcedureOS();
+}  // namespace zorel::assets
