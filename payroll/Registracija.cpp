@@ -94,6 +94,7 @@ void Registruj() {
     registrujProcedureMesecnihParametara();
     registrujProcedureSheme();
     registrujPlate();
+    registrujGrupneKredite();
     registrujElementeSheme();
     modMetod::registruj(s("F_Sheme_LD_List"), {[] { return new F_Sheme_LD_List; }, {s("Show")}});
     modMetod::registruj(s("F_Mesecni_Parametri_Obracuna_Zarada"),

@@ -9,9 +9,9 @@
 //   a small run: --radnika=50 --meseci=3 --plata=20)
 
 #include "app/Moduli.h"
+#include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/payroll/Plate.h"
-#include "bench/Velicina.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"

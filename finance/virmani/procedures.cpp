@@ -28,7 +28,7 @@ QString spojevi(bool gkr, bool vifl) {
           "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = v.Pl_Id "
           "LEFT JOIN Tekuci_Racuni tr ON tr.Tr_Id = v.Tr_Id "
           "LEFT JOIN Opstine o ON o.Ops_Id = v.Ops_Id");
-    if (gkr) t += s(" LEFT JOIN Krediti_Grupni g ON g.Gkr_Id = v.Gkr_Id");
+    if (gkr) t += s(" LEFT JOIN Grupni_Krediti g ON g.Gkr_Id = v.Gkr_Id");
     if (vifl) t += s(" LEFT JOIN Vrste_Isplata_Fizickim_Licima vi ON vi.Vifl_Id = v.Vifl_Id");
     return t;
 }
@@ -44,7 +44,7 @@ QString lista(const PozivProcedure& p) {
 
 // One template: every column (ids of none as 0) and the six names.
 QString jedan(const PozivProcedure& p, const char* uslov) {
-    const bool gkr = imaVirmaniProcedures(p, "Krediti_Grupni");
+    const bool gkr = imaVirmaniProcedures(p, "Grupni_Krediti");
     const bool vifl = imaVirmaniProcedures(p, "Vrste_Isplata_Fizickim_Licima");
     return s("SELECT v.V_Id, COALESCE(v.Vv_Id, 0) AS Vv_Id, COALESCE(v.Pl_Id, 0) AS Pl_Id, "
              "COALESCE(v.Tr_Id, 0) AS Tr_Id, COALESCE(v.Ops_Id, 0) AS Ops_Id, "

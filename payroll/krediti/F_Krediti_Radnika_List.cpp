@@ -54,7 +54,7 @@ void prepisiKredit(const RecordSet& izvor, RecordSet& rs) {
     rs.dodajRed(red);
 }
 
-bool uSelekciji(const RecordSet& r, const SelekcijaKredita& z) {
+bool kreditUSelekciji(const RecordSet& r, const SelekcijaKredita& z) {
     const auto id = [&r](const char* polje) {
         return int(DajBrojPolja0(r.value(QLatin1String(polje))));
     };
@@ -113,7 +113,7 @@ RecordSet F_Krediti_Radnika_List::Lista() {
     krediti_.Izlistaj(-1);
     if (krediti_.rsLista.IsOpen())
         for (RecordSet r = krediti_.rsLista.Clone(); !r.Eof(); r.MoveNext())
-            if (uSelekciji(r, selekcija)) prepisiKredit(r, rs);
+            if (kreditUSelekciji(r, selekcija)) prepisiKredit(r, rs);
     rs.zavrsiUcitavanje();
     return rs;
 }

@@ -5,7 +5,7 @@
 namespace zorel {
 namespace {
 
-using V = IzborOkvir::Vrsta;
+using VrstaIzbora = IzborOkvir::Vrsta;
 
 IzborOkvir::Opis izborSifarnikaKredita(const char* ime, const char* naslov, const char* id,
                                        const char* naziv, RecordSet (*lista)()) {
@@ -14,7 +14,7 @@ IzborOkvir::Opis izborSifarnikaKredita(const char* ime, const char* naslov, cons
             .kolone = {{QLatin1String(naziv), QStringLiteral("Naziv"), 3500}},
             .poljePretrage = QLatin1String(naziv),
             .lista = [lista](IzborOkvir&) { return lista(); },
-            .rezultati = {{id, V::Ceo}, {naziv}}};
+            .rezultati = {{id, VrstaIzbora::Ceo}, {naziv}}};
 }
 
 }  // namespace
