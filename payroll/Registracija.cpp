@@ -27,6 +27,7 @@ void registrujProcedureMesecnihParametara();
 void registrujProcedureSheme();
 void registrujObracune();
 void registrujKredite();
+void registrujKreditnePlanove();
 
 namespace {
 
@@ -87,6 +88,7 @@ void Registruj() {
     Shema::registruj({s("payroll"), 95, s(":/payroll/schema.sql"), {}});
     Shema::registruj({s("payroll.obracuni"), 96, s(":/payroll/obracuni/schema.sql"), {}});
     Shema::registruj({s("payroll.krediti"), 98, s(":/payroll/krediti/schema.sql"), {}});
+    registrujKreditnePlanove();
     registrujObracune();
     registrujKredite();
     registrujProcedureRadi();

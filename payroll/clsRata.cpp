@@ -26,6 +26,22 @@ RecordSet bezRata() {
                                {s("Placeno_Dev"), AdoTip::adDouble, 8}});
 }
 
+RecordSet bezNeplacenih() {
+    return RecordSet::napravi({{s("Rata_Id"), AdoTip::adInteger, 4},
+                               {s("Rata_Red_Br"), AdoTip::adInteger, 4},
+                               {s("Rata_Datum"), AdoTip::adDate, 8},
+                               {s("Rata_Iznos_U_Devizi"), AdoTip::adDouble, 8},
+                               {s("Placeno_Dev"), AdoTip::adDouble, 8},
+                               {s("Kre_Red_Br"), AdoTip::adInteger, 4},
+                               {s("Kre_Datum"), AdoTip::adDate, 8},
+                               {s("Kre_Partija"), AdoTip::adVarChar, 50},
+                               {s("Val_Oznaka"), AdoTip::adVarChar, 10},
+                               {s("Pl_Id_Korisnik"), AdoTip::adInteger, 4},
+                               {s("Fl_Id_Korisnik"), AdoTip::adInteger, 4},
+                               {s("Korisnik"), AdoTip::adVarChar, 150},
+                               {s("Pl_Naziv"), AdoTip::adVarChar, 150}});
+}
+
 ListaParametara iznosi(int redBr, const QDateTime& d, double iznos, double iznosDev, double kamata,
                        double kamataDev, const QString& napomena) {
     return {ceo(s("@RedBr"), redBr),
@@ -48,6 +64,14 @@ void clsRata::Izlistaj(int ziporId, int zkljId, int zimId, int kreId) {
         return dba_.RunSPReturnRS(s("s_Rate_Lista"),
                                   {ceo(s("@ZiporId"), ziporId), ceo(s("@ZkljId"), zkljId),
                                    ceo(s("@ZimId"), zimId), ceo(s("@KreId"), kreId)});
+    });
+}
+
+void clsRata::IzlistajNeplacene(const QDateTime& od, const QDateTime& doDana) {
+    modOpsti::CitajTiho(kIzvorRata, "IzlistajNeplacene", rsLista, bezNeplacenih, [&] {
+        return dba_.RunSPReturnRS(
+            s("s_Rate_Lista_Neplacenih"),
+            {parametri::firma(), datum(s("@Od"), od), datum(s("@Do"), doDana)});
     });
 }
 

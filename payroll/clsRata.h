@@ -25,6 +25,12 @@ class clsRata {
     // The owner's instalments; no rows when the call failed (reported by the data access) or
     // after any other error.
     void Izlistaj(int lngZiporId, int lngZkljId, int lngZimId, int lngKreId);
+    // The active firm's loan instalments due from one day to another (both whole) and paid
+    // below their total: Rata_Id, Rata_Red_Br, Rata_Datum, Rata_Iznos_U_Devizi, Placeno_Dev
+    // (a dinar loan's dinars in both), Kre_Red_Br, Kre_Datum, Kre_Partija, Val_Oznaka,
+    // Pl_Id_Korisnik, Fl_Id_Korisnik, Korisnik (the user's name) and Pl_Naziv (the creditor's),
+    // by loan, due date and number; failures as for Izlistaj.
+    void IzlistajNeplacene(const QDateTime& datOd, const QDateTime& datDo);
     // The new Rata_Id; -1 when the procedure gave none; 0 after a reported error (also when not
     // exactly one owner is given).
     int Dodaj(int lngZiporId, int lngZkljId, int lngZimId, int lngKreId, int lngRedBr,

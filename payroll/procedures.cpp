@@ -83,11 +83,15 @@ void registrujProcedureRata() {
               "Rata_Id = :RataId"),
             v);
     });
-    // A paid instalment stays: its payment links would name nothing.
+    // A paid instalment stays: its payment links would name nothing; so does one an interest
+    // calculation was made for.
     KatalogProcedura::registruj(s("s_Rate_Brisi"), [](PozivProcedure& p) {
         const Sql::Vezivanja v{ceo(p, "RataId")};
         if (p.skalar(s("SELECT COUNT(*) FROM Uplate WHERE Rata_Id = :RataId"), v).toInt() > 0)
             throw Greska(kIzvorRate, s("Rata ima uplate."));
+        if (p.skalar(s("SELECT COUNT(*) FROM Zaglavlja_Obracuna_Kamata WHERE Rata_Id = :RataId"), v)
+                .toInt() > 0)
+            throw Greska(kIzvorRate, s("Za ratu postoji obra~un kamata."));
         p.izvrsi(s("DELETE FROM Rate WHERE Rata_Id = :RataId"), v);
     });
 }

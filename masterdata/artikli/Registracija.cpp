@@ -1,5 +1,6 @@
 // Schema, procedures, forms and services of the articles.
 #include "data/Shema.h"
+#include "masterdata/artikli/IzvoriPrometa.h"
 #include "masterdata/artikli/clsRoba.h"
 
 namespace zorel::masterdata::artikli {
@@ -14,6 +15,7 @@ void Registruj() {
                       QStringLiteral(":/masterdata/artikli/schema.sql"),
                       {}});
     Shema::registrujKorakVeze(QStringLiteral("masterdata.artikli"), napraviOznakuIzbora);
+    Shema::registrujKorakVeze(QStringLiteral("masterdata.artikli.promet"), IzvoriPrometa::obnovi);
     registrujProcedure();
     registrujForme();
     registrujSerijskeBrojeve();

@@ -22,6 +22,7 @@
 namespace zorel::purchasing::povratnice {
 
 void registrujProcedure();
+void registrujPrometPovratnica();
 
 namespace {
 
@@ -157,6 +158,7 @@ void Registruj() {
     modMetod::registruj(s("F_Povratnica_Dobavljacu_Lista"),
                         {[] { return new F_Povratnica_Dobavljacu_Lista; }, {s("Show")}});
     registrujIzvorTKPov();
+    registrujPrometPovratnica();
     UmanjenjaStavki::izvori().registruj(
         {.vrsta = UmanjenjaStavki::Vrsta::PovratiPrijemnice,
          .naziv = zorel::povratnice::kKod,

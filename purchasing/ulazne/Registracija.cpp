@@ -47,6 +47,7 @@ void registrujProcedure();
 CiljeviUplata::Cilj ciljUlaznog();
 void registrujFakturuZaIzbor();
 void registrujUlazniZaPismo();
+void registrujPrometUlaznih();
 
 namespace {
 
@@ -337,6 +338,7 @@ void Registruj() {
     knjiga::registrujStampu();
     kalkulacije::registrujProcedure();
     registrujProcedure();
+    registrujPrometUlaznih();
     dokumenti::registruj(
         {.kod = s("UR"),
          .knjizenje = knjizenjeUlaznog(),

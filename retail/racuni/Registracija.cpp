@@ -194,10 +194,13 @@ dokument::Opis deklaracijaMLP() {
 
 }  // namespace
 
+void registrujPrometMaloprodaje();
+
 void Registruj() {
     Shema::registruj({s("retail.racuni"), 90, s(":/retail/racuni/schema.sql"), {}});
     registrujProcedure();
     registrujProcedurePrometa();
+    registrujPrometMaloprodaje();
     registrujIzbore();
     registrujIzvoreTK();
     dokumenti::registruj({.kod = s("MPR"),

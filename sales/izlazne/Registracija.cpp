@@ -31,6 +31,7 @@ namespace izlazne {
 void registrujProcedure();
 void registrujStavke();
 void registrujDijaloge();
+void registrujPrometIzlaznih();
 PopravkeNivelacija::Popravka popravkaRacuna();
 StavkeDokumenta::Izvor stavkeRacuna();
 
@@ -256,6 +257,7 @@ void Registruj() {
     registrujStavke();
     registrujDijaloge();
     registrujRezervacije();
+    registrujPrometIzlaznih();
     dokumenti::registruj({.kod = kKodIR(),
                           .knjizenje = knjizenjeRacuna(),
                           .knjizneVrednosti = knjizneVrednostiIzlazneRegistracija,

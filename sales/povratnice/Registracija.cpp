@@ -20,6 +20,7 @@
 namespace zorel::sales::povratnice {
 
 void registrujProcedure();
+void registrujPrometPovratnica();
 
 namespace {
 
@@ -106,6 +107,7 @@ void Registruj() {
     modMetod::registruj(s("F_Povratnica_Kupcu_Lista"),
                         {[] { return new F_Povratnica_Kupcu_Lista; }, {s("Show")}});
     registrujIzvorTKPov();
+    registrujPrometPovratnica();
     report::registrujIzvestaj(
         {s("rptPovratnica_Dorazo"), &rptPovratnica_Dorazo::napravi, &rptPovratnica_Dorazo::Primer});
     dokumenti::registruj(

@@ -127,13 +127,20 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
           "Zok_Datum, Zok_Interni) VALUES (1, :p, 1, '2026-03-07 00:00:00', -1)",
           "INSERT INTO Stavke_Obracuna_Kamata (Zok_Id, Sok_Red_Br, Sok_Kamata) "
           "SELECT MAX(Zok_Id), 1, 12.34 FROM Zaglavlja_Obracuna_Kamata"}},
+        // A euro loan from the partner, used by the partner: its value a credit, its
+        // instalment (10.52 at 117.5) a debit.
+        {"KRE",
+         0,
+         1234.56,
+         {"INSERT INTO Krediti (Kom_Id, Pl_Id_Kreditor, Pl_Id_Korisnik, Kre_Red_Br, Kre_Datum, "
+          "Kre_Vrednost, Kre_Kurs, Kre_Vrednost_U_Devizi) VALUES (1, :p, :p, 1, '2026-03-09 "
+          "00:00:00', 1234.56, 117.5, 10.51)"}},
+        {"RATA",
+         1236.10,
+         0,
+         {"INSERT INTO Rate (Kre_Id, Rata_Red_Br, Rata_Datum, Rata_Iznos_U_Devizi) SELECT "
+          "MAX(Kre_Id), 1, '2026-04-09 00:00:00', 10.52 FROM Krediti"}},
     };
-    // Their tables stand (the pre-invoice's without its amount) or are still to come.
-    // The card's instalments are a loan's.
-    const Ceka cekaju[] = {{"KRE", "Krediti"}, {"RATA", "Krediti"}};
-    for (const Ceka& c : cekaju)
-        EXPECT_FALSE(postoji(c)) << c.vrsta << ": its owner is there, register its card lines";
-
     for (const Vrsta& v : vrste)
         for (const char* u : v.upis) Sql::izvrsi(db(), s(u), {{s("p"), kupac}, {s("l"), lager}});
     RecordSet rs = Sql::upit(db(),
@@ -159,7 +166,7 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
 TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
     const QSet<QString> ocekivani{s("Zir"),  s("Zipr"), s("Zipor"), s("Zia"),  s("Zok"),
                                   s("Zatv"), s("Zur"),  s("Pis"),   s("Zupr"), s("Zua"),
-                                  s("Paz"),  s("Rata"), s("Zim")};
+                                  s("Paz"),  s("Rata"), s("Zim"),   s("Kre")};
     const QStringList registrovani = CiljeviUplata::registrovani();
     EXPECT_EQ(QSet<QString>(registrovani.begin(), registrovani.end()), ocekivani);
     QSet<QString> kljucevi;
@@ -171,9 +178,7 @@ TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
             << o.toStdString();
         kljucevi << c->kljuc.toLower();
     }
-    const std::map<QString, Ceka> cekaju{
-        {s("kre_id"), {"KRE", "Krediti"}},
-    };
+    const std::map<QString, Ceka> cekaju;
     // The money lines and the link's own key are no targets.
     const QSet<QString> novac{s("upl_id"), s("siz_id"), s("sblg_id")};
     for (const QString& k : Sql::kolone(db(), s("Uplate"))) {

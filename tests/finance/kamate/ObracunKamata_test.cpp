@@ -437,9 +437,8 @@ TEST_F(ObracunKamataDb, KvarUToku) {
 
 // An instalment's opening line names the loan and counts from the calculation's invoice date.
 TEST_F(ObracunKamataDb, OtvaranjeRate) {
-    Shema::izvrsiDdl(db(), s("CREATE TABLE Krediti (Kre_Id @ID@, Kre_Partija VARCHAR(30))"));
-    Sql::zaboraviKatalog();
-    const int kre = id("INSERT INTO Krediti (Kre_Partija) VALUES ('P-77') RETURNING Kre_Id");
+    const int kre =
+        id("INSERT INTO Krediti (Kom_Id, Kre_Partija) VALUES (1, 'P-77') RETURNING Kre_Id");
     const int rata = id("INSERT INTO Rate (Kre_Id, Rata_Datum) VALUES (:k, :d) RETURNING Rata_Id",
                         {{s("k"), kre}, {s("d"), dan(2026, 2, 1)}});
     plati(0, rata, {d(3, 20), 300, Vrsta::Banka});

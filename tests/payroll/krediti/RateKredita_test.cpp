@@ -23,7 +23,7 @@ using namespace zorel;
 
 namespace {
 
-class RateKreditaDb : public test::KreditiDb {
+class RateKreditaRadnikaDb : public test::KreditiDb {
   protected:
     void SetUp() override {
         KreditiDb::SetUp();
@@ -97,7 +97,7 @@ bool isto(double a, double b) { return std::fabs(a - b) < 0.005; }
 
 // 10,000.00 over three months: each run sees its state less the instalments of earlier runs
 // (earlier months, and earlier runs of the same month); a later run does not count.
-TEST_F(RateKreditaDb, PreostaliDugKojiObracunVidi) {
+TEST_F(RateKreditaRadnikaDb, PreostaliDugKojiObracunVidi) {
     const int kr = kredit(fl, pl, 10000.0, 10000.0);
     const int jan = obracun(QDate(2026, 1, 1)), feb = obracun(QDate(2026, 2, 1));
     const int mar2 = obracun(QDate(2026, 3, 1));
@@ -125,7 +125,7 @@ TEST_F(RateKreditaDb, PreostaliDugKojiObracunVidi) {
 }
 
 // Every loan of the person in the run's firm, paid or not, the run's row or 0 without one.
-TEST_F(RateKreditaDb, IzborSvihKreditaOsobeUFirmiObracuna) {
+TEST_F(RateKreditaRadnikaDb, IzborSvihKreditaOsobeUFirmiObracuna) {
     const int sRatom = kredit(fl, pl, 9000.0, 4000.0);
     const int bezRate = kredit(fl, pl, 5000.0, 0.0);
     kredit(fl, pl, 7000.0, 7000.0, 0, 2);
@@ -146,7 +146,7 @@ TEST_F(RateKreditaDb, IzborSvihKreditaOsobeUFirmiObracuna) {
 
 // The total moves by each edit's difference from the amount the row had when it became
 // current; an instalment above the remaining debt is put back without a message.
-TEST_F(RateKreditaDb, TekuciZbirPoRazlici) {
+TEST_F(RateKreditaRadnikaDb, TekuciZbirPoRazlici) {
     struct Slucaj {
         const char* naziv;
         double preostalo, rata, nova;
@@ -176,7 +176,7 @@ TEST_F(RateKreditaDb, TekuciZbirPoRazlici) {
 // Loans without open debt are left out, the last row is current; the save changes, adds,
 // deletes a row set to 0 and leaves a 0 unwritten, each capped at the remaining debt, then
 // "KREDITI" := the total and the dialog closes with blnBiloIzmena.
-TEST_F(RateKreditaDb, SnimanjeRataIKredita) {
+TEST_F(RateKreditaRadnikaDb, SnimanjeRataIKredita) {
     const int nova = kredit(fl, pl, 10000.0, 8000.0);
     const int obrisana = kredit(fl, pl, 6000.0, 5000.0);
     const int nula = kredit(fl, pl, 4000.0, 3000.0);
@@ -206,7 +206,7 @@ TEST_F(RateKreditaDb, SnimanjeRataIKredita) {
 }
 
 // A posted salary is seen, not changed: no cell takes a value, "Snimi" and Enter do nothing.
-TEST_F(RateKreditaDb, ProknjizenaPlataSamoPregled) {
+TEST_F(RateKreditaRadnikaDb, ProknjizenaPlataSamoPregled) {
     const int kr = kredit(fl, pl, 10000.0, 8000.0);
     rata(op, kr, 3000.0);
     Dijalog d(plt, true);
@@ -219,7 +219,7 @@ TEST_F(RateKreditaDb, ProknjizenaPlataSamoPregled) {
 }
 
 // No salary: no rows, and "Snimi" leaves the dialog open without writing.
-TEST_F(RateKreditaDb, BezPlate) {
+TEST_F(RateKreditaRadnikaDb, BezPlate) {
     kredit(fl, pl, 10000.0, 8000.0);
     Dijalog d(0);
     EXPECT_EQ(d.model->rowCount(), 0);
@@ -233,7 +233,7 @@ TEST_F(RateKreditaDb, BezPlate) {
 
 // A failure while "KREDITI" is written rolls the instalments back; it is reported once, after
 // the rollback, and the dialog stays open.
-TEST_F(RateKreditaDb, NeuspehVracaSve) {
+TEST_F(RateKreditaRadnikaDb, NeuspehVracaSve) {
     const int kr = kredit(fl, pl, 10000.0, 8000.0);
     const int druga = kredit(fl, pl, 6000.0, 5000.0);
     rata(op, kr, 3000.0);
