@@ -4,7 +4,8 @@
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/modFont.h"
+#include "payroll/krediti/GrupniKredit.h"
+#include "ui/forma/PoveziKontrole.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
 
@@ -20,6 +21,14 @@ namespace {
 using namespace modStandardneFunkcije;
 const QString kNaslovGrupnogDet = QStringLiteral("Grupni kredit");
 constexpr int kNajviseOpisa = 250;
+
+const forma::PoljeForme kPoljaGrupnogKredita[] = {
+    {"lblPL", "Pl_Id", forma::Prikaz::Kako, "Pl_Naziv"},
+    {"txtRedBr", "Gkr_Red_Br"},
+    {"dtpDatum", "Gkr_Datum"},
+    {"txtNaziv", "Gkr_Naziv", forma::Prikaz::Unicode},
+    {"txtOpis", "Gkr_Napomena", forma::Prikaz::Unicode},
+};
 
 }  // namespace
 
@@ -62,35 +71,22 @@ int F_Krediti_Grupni_Det::Prikazi(int editMod, int gkrId, QWidget* parent) {
     return d.Gkr_Id;
 }
 
+// Add: the next ordinal of the year, today, nothing else.
 void F_Krediti_Grupni_Det::novi() {
-    pl_->obrisi();
-    txtRedBr->setText(QString::number(
-        DajSledeciBroj(QStringLiteral("Grupni_Krediti"), QStringLiteral("Gkr_Red_Br"))));
-    dtpDatum->setDate(Sat::danas());
-    txtNaziv->clear();
-    txtOpis->clear();
+    GrupniKredit z;
+    z.lngRedBr = DajSledeciBroj(QStringLiteral("Grupni_Krediti"), QStringLiteral("Gkr_Red_Br"));
+    z.dtDatum = QDateTime(Sat::danas(), QTime(0, 0));
+    forma::prikazi(*this, kPoljaGrupnogKredita, kGrupniKredit, z);
 }
 
 void F_Krediti_Grupni_Det::Procitaj() {
     if (EditMod == 2) return novi();
     grupni_.Vidi(Gkr_Id);
-    RecordSet& rs = grupni_.rsJedan;
-    if (!rs.IsOpen() || rs.Eof()) {
-        // A failed read shows empty fields.
-        pl_->obrisi();
-        txtRedBr->clear();
-        txtNaziv->clear();
-        txtOpis->clear();
-        return;
-    }
-    pl_->postavi(rs.value(QStringLiteral("Pl_Id")),
-                 DajTekstPolja(rs.value(QStringLiteral("Pl_Naziv"))));
-    txtRedBr->setText(DajTekstPolja(rs.value(QStringLiteral("Gkr_Red_Br"))));
-    const QDateTime d = rs.value(QStringLiteral("Gkr_Datum")).toDateTime();
-    if (d.isValid()) dtpDatum->setDate(d.date());
-    txtNaziv->setText(modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Gkr_Naziv")))));
-    txtOpis->setPlainText(
-        modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Gkr_Napomena")))));
+    const RecordSet& rs = grupni_.rsJedan;
+    // A failed read shows empty fields.
+    if (!rs.IsOpen() || rs.Eof())
+        return forma::prikazi(*this, kPoljaGrupnogKredita, kGrupniKredit, GrupniKredit{});
+    forma::prikazi(*this, kPoljaGrupnogKredita, kGrupniKredit, GrupniKredit::izReda(rs), &rs);
 }
 
 void F_Krediti_Grupni_Det::Snimi() {
@@ -101,19 +97,17 @@ void F_Krediti_Grupni_Det::Snimi() {
     if (!JeCeoBroj(txtRedBr->text())) return greska("Redni broj niste ispravno uneli !");
     if (pl_->id() <= 0) return greska("Kreditora niste uneli!");
     if (txtNaziv->text().trimmed().isEmpty()) return greska("Naziv niste uneli !");
-    const int redBr = int(TekstUBroj(txtRedBr->text()));
-    const QDateTime datum(dtpDatum->date(), QTime(0, 0));
-    const QString naziv = modFont::WinUUnicode(txtNaziv->text());
-    const QString opis = modFont::WinUUnicode(txtOpis->toPlainText());
+    GrupniKredit z;
+    forma::procitaj(*this, kPoljaGrupnogKredita, kGrupniKredit, z);
     if (EditMod == 2) {
-        const int id = grupni_.Dodaj(pl_->id(), redBr, datum, naziv, opis);
+        const int id = grupni_.Dodaj(z.lngPlId, z.lngRedBr, z.dtDatum, z.strNaziv, z.strNapomena);
         if (id == -1)
             return modOpsti::PrikaziGresku(kNaslovGrupnogDet, QStringLiteral("Greska pri unosu"));
         if (id < 1) return;
         Gkr_Id = id;
         accept();
     } else if (EditMod == 1) {
-        if (!grupni_.Izmeni(Gkr_Id, pl_->id(), redBr, datum, naziv, opis))
+        if (!grupni_.Izmeni(Gkr_Id, z.lngPlId, z.lngRedBr, z.dtDatum, z.strNaziv, z.strNapomena))
             return modOpsti::PrikaziGresku(kNaslovGrupnogDet, QStringLiteral("Greska pri unosu"));
         accept();
     }

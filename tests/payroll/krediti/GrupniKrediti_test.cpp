@@ -3,6 +3,7 @@
 // ordinal per year, Enter in the note, and the register's period selection over the list read.
 #include "core/Izbori.h"
 #include "core/Sat.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "payroll/krediti/F_Krediti_Grupni_Det.h"
 #include "payroll/krediti/F_Krediti_Grupni_List.h"
@@ -180,6 +181,37 @@ TEST_F(GrupniKreditiDb, EnterUOpisuNovaLinija) {
                    "Gkr_Red_Br = 1"),
               1);
     EXPECT_GT(d.Gkr_Id, 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A change shows the stored group loan, letters and note whole, and writes what was typed.
+TEST_F(GrupniKreditiDb, IzmenaPrikazujeISnima) {
+    const int pl = kreditor("Banka A");
+    const int drugi = kreditor("Banka B");
+    const int gkr = grupni(pl, 4, QDate(2026, 3, 10), "Stambeni");
+    Sql::izvrsi(db(),
+                s("UPDATE Grupni_Krediti SET Gkr_Naziv = :n, Gkr_Napomena = 'rok 5 god.' "
+                  "WHERE Gkr_Id = :g"),
+                {{s("n"), QString::fromUtf8("Krediti Šabac")}, {s("g"), gkr}});
+    F_Krediti_Grupni_Det d;
+    d.EditMod = 1;
+    d.Gkr_Id = gkr;
+    d.show();
+    auto* naziv = d.findChild<QLineEdit*>(s("txtNaziv"));
+    EXPECT_EQ(d.findChild<QLineEdit*>(s("txtRedBr"))->text(), s("4"));
+    EXPECT_EQ(d.findChild<QPlainTextEdit*>(s("txtOpis"))->toPlainText(), s("rok 5 god."));
+    EXPECT_EQ(d.findChild<VezaPolje*>()->id(), pl);
+    d.findChild<VezaPolje*>()->postavi(drugi, s("Banka B"));
+    naziv->setText(naziv->text() + s(" 2"));
+    naziv->setFocus();
+    QTest::keyClick(naziv, Qt::Key_Return);
+    RecordSet r = Sql::upit(db(),
+                            s("SELECT Pl_Id, Gkr_Naziv, Gkr_Red_Br FROM Grupni_Krediti "
+                              "WHERE Gkr_Id = :g"),
+                            {{s("g"), gkr}});
+    EXPECT_EQ(r.value(0).toInt(), drugi);
+    EXPECT_EQ(r.value(1).toString(), QString::fromUtf8("Krediti Šabac 2"));
+    EXPECT_EQ(r.value(2).toInt(), 4);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
