@@ -71,7 +71,9 @@ const sifarnici::Sifarnik kStepeniSkolskihSprema{
                .parametar = S("@Oznaka"),
                .duzina = 10}},
     .sema = {.generisi = true},
-    .uUpotrebi = {{S("Radna_Mesta"), S("Sss_Id")}, {S("Radi"), S("Sss_Id")}},
+    .uUpotrebi = {{S("Radna_Mesta"), S("Sss_Id")},
+                  {S("Radi"), S("Sss_Id")},
+                  {S("Najmanje_Zarade"), S("Sss_Id")}},
     .porukaUUpotrebi = S("Stepen {kolske spreme se koristi (%1)."),
 };
 

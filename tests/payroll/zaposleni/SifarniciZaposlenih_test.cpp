@@ -220,8 +220,9 @@ TEST_F(SifarniciZaposlenihDb, RadnoMestoSnimljeno) {
     EXPECT_EQ(id(S("SELECT Kom_Id FROM Radna_Mesta WHERE Rm_Id = :r"), {{S("r"), rm}}), 1);
 }
 
-// A profile, degree, status or workplace still named by a workplace or an employment is not
-// deleted: the declaration's message, then the register's "Neuspe{no brisanje".
+// A profile, degree, status or workplace still named by a workplace, an employment or a run's
+// minimum wages is not deleted: the declaration's message, then the register's "Neuspe{no
+// brisanje".
 TEST_F(SifarniciZaposlenihDb, BrisanjeUUpotrebi) {
     const int sss = stepen();
     const int ss = profil(S("01"));
@@ -229,6 +230,15 @@ TEST_F(SifarniciZaposlenihDb, BrisanjeUUpotrebi) {
     const int sr = id(S("SELECT MIN(Sr_Id) FROM Status_Radnika"));
     id(S("INSERT INTO Radi (Kom_Id, Fl_Id, Rm_Id, Sr_Id) VALUES (1, :f, :r, :s) RETURNING Rad_Id"),
        {{S("f"), osoba()}, {S("r"), rm}, {S("s"), sr}});
+    // Another degree named only by a payroll run's minimum wages.
+    const int sssRun = id(S("SELECT MAX(Sss_Id) FROM Stepen_Skolske_Spreme"));
+    const int op = id(S("INSERT INTO Obracuni_Plata (Kom_Id, Top_Id, Op_Mesec) VALUES (1, 1, :m) "
+                        "RETURNING Op_Id"),
+                      {{S("m"), QDate(2026, 1, 1).startOfDay()}});
+    id(S("INSERT INTO Najmanje_Zarade (Op_Id, Sss_Id, Nz_Iznos) VALUES (:o, :s, 45678.9) "
+         "RETURNING Nz_Id"),
+       {{S("o"), op}, {S("s"), sssRun}});
+    ASSERT_NE(sssRun, sss);
     struct Slucaj {
         const sifarnici::Sifarnik* s;
         int id;
@@ -237,6 +247,7 @@ TEST_F(SifarniciZaposlenihDb, BrisanjeUUpotrebi) {
     const std::vector<Slucaj> slucajevi = {
         {&payroll::kSkolskeSpreme, ss, S("Obrazovni profil se koristi (1).")},
         {&payroll::kStepeniSkolskihSprema, sss, S("Stepen {kolske spreme se koristi (1).")},
+        {&payroll::kStepeniSkolskihSprema, sssRun, S("Stepen {kolske spreme se koristi (1).")},
         {&payroll::kStatusiRadnika, sr, S("Status radnika se koristi (1).")},
         {&payroll::kRadnaMesta, rm, S("Radno mesto se koristi (1).")},
     };
