@@ -33,7 +33,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_ZOOS_Poreski_Lista"),
         QStringLiteral("F_ZPopis_OS_List"),
         QStringLiteral("Pre_DPU"),
-        QStringLiteral("Pre_Nabavka"),
         QStringLiteral("Pre_Najbolji_Partneri"),
         QStringLiteral("Pre_OS"),
         QStringLiteral("Pre_Plate_Po_Periodu"),

@@ -2,6 +2,7 @@
 
 #include "core/modMetod.h"
 #include "reports/pregledi/Pre_Info.h"
+#include "reports/pregledi/Pre_Nabavka.h"
 #include "reports/pregledi/Pre_Ponude.h"
 #include "reports/pregledi/Pre_Upozorenja.h"
 
@@ -18,6 +19,8 @@ void Registruj() {
                         {[] { return new Pre_Upozorenja; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("Pre_Ponude"),
                         {[] { return new Pre_Ponude; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("Pre_Nabavka"),
+                        {[] { return new Pre_Nabavka; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::reports
