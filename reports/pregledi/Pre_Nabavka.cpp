@@ -1,5 +1,7 @@
 #include "reports/pregledi/Pre_Nabavka.h"
 
+#include "data/modFont.h"
+
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
@@ -97,7 +99,7 @@ const modRs::KoloneGrida koloneParnera = {
     {s("Izlaz"), s("Izlaz"), 975, true, D, s("##,##0.00")},
 };
 const modRs::KoloneGrida koloneRobe = {
-    {s("Rob_Sifra"), QString::fromUtf8("Šifra"), 510, true, L, {}},
+    {s("Rob_Sifra"), s("[ifra"), 510, true, L, {}},
     {s("Rob_Naziv"), s("Naziv"), 1860, true, L, {}},
     {s("Jm_Oznaka"), s("Jm"), 360, true, L, {}},
     {s("Ulaz"), s("Ulaz (kol)"), 750, true, D, s("##,##0.00")},
@@ -108,8 +110,8 @@ const modRs::KoloneGrida koloneRobe = {
 const modRs::KoloneGrida koloneKartice = {
     {s("Datum"), s("Datum"), 1020, true, L, s("dd.mm.yy")},
     {s("Dokument"), s("Dokument"), 2565, true, L, {}},
-    {s("Ulaz"), QString::fromUtf8("Ulazna količina"), 1395, true, D, s("##,###,##0.00")},
-    {s("Izlaz"), QString::fromUtf8("Izlazna količina"), 1365, true, D, s("##,###,##0.00")},
+    {s("Ulaz"), s("Ulazna koli~ina"), 1395, true, D, s("##,###,##0.00")},
+    {s("Izlaz"), s("Izlazna koli~ina"), 1365, true, D, s("##,###,##0.00")},
     {s("Cena"), s("Cena"), 1350, true, D, s("##,###,##0.00000")},
     {s("Vrednost_Ulaza"), s("Vrednost ulaza"), 1335, true, D, s("##,###,##0.00")},
     {s("Vrednost_Izlaza"), s("Vrednost izlaza"), 1335, true, D, s("##,###,##0.00")},
@@ -177,7 +179,7 @@ Pre_Nabavka::Pre_Nabavka(QWidget* parent) : QDialog(parent) {
     hz->addWidget(new QLabel(s("Dokument:")));
     hz->addWidget(dok_, 1);
 
-    auto* cmdOsvezi = dugme("cmdOsvezi", QString::fromUtf8("Osveži"));
+    auto* cmdOsvezi = dugme("cmdOsvezi", modFont::ZaPrikaz(s("Osve`i")));
     auto* cmdIzlaz = dugme("cmdIzlaz", s("Izlaz"));
     connect(cmdOsvezi, &QPushButton::clicked, this, &Pre_Nabavka::OsveziPregled);
     connect(cmdIzlaz, &QPushButton::clicked, this, &QWidget::close);
@@ -349,10 +351,8 @@ void Pre_Nabavka::NapuniPartnere() {
     punjenjeDozvoljeno_ = false;
     const bool roba = robaVodi();
     vezi(grdPar_, UpitiNabavke::partneri(filteri(), roba, tekucaRoba()), koloneParnera);
-    modelGrida(grdPar_)->setNaslov(1,
-                                   QString::fromUtf8(roba ? "Količina ulaza" : "Vrednost ulaza"));
-    modelGrida(grdPar_)->setNaslov(2,
-                                   QString::fromUtf8(roba ? "Količina izlaza" : "Vrednost izlaza"));
+    modelGrida(grdPar_)->setNaslov(1, roba ? s("Koli~ina ulaza") : s("Vrednost ulaza"));
+    modelGrida(grdPar_)->setNaslov(2, roba ? s("Koli~ina izlaza") : s("Vrednost izlaza"));
     prviRed(grdPar_);
     RasporediKoloneGridova();
     punjenjeDozvoljeno_ = true;

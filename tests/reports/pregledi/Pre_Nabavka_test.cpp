@@ -186,7 +186,8 @@ TEST_F(PreNabavkaDb, RobaVodi) {
     deo<QRadioButton>(f.get(), "optRoba")->click();
     QTableView* par = f->grdPar();
     QTableView* rob = f->grdRoba();
-    EXPECT_EQ(par->model()->headerData(1, Qt::Horizontal).toString(), s("Količina ulaza"));
+    EXPECT_EQ(par->model()->headerData(1, Qt::Horizontal).toString(),
+              QString::fromUtf8("Količina ulaza"));
     EXPECT_EQ(par->model()->headerData(2, Qt::Horizontal).toString(), s("Količina izlaza"));
     EXPECT_EQ(tekstovi(rob, "Rob_Sifra"), (QStringList{s("R1"), s("R2")}));
     expectBrojevi(brojevi(rob, "Izlaz"), {3.5, 0});
