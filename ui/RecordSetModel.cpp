@@ -309,7 +309,10 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
         nova = value.toInt() == Qt::Checked;
     } else if (role == Qt::EditRole && (flags(index) & Qt::ItemIsEditable)) {
         const std::optional<QVariant> v = vrednostPolja(rs_.definicija(index.column()).tip, value);
-        if (!v) return false;
+        if (!v) {
+            Q_EMIT greskaPodatka(index.row(), index.column());
+            return false;
+        }
         nova = *v;
     } else {
         return false;
@@ -319,6 +322,7 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
         rs_.setValue(index.column(), nova);
         rs_.Update();
     } catch (const Greska&) {
+        Q_EMIT greskaPodatka(index.row(), index.column());
         return false;
     }
     Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));

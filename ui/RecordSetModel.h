@@ -102,6 +102,8 @@ class RecordSetModel : public QAbstractTableModel {
   Q_SIGNALS:
     // A cell was changed in place (model row and column).
     void izmenjeno(int red, int kolona);
+    // A typed value the column cannot take, or one its row refused: nothing was changed.
+    void greskaPodatka(int red, int kolona);
 
   private:
     void procitaj();

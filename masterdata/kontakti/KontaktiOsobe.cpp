@@ -95,6 +95,7 @@ KontaktiOsobe::KontaktiOsobe(QObject* vlasnik, const Opis& opis) : QObject(vlasn
         rs.setBookmark(racuni_->bookmark(red));
         snimiRacun(red, int(DajBrojPolja0(rs.value(QStringLiteral("Rad_Id")))));
     });
+    connect(racuni_, &RecordSetModel::greskaPodatka, this, &KontaktiOsobe::greskaGrida);
     frmTekuciRacuni_ =
         strana("frmTekuciRacuni", grdRacuni_,
                komanda("cmdDodaj", opis_.dodajRacun, &KontaktiOsobe::cmdDodaj_Click),
@@ -105,6 +106,7 @@ KontaktiOsobe::KontaktiOsobe(QObject* vlasnik, const Opis& opis) : QObject(vlasn
                                       QAbstractItemView::SelectRows);
     connect(telefoni_, &RecordSetModel::izmenjeno, this,
             [this](int red, int) { snimiTelefon(red); });
+    connect(telefoni_, &RecordSetModel::greskaPodatka, this, &KontaktiOsobe::greskaGrida);
     frmTelefoni_ =
         strana(opis_.okvirTelefona, grdTelefoni_,
                komanda("cmdDodajTelefon", "Dodaj telefon", &KontaktiOsobe::cmdDodajTelefon_Click),
@@ -114,6 +116,10 @@ KontaktiOsobe::KontaktiOsobe(QObject* vlasnik, const Opis& opis) : QObject(vlasn
 void KontaktiOsobe::napuni() {
     napuniRacune();
     napuniTelefone();
+}
+
+void KontaktiOsobe::greskaGrida() {
+    modOpsti::PrikaziGresku(QStringLiteral("Greska"), QStringLiteral("Greska"));
 }
 
 bool KontaktiOsobe::smePisati() const {

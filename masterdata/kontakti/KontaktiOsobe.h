@@ -65,6 +65,8 @@ class KontaktiOsobe : public QObject {
     void snimiRacun(int red, int radId);
     void snimiTelefon(int red);
     bool smePisati() const;
+    // A value a grid cell could not take.
+    void greskaGrida();
     bool sigurno(const char* naslov) const;
 
     Opis opis_;

@@ -4,6 +4,8 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "payroll/krediti/F_Krediti_Grupni_Det.h"
+#include "payroll/krediti/GrupniKredit.h"
+#include "ui/forma/KopijaZapisa.h"
 #include "ui/report/modStampa.h"
 
 #include <QAction>
@@ -15,18 +17,21 @@ namespace {
 using namespace modStandardneFunkcije;
 const QString kNaslovGrupnihListe = QStringLiteral("Grupni krediti");
 
-RecordSet noviSkupGrupnih() {
-    return RecordSet::napravi({{QStringLiteral("Gkr_Id"), AdoTip::adInteger, 4},
-                               {QStringLiteral("Gkr_Red_Br"), AdoTip::adInteger, 4},
-                               {QStringLiteral("Gkr_Datum"), AdoTip::adDate, 8},
-                               {QStringLiteral("Gkr_Naziv"), AdoTip::adVarWChar, 150},
-                               {QStringLiteral("Pl_Naziv"), AdoTip::adVarWChar, 150}});
+// The declared group loan's fields and the names the list joins.
+const std::vector<forma::PoljeKopije>& poljaGrupnih() {
+    static const std::vector<forma::PoljeKopije> p = forma::poljaZapisa(
+        kGrupniKredit, {{"Gkr_Id", AdoTip::adInteger, 4}, {"Pl_Naziv", AdoTip::adVarWChar, 150}});
+    return p;
 }
+
+RecordSet noviSkupGrupnih() { return forma::noviSkup(poljaGrupnih()); }
 
 void dodajGrupni(RecordSet& cilj, const RecordSet& izvor) {
     cilj.AddNew();
-    for (const char* polje : {"Gkr_Id", "Gkr_Red_Br", "Gkr_Datum", "Gkr_Naziv", "Pl_Naziv"})
-        cilj.setValue(QLatin1String(polje), izvor.value(QLatin1String(polje)));
+    for (const forma::PoljeKopije& f : poljaGrupnih()) {
+        const QString polje = QLatin1String(f.ime);
+        if (izvor.indeksPolja(polje) >= 0) cilj.setValue(polje, izvor.value(polje));
+    }
     cilj.Update();
 }
 

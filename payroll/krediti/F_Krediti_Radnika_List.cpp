@@ -6,7 +6,8 @@
 #include "data/Tekst.h"
 #include "data/modFont.h"
 #include "payroll/krediti/F_Krediti_Radnika_Det.h"
-#include "ui/forma/GridKolone.h"
+#include "payroll/krediti/KreditRadnika.h"
+#include "ui/forma/KopijaZapisa.h"
 #include "ui/report/modStampa.h"
 
 namespace zorel {
@@ -15,36 +16,21 @@ namespace {
 using namespace modStandardneFunkcije;
 const QString kNaslovKreditiList = s("Krediti radnika");
 
-const forma::PoljeKopije kPoljaKreditaList[] = {
-    {"Kr_Id", AdoTip::adInteger, 4},
-    {"Pl_Id", AdoTip::adInteger, 4},
-    {"Fl_Id", AdoTip::adInteger, 4},
-    {"Kr_Red_Br", AdoTip::adInteger, 4},
-    {"Kr_Datum", AdoTip::adDate, 8},
-    {"Kr_Partija", AdoTip::adVarWChar, 50},
-    {"Pl_Naziv", AdoTip::adVarWChar, 150},
-    {"Fl_Naziv", AdoTip::adVarWChar, 150},
-    {"Kr_Ukupan_Dug", AdoTip::adDouble, 8},
-    {"Kr_Preostali_Dug", AdoTip::adDouble, 8},
-    {"Kr_Ukupno_Meseci", AdoTip::adInteger, 4},
-    {"Kr_Preostalo_Meseci", AdoTip::adInteger, 4},
-    {"Kr_Prva_Rata", AdoTip::adDouble, 8},
-    {"Kr_Ostale_Rate", AdoTip::adDouble, 8},
-    {"Kr_Vazi_Od", AdoTip::adDate, 8},
-    {"Kr_Aktivan", AdoTip::adBoolean, 1},
-};
-
-RecordSet noviSkupKredita() {
-    QVector<PoljeDefinicija> p;
-    for (const forma::PoljeKopije& f : kPoljaKreditaList)
-        p.push_back({QLatin1String(f.ime), f.tip, f.velicina});
-    return RecordSet::napravi(p);
+// The declared loan's fields and the names the list joins.
+const std::vector<forma::PoljeKopije>& poljaKreditaList() {
+    static const std::vector<forma::PoljeKopije> p =
+        forma::poljaZapisa(kKreditRadnika, {{"Kr_Id", AdoTip::adInteger, 4},
+                                            {"Pl_Naziv", AdoTip::adVarWChar, 150},
+                                            {"Fl_Naziv", AdoTip::adVarWChar, 150}});
+    return p;
 }
+
+RecordSet noviSkupKredita() { return forma::noviSkup(poljaKreditaList()); }
 
 // A row of the class's list into the register's set, the names trimmed.
 void prepisiKredit(const RecordSet& izvor, RecordSet& rs) {
     QVector<QVariant> red;
-    for (const forma::PoljeKopije& f : kPoljaKreditaList) {
+    for (const forma::PoljeKopije& f : poljaKreditaList()) {
         const QString ime = QLatin1String(f.ime);
         const QVariant v = izvor.indeksPolja(ime) >= 0 ? izvor.value(ime) : QVariant();
         red.push_back(f.tip == AdoTip::adVarWChar && ime != QLatin1String("Kr_Partija")

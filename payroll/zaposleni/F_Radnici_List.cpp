@@ -159,12 +159,12 @@ int F_Radnici_List::kartica(int editMod, int radId, int flId) {
     return o ? o->property("Rad_Id").toInt() : -1;
 }
 
-RecordSet F_Radnici_List::red(int radId) {
+RecordSet F_Radnici_List::red(int radId, const QVariant& staz) {
     RecordSet rs = noviSkupRadnika();
     radi_.Vidi(radId);
     MestaPolja m = mestaRadnika();
     if (radi_.rsJedno.IsOpen() && !radi_.rsJedno.Eof())
-        prepisiRadnika(radi_.rsJedno, m.u(radi_.rsJedno), rs, QVariant());
+        prepisiRadnika(radi_.rsJedno, m.u(radi_.rsJedno), rs, staz);
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -179,8 +179,9 @@ void F_Radnici_List::Dodaj() {
 void F_Radnici_List::Izmeni() {
     if (tekuciRed() < 0) return;
     const int radId = vrednost(s("Rad_ID")).toInt();
+    const QVariant staz = vrednost(s("Staz"));  // kept: the seniority is counted at load
     if (kartica(1, radId, vrednost(s("Fl_ID")).toInt()) < 0) return;
-    const RecordSet r = red(radId);
+    const RecordSet r = red(radId, staz);
     if (r.RecordCount() > 0) OsveziRed(r);
 }
 

@@ -35,7 +35,8 @@ class F_Radnici_List : public RegistarSelekcije {
     // ("Meni nije definisan" shown).
     int kartica(int editMod, int radId, int flId);
     // The employment read again as a row of the register's set (Staz left empty).
-    RecordSet red(int radId);
+    // The employment as a row of the list; its seniority `staz` (none for a new one).
+    RecordSet red(int radId, const QVariant& staz = {});
 
     clsRadi radi_;
 };

@@ -157,6 +157,24 @@ TEST_F(RadniciDb, SelekcijaIStaz) {
                                    s("3|Stepen stručne spreme:|Nekvalifikovani radnik")}));
 }
 
+// A changed employment's row is read again with its seniority kept.
+TEST_F(RadniciDb, IzmenaZadrzavaStaz) {
+    const int rad = radnik("Antić", mesto, vozac, sss, Isplata::Blagajna);
+    F_Radnici_List f;
+    f.Ucitaj();
+    ASSERT_EQ(f.brojRedova(), 1);
+    ASSERT_EQ(f.vrednost(s("Staz")).toInt(), 91);
+    Sql::izvrsi(db(),
+                s("UPDATE Fizicka_Lica SET FL_PREZIME = 'Antić-Ilić' WHERE Fl_Id = (SELECT Fl_Id "
+                  "FROM Radi WHERE Rad_Id = :r)"),
+                {{s("r"), rad}});
+    Modalno::postaviRukovaoca([](QObject*) { return 1; });  // the card closes as it was
+    f.Komanda(s("Izmeni"));
+    Modalno::postaviRukovaoca({});
+    EXPECT_EQ(f.vrednost(s("Fl_Prezime")).toString(), s("Antić-Ilić"));
+    EXPECT_EQ(f.vrednost(s("Staz")).toInt(), 91);
+}
+
 TEST_F(RadniciDb, Brisanje) {
     radnik("Antić", mesto, vozac, sss, Isplata::Blagajna);
     F_Radnici_List f;

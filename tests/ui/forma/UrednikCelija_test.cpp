@@ -64,7 +64,7 @@ TEST(Unos, BrojeviIDatumi) {
 }
 
 // Whatever the desktop's decimal mark, typed text is read by the field's type; a text that is
-// no value of the field is refused and the cell keeps its value.
+// no value of the field is refused, told to the grid's owner, and the cell keeps its value.
 TEST_F(Lokal, ModelCitaTekstPoTipuPolja) {
     struct Slucaj {
         int kolona;
@@ -94,7 +94,14 @@ TEST_F(Lokal, ModelCitaTekstPoTipuPolja) {
             RecordSetModel m(kursevi());
             m.setIzmenljivaPolja({QStringLiteral("Id"), QStringLiteral("Kurs"),
                                   QStringLiteral("Datum"), QStringLiteral("Naziv")});
+            int gresaka = 0;
+            QObject::connect(&m, &RecordSetModel::greskaPodatka, [&](int red, int kolona) {
+                EXPECT_EQ(red, 0);
+                EXPECT_EQ(kolona, s.kolona);
+                ++gresaka;
+            });
             EXPECT_EQ(m.setData(m.index(0, s.kolona), QString::fromLatin1(s.tekst)), s.prima);
+            EXPECT_EQ(gresaka, s.prima ? 0 : 1);  // a refused text is told once
             EXPECT_EQ(m.index(0, s.kolona).data(Qt::EditRole), s.posle);
             if (!s.posle.isValid()) {
                 EXPECT_TRUE(m.recordSet().value(s.kolona).isNull());
