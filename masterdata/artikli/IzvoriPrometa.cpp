@@ -49,8 +49,12 @@ const char* const kStavkePrometa = "Q_Nabavka_Stavke";
 QString deo(Dijalekt::Motor m, const Izvor& iz) {
     const QString znak = iz.povrat ? QStringLiteral("-") : QString();
     const QString kol = znak + QStringLiteral("COALESCE(i.Kolicina, 0)");
-    const QString vr = znak + Dijalekt::zaokruzi(m, QStringLiteral("COALESCE(i.Vrednost, 0)"), 2);
-    const QString por = znak + Dijalekt::zaokruzi(m, QStringLiteral("COALESCE(i.Porez, 0)"), 2);
+    const QString porez = Dijalekt::zaokruzi(m, QStringLiteral("COALESCE(i.Porez, 0)"), 2);
+    const QString vrednost = Dijalekt::zaokruzi(m, QStringLiteral("COALESCE(i.Vrednost, 0)"), 2);
+    const QString vr = znak + QStringLiteral("(") + vrednost +
+                       (iz.porezSadrzan ? QStringLiteral(" - ") + porez : QString()) +
+                       QStringLiteral(")");
+    const QString por = znak + porez;
     const bool ulaz = iz.smer == Smer::Nabavka;
     auto strana = [&](const QString& izraz, bool ovde) {
         return ovde ? izraz : QStringLiteral("0");

@@ -33,6 +33,9 @@ struct Izvor {
     bool povrat = false;  // subtracts
     QString naziv;        // for removing a source
     QString upit;
+    // Vrednost is the value with tax and Porez the tax it contains, unrounded: the view takes
+    // that tax to the cent and the rest of the value as the value without tax.
+    bool porezSadrzan = false;
 };
 
 // A source of a name already registered throws DvostrukaRegistracija.

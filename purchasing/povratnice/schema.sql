@@ -44,3 +44,9 @@ CREATE UNIQUE INDEX UX_Zu_Pov_Red_Br ON Zu_Pov (Kom_Id, @GODINA(Zup_Datum)@, Zup
 ALTER TABLE Zu_Pov ADD COLUMN Zup_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zu_Pov SET Zup_Br_Dok_Ponovljen = Zup_Id WHERE Zup_Storno = 0 AND Zup_Br_Dok IS NOT NULL AND Zup_Id NOT IN (SELECT MIN(Zup_Id) FROM Zu_Pov WHERE Zup_Storno = 0 AND Zup_Br_Dok IS NOT NULL GROUP BY Kom_Id, @GODINA(Zup_Datum)@, Zup_Br_Dok);
 CREATE UNIQUE INDEX UX_Zu_Pov_Br_Dok ON Zu_Pov (Kom_Id, @GODINA(Zup_Datum)@, Zup_Br_Dok, Zup_Br_Dok_Ponovljen) WHERE Zup_Storno = 0 AND Zup_Br_Dok IS NOT NULL;
+-- @verzija 3
+-- The purchases and sales overview reads one partner's lines of a period: the partner as the
+-- overview names it (0 for none).
+CREATE INDEX IX_Zu_Pov_Partner_Datum ON Zu_Pov (Kom_Id, (COALESCE(Pl_Id, 0)), (COALESCE(Fl_Id, 0)), Zup_Datum);
+-- ... and one article's.
+CREATE INDEX IX_Su_Pov_Rob ON Su_Pov (Rob_Id);

@@ -96,3 +96,7 @@ CREATE INDEX IX_Zu_Rac_Zlg_Godina_Kalk ON Zu_Rac (Zlg_Id, @GODINA(Zur_Datum_Knji
 -- @verzija 3
 -- The entries that cover a pre-invoice, summed for every row of the pre-invoice book.
 CREATE INDEX IX_Zu_Rac_Zupr ON Zu_Rac (Zupr_Id);
+-- @verzija 4
+-- The purchases and sales overview reads one partner's lines of a period: the partner as the
+-- overview names it (0 for none).
+CREATE INDEX IX_Zu_Rac_Partner_Datum ON Zu_Rac (Kom_Id, (COALESCE(Pl_Id, 0)), (COALESCE(Fl_Id, 0)), Zur_Datum);

@@ -2,6 +2,7 @@
 
 #include "data/modFont.h"
 
+#include "core/IzgledForme.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
@@ -255,7 +256,9 @@ Pre_Nabavka::Pre_Nabavka(QWidget* parent) : QDialog(parent) {
                     [this, g] { naPomeraj(g); });
     }
     resize(900, 640);
+    IzgledForme::PodesiIzgled(this);
     OsveziPregled();
+    IzgledForme::PodesiFormu(this);
 }
 
 void Pre_Nabavka::Show() { show(); }

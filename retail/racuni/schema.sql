@@ -100,3 +100,7 @@ CREATE UNIQUE INDEX UX_Kase_Poslate_Cene ON Kase_Poslate_Cene (Kas_Id, Rob_Id);
 -- links by the invoice.
 CREATE INDEX IX_Zim_Rac_Pl_Datum ON Zim_Rac (Pl_Id, Kom_Id, Zim_Datum);
 CREATE INDEX IX_Uplate_Zim ON Uplate (Zim_Id);
+-- @verzija 3
+-- The purchases and sales overview reads one partner's lines of a period: the partner as the
+-- overview names it (0 for none).
+CREATE INDEX IX_Zim_Rac_Partner_Datum ON Zim_Rac (Kom_Id, (COALESCE(Pl_Id, 0)), (COALESCE(Fl_Id, 0)), Zim_Datum);

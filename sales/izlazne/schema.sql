@@ -148,3 +148,7 @@ CREATE INDEX IX_Zi_Rac_Zipr ON Zi_Rac (Zipr_Id);
 ALTER TABLE Zi_Rac ADD COLUMN Zir_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zi_Rac SET Zir_Br_Dok_Ponovljen = Zir_Id WHERE Zir_Red_Br > 0 AND Zir_Storno = 0 AND Zir_Br_Dok IS NOT NULL AND Zir_Id NOT IN (SELECT MIN(Zir_Id) FROM Zi_Rac WHERE Zir_Red_Br > 0 AND Zir_Storno = 0 AND Zir_Br_Dok IS NOT NULL GROUP BY Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, COALESCE(Zlg_Id, 0), Zir_Br_Dok);
 CREATE UNIQUE INDEX UX_Zi_Rac_Br_Dok ON Zi_Rac (Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, (COALESCE(Zlg_Id, 0)), Zir_Br_Dok, Zir_Br_Dok_Ponovljen) WHERE Zir_Red_Br > 0 AND Zir_Storno = 0 AND Zir_Br_Dok IS NOT NULL;
+-- @verzija 8
+-- The purchases and sales overview reads one partner's lines of a period: the partner as the
+-- overview names it (0 for none).
+CREATE INDEX IX_Zi_Rac_Partner_Datum ON Zi_Rac (Kom_Id, (COALESCE(Pl_Id, 0)), (COALESCE(Fl_Id, 0)), Zir_Datum);

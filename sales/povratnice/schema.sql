@@ -43,3 +43,9 @@ CREATE UNIQUE INDEX UX_Zi_Pov_Red_Br ON Zi_Pov (Kom_Id, @GODINA(Zip_Datum)@, Zip
 ALTER TABLE Zi_Pov ADD COLUMN Zip_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zi_Pov SET Zip_Br_Dok_Ponovljen = Zip_Id WHERE Zip_Storno = 0 AND Zip_Br_Dok IS NOT NULL AND Zip_Datum IS NOT NULL AND Zip_Id NOT IN (SELECT MIN(Zip_Id) FROM Zi_Pov WHERE Zip_Storno = 0 AND Zip_Br_Dok IS NOT NULL AND Zip_Datum IS NOT NULL GROUP BY Kom_Id, @GODINA(Zip_Datum)@, Zip_Br_Dok);
 CREATE UNIQUE INDEX UX_Zi_Pov_Br_Dok ON Zi_Pov (Kom_Id, @GODINA(Zip_Datum)@, Zip_Br_Dok, Zip_Br_Dok_Ponovljen) WHERE Zip_Storno = 0 AND Zip_Br_Dok IS NOT NULL AND Zip_Datum IS NOT NULL;
+-- @verzija 3
+-- The purchases and sales overview reads one partner's lines of a period: the partner as the
+-- overview names it (0 for none).
+CREATE INDEX IX_Zi_Pov_Partner_Datum ON Zi_Pov (Kom_Id, (COALESCE(Pl_Id, 0)), (COALESCE(Fl_Id, 0)), Zip_Datum);
+-- ... and one article's.
+CREATE INDEX IX_Si_Pov_Rob ON Si_Pov (Rob_Id);

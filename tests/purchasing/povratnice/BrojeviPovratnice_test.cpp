@@ -277,6 +277,7 @@ TEST_F(BrojeviPovratniceDobavljacuDb, DijalogKazeZamenjenBroj) {
 // refuse a new repeat; a user with the service right is told of the repeated numbers once.
 TEST_F(BrojeviPovratniceDobavljacuDb, NadogradnjaSaPonovljenim) {
     for (const char* sql : {"DROP INDEX UX_Zu_Pov_Br_Dok", "DROP INDEX UX_Zu_Pov_Red_Br",
+                            "DROP INDEX IX_Zu_Pov_Partner_Datum", "DROP INDEX IX_Su_Pov_Rob",
                             "ALTER TABLE Zu_Pov DROP COLUMN Zup_Br_Dok_Ponovljen",
                             "ALTER TABLE Zu_Pov DROP COLUMN Zup_Red_Br_Ponovljen",
                             "UPDATE Sema_Verzija SET Sv_Verzija = 1 WHERE Sv_Modul = "

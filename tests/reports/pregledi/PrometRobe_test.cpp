@@ -138,7 +138,9 @@ class PrometRobeDb : public test::BazaTest {
     void fixture() {
         ulazni(1, a, pj1, danPrometa(1, 15), r1, 3.333, 99.99, 333.27);
         izlazni(0, f, 0, danPrometa(1, 20), r2, 2, 50.25, 0, 20.10);
-        maloprodajni(f, danPrometa(1, 25), r3, 1, 12.00, 2.00);
+        // Sim_Porez as the program stores it, the rate times the value: the tax the value
+        // holds (2.00) comes from the rate.
+        maloprodajni(f, danPrometa(1, 25), r3, 1, 12.00, 2.40);
         maloprodajni(0, danPrometa(1, 26), r3, 5, 60.00, 10.00);  // no buyer: not counted
         izlazni(a, 0, pj2, danPrometa(2, 3), r1, 1.5, 120.00, 10, 32.40);
         ulazni(1, a, 0, danPrometa(2, 10), r3, 2, 10.50, 21.00);

@@ -223,6 +223,7 @@ TEST_F(BrojeviPovratnicaDb, PravilaSnimanja) {
 // refuse a new repeat; a user with the service right is told of the repeated numbers.
 TEST_F(BrojeviPovratnicaDb, NadogradnjaSaPonovljenim) {
     for (const char* sql : {"DROP INDEX UX_Zi_Pov_Br_Dok", "DROP INDEX UX_Zi_Pov_Red_Br",
+                            "DROP INDEX IX_Zi_Pov_Partner_Datum", "DROP INDEX IX_Si_Pov_Rob",
                             "ALTER TABLE Zi_Pov DROP COLUMN Zip_Br_Dok_Ponovljen",
                             "ALTER TABLE Zi_Pov DROP COLUMN Zip_Red_Br_Ponovljen",
                             "UPDATE Sema_Verzija SET Sv_Verzija = 1 WHERE Sv_Modul = "
