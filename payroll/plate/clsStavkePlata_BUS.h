@@ -5,14 +5,19 @@
 // The matrix: kind 3 percent, 4 hours, 5 points, 6 dinars (the value columns of the editor's
 // grid), sub-order 0 to 20 (the row's Sop_Pod_Red_Br, 0 at the top level), order 1 to 15 (the
 // row's "Sort"). A row whose place lies outside it raises Greska.
+//
+// The calculation (ObracunZarade.h) reads the salary's inputs once, when a change is processed,
+// and works on the matrix alone until it goes back.
 #pragma once
 #include "data/RecordSet.h"
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
+#include "payroll/plate/ObracunZarade.h"
 #include "payroll/plate/clsPlata_BUS.h"
 #include "payroll/zaposleni/clsRadi.h"
 #include "payroll/zarade/clsMesecniParametriOP.h"
 
 #include <QString>
+#include <optional>
 
 namespace zorel {
 
@@ -58,18 +63,38 @@ class clsStavkePlata_BUS {
     // calculation and the copy back succeeded; false, silently, on any error.
     bool ObradiIzmenuStavke(RecordSet& lista, int intKolona, bool bSnimiOdmah);
 
-    // The calculation's steps: the change of one cell, then every element after it, and the
-    // starting values of a new salary. They leave the matrix as it is and return true.
+    // The calculation's steps on the matrix. objObracun, objPlata and objRadnik hold the run,
+    // the salary and its employment. The change of one cell (column intKolona) recomputes the
+    // earnings; lngSpltId, the salary's first row, asks for its minimum earnings. True.
     bool ObradiIzmenuJedneStavke(int intRedBr, int intPodRedBr, int intKolona, int lngSpltId);
+    // The totals after it, with the inputs the step before read; its messages do not stop it.
     bool ObradiSveStavkeNakonIzmene(RecordSet& lista);
+    // A new salary's starting values (the list positioned on any of its rows), its loan
+    // instalments in the run recorded, copied back as IskopirajNizUrs does. False on an error
+    // (reported) or when the copy back failed. Instalments go only to an employment without a
+    // salary in another run of the same type and month; a loan's earlier instalments in the
+    // run are deleted first, each once, and a loan whose row remains gets no new one (the row
+    // is reported and counts into the total).
     bool PostaviInicijalneVrednosti(RecordSet& lista, bool bSnimiOdmah);
+
+    // The positions of the matrix that the calculation uses and the scheme lacks, and the
+    // contribution and tax rates left at 0.
+    static payroll::NalazSheme ProveriShemu();
 
     // A cell of the matrix; Greska outside it.
     double& Niz(int intVrsta, int intPodRedBr, int intRedBr);
     double Niz(int intVrsta, int intPodRedBr, int intRedBr) const;
 
   private:
-    double niz_[kPoslednjaVrsta - kPrvaVrsta + 1][kNajvisePodRedBr + 1][kNajviseRedBr] = {};
+    // The run, salary, employment and month as the objects hold them.
+    payroll::UlazObracuna osnovaUlaza();
+    // With the procedures' values for the salary of row lngSpltId.
+    payroll::UlazObracuna ucitajUlaz(int lngSpltId);
+    // The loans' instalments of the run; their total.
+    double rateKredita(const payroll::UlazObracuna& u);
+
+    payroll::NizObracuna niz_;
+    std::optional<payroll::UlazObracuna> ulaz_;  // read by the change, for the totals after it
 };
 
 }  // namespace zorel

@@ -202,6 +202,11 @@ double clsStavkePlata_DAL::DajPrethodniBruto(const QDateTime& datMesec, const QD
     });
 }
 
+int clsStavkePlata_DAL::DajBrojPlataIstogTipa(int lngOpId, int lngRadId) {
+    return dba_.RunSPReturnInt(s("s_Stavke_Plata_Broj_Plata_Istog_Tipa"),
+                               {ceo("@OpId", lngOpId), ceo("@RadId", lngRadId)});
+}
+
 RecordSet clsStavkePlata_DAL::IzlistajM4PomocniZbirni(int intGodina, bool blnOsnivaci) {
     return tiho(kIzvorStavkeDal, "IzlistajM4PomocniZbirni", RecordSet(), [&] {
         return dba_.RunSPReturnRS(s("s_M4_Pomocni_Zbirni_Lista"),

@@ -58,6 +58,9 @@ class clsStavkePlata_DAL {
     double DajPrethodniBruto(const QDateTime& datMesec, const QDateTime& datDatum, int lngRadId,
                              int lngOpId);
     RecordSet IzlistajM4PomocniZbirni(int intGodina, bool blnOsnivaci);
+    // The employment's salaries in the other runs of the run's type and month; an error goes
+    // to the caller.
+    int DajBrojPlataIstogTipa(int lngOpId, int lngRadId);
 
     // The rows of one salary in one transaction: true when all were saved; a failure rolls
     // every row back and is reported once, after the rollback ("Izmeni").

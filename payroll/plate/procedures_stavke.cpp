@@ -24,6 +24,8 @@
 //   trainee up to 30, younger than 30, disabled).
 // - s_Stavke_Plata_Daj_Najmanju_Zaradu: the run's minimum wage of the employment's degree when
 //   above 0, else the run's own.
+// - s_Stavke_Plata_Broj_Plata_Istog_Tipa @OpId @RadId: the employment's salaries in the other
+//   runs of the same type and month as the run.
 // - s_Stavke_Plata_Daj_Prethodnu_Osnovicu_Za_Doprinose and _Daj_Prethodni_Bruto: the
 //   employment's contribution base, or gross, in the other runs of the same month calculated on
 //   or before the date.
@@ -271,6 +273,27 @@ void registrujProcedureStavkiPlata() {
               "LEFT JOIN Najmanje_Zarade nz ON nz.Op_Id = p.Op_Id AND nz.Sss_Id = r.Sss_Id "
               "WHERE sp.Splt_Id = :SpltId"),
             {{s("SpltId"), p.pInt(lat("SpltId"))}})));
+    });
+    KatalogProcedura::registruj(s("s_Stavke_Plata_Broj_Plata_Istog_Tipa"), [](PozivProcedure& p) {
+        const QVariant mesec =
+            p.skalar(s("SELECT Op_Mesec FROM Obracuni_Plata WHERE Op_Id = :OpId"),
+                     {{s("OpId"), p.pInt(lat("OpId"))}});
+        if (mesec.isNull()) {
+            p.postaviIzlaz(0);
+            return;
+        }
+        const QDate d = modStandardneFunkcije::DajDatumPolja(mesec).date();
+        const QDate od(d.year(), d.month(), 1);
+        p.postaviIzlaz(
+            p.skalar(s("SELECT COUNT(*) FROM Obracuni_Plata o JOIN Plate pl ON pl.Op_Id = o.Op_Id "
+                       "JOIN Obracuni_Plata t ON t.Op_Id = :OpId WHERE o.Top_Id = t.Top_Id "
+                       "AND o.Op_Id <> t.Op_Id AND pl.Rad_Id = :RadId AND o.Op_Mesec >= :Od "
+                       "AND o.Op_Mesec < :Do"),
+                     {{s("OpId"), p.pInt(lat("OpId"))},
+                      {s("RadId"), p.pInt(lat("RadId"))},
+                      {s("Od"), od.startOfDay()},
+                      {s("Do"), od.addMonths(1).startOfDay()}})
+                .toInt());
     });
     KatalogProcedura::registruj(
         s("s_Stavke_Plata_Daj_Prethodnu_Osnovicu_Za_Doprinose"),

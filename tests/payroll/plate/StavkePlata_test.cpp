@@ -167,7 +167,8 @@ TEST_F(StavkePlataDb, MatricaIzListeINazad) {
 }
 
 // The recalculation refuses, silently, a list without rows, a third-level row and a row outside
-// the matrix; on its own rows it returns true and saves them.
+// the matrix; on its own rows it returns true and saves them (with no run, salary or month
+// loaded: every amount 0, and the three messages of the totals).
 TEST_F(StavkePlataDb, ObradiIzmenuStavke) {
     const int plt = plataSaStavkama("Perić");
     const int prazna = plata(op, radnik("Bez stavki", QDate(2020, 1, 1)));
@@ -181,7 +182,15 @@ TEST_F(StavkePlataDb, ObradiIzmenuStavke) {
     EXPECT_DOUBLE_EQ(vrednost("SELECT Splt_Dinara FROM Stavke_Plata WHERE Splt_Id = :s",
                               {{S("s"), red(plt, "PO_VREMENU")}})
                          .toDouble(),
-                     12.3457);
+                     0);
+    EXPECT_DOUBLE_EQ(vrednost("SELECT Splt_Bodova FROM Stavke_Plata WHERE Splt_Id = :s",
+                              {{S("s"), red(plt, "PO_VREMENU")}})
+                         .toDouble(),
+                     3.333);
+    ASSERT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_EQ(poruke.poruke[0].tekst, S("Osnovica za doprinose je nula!!!"));
+    EXPECT_EQ(poruke.poruke[2].naslov, S("OP"));
+    poruke.poruke.clear();
 
     const int rodjak =
         id("SELECT Sop_Id FROM Shema_Obracuna_Plata WHERE Sop_Element = "
