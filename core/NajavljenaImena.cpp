@@ -33,12 +33,10 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_ZOOS_Poreski_Lista"),
         QStringLiteral("F_ZPopis_OS_List"),
         QStringLiteral("Pre_DPU"),
-        QStringLiteral("Pre_Najbolji_Partneri"),
         QStringLiteral("Pre_OS"),
         QStringLiteral("Pre_Plate_Po_Periodu"),
         QStringLiteral("Pre_Prodavci"),
         QStringLiteral("Pre_Struktura_Rashoda"),
-        QStringLiteral("Pre_Zarada"),
         QStringLiteral("clsPrenos"),
         // Methods of supplied classes.
         QStringLiteral("clsStampa.NapraviIzvestajZaIMS_Kupci"),

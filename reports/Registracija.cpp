@@ -3,8 +3,13 @@
 #include "core/modMetod.h"
 #include "reports/pregledi/Pre_Info.h"
 #include "reports/pregledi/Pre_Nabavka.h"
+#include "reports/pregledi/Pre_Najbolji_Partneri.h"
 #include "reports/pregledi/Pre_Ponude.h"
 #include "reports/pregledi/Pre_Upozorenja.h"
+#include "reports/pregledi/Pre_Zarada.h"
+#include "reports/pregledi/rptAnalitikaZarade.h"
+#include "reports/pregledi/rptNajboljiPartneri.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::reports {
 
@@ -21,6 +26,20 @@ void Registruj() {
                         {[] { return new Pre_Ponude; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("Pre_Nabavka"),
                         {[] { return new Pre_Nabavka; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("Pre_Najbolji_Partneri"),
+                        {[] { return new Pre_Najbolji_Partneri; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("Pre_Zarada"),
+                        {[] { return new Pre_Zarada; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("Pre_Zarada_Analitika"),
+                        {[] { return new Pre_Zarada_Analitika; }, {}});
+    report::registrujIzvestaj(
+        {QStringLiteral("rptNajboljiPartneri"), &rptNajboljiPartneri::napravi, {}});
+    report::registrujIzvestaj({QStringLiteral("rptAnalitikaZarade"),
+                               [] { return rptAnalitikaZarade::napravi(false); },
+                               {}});
+    report::registrujIzvestaj({QStringLiteral("rptAnalitikaZaradePoGrupama"),
+                               [] { return rptAnalitikaZarade::napravi(true); },
+                               {}});
 }
 
 }  // namespace zorel::reports

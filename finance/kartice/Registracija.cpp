@@ -15,6 +15,7 @@
 #include "finance/kartice/rptDospecaGrupno.h"
 #include "finance/kartice/rptIOS.h"
 #include "finance/kartice/rptPLStanje.h"
+#include "reports/pregledi/IzvoriPregleda.h"
 #include "sales/ugovori/StanjePartnera.h"
 #include "ui/report/RegistarIzvestaja.h"
 
@@ -100,6 +101,13 @@ void Registruj() {
             clsPLStanje st;
             if (!st.PostaviSvojstva(plId)) return std::nullopt;
             return sales::ugovori::StanjePartnera::Stanje{st.dblDuguje, st.dblPotrazuje};
+        });
+    // The best partners' turnover, without pre-invoices.
+    pregledi::registrujIzvorPartnera(
+        [](const QString& tip, const QDateTime& od, const QDateTime& do_) {
+            clsPLStanje st;
+            st.NajboljiPartneri(tip, od, do_, false);
+            return st.rsLista;
         });
     // After every folder's schema, from the sources registered at start-up.
     Shema::registrujKorakVeze(s("finance.kartice"), IzvoriPlKartice::obnovi);

@@ -1,37 +1,30 @@
-// Pre_Ponude: the realisation of offers: for a period and a buyer of its own (none: all buyers),
-// the firm's offers by their two answer flags, with their number and value without VAT.
+// Pre_Ponude: how the active firm's offers of a period ended, for one buyer or all: the groups
+// by the answer flags ("Samo une{ene", "Odobrene", "Neprihva}ene", both flags a group of its
+// own) with their number and value, each group's share of the measure chosen ("Broj ponuda" or
+// "Vrednost"), as a chart and a printout. One instance, not modal.
 #pragma once
-#include "data/RecordSet.h"
+#include "reports/pregledi/ProzorUdela.h"
 
-#include <QDate>
-#include <QDialog>
-
-class QDateEdit;
-class QTableView;
+class QRadioButton;
 
 namespace zorel {
 
 class VezaPolje;
 
-class Pre_Ponude : public QDialog {
+class Pre_Ponude : public ProzorUdela {
     Q_OBJECT
   public:
     explicit Pre_Ponude(QWidget* parent = nullptr);
 
-    // Not modal.
-    Q_INVOKABLE void Show();
-    // The rows of the period and buyer in the controls, into the grid.
-    Q_INVOKABLE void Prikazi();
+    void Osvezi() override;
 
-    // The rows shown: Odobrena, Nije_Prihvacena (as "Da" / "Ne"), Broj_Ponuda, Vrednost.
-    const RecordSet& rsLista() const { return rs_; }
+  protected:
+    rptNajboljiPartneri::Podaci Stampa() const override;
 
   private:
-    QDateEdit* dtpOd;
-    QDateEdit* dtpDo;
+    QRadioButton* optKolicina;
+    QRadioButton* optVrednost;
     VezaPolje* pl_;
-    QTableView* grd_;
-    RecordSet rs_;
 };
 
 }  // namespace zorel

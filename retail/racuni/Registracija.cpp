@@ -7,6 +7,7 @@
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
+#include "reports/pregledi/IzvoriPregleda.h"
 #include "retail/racuni/MaloprodajniRacun.h"
 #include "retail/racuni/PorudzbeKupaca.h"
 #include "retail/racuni/Racuni.h"
@@ -203,6 +204,21 @@ void Registruj() {
     registrujPrometMaloprodaje();
     registrujIzbore();
     registrujIzvoreTK();
+    // The sales-margin screens' lists.
+    pregledi::registrujIzvorZarade(
+        {.zarada =
+             [](const QDateTime& od, const QDateTime& do_) {
+                 clsZimPlacanja z;
+                 z.IzlistajZaradu(od, do_);
+                 return z.rsLista;
+             },
+         .analitika =
+             [](const QDateTime& od, const QDateTime& do_, int zlgId, bool lager, bool prodaja,
+                int flId, bool poKupcima, bool ino) {
+                 clsZimPlacanja z;
+                 z.IzlistajAnalitikuZarade(od, do_, zlgId, lager, prodaja, flId, poKupcima, ino);
+                 return z.rsLista;
+             }});
     dokumenti::registruj({.kod = s("MPR"),
                           .knjizenje = knjizenjeRacuna(),
                           .kartica = izvorKarticeMLP(),

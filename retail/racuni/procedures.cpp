@@ -47,13 +47,34 @@ Sql::Vezivanja period(const PozivProcedure& p) {
             {s("Do"), QDateTime(p.pDatum("Do").date().addDays(1), QTime(0, 0))}};
 }
 
-// The article rows: each row's share of the rows' total margin, in percent.
+// The values of each row to the cent (half to even on the decimal value), its margin the
+// difference of the rounded values, so that the rows add up as they are shown.
+void uCente(RecordSet& rs) {
+    const int n = rs.indeksPolja(s("Nabavna_vrednost")),
+              pr = rs.indeksPolja(s("Prodajna_vrednost")), z = rs.indeksPolja(s("Zarada"));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const double nabavna = ZaokruziNaParno(rs.value(n).toDouble(), 2);
+        const double prodajna = ZaokruziNaParno(rs.value(pr).toDouble(), 2);
+        rs.zameniNa(rs.bookmark(), n, nabavna);
+        rs.zameniNa(rs.bookmark(), pr, prodajna);
+        rs.zameniNa(rs.bookmark(), z, ZaokruziNaParno(prodajna - nabavna, 2));
+    }
+    rs.MoveFirst();
+}
+
+// The article rows in cents: each row's share of the rows' total margin, in percent.
 RecordSet saUcescem(const PozivProcedure& p, const QString& sql, const Sql::Vezivanja& v) {
-    return p.upit(s("SELECT a.*, CASE WHEN (SELECT SUM(b.Zarada) FROM (") + sql +
-                      s(") b) = 0 THEN 0 ELSE a.Zarada * 100 / (SELECT SUM(b.Zarada) FROM (") +
-                      sql + s(") b) END AS Ucesce FROM (") + sql +
-                      s(") a ORDER BY a.Lager, a.Rob_Sifra, a.Dobavljac"),
-                  v);
+    RecordSet rs = p.upit(s("SELECT a.*, 0.0 AS Ucesce FROM (") + sql +
+                              s(") a ORDER BY a.Lager, a.Rob_Sifra, a.Dobavljac"),
+                          v);
+    uCente(rs);
+    double ukupno = 0;
+    const int z = rs.indeksPolja(s("Zarada")), u = rs.indeksPolja(s("Ucesce"));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) ukupno += rs.value(z).toDouble();
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        rs.zameniNa(rs.bookmark(), u, ukupno == 0 ? 0.0 : rs.value(z).toDouble() * 100 / ukupno);
+    rs.MoveFirst();
+    return rs;
 }
 
 // The margin by article of the sold lines narrowed by `uslov`, with their supplier (or buyer),
@@ -68,9 +89,10 @@ QString analitika(bool prodaja, bool lager, bool poKupcima, const QString& uslov
         const QString partner =
             poKupcima ? s("COALESCE(pk.Pl_Naziv, '')") : s("COALESCE(pd.Pl_Naziv, '')");
         const QString imaPartnera = poKupcima ? s("pk.Pl_Id") : s("pd.Pl_Id");
-        QString sql = s("SELECT 0 AS Lager, r.Rob_Sifra, ") + partner +
+        QString sql = s("SELECT 0 AS Lager, r.Rob_Id, r.Rob_Sifra, ") + partner +
                       s(" AS Dobavljac, CASE WHEN ") + imaPartnera +
-                      s(" IS NULL THEN 0 ELSE 1 END AS Dob, g.Grp_Naziv, r.Rob_NAZIV AS Rob_Naziv, "
+                      s(" IS NULL THEN 0 ELSE 1 END AS Dob, g.Grp_Red_Br, g.Grp_Naziv, "
+                        "r.Rob_NAZIV AS Rob_Naziv, "
                         "j.Jm_Oznaka, 0 AS Kol_Ul, SUM(s.Sim_Kolicina) AS Kolicina, SUM(") +
                       l1(kNabavna) + s(") AS Nabavna_vrednost, SUM(") + l1(kProdajnaBezPDV) +
                       s(") AS Prodajna_vrednost, SUM(") + l1(kProdajnaBezPDV) + s(" - ") +
@@ -80,24 +102,27 @@ QString analitika(bool prodaja, bool lager, bool poKupcima, const QString& uslov
                         s("LEFT JOIN Su_Pri sp ON sp.Sup_Id = s.Sup_Id LEFT JOIN Zu_Pri zp ON "
                           "zp.Zup_Id = sp.Zup_Id LEFT JOIN Pravna_Lica pd ON pd.Pl_Id = zp.Pl_Id "
                           "LEFT JOIN Pravna_Lica pk ON pk.Pl_Id = z.Pl_Id WHERE z.Kom_Id"));
-        delovi << sql + uslovProdaje + s(" GROUP BY r.Rob_Sifra, ") + partner + s(", ") +
-                      imaPartnera + s(", g.Grp_Naziv, r.Rob_NAZIV, j.Jm_Oznaka");
+        delovi << sql + uslovProdaje + s(" GROUP BY r.Rob_Id, r.Rob_Sifra, ") + partner + s(", ") +
+                      imaPartnera + s(", g.Grp_Red_Br, g.Grp_Naziv, r.Rob_NAZIV, j.Jm_Oznaka");
     }
     if (lager) {
-        QString sql = s("SELECT 1 AS Lager, r.Rob_Sifra, '' AS Dobavljac, 0 AS Dob, g.Grp_Naziv, "
-                        "r.Rob_NAZIV AS Rob_Naziv, j.Jm_Oznaka, SUM(sl.Slg_Kol_Ul) AS Kol_Ul, "
+        QString sql = s("SELECT 1 AS Lager, r.Rob_Id, r.Rob_Sifra, '' AS Dobavljac, 0 AS Dob, "
+                        "g.Grp_Red_Br, g.Grp_Naziv, r.Rob_NAZIV AS Rob_Naziv, j.Jm_Oznaka, "
+                        "SUM(sl.Slg_Kol_Ul) AS Kol_Ul, "
                         "SUM(sl.Slg_Kol_Ul - sl.Slg_Kol_Izl) AS Kolicina, SUM(") +
                       l1(kZaliheNabavna) + s(") AS Nabavna_vrednost, SUM(") + l1(kZaliheProdajna) +
                       s(") AS Prodajna_vrednost, SUM(") + l1(kZaliheProdajna) + s(" - ") +
                       l1(kZaliheNabavna) + s(") AS Zarada") + l1(kZalihe);
         sql.replace(s(" WHERE l.Kom_Id"), s(" ") + grupa + s("WHERE l.Kom_Id"));
         delovi << sql + uslovZaliha +
-                      s(" GROUP BY r.Rob_Sifra, g.Grp_Naziv, r.Rob_NAZIV, j.Jm_Oznaka");
+                      s(" GROUP BY r.Rob_Id, r.Rob_Sifra, g.Grp_Red_Br, g.Grp_Naziv, r.Rob_NAZIV, "
+                        "j.Jm_Oznaka");
     }
     if (delovi.isEmpty())
         delovi << s(
-            "SELECT 0 AS Lager, '' AS Rob_Sifra, '' AS Dobavljac, 0 AS Dob, '' AS "
-            "Grp_Naziv, '' AS Rob_Naziv, '' AS Jm_Oznaka, 0 AS Kol_Ul, 0 AS Kolicina, 0 AS "
+            "SELECT 0 AS Lager, 0 AS Rob_Id, '' AS Rob_Sifra, '' AS Dobavljac, 0 AS Dob, 0 AS "
+            "Grp_Red_Br, '' AS Grp_Naziv, '' AS Rob_Naziv, '' AS Jm_Oznaka, 0 AS Kol_Ul, 0 AS "
+            "Kolicina, 0 AS "
             "Nabavna_vrednost, 0 AS Prodajna_vrednost, 0 AS Zarada WHERE 1 = 0");
     return delovi.join(s(" UNION ALL "));
 }
@@ -144,21 +169,28 @@ void registrujProcedure() {
                   {s("Cena"), p.pDouble("Cena")},
                   {s("Datum"), p.pDatum("Datum")}});
     });
-    // Sales per stock location (Lager 0) and stock on hand per retail location (Lager 1).
+    // Sales per stock location (Lager 0) and stock on hand per retail location (Lager 1), in
+    // cents; the location's id (0: lines without one, the services) and its selling-price mark.
     reg("s_Zarada_Lista", [](PozivProcedure& p) {
-        const QString prodaja = s("SELECT 0 AS Lager, l.Zlg_Naziv AS Naziv, SUM(") + l1(kNabavna) +
+        const char* lokacija =
+            "COALESCE(l.Zlg_Id, 0) AS Zlg_Id, l.Zlg_Naziv, COALESCE(l.Zlg_Prod_Cen, 0) AS "
+            "Zlg_Prod_Cen, SUM(";
+        const char* poLokaciji = " GROUP BY l.Zlg_Id, l.Zlg_Naziv, l.Zlg_Prod_Cen";
+        const QString prodaja = s("SELECT 0 AS Lager, ") + l1(lokacija) + l1(kNabavna) +
                                 s(") AS Nabavna_vrednost, SUM(") + l1(kProdajnaBezPDV) +
-                                s(") AS Prodajna_vrednost") + l1(kProdatoUPeriodu) +
-                                s(" GROUP BY l.Zlg_Naziv");
-        const QString zalihe = s("SELECT 1 AS Lager, l.Zlg_Naziv AS Naziv, SUM(") +
-                               l1(kZaliheNabavna) + s(") AS Nabavna_vrednost, SUM(") +
-                               l1(kZaliheProdajna) + s(") AS Prodajna_vrednost") + l1(kZalihe) +
-                               s(" GROUP BY l.Zlg_Naziv");
-        p.vratiSkup(p.upit(s("SELECT a.Lager, a.Naziv, a.Nabavna_vrednost, a.Prodajna_vrednost, "
-                             "a.Prodajna_vrednost - a.Nabavna_vrednost AS Zarada FROM (") +
-                               prodaja + s(" UNION ALL ") + zalihe +
-                               s(") a ORDER BY a.Lager, a.Naziv"),
-                           period(p)));
+                                s(") AS Prodajna_vrednost") + l1(kProdatoUPeriodu) + l1(poLokaciji);
+        const QString zalihe = s("SELECT 1 AS Lager, ") + l1(lokacija) + l1(kZaliheNabavna) +
+                               s(") AS Nabavna_vrednost, SUM(") + l1(kZaliheProdajna) +
+                               s(") AS Prodajna_vrednost") + l1(kZalihe) + l1(poLokaciji);
+        RecordSet rs =
+            p.upit(s("SELECT a.Lager, a.Zlg_Id, a.Zlg_Naziv, a.Zlg_Naziv AS Naziv, a.Zlg_Prod_Cen, "
+                     "a.Nabavna_vrednost, a.Prodajna_vrednost, a.Prodajna_vrednost - "
+                     "a.Nabavna_vrednost AS Zarada FROM (") +
+                       prodaja + s(" UNION ALL ") + zalihe +
+                       s(") a ORDER BY a.Lager, COALESCE(a.Zlg_Naziv, '')"),
+                   period(p));
+        uCente(rs);
+        p.vratiSkup(rs);
     });
     reg("s_Zarada_Lista_Analitika", [](PozivProcedure& p) {
         Sql::Vezivanja v = period(p);

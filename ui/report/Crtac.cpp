@@ -140,7 +140,7 @@ void nacrtaj(QPainter& p, StranicaModel& model, const Stranica& stranica) {
                 p.drawRect(s.mesto);
                 break;
             case Stavka::Slika: {
-                const QImage slika = ucitajSliku(s.putanja);
+                const QImage slika = s.slika.isNull() ? ucitajSliku(s.putanja) : s.slika;
                 if (!slika.isNull()) p.drawImage(QRectF(s.mesto), slika);
                 break;
             }

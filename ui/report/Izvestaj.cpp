@@ -72,6 +72,14 @@ Objekat& Sekcija::slika(const QString& ime, const QString& putanja, int levo, in
     return o;
 }
 
+Objekat& Sekcija::slika(const QString& ime, const QImage& slika, int levo, int vrh, int sirina,
+                        int visina) {
+    Objekat& o = okvir(ime, levo, vrh, sirina, visina);
+    o.vrsta = VrstaObjekta::Slika;
+    o.slika = slika;
+    return o;
+}
+
 Objekat& Sekcija::podizvestaj(const QString& ime, int levo, int vrh, const Izvestaj& izvestaj) {
     Objekat& o = okvir(ime, levo, vrh, 0, 0);
     o.vrsta = VrstaObjekta::Podizvestaj;

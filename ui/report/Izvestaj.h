@@ -8,6 +8,7 @@
 // layout have is asked for through the ...AkoPostoji lookups, which record nothing.
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -102,6 +103,7 @@ struct Objekat {
     QColor boja = Qt::black;
     int debljina = 15;                 // lines and boxes
     QString putanja;                   // picture file; a missing file draws nothing
+    QImage slika;                      // a picture held in memory, drawn in place of the file
     std::shared_ptr<Podizvestaj> pod;  // sub-layouts
 };
 
@@ -137,6 +139,9 @@ struct Sekcija {
     Objekat& linija(const QString& ime, int x1, int y1, int x2, int y2);
     Objekat& okvir(const QString& ime, int levo, int vrh, int sirina, int visina);
     Objekat& slika(const QString& ime, const QString& putanja, int levo, int vrh, int sirina,
+                   int visina);
+    // A picture drawn in memory (a chart made off screen), with no file between.
+    Objekat& slika(const QString& ime, const QImage& slika, int levo, int vrh, int sirina,
                    int visina);
     // A sub-layout at (levo, vrh), as wide as its own page; it starts without rows.
     Objekat& podizvestaj(const QString& ime, int levo, int vrh, const Izvestaj& izvestaj);

@@ -427,6 +427,7 @@ void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int brojSlaga
                 st.mesto =
                     QRect(x + o.levo, y + o.vrh, o.sirina, o.visina + (o.doDnaSekcije ? rast : 0));
                 st.putanja = o.putanja;
+                st.slika = o.slika;
                 break;
         }
         izlaz.stavke.push_back(std::move(st));

@@ -28,6 +28,7 @@ struct Stavka {
     QColor boja = Qt::black;
     int debljina = 15;
     QString putanja;
+    QImage slika;     // in place of the file when not null
     QString objekat;  // the object's and the section's names
     QString sekcija;
 };

@@ -123,15 +123,20 @@ TEST_F(PlacanjaMLPDb, Zarada) {
     ASSERT_EQ(p.rsLista.RecordCount(), 2);
     EXPECT_EQ(p.rsLista.value(tMlp("Lager")).toInt(), 0);
     EXPECT_EQ(p.rsLista.value(tMlp("Naziv")).toString(), tMlp("Prodavnica"));
-    // The line 3.333 x 99.99 = 333.26667 is stored as 333.27.
-    const double nabavna = 3.333 * 50 + 2 * 4, prodajna = (333.27 + 24) / 1.2;
-    EXPECT_NEAR(p.rsLista.value(tMlp("Nabavna_vrednost")).toDouble(), nabavna, 1e-9);
-    EXPECT_NEAR(p.rsLista.value(tMlp("Prodajna_vrednost")).toDouble(), prodajna, 1e-9);
-    EXPECT_NEAR(p.rsLista.value(tMlp("Zarada")).toDouble(), prodajna - nabavna, 1e-9);
+    EXPECT_EQ(p.rsLista.value(tMlp("Zlg_Id")).toInt(), lager);
+    EXPECT_EQ(p.rsLista.value(tMlp("Zlg_Naziv")).toString(), tMlp("Prodavnica"));
+    EXPECT_NE(p.rsLista.value(tMlp("Zlg_Prod_Cen")).toInt(), 0);  // at selling prices
+    // The line 3.333 x 99.99 = 333.26667 is stored as 333.27; each value in cents, the margin
+    // their difference: 3.333 x 50 + 2 x 4 and (333.27 + 24) / 1.2 = 297.725.
+    EXPECT_NEAR(p.rsLista.value(tMlp("Nabavna_vrednost")).toDouble(), 174.65, 1e-9);
+    EXPECT_NEAR(p.rsLista.value(tMlp("Prodajna_vrednost")).toDouble(), 297.72, 1e-9);
+    EXPECT_NEAR(p.rsLista.value(tMlp("Zarada")).toDouble(), 123.07, 1e-9);
     p.rsLista.MoveNext();
     EXPECT_EQ(p.rsLista.value(tMlp("Lager")).toInt(), 1);
-    EXPECT_NEAR(p.rsLista.value(tMlp("Nabavna_vrednost")).toDouble(), 6.667 * 50, 1e-9);
-    EXPECT_NEAR(p.rsLista.value(tMlp("Prodajna_vrednost")).toDouble(), 6.667 * 99.99 / 1.2, 1e-9);
+    EXPECT_EQ(p.rsLista.value(tMlp("Zlg_Id")).toInt(), lager);
+    // 6.667 x 50 and 6.667 x 99.99 / 1.2 = 555.52778.
+    EXPECT_NEAR(p.rsLista.value(tMlp("Nabavna_vrednost")).toDouble(), 333.35, 1e-9);
+    EXPECT_NEAR(p.rsLista.value(tMlp("Prodajna_vrednost")).toDouble(), 555.53, 1e-9);
 
     // By article at the location: sales and stock, each article's share of the margin.
     p.IzlistajAnalitikuZarade(od, do_, lager, true, true, 0, false, false);
@@ -140,6 +145,9 @@ TEST_F(PlacanjaMLPDb, Zarada) {
     for (p.rsLista.MoveFirst(); !p.rsLista.Eof(); p.rsLista.MoveNext()) {
         ucesce += p.rsLista.value(tMlp("Ucesce")).toDouble();
         EXPECT_EQ(p.rsLista.value(tMlp("Dob")).toInt(), 0);
+        EXPECT_EQ(p.rsLista.value(tMlp("Rob_Id")).toInt(),
+                  p.rsLista.value(tMlp("Rob_Sifra")).toString() == tMlp("A") ? a : u);
+        EXPECT_GE(p.rsLista.indeksPolja(tMlp("Grp_Red_Br")), 0);
     }
     EXPECT_NEAR(ucesce, 100, 1e-9);
     p.IzlistajAnalitikuZarade(od, do_, lager, false, true, 0, false, false);
@@ -148,6 +156,7 @@ TEST_F(PlacanjaMLPDb, Zarada) {
     p.IzlistajAnalitikuZarade(od, do_, 0, true, false, 0, false, false);
     ASSERT_EQ(p.rsLista.RecordCount(), 1);
     EXPECT_EQ(p.rsLista.value(tMlp("Rob_Sifra")).toString(), tMlp("U"));
+    EXPECT_EQ(p.rsLista.value(tMlp("Rob_Id")).toInt(), u);
     EXPECT_NEAR(p.rsLista.value(tMlp("Zarada")).toDouble(), 24 / 1.2 - 8, 1e-9);
     EXPECT_NEAR(p.rsLista.value(tMlp("Ucesce")).toDouble(), 100, 1e-9);
     EXPECT_TRUE(poruke.poruke.empty());

@@ -2,6 +2,7 @@
 // page breaks with carries and "page N of M", keeping a group together.
 #include "ui/report/Izvestaj.h"
 #include "data/RecordSet.h"
+#include "ui/report/Crtac.h"
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,26 @@ TEST(Izvestaj, ObjektiPoImenuINaLicu) {
     EXPECT_EQ(t->font.velicina, 14);
     EXPECT_EQ(s->prva(QStringLiteral("Crta")), nullptr);
     EXPECT_NE(s->prva(QStringLiteral("pctLogo")), nullptr);  // a missing file draws nothing
+}
+
+// A picture held in memory goes onto the page and is drawn where it stands, no file between.
+TEST(Izvestaj, SlikaIzMemorije) {
+    Izvestaj r = osnova(5000);
+    QImage crvena(40, 20, QImage::Format_RGB32);
+    crvena.fill(Qt::red);
+    Sekcija& zi = r.dodajSekciju(QStringLiteral("ZI"), Oblast::ZaglavljeIzvestaja, 1600);
+    zi.slika(QStringLiteral("imgGraf"), crvena, 300, 0, 1500, 1500);
+    const auto m = r.slozi(RecordSet());
+    const Stavka* st = m->stranica(0)->prva(QStringLiteral("imgGraf"));
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->vrsta, Stavka::Slika);
+    EXPECT_EQ(st->slika.size(), QSize(40, 20));
+    EXPECT_EQ(st->mesto, QRect(r.strana.levo + 300, r.strana.gore, 1500, 1500));
+    // At real size a twip is 1/15 of a pixel: the middle of the picture is red, beside it not.
+    const QImage strana = Crtac::slika(*m, 0, 1.0);
+    const int y = (r.strana.gore + 750) / 15;
+    EXPECT_EQ(strana.pixelColor((r.strana.levo + 300 + 750) / 15, y), QColor(Qt::red));
+    EXPECT_NE(strana.pixelColor((r.strana.levo + 300 + 1700) / 15, y), QColor(Qt::red));
 }
 
 TEST(Izvestaj, FormulaKojaCitaSvojeIme) {
