@@ -389,13 +389,19 @@ TEST_F(SifarniciOSDb, TipAktivnostiIPromeneStatusa) {
     EXPECT_FALSE(t.rsJedno.value(S("Taos_Amortizacija")).toBool());
 }
 
-// An entry a status change refers to stays, with the register's message; an unused one goes.
+// An entry a status change or an asset refers to stays, with the register's message; an unused
+// one goes.
 TEST_F(SifarniciOSDb, BrisanjeUUpotrebi) {
     const int rashod = status(S("2"), S("Rashodovano"));
     const int prodato = status(S("3"), S("Prodato"));
+    const int uPopravci = status(S("4"), S("U popravci"));
     clsTipAktivnostiOS t;
     const int tip = t.Dodaj(S("Rashod"), {});
     ASSERT_GT(t.DodajMogucuPromenuStatusa(tip, 1, rashod), 0);
+    Sql::izvrsi(db(),
+                S("INSERT INTO Osnovna_Sredstva (Kom_Id, Stos_Id, Os_Red_Br, Os_Naziv) VALUES (1, "
+                  ":s, 1, 'Viljuškar')"),
+                {{S("s"), uPopravci}});
     struct Slucaj {
         const char* registar;
         const char* kljuc;
@@ -404,6 +410,7 @@ TEST_F(SifarniciOSDb, BrisanjeUUpotrebi) {
     };
     for (const Slucaj c : {Slucaj{"F_Status_OS_List", "Stos_Id", rashod, false},
                            Slucaj{"F_Aktivnosti_OS_Tip_List", "Taos_Id", tip, false},
+                           Slucaj{"F_Status_OS_List", "Stos_Id", uPopravci, false},
                            Slucaj{"F_Status_OS_List", "Stos_Id", prodato, true}}) {
         SCOPED_TRACE(c.id);
         poruke.poruke.clear();
@@ -423,7 +430,7 @@ TEST_F(SifarniciOSDb, BrisanjeUUpotrebi) {
         EXPECT_EQ(tekstovi().contains(S("Neuspe{no brisanje")), !c.obrisan);
         EXPECT_EQ(tekstovi().first(), S("Jeste li sigurni?"));
     }
-    EXPECT_EQ(broj(S("Status_OS")), 2);
+    EXPECT_EQ(broj(S("Status_OS")), 3);
 }
 
 // A type added from the register reads the whole list again; the category register appends
