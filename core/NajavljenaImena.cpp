@@ -12,7 +12,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Isplate_Fizickim_Licima_Kartica"),
         QStringLiteral("F_Isplate_Fizickim_Licima_List"),
         QStringLiteral("F_Komore"),
-        QStringLiteral("F_Krediti_List"),
         QStringLiteral("F_M4_List"),
         QStringLiteral("F_OS_Kartica"),
         QStringLiteral("F_OS_List"),

@@ -11,6 +11,7 @@
 #include "app/Moduli.h"
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
+#include "bench/payroll/Krediti.h"
 #include "bench/payroll/Plate.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
@@ -143,8 +144,8 @@ int main(int argc, char** argv) {
             gRadnika = std::max(1, std::atoi(argv[i] + 10));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);  // SQLite (default) or PostgreSQL
-        else
-            bench::opcijaPlata(argv[i]);
+        else if (!bench::opcijaPlata(argv[i]))
+            bench::opcijaKredita(argv[i]);
 
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);  // the register's window, offscreen
@@ -154,7 +155,8 @@ int main(int argc, char** argv) {
         napuni(db, gRadnika);
         benchmark::RunSpecifiedBenchmarks();
         bench::zatvoriGlavnu(db);
-        return bench::meriPlate(m);
+        const bool plate = bench::meriPlate(m);
+        return bench::meriKredite(m) && plate;
     });
     benchmark::Shutdown();
     return rez;

@@ -22,7 +22,7 @@ class clsKrediti {
     // links to the loan and to its instalments, Placeno_Dev the same link by link through each
     // statement's rate.
     RecordSet rsLista;
-    // The list's columns and Krpr_Id, Krpr_Red_Br, Vkr_Naziv, Val_Id, Val_NAZIV,
+    // The list's columns and Krpr_Id, Tr_Id, Krpr_Red_Br, Vkr_Naziv, Val_Id, Val_NAZIV,
     // Kre_Vrednost_U_Devizi, Kre_Grejs_Period, Kre_Period_Rate, Kre_Kamatna_Stopa,
     // Kre_Interkalarna_Kamatna_Stopa.
     RecordSet rsJedan;

@@ -26,3 +26,32 @@ CREATE TABLE Krediti (
     Kre_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL
 );
 CREATE INDEX IX_Krediti_Kom ON Krediti (Kom_Id, Kre_Red_Br);
+-- @verzija 2
+-- Rate.Kre_Id a declared key of the loans. SQLite adds no key to a column: the table is made
+-- again with it, its rows and ids kept (the identity set past them after), its indexes made anew.
+ALTER TABLE Rate RENAME TO Rate_Pre_Kredita;
+CREATE TABLE Rate (
+    Rata_Id @ID@,
+    Zipor_Id INTEGER REFERENCES Zi_Por,
+    Zklj_Id INTEGER,
+    Zim_Id INTEGER REFERENCES Zim_Rac ON DELETE CASCADE,
+    Kre_Id INTEGER REFERENCES Krediti,
+    Rata_Red_Br INTEGER DEFAULT 0,
+    Rata_Datum DATETIME,
+    Rata_Iznos DOUBLE PRECISION DEFAULT 0,
+    Rata_Iznos_U_Devizi DOUBLE PRECISION DEFAULT 0,
+    Rata_Kamata DOUBLE PRECISION DEFAULT 0,
+    Rata_Kamata_U_Devizi DOUBLE PRECISION DEFAULT 0,
+    Rata_Napomena VARCHAR(150)
+);
+INSERT INTO Rate (Rata_Id, Zipor_Id, Zklj_Id, Zim_Id, Kre_Id, Rata_Red_Br, Rata_Datum, Rata_Iznos,
+    Rata_Iznos_U_Devizi, Rata_Kamata, Rata_Kamata_U_Devizi, Rata_Napomena)
+    SELECT Rata_Id, Zipor_Id, Zklj_Id, Zim_Id, Kre_Id, Rata_Red_Br, Rata_Datum, Rata_Iznos,
+    Rata_Iznos_U_Devizi, Rata_Kamata, Rata_Kamata_U_Devizi, Rata_Napomena FROM Rate_Pre_Kredita;
+DROP TABLE Rate_Pre_Kredita;
+CREATE INDEX IX_Rate_Zipor ON Rate (Zipor_Id);
+CREATE INDEX IX_Rate_Zklj ON Rate (Zklj_Id);
+CREATE INDEX IX_Rate_Zim ON Rate (Zim_Id);
+CREATE INDEX IX_Rate_Kre ON Rate (Kre_Id);
+-- The links to a loan, summed by the loan lists.
+CREATE INDEX IX_Uplate_Kre ON Uplate (Kre_Id);

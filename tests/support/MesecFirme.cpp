@@ -7,6 +7,7 @@
 #include "ledger/knjizenje/MapaKnjizenja.h"
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
+#include "payroll/kreditiplan/clsKrediti.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
 #include "purchasing/povratnice/PovratnicaInterno.h"
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
@@ -178,6 +179,9 @@ bool MesecFirme::seme() {
         {s("PAZ"), s("PAZAR"), 0, s("2430"), true, false},
         {s("PAZ"), s("ROBA - PRODAJNA VREDNOST"), 0, s("6041"), false, false},
         {s("PAZ"), s("PDV"), 0, s("4701"), false, false},
+        // A loan's value into the bank account, owed to its creditor.
+        {s("KRE"), s("IZNOS"), 0, s("2410"), true, false},
+        {s("KRE"), s("IZNOS"), 0, s("4140"), false, true},
     };
     clsKonta konta;
     std::map<QString, int> kontoId;
@@ -739,6 +743,23 @@ bool MesecFirme::izlazniRacun(const QDateTime& dan) {
     return proknjizi(s("IR"), zir, dan);
 }
 
+bool MesecFirme::kredit(const QDateTime& dan) {
+    Kredit k;
+    k.lngVkrId = Sql::skalar(db_, s("SELECT MIN(Vkr_Id) FROM Vrste_Kredita")).toInt();
+    k.lngPlIdKreditor = dobavljaci_.front();
+    k.lngPlIdKorisnik = Sql::skalar(db_, s("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1")).toInt();
+    k.lngValId =
+        Sql::skalar(db_, s("SELECT Val_Id FROM Valute WHERE UPPER(Val_Naziv) = 'DINAR'")).toInt();
+    k.lngRedBr = 1;
+    k.dtDatum = dan;
+    k.strPartija = s("K-1");
+    k.dblVrednost = 1234.56;
+    k.dblKurs = 1;
+    const int kre = clsKrediti().Dodaj(k);
+    if (kre <= 0) return neuspeh(s("kredit"));
+    return proknjizi(s("KRE"), kre, dan, false);
+}
+
 bool MesecFirme::proknjizi(const QString& kod, int id, const QDateTime& dan, bool robno,
                            const std::vector<int>& vezani) {
     uzeto_.clear();
@@ -826,7 +847,8 @@ bool MesecFirme::napravi() {
         // The day's takings of the store, posted to the ledger row by row.
         if (!pazar(danMeseca(dan))) return false;
     }
-    return true;
+    // A loan the firm took, posted at the month's end.
+    return kredit(danMeseca(28));
 }
 
 bool MesecFirme::rasknjiziDo(size_t ostaje) {

@@ -112,6 +112,8 @@ class MesecFirme {
     bool stornoRacuna(const QDateTime& dan);
     // The day's takings made of its receipts, each row posted to the ledger.
     bool pazar(const QDateTime& dan);
+    // A dinar loan of 1,234.56 from the first supplier, posted to the ledger ("KRE").
+    bool kredit(const QDateTime& dan);
     // The location's (wholesale unless given) quantity of the article, and the article the
     // wholesale location holds most of.
     double stanje(int robId, int zlgId = 0);

@@ -77,7 +77,8 @@ TEST(ObracunZarade, RataKredita) {
         {"nacin 4 u tipu 5", {1000, 1000, 5000, 10, 9, 4}, 5, 1000},
         {"zaokruzeno na parno", {1000.125, 1000.125, 5000, 10, 9, 1}, 1, 1000.12},
     };
-    for (const Slucaj& c : slucajevi) EXPECT_DOUBLE_EQ(RataKredita(c.k, c.topId), c.rata) << c.opis;
+    for (const Slucaj& c : slucajevi)
+        EXPECT_DOUBLE_EQ(payroll::RataKredita(c.k, c.topId), c.rata) << c.opis;
 }
 
 TEST(ObracunZarade, PocetneVrednosti) {
