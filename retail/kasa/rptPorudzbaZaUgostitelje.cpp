@@ -67,7 +67,8 @@ Izvestaj Napravi() {
     d.polje(s("Opis"), s("Opis"), 450, 10, 1850, 240, fontPorudzbe(8)).mozeRasti = true;
     Objekat& kol = d.polje(s("Field3"), s("Kolicina"), 2350, 10, 800, 240, fontPorudzbe(8));
     kol.poravnanje = Poravnanje::Desno;
-    kol.format = s("0.00");
+    // A quantity as typed (3,333), at least two decimals.
+    kol.format = QLatin1String(kFormatKolicine);
     Objekat& vr = d.polje(s("Vrednost"), s("Vrednost"), 3200, 10, w - 3200, 240, fontPorudzbe(8));
     vr.poravnanje = Poravnanje::Desno;
     vr.format = s("##,##0.00");

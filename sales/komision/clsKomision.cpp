@@ -2,6 +2,7 @@
 
 #include "core/Dokument.h"
 #include "core/Parametri.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -42,7 +43,8 @@ DokumentKR1 zaglavljeKr1(int plId, int flId, int zlgId, int zupId, int redBr, co
             .napomena = napomena};
 }
 
-// A line as the add and change procedures take it.
+// A line as the add and change procedures take it, its amounts to the cent (so the printed rows
+// add up to the totals).
 StavkaKR1 stavkaKr1(int redBr, const QDateTime& datumIsplate, double isplaceno, double iznos,
                     const QDateTime& datumPovrata, double vraceno, double vrednost, int zkrId = 0,
                     int robId = 0, int supId = 0) {
@@ -52,10 +54,10 @@ StavkaKR1 stavkaKr1(int redBr, const QDateTime& datumIsplate, double isplaceno, 
             .redBr = redBr,
             .datumIsplate = datumIsplate,
             .isplacenaKolicina = isplaceno,
-            .iznosIsplate = iznos,
+            .iznosIsplate = ZaokruziNaParno(iznos, 2),
             .datumPovrata = datumPovrata,
             .kolicinaPovrata = vraceno,
-            .prodajnaVrednostPovrata = vrednost};
+            .prodajnaVrednostPovrata = ZaokruziNaParno(vrednost, 2)};
 }
 
 // A list or read; a failure (silent) leaves no record set.

@@ -64,10 +64,15 @@ void zaglavljeStraneKomisiona(Izvestaj& r) {
                          {"lblKolicina", "Koli~ina", 7900, 380, 900},
                          {"lblProdVred", "Prod.vred\rsa PDV i provizijom", 8850, 250, 1200},
                          {"lblPotpis", "Potpis\rkomitenta", 10100, 130, 850}};
-    for (const Natpis& n : natpisi)
-        h.tekst(s(n.ime), n.levo, n.vrh, n.sirina, 360, QLatin1String(n.tekst),
-                fontKomision(7, true))
-            .poravnanje = Poravnanje::Centar;
+    for (const Natpis& n : natpisi) {
+        // A heading of two lines wraps at its break, inside its width; one of a line stands
+        // over nothing below it.
+        QString tekst = QLatin1String(n.tekst);
+        Objekat& o = h.tekst(s(n.ime), n.levo, n.vrh, n.sirina, 240, tekst.replace(u'\r', u'\n'),
+                             fontKomision(7, true));
+        o.poravnanje = Poravnanje::Centar;
+        o.mozeRasti = tekst.contains(u'\n');
+    }
     h.linija(s("linZaglavlje"), 0, 740, kKrajKomision, 740);
 }
 
@@ -81,7 +86,7 @@ void podnozjeKomisiona(Izvestaj& r) {
         o.format = kIznosKomision;
         o.poravnanje = Poravnanje::Desno;
     }
-    f.tekst(s("txtNazivKomitenta"), 0, 450, 6000, 260, QString(), fontKomision(9));
+    f.tekst(s("txtNazivKomitenta"), 0, 450, 5500, 260, QString(), fontKomision(9));
     f.tekst(s("txtSedisteKomitenta"), 0, 720, 6000, 260, QString(), fontKomision(9));
     f.tekst(s("txtDatum"), 0, 990, 3000, 260, QString(), fontKomision(9));
     f.tekst(s("lblProdVredIsplaceneRobe"), 5600, 450, 3200, 260,

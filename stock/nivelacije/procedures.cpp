@@ -41,23 +41,37 @@ QString redBrOsnova(const PozivProcedure& p, Sql::Vezivanja& v) {
                            : s("CASE") + grane + s(" ELSE CAST(NULL AS INTEGER) END");
 }
 
-// The header with its location and the totals of its lines: the value (new - old) x quantity,
-// split by the class of the rate (clsPorez::Klasa): the lines at a general rate make up the
-// "_18" totals, those at a special rate or without VAT the "_8" totals, so the two values always
-// add up to the levelling's value. The tax is the part of the value that the rate holds: of a price
-// with VAT in a retail location, on top of the price elsewhere. The lines are summed in one pass,
-// for the headers that `uslovStavki` (on the lines' header zs, with names of its own) picks as
+// A line's value (new - old) x quantity, to the cent.
+QString vrednostLinije(Dijalekt::Motor m) {
+    return Dijalekt::zaokruzi(m, s("(sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina"),
+                              2);
+}
+
+// A line's tax to the cent, the part of its unrounded value that its rate holds: of a price with
+// VAT in a retail location, on top of the price elsewhere (the line's location joined as zl).
+QString porezLinije(Dijalekt::Motor m) {
+    const QString stopa = s("COALESCE(po.Por_Stopa, 0)");
+    return Dijalekt::zaokruzi(m,
+                              s("(sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina * ") +
+                                  stopa + s(" / (CASE WHEN zl.Zlg_Maloprodaja <> 0 THEN 100 + ") +
+                                  stopa + s(" ELSE 100 END)"),
+                              2);
+}
+
+// The header with its location and the totals of its lines' values and taxes to the cent (the
+// sums of the rows as printed), split by the class of the rate (clsPorez::Klasa): the lines at a
+// general rate make up the "_18" totals, those at a special rate or without VAT the "_8" totals,
+// so the two values always add up to the levelling's value. The lines are summed in one pass, for
+// the headers that `uslovStavki` (on the lines' header zs, with names of its own) picks as
 // `uslov` does.
 QString zaglavlja(const PozivProcedure& p, Sql::Vezivanja& v, const QString& uslov,
                   const QString& uslovStavki) {
     const auto m = Dijalekt::motor(p.db());
-    const QString vred = s("((sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina)");
+    const QString vred = vrednostLinije(m);
     const QString stopa = s("COALESCE(po.Por_Stopa, 0)");
     const QString opsta =
         clsPorez::SqlKlasa(stopa) + s(" = ") + QString::number(int(clsPorez::KlasaStope::Opsta));
-    const QString porez = vred + s(" * ") + stopa +
-                          s(" / (CASE WHEN zl.Zlg_Maloprodaja <> 0 THEN 100 + ") + stopa +
-                          s(" ELSE 100 END)");
+    const QString porez = porezLinije(m);
     const auto zbir = [&](const QString& izraz, const QString& kad, const char* ime) -> QString {
         return s("SUM(CASE WHEN ") + kad + s(" THEN ") + izraz + s(" ELSE 0 END) AS ") +
                QLatin1String(ime);
@@ -86,18 +100,19 @@ QString zaglavlja(const PozivProcedure& p, Sql::Vezivanja& v, const QString& usl
            uslovStavki + s(" GROUP BY sn.Zniv_Id) t ON t.Zniv_Id = z.Zniv_Id ") + uslov;
 }
 
-const char* const kStavkeNivelacijeProcedures =
-    "SELECT sn.Sniv_Id, sn.Zniv_Id, sn.Rob_Id, ro.Rob_Sifra, ro.Rob_NAZIV, jm.Jm_Oznaka, "
-    "sn.Sniv_Red_Br, "
-    "sn.Sniv_Kolicina, sn.Sniv_Stara_Cena, sn.Sniv_Nova_Cena, sn.Sniv_Nova_Cena_Bez_PDV, "
-    "sn.Sniv_Nab_Cena, "
-    "COALESCE(po.Por_Stopa, 0) AS Por_Stopa, "
-    "(sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina * COALESCE(po.Por_Stopa, 0) / "
-    "(100 + COALESCE(po.Por_Stopa, 0)) AS Porez, "
-    "(sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina AS Vrednost "
-    "FROM Stv_Niv sn LEFT JOIN Roba ro ON ro.Rob_Id = sn.Rob_Id LEFT JOIN Porezi po ON po.Por_Id = "
-    "ro.Por_Id "
-    "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = ro.Jm_Id ";
+// The lines with their value and its tax as the header totals them, each to the cent.
+QString stavkeNivelacije(const PozivProcedure& p) {
+    const auto m = Dijalekt::motor(p.db());
+    return s("SELECT sn.Sniv_Id, sn.Zniv_Id, sn.Rob_Id, ro.Rob_Sifra, ro.Rob_NAZIV, jm.Jm_Oznaka, "
+             "sn.Sniv_Red_Br, sn.Sniv_Kolicina, sn.Sniv_Stara_Cena, sn.Sniv_Nova_Cena, "
+             "sn.Sniv_Nova_Cena_Bez_PDV, sn.Sniv_Nab_Cena, "
+             "COALESCE(po.Por_Stopa, 0) AS Por_Stopa, ") +
+           porezLinije(m) + s(" AS Porez, ") + vrednostLinije(m) +
+           s(" AS Vrednost FROM Stv_Niv sn LEFT JOIN Zag_Niv zn ON zn.Zniv_Id = sn.Zniv_Id "
+             "LEFT JOIN Zag_Lag zl ON zl.Zlg_Id = zn.Zlg_Id LEFT JOIN Roba ro ON ro.Rob_Id = "
+             "sn.Rob_Id LEFT JOIN Porezi po ON po.Por_Id = ro.Por_Id LEFT JOIN Jedinice_Mere jm "
+             "ON jm.Jm_Id = ro.Jm_Id ");
+}
 
 // The insert of n levelling lines in one statement, each line's values under names of its own;
 // made once for each n.
@@ -334,14 +349,13 @@ void registrujProcedure() {
             p.izvrsi(s("DELETE FROM Stv_Niv WHERE Sniv_Id = :SnivId"), {ceo(p, "SnivId")}));
     });
     regNivelacijeProcedures("s_Stv_Niv_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kStavkeNivelacijeProcedures) +
+        p.vratiSkup(p.upit(stavkeNivelacije(p) +
                                s("WHERE sn.Zniv_Id = :ZnivId ORDER BY sn.Sniv_Red_Br, sn.Sniv_Id"),
                            {ceo(p, "ZnivId")}));
     });
     regNivelacijeProcedures("s_Stv_Niv_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(
-            p.upit(QLatin1String(kStavkeNivelacijeProcedures) + s("WHERE sn.Sniv_Id = :SnivId"),
-                   {ceo(p, "SnivId")}));
+            p.upit(stavkeNivelacije(p) + s("WHERE sn.Sniv_Id = :SnivId"), {ceo(p, "SnivId")}));
     });
 }
 

@@ -101,7 +101,7 @@ TEST_F(ProgramKR1Db, PunjenjeIzIzvoraNabavke) {
     ASSERT_EQ(k.rsSlista.RecordCount(), 1);
     EXPECT_EQ(k.rsSlista.value(s("Sup_Id")).toInt(), sup);
     EXPECT_NEAR(k.rsSlista.value(s("Skr_Isplacena_Kolicina")).toDouble(), 3.25, 1e-9);
-    EXPECT_NEAR(k.rsSlista.value(s("Skr_Iznos_Isplate")).toDouble(), 3.25 * 99.99, 1e-9);
+    EXPECT_NEAR(k.rsSlista.value(s("Skr_Iznos_Isplate")).toDouble(), 324.97, 1e-9);
     EXPECT_NEAR(k.rsSlista.value(s("Skr_Kolicina_Povrata")).toDouble(), 1.5, 1e-9);
     EXPECT_NEAR(k.rsSlista.value(s("Skr_Prodajna_Vrednost_Povrata")).toDouble(), 1.5 * 120.5, 1e-9);
     EXPECT_EQ(k.rsSlista.value(s("Skr_Datum_Isplate")).toDateTime().date(), QDate(2026, 5, 10));

@@ -3,7 +3,7 @@
 // fiscalising as a table of kind of sale, posting result, "PRIKAZATI KOLICINE NA KASI" and the
 // device's answer (WINGS writing its receipt into Temp, or failing on a missing folder); the
 // device types compared exactly or upper-cased; posting alone; catering whole or nothing at
-// every data call; the catering bill's page model.
+// every data call; the catering bill's page model and its page read back.
 #include "core/Izbori.h"
 #include "core/Promasaji.h"
 #include "data/modFont.h"
@@ -14,6 +14,7 @@
 #include "sales/stampa/StampaRacuna.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "tests/retail/racuni/Kupci.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/TekstoviStrana.h"
@@ -622,7 +623,7 @@ TEST_F(KasaPlacanjeDb, RacunZaMiksa) {
     QStringList t = test::tekstoviStrana(strana);
     for (const QString& o : {prikazKp("Ra~un br. "), r.strBrdok, tPlac("20.06.2026, 22:05:09"),
                              tPlac("Admin"), tPlac("Gost:"), QString(tPlac("Kupac doo:") + r.strFl),
-                             tPlac("3,33"), tPlac("333,27"), tPlac("Ukupno:")})
+                             tPlac("3,333"), tPlac("333,27"), tPlac("Ukupno:")})
         EXPECT_TRUE(t.contains(o)) << o.toStdString() << "\n" << t.join(u'|').toStdString();
     EXPECT_FALSE(t.contains(tPlac("Ukupno bez popusta:")));
     EXPECT_FALSE(t.contains(tPlac("Popust (%):")));
@@ -647,6 +648,54 @@ TEST_F(KasaPlacanjeDb, RacunZaMiksa) {
     EXPECT_FALSE(r.OdstampajRacunZaMiksa(0));
     // Every object and section the bill names is in the layout.
     EXPECT_TRUE(promasaji::opis().isEmpty()) << promasaji::opis().toStdString();
+}
+
+// The catering bill read back, without and with 10 % off: 3.333 @ 99.99 at 20 % and 2.5 @ 12.40
+// at 10 %, each printed quantity as typed and x its price less the discount = the printed
+// amount within a cent; "Ukupno:" = the printed rows, the total before the discount less the
+// discount = "Ukupno:"; the Serbian number form, the day dd.MM.yyyy, nothing cut.
+TEST_F(KasaPlacanjeDb, RacunZaMiksaSeRacuna) {
+    std::shared_ptr<report::StranicaModel> strana;
+    stampaIR::postaviPredaju(
+        [&](std::shared_ptr<report::StranicaModel> m, bool) { strana = std::move(m); });
+    const int z = racun();
+    const int opsta = 4, posebna = 5;  // 20 % and 10 %
+    stavka(z, roba("V", 13, opsta), opsta, 3.333, 99.99);
+    stavka(z, roba("N", 13, posebna), posebna, 2.5, 12.40);
+    const std::vector<std::pair<double, double>> linije = {{3.333, 99.99}, {2.5, 12.40}};
+    for (const double popust : {0.0, 10.0}) {
+        SCOPED_TRACE(popust);
+        if (popust > 0) {
+            broj.broj = popust;
+            F_Kasa_Placanje d;
+            otvori(d, z);
+            d.Popust();
+        }
+        clsZaglavljeMLPracuna r;
+        ASSERT_TRUE(r.OdstampajRacunZaMiksa(z));
+        ASSERT_TRUE(strana);
+        const test::StraneIzgleda p(*strana);
+        const std::vector<double> k = p.Brojevi("Field3"), v = p.Brojevi("Vrednost");
+        ASSERT_EQ(k.size(), linije.size());
+        ASSERT_EQ(v.size(), linije.size());
+        double bez = 0, redovi = 0;
+        for (std::size_t i = 0; i < linije.size(); ++i) {
+            EXPECT_EQ(k[i], linije[i].first) << i;
+            EXPECT_NEAR(k[i] * linije[i].second * (100 - popust) / 100, v[i], 0.0101) << i;
+            bez += k[i] * linije[i].second;
+            redovi += v[i];
+        }
+        EXPECT_NEAR(p.Broj("Field5"), redovi, 0.005);
+        if (popust > 0) {
+            EXPECT_NEAR(p.Broj("txtUkupnoBezPopusta"), bez, 0.0101);
+            EXPECT_NEAR(p.Broj("txtUkupnoBezPopusta") - p.Broj("txtPopust"), p.Broj("Field5"),
+                        0.005);
+        }
+        p.SamoSrpskiBrojevi();
+        p.BezOdsecanja();
+        p.BezPreklapanja();
+        p.DatumNezavisanOdJezika(sada().date(), QLocale(QLocale::German, QLocale::Germany));
+    }
 }
 
 // "MIKSO": F9 prints the bill and marks the invoice printed; F11 prints it and leaves the flag.

@@ -12,6 +12,7 @@
 #include "sales/komision/rptKomision.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/sales/komision/KomisionTest.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
@@ -229,36 +230,44 @@ TEST_F(KomisionEkraniDb, Registar) {
     f.IzracunajStavke();
     RecordSet& st = f.rsStavke();
     ASSERT_EQ(st.RecordCount(), 1);
-    EXPECT_NEAR(st.value(s("Skr_Iznos_Isplate")).toDouble(), 3.333 * 99.99, 1e-9);
-    // The amount typed: stored as typed, the header's total follows.
+    EXPECT_NEAR(st.value(s("Skr_Iznos_Isplate")).toDouble(), 333.27, 1e-9);
+    // The amount typed: stored to the cent, the header's total follows.
     int kIznos = -1, kRbr = -1;
     for (int i = 0; i < f.opis().koloneStavki.size(); ++i) {
         if (f.opis().koloneStavki[i].polje == s("Skr_Iznos_Isplate")) kIznos = i;
         if (f.opis().koloneStavki[i].polje == s("Skr_Red_Br")) kRbr = i;
     }
     ASSERT_GE(kIznos, 0);
-    st.setValue(s("Skr_Iznos_Isplate"), 333.27);
+    st.setValue(s("Skr_Iznos_Isplate"), 330.104);
     f.IzmenaCelije(kIznos);
-    EXPECT_NEAR(broj(s("SELECT Skr_Iznos_Isplate FROM Stv_Kr1")), 333.27, 1e-9);
-    EXPECT_NEAR(f.vrednost(s("Iznos_Isplate")).toDouble(), 333.27, 1e-9);
+    EXPECT_NEAR(broj(s("SELECT Skr_Iznos_Isplate FROM Stv_Kr1")), 330.10, 1e-9);
+    EXPECT_NEAR(f.vrednost(s("Iznos_Isplate")).toDouble(), 330.10, 1e-9);
     // An ordinal typed: stored, the header keeps what it showed.
     Sql::izvrsi(db(), s("UPDATE Stv_Kr1 SET Skr_Iznos_Isplate = 1.01"));
     f.rsStavke().setValue(s("Skr_Red_Br"), 4);
     f.rsStavke().setValue(s("Skr_Iznos_Isplate"), 1.01);
     f.IzmenaCelije(kRbr);
     EXPECT_EQ(id(s("SELECT Skr_Red_Br FROM Stv_Kr1")), 4);
-    EXPECT_NEAR(f.vrednost(s("Iznos_Isplate")).toDouble(), 333.27, 1e-9);
+    EXPECT_NEAR(f.vrednost(s("Iznos_Isplate")).toDouble(), 330.10, 1e-9);
     f.close();
 }
 
 // The printout: the number in the title, the KEPU ordinal (0 without one), the consignor's
 // lines for a legal and a natural person and none without one, the value of the goods paid
-// out, the totals with cents.
+// out, the totals with cents. Read back: three articles paid out 3.333 @ 99.99 (selling
+// 120.50) and one returned 2.5 @ 12.34, each amount its quantity x price within a cent, the
+// totals the sums of the printed rows, the Serbian number form, the days dd.MM.yyyy, nothing cut,
+// the headings of two lines wrapped.
 TEST_F(KomisionEkraniDb, Stampa) {
-    const int a = roba(s("A"));
     const int zup = prijemKomisiona(dan(2026, 3, 1));
-    linijaKomisiona(zup, a, 99.99, 120.5);
-    odjava(a, 3.333, dan(2026, 5, 10));
+    for (const char* sifra : {"A", "B", "C"}) {
+        const int r = roba(s(sifra));
+        linijaKomisiona(zup, r, 99.99, 120.5);
+        odjava(r, 3.333, dan(2026, 5, 10));
+    }
+    const int d = roba(s("D"));
+    linijaKomisiona(zup, d, 10.01, 12.34);
+    povrat(d, 2.5, dan(2026, 5, 12));
     const int mesto = id(s("INSERT INTO Mesta (MES_NAZIV) VALUES ('Čačak') RETURNING Mes_Id"));
     Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Mes_Id = :m WHERE Pl_Id = :p"),
                 {{s("m"), mesto}, {s("p"), komitent}});
@@ -275,7 +284,7 @@ TEST_F(KomisionEkraniDb, Stampa) {
         const char *naslov, *kepu, *komitent, *sediste, *vrednost;
     } const slucajevi[] = {
         {sa, "EVIDENCIJA ISPLAĆENE I VRAĆENE KOMISIONE ROBE br. 12", "Red. br. iz KEPU 0",
-         "Komitent: Dobavljac", "Čačak", "401,63"},
+         "Komitent: Dobavljac", "Čačak", "1.204,88"},
         {fl, "EVIDENCIJA ISPLAĆENE I VRAĆENE KOMISIONE ROBE br. 13", "Red. br. iz KEPU 21",
          "Komitent: Petrovic Ana", "Br. LK. 123, Ulica 1, Čačak", "0,00"},
         {bez, "EVIDENCIJA ISPLAĆENE I VRAĆENE KOMISIONE ROBE br. 14", "Red. br. iz KEPU 0", "", "",
@@ -301,10 +310,40 @@ TEST_F(KomisionEkraniDb, Stampa) {
         EXPECT_EQ(t("lblObrazac"), s("Obrazac KR-1"));
     }
     const auto m = rptKomision::Slozi(sa);
-    const auto p = m->stranica(0);
-    EXPECT_EQ(p->prva(s("fldIznosIsplate"))->tekst, s("333,27"));
-    EXPECT_EQ(p->prva(s("fldOpis"))->tekst, s("A : A"));
-    EXPECT_EQ(p->prva(s("fldSumIsplate"))->tekst, s("333,27"));
+    EXPECT_EQ(m->stranica(0)->prva(s("fldOpis"))->tekst, s("A : A"));
+    const test::StraneIzgleda p(*m);
+    const std::vector<double> isplata = p.Brojevi("fldIznosIsplate"),
+                              povrat = p.Brojevi("fldKolicinaPovrata"),
+                              vrednost = p.Brojevi("fldProdVred");
+    const std::vector<std::pair<double, double>> isplaceno = {
+        {3.333, 99.99}, {3.333, 99.99}, {3.333, 99.99}, {0, 10.01}};
+    const std::vector<double> vraceno = {0, 0, 0, 2.5};
+    ASSERT_EQ(isplata.size(), isplaceno.size());
+    ASSERT_EQ(povrat.size(), vraceno.size());
+    ASSERT_EQ(vrednost.size(), vraceno.size());
+    double zbirIsplata = 0, zbirVrednosti = 0;
+    for (std::size_t i = 0; i < isplata.size(); ++i) {
+        EXPECT_NEAR(isplaceno[i].first * isplaceno[i].second, isplata[i], 0.0101) << i;
+        EXPECT_EQ(povrat[i], vraceno[i]) << i;
+        EXPECT_NEAR(povrat[i] * (i < 3 ? 120.5 : 12.34), vrednost[i], 0.0101) << i;
+        zbirIsplata += isplata[i];
+        zbirVrednosti += vrednost[i];
+    }
+    EXPECT_NEAR(p.Broj("fldSumIsplate"), zbirIsplata, 0.005);
+    EXPECT_NEAR(p.Broj("fldSumProdVred"), zbirVrednosti, 0.005);
+    EXPECT_NEAR(p.Broj("txtProdVredIsplaceneRobe"), 3 * 3.333 * 120.5, 0.0101);
+    // The headings of two lines wrap inside their width, above the headings' rule.
+    const auto strana = m->stranica(0);
+    for (const char* n : {"lblRbrKR", "lblProdVred", "lblPotpis"}) {
+        const report::Stavka* x = strana->prva(s(n));
+        ASSERT_NE(x, nullptr) << n;
+        EXPECT_TRUE(x->prelom) << n;
+        EXPECT_LT(x->mesto.bottom(), strana->prva(s("linZaglavlje"))->linija.y1()) << n;
+    }
+    p.SamoSrpskiBrojevi();
+    p.BezOdsecanja();
+    p.BezPreklapanja();
+    p.DatumNezavisanOdJezika(QDate(2026, 6, 30), QLocale(QLocale::German, QLocale::Germany));
 }
 
 }  // namespace

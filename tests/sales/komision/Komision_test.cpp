@@ -76,7 +76,7 @@ TEST_F(KomisionZapisDb, NapuniKR1) {
         {"whole year",
          0,
          false,
-         {{&a, &supA1, isplataA, 3.25, 3.25 * 99.99, {}, 0, 0},
+         {{&a, &supA1, isplataA, 3.25, 324.97, {}, 0, 0},
           {&b, &supB, {}, -2, -2 * 10.01, QDate(2026, 6, 15), 3, 3 * 12.34},
           {&c, &supC, {}, 0, 0, QDate(2026, 6, 1), 1, 7.77}}},
         {"the second receipt only: sums of the whole location",
@@ -144,7 +144,7 @@ TEST_F(KomisionZapisDb, IzracunajStavkeCeloIliNista) {
     ASSERT_TRUE(k.IzracunajStavke(zkr));
     k.IzlistajStavke(zkr);
     EXPECT_EQ(k.rsSlista.RecordCount(), 3);
-    EXPECT_NEAR(k.rsSlista.value(s("Skr_Iznos_Isplate")).toDouble(), 3.25 * 99.99, 1e-9);
+    EXPECT_NEAR(k.rsSlista.value(s("Skr_Iznos_Isplate")).toDouble(), 324.97, 1e-9);
 }
 
 // The header's list: names and the sums of its lines with cents; a typed line is stored as
@@ -159,7 +159,7 @@ TEST_F(KomisionZapisDb, ListaIIzmene) {
     EXPECT_EQ(z.value(s("Dobavljac")).toString(), s("Dobavljac"));
     EXPECT_EQ(z.value(s("Zlg_Naziv")).toString(), s("Komision"));
     EXPECT_EQ(z.value(s("Zup_Br_Dok")).toString(), s("D-1"));
-    EXPECT_NEAR(z.value(s("Iznos_Isplate")).toDouble(), 3.25 * 99.99 - 2 * 10.01, 1e-9);
+    EXPECT_NEAR(z.value(s("Iznos_Isplate")).toDouble(), 324.97 - 20.02, 1e-9);
     EXPECT_NEAR(z.value(s("Prodajna_Vrednost_Povrata")).toDouble(), 3 * 12.34, 1e-9);
     EXPECT_NEAR(z.value(s("Prodajna_Vrednost_Isplacene_Robe")).toDouble(), 3.25 * 120.5 - 2 * 12.34,
                 1e-9);

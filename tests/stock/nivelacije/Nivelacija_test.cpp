@@ -595,8 +595,9 @@ TEST_F(NivelacijaDb, ZbiroviPoKlasamaStopa) {
     const auto v = [&](const char* k) { return n.rsZJedno.value(QLatin1String(k)).toDouble(); };
     EXPECT_NEAR(v("Vrednost_18"), 58, 1e-9);  // 39.996 + 18, rounded
     EXPECT_NEAR(v("Vrednost_8"), 18, 1e-9);
-    EXPECT_NEAR(v("Porez_18"), 9.41, 1e-9);  // 39.996 x 20 / 120 + 18 x 18 / 118
-    EXPECT_NEAR(v("Porez_8"), 1.50, 1e-9);   // 10 x 10 / 110 + 8 x 8 / 108
+    // Each line's tax to the cent: 39.996 x 20 / 120 = 6.666 -> 6.67, 18 x 18 / 118 -> 2.75.
+    EXPECT_NEAR(v("Porez_18"), 9.42, 1e-9);
+    EXPECT_NEAR(v("Porez_8"), 1.50, 1e-9);  // 10 x 10 / 110 + 8 x 8 / 108
 }
 
 // Numbered per location, a new levelling takes the next number of its location in the year;

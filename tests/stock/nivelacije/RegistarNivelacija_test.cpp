@@ -6,6 +6,7 @@
 // the dialog's checks in order and the prints' page models.
 #include "core/Modalno.h"
 #include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "stock/izbor/F_Slg_Izbor.h"
@@ -13,6 +14,7 @@
 #include "stock/nivelacije/F_Nivelacije_Det.h"
 #include "stock/nivelacije/F_Nivelacije_List.h"
 #include "stock/nivelacije/F_Nivelacije_Sel.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
@@ -538,31 +540,123 @@ TEST_F(NivelacijeRegistarDb, DijalogIKopija) {
     EXPECT_TRUE(f.vrednost(s("Osnov")).toString().isEmpty());
 }
 
-// The list print under its title with the four values totalled in cents; the levelling print
-// under its number with "Sastavio" and no ordinal; the stocktaking list with its signatures.
+// The three prints read back: the list, one levelling and its inventory list, in a retail
+// location and in a wholesale one. Lines of 3.333 at 20 % and 10 % whose values carry half cents
+// (18.36483, 6.76599 three times) and 7.5 @ 80.00 -> 92.40: each line's quantity as typed x
+// (new - old) = its printed value within a cent, its tax the part of it its rate holds in retail,
+// on top of it in wholesale; the "Ukupno:" total and the per-rate values and taxes of the header
+// (on the list and above the levelling's lines) the sums of the printed rows; the Serbian number
+// form, nothing cut, the day dd.MM.yyyy on the levelling's pages.
 TEST_F(NivelacijeRegistarDb, Stampe) {
-    const int a = roba(s("A1")), b = roba(s("B2"));
+    struct Linija {
+        const char* sifra;
+        int porId;  // 4: 20 %, 5: 10 %
+        double kolicina, stara, nova;
+    } const linije[] = {{"A1", 4, 3.333, 99.99, 105.50},
+                        {"B2", 5, 3.333, 10.00, 12.03},
+                        {"C3", 4, 3.333, 20.00, 22.03},
+                        {"D4", 5, 3.333, 30.00, 32.03},
+                        {"E5", 5, 7.5, 80, 92.40}};
     const int z = zaglavlje(1);
-    stavka(z, a, 7.5, 80, 92.40);
-    stavka(z, b, 3.333, 99.99, 105.50);
-    F_Nivelacije_List f;
-    f.Show();
-    f.Stampaj();
-    f.StampajDokument();
-    f.StampajPopis();
-    ASSERT_EQ(modeli.size(), 3u);
-    const QString lista = tekst(modeli[0]);
-    EXPECT_TRUE(lista.contains(s("Lista nivelacija"))) << lista.toStdString();
-    EXPECT_TRUE(lista.contains(s("111,36")) || lista.contains(s("111.36"))) << lista.toStdString();
-    const QString jedna = tekst(modeli[1]);
-    EXPECT_TRUE(jedna.contains(s("Nivelacija br. 0001/26"))) << jedna.toStdString();
-    EXPECT_TRUE(jedna.contains(s("Sastavio"))) << jedna.toStdString();
-    EXPECT_FALSE(jedna.contains(s("Nova cena bez PDV"))) << jedna.toStdString();
-    const QString popis = tekst(modeli[2]);
-    EXPECT_TRUE(popis.contains(s("Popis robe zbog promene cena 0001/26"))) << popis.toStdString();
-    EXPECT_TRUE(popis.contains(s("Popis izvr")));
-    // The row is read again afterwards.
-    EXPECT_EQ(f.vrednost(s("Zniv_Br_Dok")).toString(), s("0001/26"));
+    for (const Linija& l : linije)
+        stavka(z, roba(s(l.sifra), l.porId), l.kolicina, l.stara, l.nova);
+    // The numbers of a column named by its heading, in page order: the n-th heading printed
+    // heads the data field "Polje<n>" (a hidden column has neither).
+    const auto kolona = [](report::StranicaModel& m, const QString& naslov) {
+        std::map<int, QString> naslovi;
+        for (const report::Stavka& x : m.stranica(0)->stavke)
+            if (bool broj = false; x.objekat.startsWith(u"txt")) {
+                const int n = x.objekat.mid(3).toInt(&broj);
+                if (broj) naslovi[n] = m.tekst(x);
+            }
+        QString polje;
+        int n = 0;
+        for (const auto& [_, t] : naslovi)
+            if (++n && t == naslov) polje = s("Polje") + QString::number(n);
+        EXPECT_FALSE(polje.isEmpty()) << naslov.toStdString();
+        return test::StraneIzgleda(m).Brojevi(polje.toLatin1().constData());
+    };
+    // The number printed after the header's label.
+    const auto labela = [](report::StranicaModel& m, const char* natpis) {
+        for (const report::Stavka& x : m.stranica(0)->stavke)
+            if (x.objekat.startsWith(u"lblLabela") && m.tekst(x).trimmed() == QLatin1String(natpis))
+                if (const report::Stavka* b = m.stranica(0)->prva(s("lblBroj") + x.objekat.mid(9)))
+                    return m.tekst(*b).remove(u'.').replace(u',', u'.').toDouble();
+        ADD_FAILURE() << natpis << " is not printed";
+        return 0.0;
+    };
+    const QString naslovi[] = {s("Vrednost (18%)"), s("Porez (18%)"), s("Vrednost (8%)"),
+                               s("Porez (8%)")};
+    for (const bool maloprodaja : {true, false}) {
+        SCOPED_TRACE(maloprodaja ? "maloprodaja" : "veleprodaja");
+        Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Maloprodaja = :m WHERE Zlg_Id = :l"),
+                    {{s("m"), maloprodaja ? -1 : 0}, {s("l"), lager}});
+        modeli.clear();
+        F_Nivelacije_List f;
+        f.Show();
+        f.Stampaj();
+        f.StampajDokument();
+        f.StampajPopis();
+        ASSERT_EQ(modeli.size(), 3u);
+        // The sums of the printed rows, general rate then the rest: value and tax.
+        double zbir[4] = {};
+        for (const std::size_t i : {std::size_t(1), std::size_t(2)}) {
+            SCOPED_TRACE(i == 1 ? "Nivelacija" : "Popis");
+            report::StranicaModel& m = *modeli[i];
+            const std::vector<double> k = kolona(m, modFont::ZaPrikaz(s("Koli~ina"))),
+                                      stara = kolona(m, s("Stara cena")),
+                                      nova = kolona(m, s("Nova cena")),
+                                      v = kolona(m, s("Vrednost")), stopa = kolona(m, s("Stopa")),
+                                      porez = kolona(m, s("Porez"));
+            ASSERT_EQ(k.size(), std::size(linije));
+            ASSERT_EQ(v.size(), k.size());
+            ASSERT_EQ(porez.size(), k.size());
+            double z[4] = {};
+            for (std::size_t j = 0; j < k.size(); ++j) {
+                EXPECT_EQ(k[j], linije[j].kolicina) << j;
+                EXPECT_EQ(stopa[j], linije[j].porId == 4 ? 20 : 10) << j;
+                EXPECT_NEAR(k[j] * (nova[j] - stara[j]), v[j], 0.0101) << j;
+                EXPECT_NEAR(v[j] * stopa[j] / (maloprodaja ? 100 + stopa[j] : 100), porez[j],
+                            0.0101)
+                    << j;
+                const int r = linije[j].porId == 4 ? 0 : 2;
+                z[r] += v[j];
+                z[r + 1] += porez[j];
+            }
+            for (int r = 0; r < 4; ++r) {
+                zbir[r] = z[r];
+                EXPECT_NEAR(labela(m, (naslovi[r] + s(":")).toLatin1().constData()), z[r], 0.005)
+                    << naslovi[r].toStdString();
+            }
+            const test::StraneIzgleda p(m);
+            if (i == 1) EXPECT_NEAR(p.Broj("Suma9"), z[0] + z[2], 0.005);
+            p.DatumNezavisanOdJezika(QDate(2026, 6, 2), QLocale(QLocale::German, QLocale::Germany));
+        }
+        report::StranicaModel& lista = *modeli[0];
+        for (int r = 0; r < 4; ++r) {
+            const std::vector<double> red = kolona(lista, naslovi[r]);
+            ASSERT_EQ(red.size(), 1u);
+            EXPECT_NEAR(red[0], zbir[r], 0.005) << naslovi[r].toStdString();
+        }
+        for (const auto& m : modeli) {
+            const test::StraneIzgleda p(*m);
+            p.SamoSrpskiBrojevi();
+            p.BezOdsecanja();
+            p.BezPreklapanja();
+        }
+        const QString lista0 = tekst(modeli[0]);
+        EXPECT_TRUE(lista0.contains(s("Lista nivelacija"))) << lista0.toStdString();
+        const QString jedna = tekst(modeli[1]);
+        EXPECT_TRUE(jedna.contains(s("Nivelacija br. 0001/26"))) << jedna.toStdString();
+        EXPECT_TRUE(jedna.contains(s("Sastavio"))) << jedna.toStdString();
+        EXPECT_FALSE(jedna.contains(s("Nova cena bez PDV"))) << jedna.toStdString();
+        const QString popis = tekst(modeli[2]);
+        EXPECT_TRUE(popis.contains(s("Popis robe zbog promene cena 0001/26")))
+            << popis.toStdString();
+        EXPECT_TRUE(popis.contains(s("Popis izvr")));
+        // The row is read again afterwards.
+        EXPECT_EQ(f.vrednost(s("Zniv_Br_Dok")).toString(), s("0001/26"));
+    }
 }
 
 }  // namespace
