@@ -190,6 +190,29 @@ QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos) {
     return otvori(kZaPrenos, s, false);
 }
 
+VezaPrenosa::VezaPrenosa(const QString& konString)
+    : prethodniString_(sesija().strKonekcijaZaPrenos),
+      prethodnaVeza_(izvorVeze(QLatin1String(kCnPrenos))) {
+    sesija().strKonekcijaZaPrenos = konString;
+    try {
+        otvori(QLatin1String(kCnPrenos), konString, false);
+    } catch (...) {
+        sesija().strKonekcijaZaPrenos = prethodniString_;
+        throw;
+    }
+}
+
+VezaPrenosa::~VezaPrenosa() {
+    sesija().strKonekcijaZaPrenos = prethodniString_;
+    zatvori(QLatin1String(kCnPrenos));
+    if (prethodnaVeza_.isEmpty()) return;
+    try {
+        otvori(QLatin1String(kCnPrenos), prethodnaVeza_, false);
+    } catch (const std::exception&) {
+        // The earlier transfer connection stays closed; its next use reports it.
+    }
+}
+
 bool PoveziBazu() {
     Sesija& s = sesija();
     if (cnBaza().isOpen()) {

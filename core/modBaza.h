@@ -32,6 +32,22 @@ QString izvorVeze(const QString& ime);
 // cnPrenos when that is empty. Greska when there is none.
 QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos);
 
+// The move of records into a business unit's database: for as long as it lives, cnPrenos is
+// open on `konString` and strKonekcijaZaPrenos holds it, so every ...ZaPrenos call goes there.
+// Both are put back on every path, the transfer connection open before reopened. Greska when
+// the unit's database cannot be opened (the string is then back already).
+class VezaPrenosa {
+  public:
+    explicit VezaPrenosa(const QString& konString);
+    ~VezaPrenosa();
+    VezaPrenosa(const VezaPrenosa&) = delete;
+    VezaPrenosa& operator=(const VezaPrenosa&) = delete;
+
+  private:
+    QString prethodniString_;
+    QString prethodnaVeza_;
+};
+
 // Opens cnBaza from the settings ("KonString", or "Ime" and "Server" with the configured
 // login). Shows the specified messages on failure; passwords are left out of them.
 bool PoveziBazu();

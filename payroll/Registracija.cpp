@@ -113,7 +113,8 @@ void Registruj() {
          {QStringLiteral("PrikaziInterniObracunKamata"),
           QStringLiteral("PrikaziUsluzniObracunKamata"), QStringLiteral("PrikaziBlagajnuBonova"),
           QStringLiteral("PrikaziMaloprodajnePredracune"),
-          QStringLiteral("PrikaziPrijemnicuZaMagacionera")}});
+          QStringLiteral("PrikaziPrijemnicuZaMagacionera"),
+          QStringLiteral("PrikaziOsnovnaSredstvaDo5God")}});
 }
 
 }  // namespace zorel::payroll

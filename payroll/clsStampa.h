@@ -3,6 +3,7 @@
 // later.
 #pragma once
 #include <QObject>
+#include <functional>
 
 namespace zorel {
 
@@ -19,6 +20,10 @@ class clsStampa : public QObject {
     Q_INVOKABLE void PrikaziMaloprodajnePredracune();
     // The goods receipt register (F_Zak_Lista) with prices hidden, shown without waiting.
     Q_INVOKABLE void PrikaziPrijemnicuZaMagacionera();
+    // The fixed-asset register (F_OS_List) on small inventory, shown without waiting, through
+    // the opener the assets folder installs (it lies above); none: "Meni nije definisan".
+    Q_INVOKABLE void PrikaziOsnovnaSredstvaDo5God();
+    static void postaviSitanInventar(std::function<void()> otvori);
 };
 
 }  // namespace zorel

@@ -6,61 +6,89 @@ namespace zorel::assets::stanje {
 
 #define S QStringLiteral
 
-QString sa(const QString& os, bool poreski) {
+namespace {
+
+// The movements of the assets of `os`: with `detalj` each one (date, kind, order, description,
+// depreciation and rate too), else only (Os_Id, Oj, Kol, Nab, Otp) with the calculations' lines
+// summed per asset and unit. SQLite is kept from putting a look-up table before `os`.
+QString kretanja(bool detalj, const QString& obracun, bool bezObracuna) {
+    const auto d = [detalj](const char* kolone) {
+        return detalj ? QLatin1String(kolone) : QLatin1String("");
+    };
+    const QString promena =
+        S(" FROM os CROSS JOIN Promene_Lokacija_OS pl WHERE pl.Os_Id = os.Os_Id "
+          "AND pl.Plos_Proknjizeno <> 0 AND pl.Plos_Datum <= :Do");
+    QString r =
+        S("SELECT Os_Id, COALESCE(Oj_Id, 0) AS Oj, COALESCE(Os_Kolicina, 0) AS Kol, "
+          "COALESCE(Os_Nabavna_Vrednost, 0) AS Nab, COALESCE(Os_Otpisana_Vrednost, 0) AS Otp") +
+        d(", Os_Datum_Nabavke AS Datum, 1 AS Tip, 0 AS Red, 'Po~etno stanje' AS Opis, "
+          "0 AS Amort, 0 AS Stopa") +
+        S(" FROM os "
+          "UNION ALL SELECT a.Os_Id, COALESCE(a.Oj_Id, os.Oj_Id, 0), "
+          "CASE WHEN t.Taos_Smanjuje_Kolicinu <> 0 THEN -COALESCE(a.Aos_Kolicina, 0) "
+          "WHEN t.Taos_Povecava_Kolicinu <> 0 THEN COALESCE(a.Aos_Kolicina, 0) ELSE 0 END, "
+          "CASE WHEN t.Taos_Smanjuje_Kolicinu <> 0 THEN -COALESCE(a.Aos_Nabavna_Vrednost, 0) "
+          "WHEN t.Taos_Nabavna_Vrednost <> 0 THEN COALESCE(a.Aos_Vrednost, 0) ELSE 0 END, "
+          "CASE WHEN t.Taos_Otpisana_Vrednost <> 0 THEN COALESCE(a.Aos_Vrednost, 0) ELSE 0 END"
+          " - CASE WHEN t.Taos_Smanjuje_Kolicinu <> 0 THEN COALESCE(a.Aos_Otpisana_Vrednost, 0)"
+          " ELSE 0 END") +
+        d(", a.Aos_Datum, 3, a.Aos_Id, t.Taos_Naziv, 0, 0") +
+        S(" FROM os CROSS JOIN Aktivnosti_OS a "
+          "CROSS JOIN Tipovi_Aktivnosti_OS t WHERE a.Os_Id = os.Os_Id AND t.Taos_Id = a.Taos_Id "
+          "AND a.Aos_Proknjizeno <> 0 AND a.Aos_Datum <= :Do ");
+    if (!bezObracuna) {
+        const QString linije = S(" FROM os CROSS JOIN Stavke_Obracuna_OS s "
+                                 "CROSS JOIN Zaglavlja_Obracuna_OS z "
+                                 "WHERE s.Os_Id = os.Os_Id AND z.Zoos_Id = s.Zoos_Id "
+                                 "AND z.Zoos_Proknjizeno <> 0 AND ") +
+                               obracun + S(" AND s.Soos_Do <= :Do ");
+        if (detalj)
+            r += S("UNION ALL SELECT s.Os_Id, COALESCE(s.Oj_Id, os.Oj_Id, 0), 0, 0, "
+                   "COALESCE(s.Soos_Amortizacija, 0), s.Soos_Do, 2, s.Soos_Id, 'Amortizacija', "
+                   "COALESCE(s.Soos_Amortizacija, 0), COALESCE(s.Soos_Stopa, 0)") +
+                 linije;
+        else
+            r += S("UNION ALL SELECT s.Os_Id, COALESCE(s.Oj_Id, os.Oj_Id, 0), 0, 0, "
+                   "SUM(COALESCE(s.Soos_Amortizacija, 0))") +
+                 linije + S("GROUP BY s.Os_Id, COALESCE(s.Oj_Id, os.Oj_Id, 0) ");
+    }
+    return r +
+           S("UNION ALL SELECT pl.Os_Id, COALESCE(pl.Oj_Id_Izvor, 0), "
+             "-COALESCE(pl.Plos_Kolicina, 0), -COALESCE(pl.Plos_Nabavna_Vrednost, 0), "
+             "-COALESCE(pl.Plos_Otpisana_Vrednost, 0)") +
+           d(", pl.Plos_Datum, 4, pl.Plos_Id, 'Preme{tanje iz jedinice', 0, 0") + promena +
+           S(" UNION ALL SELECT pl.Os_Id, COALESCE(pl.Oj_Id_Ponor, 0), "
+             "COALESCE(pl.Plos_Kolicina, 0), COALESCE(pl.Plos_Nabavna_Vrednost, 0), "
+             "COALESCE(pl.Plos_Otpisana_Vrednost, 0)") +
+           d(", pl.Plos_Datum, 4, pl.Plos_Id, 'Preme{tanje u jedinicu', 0, 0") + promena;
+}
+
+}  // namespace
+
+// `os` is not materialized: each reading keeps the asset selection's own conditions, so that a
+// single asset is looked up, never the whole firm.
+QString sa(const QString& os, bool poreski, bool kolicine) {
     const QString obracun =
         poreski ? S("z.Zoos_Poreski <> 0") : S("COALESCE(z.Zoos_Poreski, 0) = 0");
     const QString promena =
-        S(" FROM Promene_Lokacija_OS pl JOIN os ON os.Os_Id = pl.Os_Id "
-          "WHERE pl.Plos_Proknjizeno <> 0 AND pl.Plos_Datum <= :Do");
+        S(" FROM os CROSS JOIN Promene_Lokacija_OS pl WHERE pl.Os_Id = os.Os_Id "
+          "AND pl.Plos_Proknjizeno <> 0 AND pl.Plos_Datum <= :Do");
     return S("WITH RECURSIVE "
-             "os AS (SELECT o.Os_Id, o.Oj_Id, o.Los_Id, o.Stos_Id, o.Os_Kolicina, "
-             "o.Os_Nabavna_Vrednost, o.Os_Otpisana_Vrednost, o.Os_Datum_Nabavke FROM "
-             "Osnovna_Sredstva o WHERE ") +
+             "os AS NOT MATERIALIZED (SELECT o.Os_Id, o.Oj_Id, o.Los_Id, o.Stos_Id, "
+             "o.Os_Kolicina, o.Os_Nabavna_Vrednost, o.Os_Otpisana_Vrednost, o.Os_Datum_Nabavke "
+             "FROM Osnovna_Sredstva o WHERE ") +
            os +
            S("), "
-             "pokreti AS ("
-             "SELECT Os_Id, COALESCE(Oj_Id, 0) AS Oj, COALESCE(Os_Kolicina, 0) AS Kol, "
-             "COALESCE(Os_Nabavna_Vrednost, 0) AS Nab, COALESCE(Os_Otpisana_Vrednost, 0) AS Otp, "
-             "Os_Datum_Nabavke AS Datum, 1 AS Tip, 0 AS Red, 'Po~etno stanje' AS Opis, "
-             "0 AS Amort, 0 AS Stopa FROM os "
-             "UNION ALL SELECT a.Os_Id, COALESCE(a.Oj_Id, os.Oj_Id, 0), "
-             "CASE WHEN t.Taos_Smanjuje_Kolicinu <> 0 THEN -COALESCE(a.Aos_Kolicina, 0) "
-             "WHEN t.Taos_Povecava_Kolicinu <> 0 THEN COALESCE(a.Aos_Kolicina, 0) ELSE 0 END, "
-             "CASE WHEN t.Taos_Smanjuje_Kolicinu <> 0 THEN -COALESCE(a.Aos_Nabavna_Vrednost, 0) "
-             "WHEN t.Taos_Nabavna_Vrednost <> 0 THEN COALESCE(a.Aos_Vrednost, 0) ELSE 0 END, "
-             "CASE WHEN t.Taos_Otpisana_Vrednost <> 0 THEN COALESCE(a.Aos_Vrednost, 0) ELSE 0 END"
-             " - CASE WHEN t.Taos_Smanjuje_Kolicinu <> 0 THEN COALESCE(a.Aos_Otpisana_Vrednost, 0)"
-             " ELSE 0 END, a.Aos_Datum, 3, a.Aos_Id, t.Taos_Naziv, 0, 0 "
-             "FROM Aktivnosti_OS a JOIN os ON os.Os_Id = a.Os_Id "
-             "JOIN Tipovi_Aktivnosti_OS t ON t.Taos_Id = a.Taos_Id "
-             "WHERE a.Aos_Proknjizeno <> 0 AND a.Aos_Datum <= :Do "
-             "UNION ALL SELECT s.Os_Id, COALESCE(s.Oj_Id, os.Oj_Id, 0), 0, 0, "
-             "COALESCE(s.Soos_Amortizacija, 0), s.Soos_Do, 2, s.Soos_Id, 'Amortizacija', "
-             "COALESCE(s.Soos_Amortizacija, 0), COALESCE(s.Soos_Stopa, 0) "
-             "FROM Stavke_Obracuna_OS s JOIN os ON os.Os_Id = s.Os_Id "
-             "JOIN Zaglavlja_Obracuna_OS z ON z.Zoos_Id = s.Zoos_Id "
-             "WHERE z.Zoos_Proknjizeno <> 0 AND ") +
-           obracun +
-           S(" AND s.Soos_Do <= :Do "
-             "UNION ALL SELECT pl.Os_Id, COALESCE(pl.Oj_Id_Izvor, 0), "
-             "-COALESCE(pl.Plos_Kolicina, 0), -COALESCE(pl.Plos_Nabavna_Vrednost, 0), "
-             "-COALESCE(pl.Plos_Otpisana_Vrednost, 0), pl.Plos_Datum, 4, pl.Plos_Id, "
-             "'Preme{tanje iz jedinice', 0, 0") +
-           promena +
-           S(" UNION ALL SELECT pl.Os_Id, COALESCE(pl.Oj_Id_Ponor, 0), "
-             "COALESCE(pl.Plos_Kolicina, 0), COALESCE(pl.Plos_Nabavna_Vrednost, 0), "
-             "COALESCE(pl.Plos_Otpisana_Vrednost, 0), pl.Plos_Datum, 4, pl.Plos_Id, "
-             "'Preme{tanje u jedinicu', 0, 0") +
-           promena +
-           S("), "
              "stanje AS (SELECT Os_Id, Oj AS Oj_Id, SUM(Kol) AS Kolicina, SUM(Nab) AS Nab, "
-             "SUM(Otp) AS Otp FROM pokreti GROUP BY Os_Id, Oj), "
+             "SUM(Otp) AS Otp FROM (") +
+           kretanja(false, obracun, kolicine) +
+           S(") k GROUP BY Os_Id, Oj), "
              "ukupno AS (SELECT Os_Id, SUM(Kolicina) AS Kolicina, SUM(Nab) AS Nab, "
              "SUM(Otp) AS Otp FROM stanje WHERE :OjId = 0 OR Oj_Id = :OjId GROUP BY Os_Id), "
              "akt AS (SELECT a.Os_Id, a.Taos_Id, ROW_NUMBER() OVER "
              "(PARTITION BY a.Os_Id ORDER BY a.Aos_Datum, a.Aos_Id) AS n "
-             "FROM Aktivnosti_OS a JOIN os ON os.Os_Id = a.Os_Id "
-             "WHERE a.Aos_Proknjizeno <> 0 AND a.Aos_Datum <= :Do), "
+             "FROM os CROSS JOIN Aktivnosti_OS a "
+             "WHERE a.Os_Id = os.Os_Id AND a.Aos_Proknjizeno <> 0 AND a.Aos_Datum <= :Do), "
              "lanac (Os_Id, n, Stos_Id) AS (SELECT Os_Id, CAST(0 AS BIGINT), Stos_Id FROM os "
              "UNION ALL SELECT l.Os_Id, l.n + 1, COALESCE(m.Stos_Id_Ponor, l.Stos_Id) "
              "FROM lanac l JOIN akt ON akt.Os_Id = l.Os_Id AND akt.n = l.n + 1 "
@@ -77,6 +105,11 @@ QString sa(const QString& os, bool poreski) {
              "ELSE p.Oj_Id_Ponor END AS Oj_Id, CASE WHEN p.Os_Id IS NULL THEN os.Los_Id "
              "ELSE p.Los_Id_Ponor END AS Los_Id FROM os "
              "LEFT JOIN poslednje p ON p.Os_Id = os.Os_Id AND p.r = 1) ");
+}
+
+QString pokreti() {
+    return S(", pokreti AS (") + kretanja(true, S("COALESCE(z.Zoos_Poreski, 0) = 0"), false) +
+           S(") ");
 }
 
 QString kolone(const QSqlDatabase& db, const QString& u) {

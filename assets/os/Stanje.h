@@ -22,12 +22,16 @@ namespace zorel::assets::stanje {
 
 // "WITH RECURSIVE ..." defining, for the assets of `os` (a WHERE on Osnovna_Sredstva o) and the
 // day :Do, the tables
-//   pokreti (Os_Id, Oj, Kol, Nab, Otp, Datum, Tip, Red, Opis, Amort, Stopa): each movement
-//     in its unit: 1 the row, 2 a calculation's line, 3 an activity, 4 a change (out and in);
 //   stanje (Os_Id, Oj_Id, Kolicina, Nab, Otp): per unit (0 for none), unrounded;
 //   statusi (Os_Id, Stos_Id), mesta (Os_Id, Oj_Id, Los_Id): the status, unit and location;
 //   ukupno (Os_Id, Kolicina, Nab, Otp): summed over the units of :OjId (0: all).
-QString sa(const QString& os, bool poreski = false);
+// `kolicine`: quantities alone are read (the calculations' lines, which move no quantity, are
+// left out of pokreti).
+QString sa(const QString& os, bool poreski = false, bool kolicine = false);
+// Appended to sa(): the table of the card's rows (the accounting book's lines),
+//   pokreti (Os_Id, Oj, Kol, Nab, Otp, Datum, Tip, Red, Opis, Amort, Stopa): each movement
+//     in its unit: 1 the row, 2 a calculation's line, 3 an activity, 4 a change (out and in).
+QString pokreti();
 
 // The four state columns of `ukupno u` (rounded to the cent), for a SELECT list.
 QString kolone(const QSqlDatabase& db, const QString& u = QStringLiteral("u"));

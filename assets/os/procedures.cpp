@@ -62,7 +62,8 @@ QString jedno(const PozivProcedure& p) {
              "ka.Kaos_Amortizacija, oj.Oj_Sifra, oj.Oj_Naziv, k.Kon_Konto, k.Kon_Naziv, "
              "l.Los_NAZIV, jm.Jm_Naziv AS Jm_NAZIV, jm.Jm_Oznaka, ") +
            QLatin1String(kNazivFlOS) +
-           S(" AS Fl_Naziv, pl.Pl_Naziv, m.Oj_Id AS Oj_Id_Trenutna, ojt.Oj_Naziv AS Oj_Trenutna, "
+           S(" AS Fl_Naziv, pl.Pl_Naziv, pl.Pl_PIB, m.Oj_Id AS Oj_Id_Trenutna, ojt.Oj_Naziv AS "
+             "Oj_Trenutna, "
              "m.Los_Id AS Los_Id_Trenutna, lt.Los_NAZIV AS Lok_Trenutna, ") +
            stanje::kolone(p.db()) +
            S(" FROM os JOIN Osnovna_Sredstva o ON o.Os_Id = os.Os_Id "
@@ -258,7 +259,7 @@ void registrujProcedureOS() {
     // One row per asset and unit that holds a quantity today (a state in no unit: unit 0).
     regOS("s_OS_Izbor", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
-            stanje::sa(S("o.Kom_Id = :KomId")) +
+            stanje::sa(S("o.Kom_Id = :KomId"), false, true) +
                 S("SELECT o.Os_Id, o.Os_Naziv, o.Os_Inventarni_Broj, x.Oj_Id AS Oj_Id_Sa_Stanjem, "
                   "oj.Oj_Sifra, oj.Oj_Naziv, CAST(x.Kolicina AS INTEGER) AS Kolicina "
                   "FROM stanje x JOIN Osnovna_Sredstva o ON o.Os_Id = x.Os_Id "
@@ -266,23 +267,23 @@ void registrujProcedureOS() {
                   "WHERE x.Kolicina > 0 ORDER BY o.Os_Naziv, o.Os_Id, oj.Oj_Sifra"),
             {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), danasOS()}}));
     });
-    // The card: every movement up to today in date order with the running values; the changes
-    // only for a given unit (over all units they cancel).
+    // The card: every movement up to today in date order, each with its own change (the
+    // depreciation of a line in Amortizacija alone); the changes only for a given unit (over
+    // all units they cancel). The card sums them into the running values.
     regOS("s_OS_Kartica", [](PozivProcedure& p) {
         const Dijalekt::Motor m = Dijalekt::motor(p.db());
-        const auto tekuci = [&](const char* e) -> QString {
-            return Dijalekt::zaokruzi(m, S("SUM(") + QLatin1String(e) + S(") OVER w"), 2);
+        const auto cent = [&](const char* e) -> QString {
+            return Dijalekt::zaokruzi(m, QLatin1String(e), 2);
         };
-        p.vratiSkup(
-            p.upit(stanje::sa(S("o.Os_Id = :OsId")) +
-                       S("SELECT x.Os_Id, x.Datum, x.Opis, x.Tip, "
-                         "CAST(SUM(x.Kol) OVER w AS INTEGER) AS Kolicina, ") +
-                       tekuci("x.Nab") + S(" AS Nabavna_Vrednost, ") + tekuci("x.Otp") +
-                       S(" AS Otpisana_Vrednost, x.Amort AS Amortizacija, x.Stopa FROM pokreti x "
-                         "WHERE (:OjId = 0 OR x.Oj = :OjId) AND (x.Tip <> 4 OR :OjId <> 0) "
-                         "WINDOW w AS (ORDER BY x.Datum, x.Tip, x.Red ROWS UNBOUNDED PRECEDING) "
-                         "ORDER BY x.Datum, x.Tip, x.Red"),
-                   {ceo(p, "OsId"), ceo(p, "OjId"), {S("Do"), danasOS()}}));
+        p.vratiSkup(p.upit(
+            stanje::sa(S("o.Os_Id = :OsId")) + stanje::pokreti() +
+                S("SELECT x.Os_Id, x.Datum, x.Opis, x.Tip, CAST(x.Kol AS INTEGER) AS Kolicina, ") +
+                cent("x.Nab") + S(" AS Nabavna_Vrednost, CASE WHEN x.Tip = 2 THEN 0 ELSE ") +
+                cent("x.Otp") + S(" END AS Otpisana_Vrednost, ") + cent("x.Amort") +
+                S(" AS Amortizacija, x.Stopa FROM pokreti x "
+                  "WHERE (:OjId = 0 OR x.Oj = :OjId) AND (x.Tip <> 4 OR :OjId <> 0) "
+                  "ORDER BY x.Datum, x.Tip, x.Red"),
+            {ceo(p, "OsId"), ceo(p, "OjId"), {S("Do"), danasOS()}}));
     });
     regOS("s_OS_Nadji_Po_Inventarnom_Broju", [](PozivProcedure& p) {
         const QVariant id = p.skalar(S("SELECT MIN(Os_Id) FROM Osnovna_Sredstva "

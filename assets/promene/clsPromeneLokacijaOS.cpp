@@ -18,7 +18,22 @@ bool clsPromeneLokacijaOS::ImaPromenaLokacija(int lngOsId) {
         });
 }
 
+bool clsPromeneLokacijaOS::ImaPrenosaPoOJ() {
+    return modOpsti::Tiho(QStringLiteral("BUS.Promene_Lokacija_OS"), "ImaPrenosaPoOJ", false, [&] {
+        return dba_.RunSPReturnInt(QStringLiteral("s_Promene_Lokacija_OS_Ima_Prenosa_Po_OJ"),
+                                   {parametri::ceo(QStringLiteral("@KomId"), sesija().lngKomId)}) !=
+               0;
+    });
+}
+
 void assets::registrujProcedurePromena() {
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Promene_Lokacija_OS_Ima_Prenosa_Po_OJ"), [](PozivProcedure& p) {
+            p.postaviIzlaz(p.skalar(
+                QStringLiteral("SELECT COUNT(*) FROM Promene_Lokacija_OS WHERE Kom_Id = :KomId "
+                               "AND COALESCE(Oj_Id_Izvor, 0) <> COALESCE(Oj_Id_Ponor, 0)"),
+                {{QStringLiteral("KomId"), p.pInt(QStringLiteral("@KomId"))}}));
+        });
     KatalogProcedura::registruj(
         QStringLiteral("s_Promene_Lokacija_Ima_Prenosa"), [](PozivProcedure& p) {
             p.postaviIzlaz(p.skalar(QStringLiteral("SELECT COUNT(*) FROM Promene_Lokacija_OS "

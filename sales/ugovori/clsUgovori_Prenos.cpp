@@ -72,30 +72,6 @@ int redniBrojUJedinici(const PodaciUgovora& p) {
     return Sql::skalar(db, s("SELECT MAX(Ugo_Red_Br)") + opseg, v).toInt() + 1;
 }
 
-// cnPrenos opened on the unit for the guard's lifetime; the connection it replaces (if any)
-// is reopened afterwards.
-class VezaPrenosa {
-  public:
-    explicit VezaPrenosa(const QString& konString)
-        : prethodna_(modBaza::izvorVeze(s(modBaza::kCnPrenos))) {
-        modBaza::otvori(s(modBaza::kCnPrenos), konString, false);
-    }
-    ~VezaPrenosa() {
-        modBaza::zatvori(s(modBaza::kCnPrenos));
-        if (prethodna_.isEmpty()) return;
-        try {
-            modBaza::otvori(s(modBaza::kCnPrenos), prethodna_, false);
-        } catch (const std::exception&) {
-            // The earlier transfer connection stays closed; its next use reports it.
-        }
-    }
-    VezaPrenosa(const VezaPrenosa&) = delete;
-    VezaPrenosa& operator=(const VezaPrenosa&) = delete;
-
-  private:
-    QString prethodna_;
-};
-
 }  // namespace
 
 bool clsUgovori::ProveriKreditniLimit(int lngPlId) {
@@ -144,8 +120,7 @@ bool clsUgovori::prenesi(int lngUgoId, int lngPjId, int lngRacId, bool& blnSveSt
     if (konString.isEmpty()) return false;
 
     // Every ...ZaPrenos call below goes to the unit; the string is restored on every path.
-    ZadrziVrednost<QString> zaPrenos(sesija().strKonekcijaZaPrenos, konString);
-    VezaPrenosa veza(konString);
+    modBaza::VezaPrenosa veza(konString);
 
     Vidi(lngUgoId);
     if (!sf::ImaTekuciSlog(rsJedno)) return false;

@@ -2,6 +2,7 @@
 // lists' default bounds and small-inventory switch, the writers (Os_Do_5g kept, a failure
 // reported as false) and cents moved between units.
 #include "assets/aktivnosti/clsAktivnosti_OS.h"
+#include "assets/os/Kartica.h"
 #include "assets/os/clsOS_BUS.h"
 #include "assets/promene/clsPromeneLokacijaOS.h"
 #include "core/Sat.h"
@@ -253,10 +254,18 @@ TEST_F(OsnovnaSredstvaDb, StanjePoDanuIJedinici) {
         EXPECT_EQ(os.rsKartica.RecordCount(), k.redova);
         os.rsKartica.MoveFirst();
         EXPECT_EQ(os.rsKartica.Fields(S("Tip")).Value().toInt(), k.oj == oj2 ? 4 : 1);
-        os.rsKartica.MoveLast();
-        EXPECT_EQ(os.rsKartica.Fields(S("Kolicina")).Value().toInt(), k.kolicina);
-        EXPECT_TRUE(blizu(broj(os.rsKartica, "Nabavna_Vrednost"), k.nabavna));
-        EXPECT_TRUE(blizu(broj(os.rsKartica, "Otpisana_Vrednost"), k.otpisana));
+        RecordSet kartica = assets::NapuniKarticu(os.rsKartica);
+        kartica.MoveLast();
+        EXPECT_EQ(kartica.Fields(S("Stanje")).Value().toInt(), k.kolicina);
+        EXPECT_TRUE(blizu(broj(kartica, "Trenutna_Vrednost"), k.nabavna - k.otpisana));
+        double nabavna = 0, otpisana = 0;
+        for (os.rsKartica.MoveFirst(); !os.rsKartica.Eof(); os.rsKartica.MoveNext()) {
+            nabavna += broj(os.rsKartica, "Nabavna_Vrednost");
+            otpisana +=
+                broj(os.rsKartica, "Otpisana_Vrednost") + broj(os.rsKartica, "Amortizacija");
+        }
+        EXPECT_TRUE(blizu(nabavna, k.nabavna));
+        EXPECT_TRUE(blizu(otpisana, k.otpisana));
     }
 
     clsAktivnosti_OS akt;
