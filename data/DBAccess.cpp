@@ -204,8 +204,11 @@ RecordSet DBAccess::RunSQLReturnRSZaPrenos(const QString& sql) {
                        [&] { return sqlUpit(Veze::vezaZaPrenos(false), sql); });
 }
 
-void DBAccess::RunSPZaPrenos(const QString& ime, const Lista& lista) {
-    prijavljeno("RunSPZaPrenos(", ime, [&] { pozovi(Veze::vezaZaPrenos(false), ime, lista); });
+bool DBAccess::RunSPZaPrenos(const QString& ime, const Lista& lista) {
+    return prijavljeno("RunSPZaPrenos(", ime, [&] {
+        pozovi(Veze::vezaZaPrenos(false), ime, lista);
+        return true;
+    });
 }
 
 void DBAccess::RunSQLZaPrenos(const QString& sql) {

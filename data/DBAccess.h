@@ -36,7 +36,8 @@ class DBAccess {
 
     RecordSet RunSPReturnRSZaPrenos(const QString& ime, const Lista& lista = {});
     RecordSet RunSQLReturnRSZaPrenos(const QString& sql);
-    void RunSPZaPrenos(const QString& ime, const Lista& lista = {});
+    // False after a reported failure, as RunSP.
+    bool RunSPZaPrenos(const QString& ime, const Lista& lista = {});
     void RunSQLZaPrenos(const QString& sql);
     int RunSPReturnIntegerZaPrenos(const QString& ime, const Lista& lista = {});
     double RunSPReturnDoubleZaPrenos(const QString& ime, const Lista& lista = {});

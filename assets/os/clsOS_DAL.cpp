@@ -132,9 +132,7 @@ bool clsOS_DAL::Izmeni(int lngOsId, const OsnovnoSredstvo& z, bool blnZaPrenos) 
         DBAccess::Lista l{ceo(S("@OsId"), lngOsId)};
         l << zapis::parametri(z, kOsnovnoSredstvo, zapis::Secenje::NaSirinu);
         const QString ime = S("s_OS_Izmeni");
-        if (!blnZaPrenos) return dba_.RunSP(ime, l);
-        dba_.RunSPZaPrenos(ime, l);
-        return true;
+        return blnZaPrenos ? dba_.RunSPZaPrenos(ime, l) : dba_.RunSP(ime, l);
     });
 }
 

@@ -99,6 +99,14 @@ Sql::Vezivanja izborProcOS(const PozivProcedure& p) {
             {S("Do"), danProcOS(p)}};
 }
 
+// Each asset of the state's "os" as "o" with its state: u (the sums), st, m and its status ss.
+const char* const kSaStanjem =
+    " FROM os JOIN Osnovna_Sredstva o ON o.Os_Id = os.Os_Id "
+    "LEFT JOIN ukupno u ON u.Os_Id = o.Os_Id "
+    "LEFT JOIN statusi st ON st.Os_Id = o.Os_Id "
+    "LEFT JOIN mesta m ON m.Os_Id = o.Os_Id "
+    "LEFT JOIN Status_OS ss ON ss.Stos_Id = st.Stos_Id ";
+
 // The selected assets, one row each with its names and its state ("r" in the lists).
 QString poSredstvima(const PozivProcedure& p) {
     const bool sitan = p.p(S("@Do5god")).toBool();
@@ -107,13 +115,8 @@ QString poSredstvima(const PozivProcedure& p) {
              "o.Os_Trenutna_Vrednost, o.Os_Broj_Racuna, o.Oj_Id, o.Kon_Id, o.Amgr_Id, "
              "jm.Jm_Oznaka, k.Kon_Konto, k.Kon_Naziv, ss.Stos_Naziv, oj.Oj_Sifra, pl.Pl_Naziv, "
              "g.Amgr_Sifra, g.Amgr_Naziv, ") +
-           stanje::kolone(p.db()) +
-           S(" FROM os JOIN Osnovna_Sredstva o ON o.Os_Id = os.Os_Id "
-             "LEFT JOIN ukupno u ON u.Os_Id = o.Os_Id "
-             "LEFT JOIN statusi st ON st.Os_Id = o.Os_Id "
-             "LEFT JOIN mesta m ON m.Os_Id = o.Os_Id "
-             "LEFT JOIN Status_OS ss ON ss.Stos_Id = st.Stos_Id "
-             "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = o.Jm_Id "
+           stanje::kolone(p.db()) + QLatin1String(kSaStanjem) +
+           S("LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = o.Jm_Id "
              "LEFT JOIN Konta k ON k.Kon_Id = o.Kon_Id "
              "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = o.Oj_Id "
              "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = o.Pl_Id "
@@ -250,11 +253,18 @@ void registrujProcedureOS() {
           grupisana("r.Os_Id, r.Os_Inventarni_Broj, r.Os_Naziv, r.Os_Datum_Nabavke, r.Kon_Konto, "
                     "r.Kon_Naziv, r.Amgr_Sifra, r.Amgr_Naziv, r.Kolicina",
                     "", "r.Amgr_Sifra, r.Kon_Konto, r.Os_Inventarni_Broj, r.Os_Id", false));
+    // The firm's assets with their state today, as a calculation reads them.
     regOS("s_OS_Lista_Za_Obracun", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(S("SELECT Os_Id, Os_Inventarni_Broj, Os_Datum_Nabavke, "
-                             "Os_Nabavna_Vrednost FROM Osnovna_Sredstva WHERE Kom_Id = :KomId "
-                             "ORDER BY Os_Red_Br, Os_Id"),
-                           {ceo(p, "KomId")}));
+        p.vratiSkup(p.upit(
+            stanje::sa(S("o.Kom_Id = :KomId")) +
+                S("SELECT o.Os_Id, o.Os_Inventarni_Broj, o.Os_Datum_Nabavke, "
+                  "o.Os_Nabavna_Vrednost, o.Os_Stopa_Amortizacije, g.Amgr_Stopa_Amortizacije, "
+                  "o.Ampgr_Id, ss.Stos_Aktivno, ss.Stos_Amortizacija, "
+                  "COALESCE(m.Oj_Id, o.Oj_Id) AS Oj_Id_Trenutna, ") +
+                stanje::kolone(p.db()) + QLatin1String(kSaStanjem) +
+                S("LEFT JOIN Amortizacione_Grupe g ON g.Amgr_Id = o.Amgr_Id "
+                  "ORDER BY o.Os_Red_Br, o.Os_Id"),
+            {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), danasOS()}}));
     });
     // One row per asset and unit that holds a quantity today (a state in no unit: unit 0).
     regOS("s_OS_Izbor", [](PozivProcedure& p) {

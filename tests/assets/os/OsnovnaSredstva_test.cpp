@@ -6,8 +6,10 @@
 #include "assets/os/clsOS_BUS.h"
 #include "assets/promene/clsPromeneLokacijaOS.h"
 #include "core/Sat.h"
+#include "core/modBaza.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -241,6 +243,17 @@ TEST_F(OsnovnaSredstvaDb, StanjePoDanuIJedinici) {
             os.rsLista.Fields(S("Kolicina")).Value().toInt();
     EXPECT_EQ(poJedinici, (std::map<int, int>{{oj1, 8}, {oj2, 1}}));
 
+    // The calculation's list: the state today with the status's flags.
+    ASSERT_TRUE(os.IzlistajZaObracun());
+    ASSERT_EQ(os.rsLista.RecordCount(), 1);
+    EXPECT_EQ(os.rsLista.Fields(S("Kolicina")).Value().toInt(), 9);
+    EXPECT_TRUE(blizu(broj(os.rsLista, "Nabavna_Vrednost"), 9000.00));
+    EXPECT_TRUE(blizu(broj(os.rsLista, "Otpisana_Vrednost"), 2281.00));
+    EXPECT_TRUE(blizu(broj(os.rsLista, "Trenutna_Vrednost"), 6719.00));
+    EXPECT_TRUE(blizu(broj(os.rsLista, "Os_Nabavna_Vrednost"), 10000.00));
+    EXPECT_EQ(os.rsLista.Fields(S("Oj_Id_Trenutna")).Value().toInt(), oj2);
+    EXPECT_EQ(os.rsLista.Fields(S("Stos_Amortizacija")).Value().toInt(), 0);
+
     // The card ends at today's state, in every unit and in each.
     struct Kartica {
         int oj, redova, kolicina;
@@ -372,6 +385,15 @@ TEST_F(OsnovnaSredstvaDb, UpisiIGreske) {
     poruke.poruke.clear();
     EXPECT_FALSE(os.Izmeni(a, z, false));
     EXPECT_FALSE(poruke.poruke.empty());
+    // The same on a unit's database.
+    const QString konString = S("Provider=SQLite;Data Source=") + folder() + S("/jedinica.db");
+    modBaza::otvori(S("jedinica"), konString, true);
+    sesija().strKonekcijaZaPrenos = konString;
+    poruke.poruke.clear();
+    EXPECT_FALSE(os.Izmeni(a, z, true));
+    EXPECT_FALSE(poruke.poruke.empty());
+    sesija().strKonekcijaZaPrenos.clear();
+    modBaza::zatvori(S("jedinica"));
     KatalogProcedura::zameni(S("s_OS_Izmeni"), stara);
     ASSERT_TRUE(os.Brisi(a));
     EXPECT_LT(os.NadjiPoInventarnomBroju(S("INV-7"), false), 1);
