@@ -123,7 +123,7 @@ RecordSet LinijeEvidencionogListaInterne(const RecordSet& stavke,
                                       {s("RUC"), adDouble, 8},
                                       {s("Por_Stopa"), adDouble, 8},
                                       {s("Porez"), adDouble, 8},
-                                      {s("Prod_Cen"), adDouble, 8},
+                                      {s("Prod_Cena"), adDouble, 8},
                                       {s("Prodajna_Vrednost"), adDouble, 8}});
     RecordSet st = stavke.Clone();
     for (st.MoveFirst(); st.IsOpen() && !st.Eof(); st.MoveNext()) {

@@ -36,6 +36,9 @@ using namespace modStandardneFunkcije;
 const QString kNaslovSPopis = QStringLiteral("Popis");
 const QString kNaslovStavkePopisa = QStringLiteral("Stavka popisa");
 constexpr const char* kIznosSPopis = "##,##0.00";
+// The quantity columns: printed as typed.
+constexpr const char* kKolicineSPopis =
+    "Spop_Stanje_Lager,Spop_Stanje_Popis,Stanje_Visak,Stanje_Manjak";
 
 modRs::KoloneGrida koloneSPopis() {
     const auto k = [](const char* polje, const char* naslov, int sirina, bool iznos = false,
@@ -602,6 +605,7 @@ RecordSet F_SPopis::NapuniLabele() {
 void F_SPopis::StampajPopis() {
     modStampa::ParametriListe p;
     p.labele = NapuniLabele();
+    p.kolicine = QLatin1String(kKolicineSPopis);
     const bool razlike =
         modOpsti::PrikaziPoruku(3, 3, kNaslovSPopis, s("@elite li da se vide vi{ak i manjak?")) ==
         modOpsti::IzlazDa;
@@ -625,6 +629,7 @@ void F_SPopis::StampajPopis() {
 void F_SPopis::StampajPrazanFormular() {
     modStampa::ParametriListe p;
     p.labele = NapuniLabele();
+    p.kolicine = QLatin1String(kKolicineSPopis);
     const bool kolicine =
         modOpsti::PrikaziPoruku(3, 3, s("Stavke popisa"), s("@lite li da se vide koli~ine?")) ==
         modOpsti::IzlazDa;

@@ -11,6 +11,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "data/Zaokruzi.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/pozicije/clsSLG.h"
 #include "stock/prenosnice/CenaPrenosnice.h"
@@ -335,12 +336,18 @@ RecordSet F_Prenosnica_Lista::Stavke() {
         for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) {
             const auto v = [&](const char* p) { return l.value(QLatin1String(p)); };
             const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
+            // One rounding of each value: the selling value's VAT to the cent, the margin the
+            // rest, so purchase value + margin + VAT = the selling value as printed.
+            const double nabavna = ZaokruziNaParno(b("Nabavna_Vrednost"), 2);
+            const double prodajna = ZaokruziNaParno(b("Prodajna_Vrednost"), 2);
+            const double stopa = b("Por_Stopa");
+            const double porez = ZaokruziNaParno(prodajna * stopa / (100 + stopa), 2);
             rs.dodajRed({v("Spren_Id"), v("Rob_Id"), v("Por_Id"), v("Spren_Red_Br"),
                          DajTekstPolja(v("Rob_Sifra")), DajTekstPolja(v("Rob_Stara_Sifra")),
                          DajTekstPolja(v("Rob_NAZIV")), DajTekstPolja(v("Jm_Oznaka")),
-                         b("Spren_Kolicina"), b("Spren_Pros_Cena"), b("Nabavna_Vrednost"),
-                         v("Por_Stopa"), b("Porez"), b("RuC"), b("Spren_Prod_Cena"),
-                         b("Prodajna_Vrednost")});
+                         b("Spren_Kolicina"), b("Spren_Pros_Cena"), nabavna, v("Por_Stopa"), porez,
+                         ZaokruziNaParno(prodajna - porez - nabavna, 2), b("Spren_Prod_Cena"),
+                         prodajna});
         }
     rs.zavrsiUcitavanje();
     return rs;

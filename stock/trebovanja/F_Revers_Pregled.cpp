@@ -95,6 +95,12 @@ RecordSet labele(const std::vector<std::pair<int, std::pair<QString, QString>>>&
     return l;
 }
 
+// A print of the goods or the debtors: their quantities out, back and on loan print as typed.
+modStampa::ParametriListe stampaKolicina(const QString& naslov, const RecordSet& opis,
+                                         const QString& sume) {
+    return {.naslov = naslov, .labele = opis, .sume = sume, .kolicine = s("Izdato,Vraceno,Stanje")};
+}
+
 QString nazivRobe(const QTableView* grid) {
     return DajTekstPolja(tekuceVrednost(grid, "Rob_Naziv")) + s(" (") +
            DajTekstPolja(tekuceVrednost(grid, "Jm_Oznaka")) + s(")");
@@ -422,13 +428,16 @@ void F_Revers_Pregled::StampajRobu() {
     spreman_ = false;
     RecordSet rs = modRs::PrikazaniRedovi(grdRoba_);
     if (poRobi())
-        modStampa::StampajListu(rs, grdRoba_, s("Ukupne koli~ine robe izdate na revers"),
-                                labele({}), s("Vrednost"));
+        modStampa::StampajListu(
+            rs, grdRoba_,
+            stampaKolicina(s("Ukupne koli~ine robe izdate na revers"), labele({}), s("Vrednost")));
     else
         modStampa::StampajListu(
-            rs, grdRoba_, s("Roba izdata na revers "),
-            labele({{1, {s("Du`nik:"), DajTekstPolja(tekuceVrednost(grdDuznici_, "Duznik"))}}}),
-            QString());
+            rs, grdRoba_,
+            stampaKolicina(
+                s("Roba izdata na revers "),
+                labele({{1, {s("Du`nik:"), DajTekstPolja(tekuceVrednost(grdDuznici_, "Duznik"))}}}),
+                QString()));
     prvi(grdRoba_);
 }
 
@@ -437,8 +446,10 @@ void F_Revers_Pregled::StampajDuznike() {
     spreman_ = false;
     if (poRobi()) {
         RecordSet rs = modRs::PrikazaniRedovi(grdDuznici_);
-        modStampa::StampajListu(rs, grdDuznici_, s("Lista radnika koji du`e robu"),
-                                labele({{1, {s("Roba:"), nazivRobe(grdRoba_)}}}), s("Vrednost"));
+        modStampa::StampajListu(
+            rs, grdDuznici_,
+            stampaKolicina(s("Lista radnika koji du`e robu"),
+                           labele({{1, {s("Roba:"), nazivRobe(grdRoba_)}}}), s("Vrednost")));
     }
     prvi(grdDuznici_);
 }

@@ -1,7 +1,8 @@
 // The internal dispatch register in the assembled program: opened by name on one dispatch of
 // another year and from the stock card; posted from its menu, refused for unposting while in
 // the ledger; the delete rule; the internal receipt, the goods receipt and the whole location
-// made of a dispatch; the discount change; the Access export read back by the receipt import.
+// made of a dispatch; the discount change; the Access export read back by the receipt import;
+// the one-document prints of a dispatch and of a receipt and the evidence list read back.
 #include "core/Izbori.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -13,6 +14,10 @@
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/program/Dokumenti.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
+#include "tests/support/SrpskiLokal.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -345,6 +350,91 @@ TEST_F(ProgramInterneOtpremniceDb, PrijemnicaIzOtpremnice) {
     EXPECT_NEAR(broj(s("SELECT SUM(Sup_Kolicina * Sup_Nab_Cen) FROM Su_Pri WHERE Zup_Id = :z"),
                      {{s("z"), zup}}),
                 1.75 * 49.99 + 0.5 * 3.33, 1e-9);
+}
+
+// The one-document prints of a dispatch of 3.333 @ 99.99 and 7.5 @ 12.40, sold at 59.99 less
+// 1.25 % at 20 %, and of the internal receipt of the same lines, read back from the drawn page
+// in each business kind: each quantity as typed, quantity x price = the line's value (the
+// external one without the purchase columns), the selling values less the discount with and
+// without VAT, the Serbian form, the day, nothing cut; the lists' totals and the receipt's
+// evidence list.
+TEST_F(ProgramInterneOtpremniceDb, StampeKaoOtkucane) {
+    test::SrpskiLokalUTestu lokal;
+    const int z = otpremnica();
+    stavka(z, roba("A1"), 1, 3.333, 99.99);
+    stavka(z, roba("B1"), 2, 7.5, 12.40);
+    const int zip =
+        id("INSERT INTO Zint_Pri (Kom_Id, Zlg_Id, Zip_Red_Br, Zip_Br_Dok, Zip_Datum) "
+           "VALUES (1, :l, 1, 'IP-1', '2026-03-02 00:00:00') RETURNING Zip_Id",
+           {{s("l"), lager}});
+    for (const auto& [rob, kolicina, cena] :
+         {std::tuple{"A2", 3.333, 99.99}, std::tuple{"B2", 7.5, 12.40}})
+        id("INSERT INTO Sint_Pri (Zip_Id, Rob_Id, Por_Id, Sip_Red_Br, Sip_Kolicina, Sip_Cena, "
+           "Sip_Prod_Cena) VALUES (:z, :r, 4, 1, :q, :c, 59.99) RETURNING Sip_Id",
+           {{s("z"), zip}, {s("r"), roba(rob)}, {s("q"), kolicina}, {s("c"), cena}});
+    std::shared_ptr<report::StranicaModel> m;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* v = qobject_cast<Izv_Opsti*>(o)) m = v->rptIzvor;
+        return 1;
+    });
+    for (const char* delatnost : {"", "BREM"}) {
+        sesija().strVrstaDelatnosti = QLatin1String(delatnost);
+        const auto f = registar(z);
+        ASSERT_TRUE(f);
+        std::unique_ptr<QObject> p(modMetod::NapraviFormu(s("F_Interna_Prijemnica_Lista")));
+        ASSERT_TRUE(p);
+        p->setProperty("lngZipId", zip);
+        QMetaObject::invokeMethod(p.get(), "Show");
+        const struct {
+            QObject* registar;
+            const char* akcija;
+            bool otpremnica;
+        } stampe[] = {
+            {f.get(), "Jedna", true}, {f.get(), "tlbEksterno", true}, {p.get(), "Jedna", false}};
+        for (const auto& c : stampe) {
+            SCOPED_TRACE(std::string(delatnost) + " " + c.registar->objectName().toStdString() +
+                         " " + c.akcija);
+            m.reset();
+            pokreni(*c.registar, c.akcija);
+            ASSERT_NE(m, nullptr);
+            const test::StraneIzgleda strane(*m);
+            strane.KaoOtkucana({{3.333, 0, 20}, {7.5, 0, 20}}, QDate(2026, 3, 2));
+            if (!c.otpremnica) continue;
+            // The dispatch prints its selling price less the discount (59.99 less 1.25 % =
+            // 59.24): quantity x that price = the value without VAT, that value + 20 % = the
+            // value with VAT, each within a cent.
+            EXPECT_EQ(strane.Brojevi("Polje7"), (std::vector<double>{1.25, 1.25}));
+            strane.LinijeSeRacunaju("Polje4", "Polje9", "", "Polje10");
+            const std::vector<double> bez = strane.Brojevi("Polje10"),
+                                      sa = strane.Brojevi("Polje13");
+            ASSERT_EQ(bez.size(), 2u);
+            ASSERT_EQ(sa.size(), 2u);
+            for (std::size_t i = 0; i < bez.size(); ++i)
+                EXPECT_NEAR(bez[i] + bez[i] * 0.2, sa[i], 0.0101) << i;
+            EXPECT_NEAR(bez[0], 197.45, 0.005);
+        }
+        // The lists: each total the sum of its printed rows.
+        for (QObject* r : {f.get(), p.get()}) {
+            SCOPED_TRACE(r->objectName().toStdString());
+            m.reset();
+            pokreni(*r, "Lista");
+            ASSERT_NE(m, nullptr);
+            const test::StraneIzgleda lista(*m);
+            EXPECT_FALSE(lista.ZbiroviKolona().empty());
+            lista.SamoSrpskiBrojevi();
+            lista.BezOdsecanja();
+        }
+        // The receipt's evidence list: its lines as typed, the VAT out of the selling value,
+        // the selling price printed.
+        m.reset();
+        pokreni(*p, "tlbEviList");
+        ASSERT_NE(m, nullptr);
+        test::StraneIzgleda strane(*m);
+        strane.LinijeKaoOtkucane({{3.333, 0, 20}, {7.5, 0, 20}});
+        EXPECT_TRUE(strane.Ima(59.99));
+        strane.SamoSrpskiBrojevi();
+        strane.BezOdsecanja();
+    }
 }
 
 }  // namespace

@@ -503,7 +503,8 @@ QString FormatirajBroj(double vrednost, int decimala, bool nule) {
     return r + t;
 }
 
-StampaGrida::StampaGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala)
+StampaGrida::StampaGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala,
+                         const QString& kolicine)
     : nule_(nule) {
     if (!rs.IsOpen()) return;
     for (const KolonaGrida& k : kolone) {
@@ -517,15 +518,22 @@ StampaGrida::StampaGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nu
         tipovi_.push_back(rs.definicija(i).tip);
         const QString& ime = rs.definicija(i).ime;
         const bool cena = ime.compare(QLatin1String("Znl_Prod_Cena"), Qt::CaseInsensitive) == 0;
-        mesta_.push_back(decimala < 1           ? decimala
-                         : cena                 ? 4
-                         : JePoljeKolicine(ime) ? std::max(decimala, 4)
-                                                : decimala);
+        mesta_.push_back(decimala < 1                     ? decimala
+                         : cena                           ? 4
+                         : JePoljeKolicine(ime, kolicine) ? std::max(decimala, 4)
+                                                          : decimala);
     }
 }
 
 bool JePoljeKolicine(const QString& ime) {
     return ime.contains(QLatin1String("kolicin"), Qt::CaseInsensitive);
+}
+
+bool JePoljeKolicine(const QString& ime, const QString& kolicine) {
+    if (JePoljeKolicine(ime)) return true;
+    for (QStringView p : QStringView(kolicine).split(u','))
+        if (p.trimmed().compare(ime, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 int StampaGrida::indeksPolja(const QString& ime) const {

@@ -165,10 +165,12 @@ RecordSet KopirajRsUWin(const RecordSet& rs);
 RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala);
 RecordSet NapraviRsIzGrida(const RecordSet& rs, const QTableView* grid, bool nule, int decimala);
 // The print set's fields and the text of each of its cells, written from the source row when
-// it is needed (a long list's print reads only the rows it lays out).
+// it is needed (a long list's print reads only the rows it lays out). `kolicine` (fields joined
+// by commas) names further quantities, printed like those named "Kolicin".
 class StampaGrida {
   public:
-    StampaGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala);
+    StampaGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala,
+                const QString& kolicine = {});
     const QVector<PoljeDefinicija>& polja() const { return polja_; }
     int indeksPolja(const QString& ime) const;  // letter case ignored; -1 when missing
     // Field k of the print set for the row of `rs` at its cursor.
@@ -182,8 +184,10 @@ class StampaGrida {
     std::vector<int> izvori_, tipovi_, mesta_;
     bool nule_;
 };
-// A quantity's field: its name holds "Kolicin" (letter case ignored).
+// A quantity's field: its name holds "Kolicin" (letter case ignored), or it is one of
+// `kolicine` (fields joined by commas).
 bool JePoljeKolicine(const QString& ime);
+bool JePoljeKolicine(const QString& ime, const QString& kolicine);
 // One double in the print set's form, the Serbian way: truncated to a whole number without
 // decimals, otherwise rounded and written with at least two of its decimals (1.234,5 -> 1.234,50).
 QString FormatirajBroj(double vrednost, int decimala, bool nule);

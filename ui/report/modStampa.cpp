@@ -314,7 +314,8 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
     if (!rs.IsOpen() || rs.RecordCount() == 0) return nullptr;
 
     // 4. The print set, its cells written as their rows are laid out.
-    const auto stampa = std::make_shared<const modRs::StampaGrida>(rs, grid, p.nule, p.decimala);
+    const auto stampa =
+        std::make_shared<const modRs::StampaGrida>(rs, grid, p.nule, p.decimala, p.kolicine);
     const int poljaStampe = int(stampa->polja().size());
     for (int n = 1; n <= rptLista::kPoljaPodataka; ++n)
         r.formula(QStringLiteral("Polje_") + QString::number(n),
@@ -464,7 +465,8 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                 o.poravnanje = Poravnanje::Desno;
                 // The totals with the decimals the rows print (kilograms to the gram, a
                 // quantity as typed).
-                if (modRs::JePoljeKolicine(kol.polje) && p.decimala >= 1 && p.decimala <= 4)
+                if (modRs::JePoljeKolicine(kol.polje, p.kolicine) && p.decimala >= 1 &&
+                    p.decimala <= 4)
                     o.format = QString::fromLatin1(kFormatKolicine);
                 else if (p.decimala > 2)
                     o.format = QStringLiteral("##,##0.") + QString(p.decimala, u'0');

@@ -55,6 +55,7 @@ struct ParametriListe {
     bool odvojiGrid = true;  // kept for the callers; a column list is never bound
     bool logo = false;
     int decimala = 2;
+    QString kolicine;       // quantities not named "Kolicin": printed as typed, their totals too
     int velicinaFonta = 0;  // of the data fields; 0 keeps the layout's
     QString napomena;
     bool izborStampaca = false;

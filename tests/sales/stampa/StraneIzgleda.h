@@ -167,6 +167,48 @@ class StraneIzgleda {
         return z;
     }
 
+    // The list print's totals: each ("Suma…", right-aligned under its column) is the sum of the
+    // rows printed in its column, within a cent; returns the totals read, in page order.
+    std::vector<double> ZbiroviKolona() const {
+        std::vector<std::pair<const report::Stavka*, QString>> redovi, zbirovi;
+        for (int i = 0; auto st = m_.stranica(i); ++i)
+            for (const auto& p : tekstovi(*st))
+                (p.first->objekat.startsWith(u"Suma", Qt::CaseInsensitive) ? zbirovi : redovi)
+                    .push_back(p);
+        std::vector<double> v;
+        for (const auto& [z, t] : zbirovi) {
+            double zbir = 0;
+            int n = 0;
+            for (const auto& [x, r] : redovi)
+                if (x->objekat.startsWith(u"Polje", Qt::CaseInsensitive) &&
+                    std::abs(x->mesto.right() - z->mesto.right()) <= 1) {
+                    zbir += broj(x->objekat.toLatin1().constData(), r);
+                    ++n;
+                }
+            const double ukupno = broj(z->objekat.toLatin1().constData(), t);
+            EXPECT_GT(n, 0) << z->objekat.toStdString() << " totals no column";
+            EXPECT_NEAR(ukupno, zbir, 0.0101) << z->objekat.toStdString() << " " << t.toStdString();
+            v.push_back(ukupno);
+        }
+        return v;
+    }
+
+    // The number on the list print's description line of the caption ("Nabavna vrednost" for
+    // "Nabavna vrednost: "); a caption the pages lack fails the test.
+    double Opis(const char* labela) const {
+        for (int i = 0; auto st = m_.stranica(i); ++i)
+            for (const auto& [x, t] : tekstovi(*st)) {
+                if (!x->objekat.startsWith(u"lblLabela") ||
+                    t.trimmed() != QLatin1String(labela) + u':')
+                    continue;
+                const QString b = s("lblBroj") + x->objekat.mid(9);
+                for (const auto& [y, u] : tekstovi(*st))
+                    if (y->objekat == b) return broj(labela, u);
+            }
+        ADD_FAILURE() << labela << " is not printed";
+        return 0;
+    }
+
     // A document's page as a reader checks it: the lines as typed, numbers only in the Serbian
     // form, nothing cut, the day as dd.mm.yyyy on this desktop and on a German one.
     void KaoOtkucana(const std::vector<Linija>& l, const QDate& dan) const {

@@ -11,7 +11,9 @@
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/korekcije/KnjigaKorekcija.h"
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/SrpskiLokal.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/Izv_Opsti.h"
@@ -541,6 +543,7 @@ TEST_F(KorekcijeRegistarDb, KnjizenjeUFinansijsko) {
 // under its number without ordinal and flags, the note on one line, the commission's
 // signatures on a write-off, no note on a surplus.
 TEST_F(KorekcijeRegistarDb, Stampe) {
+    test::SrpskiLokalUTestu lokal;
     const int rob = roba(s("A1"));
     struct Slucaj {
         KK kod;
@@ -573,8 +576,22 @@ TEST_F(KorekcijeRegistarDb, Stampe) {
         EXPECT_TRUE(lista.contains(s("Prodavnica"))) << lista.toStdString();
         EXPECT_TRUE(lista.contains(s("Od: 01.01.2026  Do: 31.12.2026"))) << lista.toStdString();
         EXPECT_TRUE(lista.contains(QLatin1String(c.zbir))) << lista.toStdString();
+        {
+            const test::StraneIzgleda strane(*modeli[0]);
+            EXPECT_FALSE(strane.ZbiroviKolona().empty());
+            strane.SamoSrpskiBrojevi();
+            strane.BezOdsecanja();
+        }
         f.StampajJedan();
         ASSERT_EQ(modeli.size(), 2u);
+        // Read back: each quantity as typed, quantity x price = its value, the header's value
+        // the sum of the printed lines (333.27 + 93.00), nothing cut.
+        {
+            const test::StraneIzgleda strane(*modeli[1]);
+            strane.KaoOtkucana({{3.333, 0, 0}, {7.5, 0, 0}}, QDate(2026, 6, 2));
+            EXPECT_NEAR(strane.Opis("Nabavna vrednost"), 426.27, 0.001);
+            EXPECT_NEAR(strane.Opis("Prodajna vrednost"), 3.333 * 120 + 7.5 * 15, 0.005);
+        }
         const QString jedan = tekst(1);
         EXPECT_TRUE(ima(jedan, c.jedan)) << jedan.toStdString();
         EXPECT_EQ(jedan.contains(s("prvadruga")), c.napomena) << jedan.toStdString();

@@ -11,10 +11,14 @@
 #include "stock/pocetno/F_ZPS_List.h"
 #include "stock/pocetno/clsSPS.h"
 #include "stock/pocetno/clsZPS.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/pocetno/PocetnoStanjeTest.h"
+#include "tests/support/SrpskiLokal.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +49,7 @@ class PocetnoStanjeRegistarDb : public test::PocetnoStanjeEkranDb {
 };
 
 // Every year's opening stock, by date; the values keep their cents (3.333 x 99.99); the columns
-// as declared.
+// as declared; the list print's totals.
 TEST_F(PocetnoStanjeRegistarDb, SveGodinePoDatumuSaCentima) {
     const int rob = roba(s("A1"));
     const int ove = zaglavljePS(2026, 1);
@@ -64,6 +68,20 @@ TEST_F(PocetnoStanjeRegistarDb, SveGodinePoDatumuSaCentima) {
     for (const modRs::KolonaGrida& k : f.opis().kolone) kolone << k.polje;
     EXPECT_EQ(kolone, (QStringList{s("Zps_Red_Br"), s("Zps_Datum"), s("Zlg_Naziv"), s("Mag_Naziv"),
                                    s("Zps_Knj"), s("Nabavna_Vrednost"), s("Prodajna_Vrednost")}));
+    // The list print read back: the two values' totals the sums of their printed rows, with
+    // their cents (333.27 and 401.63), in the Serbian form, nothing cut.
+    test::SrpskiLokalUTestu lokal;
+    std::shared_ptr<report::StranicaModel> m;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* v = qobject_cast<Izv_Opsti*>(o)) m = v->rptIzvor;
+        return 0;
+    });
+    f.Komanda(s("Stampa"));
+    ASSERT_NE(m, nullptr);
+    const test::StraneIzgleda strane(*m);
+    EXPECT_EQ(strane.ZbiroviKolona(), (std::vector<double>{333.27, 401.63}));
+    strane.SamoSrpskiBrojevi();
+    strane.BezOdsecanja();
 }
 
 // Posting twice and unposting what is not posted are answered; the forced entries only in

@@ -4,13 +4,16 @@
 // the selling-price columns, and a posted opening stock's locked tools beside its working card
 // and prints.
 #include "core/Modalno.h"
+#include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "stock/pocetno/F_SPS.h"
 #include "stock/pocetno/clsSPS.h"
 #include "stock/pocetno/clsZPS.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/pocetno/PocetnoStanjeTest.h"
+#include "tests/support/SrpskiLokal.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
@@ -270,6 +273,35 @@ TEST_F(StavkePSDb, PopisnaListaBezNula) {
     poruke.odgovori = {modOpsti::IzlazDa};
     f.StampajPopis();
     EXPECT_TRUE(tekstovi.contains(s("A1")));
+}
+
+// Both prints of an opening stock of 3.333 @ 99.99 (sold at 139.99) and 7.5 @ 12.40 (17.99) read
+// back from the drawn pages: each quantity as typed, quantity x price = its value, the header's
+// values the sums of the printed lines, the Serbian form, the day, nothing cut.
+TEST_F(StavkePSDb, StampeKaoOtkucane) {
+    test::SrpskiLokalUTestu lokal;
+    F_SPS f;
+    f.lngZpsId = zaglavljePS(2026, 7);
+    stavkaPS(f.lngZpsId, roba(s("A1")), 3.333, 99.99, 139.99);
+    stavkaPS(f.lngZpsId, roba(s("B1")), 7.5, 12.40, 17.99);
+    f.Show();
+    std::shared_ptr<report::StranicaModel> m;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* v = qobject_cast<Izv_Opsti*>(o)) m = v->rptIzvor;
+        return 0;
+    });
+    for (const bool popis : {false, true}) {
+        SCOPED_TRACE(popis);
+        m.reset();
+        poruke.odgovori = {modOpsti::IzlazDa};
+        popis ? f.StampajPopis() : f.StampajPocetnoStanje();
+        ASSERT_NE(m, nullptr);
+        const test::StraneIzgleda strane(*m);
+        strane.KaoOtkucana({{3.333, 0, 0}, {7.5, 0, 0}}, QDate(2026, 1, 1));
+        // 333.27 + 93.00 bought, 466.59 + 134.93 sold (each line to the cent).
+        EXPECT_NEAR(strane.Opis("Nabavna vrednost"), 426.27, 0.001);
+        EXPECT_NEAR(strane.Opis("Prodajna vrednost"), 601.52, 0.0101);
+    }
 }
 
 // Several types in the lager: the type asked at opening limits the lines; deleting one shows

@@ -13,7 +13,9 @@
 #include "stock/popis/F_SPopis_Sel.h"
 #include "stock/popis/F_ZPopis_Det.h"
 #include "stock/popis/F_ZPopis_List.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/popis/PopisTest.h"
+#include "tests/support/SrpskiLokal.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/VezaPolje.h"
@@ -276,15 +278,69 @@ TEST_F(PopisEkraniDb, ZaglavljeIStampe) {
     EXPECT_EQ(poruke.poruke.back().naslov, s("Stavke popisa"));
     EXPECT_EQ(poruke.poruke.back().tekst, s("@lite li da se vide koli~ine?"));
     EXPECT_TRUE(tekstovi.contains(s("Popisna lista")));
-    EXPECT_TRUE(tekstovi.contains(s("3,33")));   // the book quantity
+    EXPECT_TRUE(tekstovi.contains(s("3,333")));  // the book quantity as typed
     EXPECT_FALSE(tekstovi.contains(s("2,50")));  // the count is left to be written in
     EXPECT_TRUE(tekstovi.contains(s("Odgovorno lice")));
     EXPECT_TRUE(tekstovi.contains(QString::fromUtf8("3. član komisije")));
     tekstovi.clear();
     poruke.odgovori = {modOpsti::IzlazNe};
     f.StampajPrazanFormular();
-    EXPECT_FALSE(tekstovi.contains(s("3,33")));
+    EXPECT_FALSE(tekstovi.contains(s("3,333")));
     EXPECT_FALSE(tekstovi.contains(s("99,99")));
+}
+
+// Both prints of a count of 3.333 @ 99.99 (2.5 counted) and 7.5 @ 12.40 (8.125 counted) read
+// back from the drawn pages: each quantity as typed, quantity x price = its value, the
+// differences, each total the sum of its printed rows, the Serbian form, nothing cut.
+TEST_F(PopisEkraniDb, StampeKaoOtkucane) {
+    test::SrpskiLokalUTestu lokal;
+    const int z = zaglavljePopisa(veleprodaja, QDate(2011, 3, 15), 4);
+    stavkaPopisa(z, roba(s("A")), 3.333, 2.5, 99.99, 120);
+    stavkaPopisa(z, roba(s("B")), 7.5, 8.125, 12.40, 15);
+    F_SPopis f;
+    otvori(f, z, veleprodaja, false);
+    std::shared_ptr<report::StranicaModel> m;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* v = qobject_cast<Izv_Opsti*>(o)) m = v->rptIzvor;
+        return 0;
+    });
+    const auto polja = [&] {
+        QStringList l;
+        for (int i = 0; auto st = m->stranica(i); ++i)
+            for (const report::Stavka& x : st->stavke)
+                if (x.objekat.startsWith(u"Polje", Qt::CaseInsensitive)) l << m->tekst(x).trimmed();
+        return l;
+    };
+    for (const bool razlike : {true, false}) {
+        SCOPED_TRACE(razlike);
+        m.reset();
+        poruke.odgovori = {razlike ? modOpsti::IzlazDa : modOpsti::IzlazNe};
+        f.StampajPopis();
+        ASSERT_NE(m, nullptr);
+        const test::StraneIzgleda strane(*m);
+        strane.KaoOtkucana({{3.333, 0, 0}, {7.5, 0, 0}}, QDate(2011, 3, 15));
+        strane.LinijeKaoOtkucane({{2.5, 0, 0}, {8.125, 0, 0}});
+        const std::vector<double> zbirovi = strane.ZbiroviKolona();
+        // Book 333.27 + 93.00, counted 249.98 + 100.75; a shortage of 0.833 (83.29), a surplus
+        // of 0.625 (7.75).
+        EXPECT_EQ(zbirovi, razlike ? (std::vector<double>{426.27, 350.73, 7.75, 83.29})
+                                   : (std::vector<double>{426.27, 350.73}));
+        const QStringList t = polja();
+        for (const char* r : {"0,833", "83,29", "0,625", "7,75"})
+            EXPECT_EQ(t.contains(QLatin1String(r)), razlike) << r;
+    }
+    // The blank sheet: the book quantities as typed, the count column empty.
+    m.reset();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.StampajPrazanFormular();
+    ASSERT_NE(m, nullptr);
+    const QStringList t = polja();
+    for (const char* r : {"3,333", "7,50", "99,99", "12,40"})
+        EXPECT_TRUE(t.contains(QLatin1String(r))) << r << " " << t.join(u'|').toStdString();
+    for (const char* r : {"2,50", "8,125"}) EXPECT_FALSE(t.contains(QLatin1String(r))) << r;
+    const test::StraneIzgleda strane(*m);
+    strane.SamoSrpskiBrojevi();
+    strane.BezOdsecanja();
 }
 
 // The dialog's checks in their order, each titled "Popis", then the save.

@@ -1,7 +1,8 @@
 // The transfer register on the stock-document frame: the proposed selling price, the selection
 // test, the list over one transfer of another year with cents, the posting commands and their
 // refusals, storno and copy clearing, the summary member's ledger refusal, the Access flag only
-// after a written file, the header dialog's checks in order, and items against the balance.
+// after a written file, the header dialog's checks in order, items against the balance, and the
+// prints read back from their pages.
 #include "core/Modalno.h"
 #include "core/modBaza.h"
 #include "data/Sesija.h"
@@ -14,7 +15,9 @@
 #include "stock/prenosnice/F_Prenosnica_Sel.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
@@ -544,6 +547,68 @@ TEST_F(PrenosnicaRegistarDb, StampaListeIJedne) {
     f.StampajKalkulaciju();
     RegistarDokumenta::registrujKalkulaciju(s("PREN"), prava);
     EXPECT_EQ(kalkulacija, z);
+}
+
+// A transfer of 3.333 @ 99.99 (sold at 143.99, 20 %) and 7.5 @ 12.40 (17.99, 10 %) read back from
+// its drawn pages, into a location at selling prices (the transfer and the charge-out note) and
+// into one at purchase prices: each quantity as typed, quantity x price = its value, each total
+// the sum of its printed rows, purchase value + margin + VAT = selling value, the list's totals,
+// the Serbian form, nothing cut.
+TEST_F(PrenosnicaRegistarDb, StampeKaoOtkucane) {
+    test::SrpskiLokalUTestu lokal;
+    const int a = roba(s("A1"), 4), b = roba(s("B1"), 5);
+    const int prodavnica = lokacija("Prodavnica", true);
+    std::shared_ptr<report::StranicaModel> m;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* v = qobject_cast<Izv_Opsti*>(o)) m = v->rptIzvor;
+        return 0;
+    });
+    for (const int ponor : {prodavnica, magacin}) {
+        SCOPED_TRACE(ponor == prodavnica ? "po prodajnim cenama" : "po nabavnim cenama");
+        Sql::izvrsi(db(), s("DELETE FROM Stv_Pren"));
+        Sql::izvrsi(db(), s("DELETE FROM Zag_Pren"));
+        const int z = clsPrenosnica().Dodaj(veleprodaja, 0, ponor, 0, 1, s("1/26"),
+                                            danRegistra(2026, 1), QString(), 0);
+        ASSERT_GT(z, 0);
+        ASSERT_GT(clsPrenosnica().DodajStavku(z, a, 4, 1, 3.333, 99.99, 143.99, 0), 0);
+        ASSERT_GT(clsPrenosnica().DodajStavku(z, b, 5, 2, 7.5, 12.40, 17.99, 0), 0);
+        F_Prenosnica_Lista f;
+        f.selekcija.zlgIdIzvor = veleprodaja;
+        f.Show();
+        ASSERT_EQ(f.brojRedova(), 1);
+        const auto procitaj = [&](auto&& stampaj) -> std::vector<double> {
+            m.reset();
+            stampaj();
+            if (!m) {
+                ADD_FAILURE() << "nothing printed";
+                return {};
+            }
+            const test::StraneIzgleda strane(*m);
+            strane.KaoOtkucana({{3.333, 0, 20}, {7.5, 0, 10}}, QDate(2026, 6, 1));
+            return strane.ZbiroviKolona();
+        };
+        const std::vector<double> jedna = procitaj([&] { f.StampajJednu(); });
+        if (ponor == prodavnica) {
+            // Purchase value, VAT, margin and selling value in the grid's order: 426.27 bought,
+            // 479.92 + 134.92 sold (7.5 x 17.99 = 134.925 half to even); each line's VAT from
+            // its selling value to the cent, its margin the rest.
+            ASSERT_EQ(jedna.size(), 4u) << ::testing::PrintToString(jedna);
+            EXPECT_NEAR(jedna[0], 426.27, 0.001);
+            EXPECT_NEAR(jedna[3], 614.84, 0.001);
+            EXPECT_NEAR(jedna[0] + jedna[1] + jedna[2], jedna[3], 0.001);
+            const std::vector<double> zaduzenje = procitaj([&] { f.StampajZaduzenje(); });
+            EXPECT_EQ(zaduzenje, std::vector<double>{614.84});
+        } else {
+            EXPECT_EQ(jedna, std::vector<double>{426.27});
+        }
+        m.reset();
+        f.Stampaj();
+        ASSERT_NE(m, nullptr);
+        const test::StraneIzgleda lista(*m);
+        EXPECT_FALSE(lista.ZbiroviKolona().empty());
+        lista.SamoSrpskiBrojevi();
+        lista.BezOdsecanja();
+    }
 }
 
 // Ledger posting from the current row on: a three-way question per row, "Da" posts (no voucher

@@ -1,6 +1,7 @@
 // The summary transfer screen: its list and the lines of the current summary numbered in order,
 // the filters, the warnings of the ledger commands, and an empty list on which the commands do
-// nothing; the copy of a transfer into a goods receipt.
+// nothing; the print read back; the copy of a transfer into a goods receipt.
+#include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "data/Sql.h"
 #include "stock/prenosnice/F_Prenosnica_Lista.h"
@@ -8,10 +9,14 @@
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "stock/prenosnice/clsZbirnaPrenosnica.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -103,6 +108,33 @@ TEST_F(ZbirnaEkranDb, ListaStavkeFilteriIKomande) {
     prazna.RasknjiziIzFinansijskog();
     prazna.Komanda(s("Stampa"));
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The print of a summary of 3.333 @ 99.99 (sold at 143.99) and 7.5 @ 12.40 (17.99), both at 20 %,
+// read back from its drawn page: each quantity as typed, quantity x price = its value, the
+// Serbian form, the day, nothing cut.
+TEST_F(ZbirnaEkranDb, StampaKaoOtkucana) {
+    test::SrpskiLokalUTestu lokal;
+    const int veleprodaja =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+           "VALUES (1, 2, 'Veleprodaja', -1) RETURNING Zlg_Id");
+    const int zp = zbirna(veleprodaja, lager, 3);
+    const int t1 = prenos(veleprodaja, lager, zp, 5);
+    clsPrenosnica p;
+    ASSERT_GT(p.DodajStavku(t1, roba(s("S1")), 4, 1, 3.333, 99.99, 143.99, 0), 0);
+    ASSERT_GT(p.DodajStavku(t1, roba(s("S2")), 4, 2, 7.5, 12.40, 17.99, 0), 0);
+    F_ZbirnaPrenosnica f;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 1);
+    std::shared_ptr<report::StranicaModel> m;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* v = qobject_cast<Izv_Opsti*>(o)) m = v->rptIzvor;
+        return 0;
+    });
+    f.Komanda(s("Stampa"));
+    Modalno::postaviRukovaoca({});
+    ASSERT_NE(m, nullptr);
+    test::StraneIzgleda(*m).KaoOtkucana({{3.333, 0, 20}, {7.5, 0, 20}}, QDate(2026, 6, 3));
 }
 
 // Copying into a goods receipt: nothing when the receipt dialog is cancelled; otherwise every

@@ -5,6 +5,7 @@
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "stock/trebovanja/F_Revers_Pregled.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -223,10 +224,21 @@ TEST_F(ReversPregledDb, Stampe) {
     QStringList t = stampaj(&F_Revers_Pregled::StampajRobu);
     EXPECT_TRUE(ima(t, "Ukupne koli~ine robe izdate na revers")) << t.join(u'|').toStdString();
     EXPECT_TRUE(ima(t, "476,26")) << t.join(u'|').toStdString();  // 383,26 + 93,00
+    // The quantities as typed: 3.333 + 1 of A out, 0.5 back, 3.833 on loan; the total the sum
+    // of the printed values; nothing cut.
+    for (const char* kolicina : {"4,333", "0,50", "3,833", "7,50"})
+        EXPECT_TRUE(ima(t, kolicina)) << kolicina << " " << t.join(u'|').toStdString();
+    {
+        const test::StraneIzgleda strane(*Izv_Opsti::instanca().rptIzvor);
+        EXPECT_EQ(strane.ZbiroviKolona(), std::vector<double>{476.26});
+        strane.SamoSrpskiBrojevi();
+        strane.BezOdsecanja();
+    }
     lista::PostaviRed(f.grdDuznici(), 1);
     t = stampaj(&F_Revers_Pregled::StampajDuznike);
     EXPECT_TRUE(ima(t, "Lista radnika koji du`e robu")) << t.join(u'|').toStdString();
     EXPECT_TRUE(ima(t, "A1 ()")) << t.join(u'|').toStdString();
+    EXPECT_TRUE(ima(t, "3,333")) << t.join(u'|').toStdString();  // the service's loan of A
     EXPECT_EQ(f.grdDuznici()->currentIndex().row(), 0);
     t = stampaj(&F_Revers_Pregled::StampajDokumente);
     EXPECT_TRUE(ima(t, "Izdato(vra}eno) robe")) << t.join(u'|').toStdString();

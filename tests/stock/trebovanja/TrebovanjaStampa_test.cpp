@@ -82,7 +82,8 @@ class StampaTrebovanjaDb : public test::LagerDb {
 
 // Per kind: the title by number, the requisition alone listing its ordinal and posted flags, the
 // note without its line feed where the kind prints one, the signature boxes, the items in the
-// Serbian form (four decimals and the value's total for "BREM" internal requisitions).
+// Serbian form (four decimals and the value's total for "BREM" internal requisitions), read
+// back as typed: each quantity, quantity x price = its value, nothing cut.
 TEST_F(StampaTrebovanjaDb, StampaDokumenta) {
     test::SrpskiLokalUTestu lokal;
     struct Slucaj {
@@ -197,7 +198,7 @@ TEST_F(StampaTrebovanjaDb, StampaDokumenta) {
         for (const QString& n : c.brojevi)
             EXPECT_TRUE(t.contains(n)) << n.toStdString() << " " << sve.toStdString();
         test::StraneIzgleda strane(*model);
-        strane.SamoSrpskiBrojevi();
+        strane.KaoOtkucana({{3.333, 0, 0}, {7.5, 0, 0}}, QDate(2026, 6, 2));
         strane.BezPreklapanja();
         // The row shows what it showed before.
         EXPECT_EQ(f.vrednost(redBr).toInt(), 12);
@@ -236,6 +237,8 @@ TEST_F(StampaTrebovanjaDb, StampaListe) {
     EXPECT_TRUE(t.contains(s("RN-3"))) << sve.toStdString();
     EXPECT_EQ(t.count(s("426,27")), 2) << sve.toStdString();  // the row and the total
     test::StraneIzgleda strane(*model);
+    EXPECT_EQ(strane.ZbiroviKolona(), std::vector<double>{426.27});
+    strane.BezOdsecanja();
     strane.SamoSrpskiBrojevi();
     strane.BezPreklapanja();
 }

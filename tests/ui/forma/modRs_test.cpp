@@ -69,14 +69,15 @@ TEST(modRs, RsIzGridaVrednostiIFormati) {
                                         "Čačak|2|-123,00|14.05.09| |0,1235", "<N>|12||<N>| |<N>"}));
 }
 
-// A quantity's field prints as typed, up to four decimals, whatever the caller's places; other
-// numbers keep them, and none cuts the whole part.
+// A quantity's field (named so, or declared by the print) prints as typed, up to four decimals,
+// whatever the caller's places; other numbers keep them, and none cuts the whole part.
 TEST(modRs, StampaKolicineKaoOtkucane) {
     struct Slucaj {
         const char* polje;
         int decimala;
         double v;
         const char* tekst;
+        const char* kolicine = "";
     };
     const Slucaj slucajevi[] = {
         {"Sipor_Kolicina", 2, 3.333, "3,333"},
@@ -87,13 +88,18 @@ TEST(modRs, StampaKolicineKaoOtkucane) {
         {"Kolicina", 0, 3.333, "3"},
         {"Iznos", 2, 3.333, "3,33"},
         {"Sipor_Rabat", 2, 7.5, "7,50"},
+        {"Spop_Stanje_Popis", 2, 3.333, "3,333", "Spop_Stanje_Lager,spop_stanje_popis"},
+        {"Stanje", 2, 3.333, "3,333", "Izdato, Stanje"},
+        {"Stanje_Visak", 2, 3.333, "3,33", "Stanje"},  // a whole name, not a part of one
+        {"Spop_Stanje_Lager", 2, 3.333, "3,33"},
     };
     for (const Slucaj& c : slucajevi) {
         const QString polje = QString::fromLatin1(c.polje);
         RecordSet rs = RecordSet::napravi({{polje, AdoTip::adDouble, 8}});
         rs.dodajRed({c.v});
         rs.zavrsiUcitavanje();
-        const StampaGrida stampa(rs, {{polje, polje, 1000}}, false, c.decimala);
+        const StampaGrida stampa(rs, {{polje, polje, 1000}}, false, c.decimala,
+                                 QString::fromLatin1(c.kolicine));
         EXPECT_EQ(stampa.tekst(0, c.v).toString(), QString::fromLatin1(c.tekst))
             << c.polje << " " << c.decimala;
     }
