@@ -11,7 +11,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Isplate_FL_Vrste_List"),
         QStringLiteral("F_Isplate_Fizickim_Licima_Kartica"),
         QStringLiteral("F_Isplate_Fizickim_Licima_List"),
-        QStringLiteral("F_Komore"),
         QStringLiteral("F_M4_List"),
         QStringLiteral("F_OS_Po_Grupama_List"),
         QStringLiteral("F_OS_Po_Kontima_List"),

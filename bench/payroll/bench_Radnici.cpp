@@ -11,6 +11,7 @@
 #include "app/Moduli.h"
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
+#include "bench/payroll/Doprinosi.h"
 #include "bench/payroll/Krediti.h"
 #include "bench/payroll/Plate.h"
 #include "core/modBaza.h"
@@ -156,7 +157,8 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks();
         bench::zatvoriGlavnu(db);
         const bool plate = bench::meriPlate(m);
-        return bench::meriKredite(m) && plate;
+        const bool doprinosi = bench::meriDoprinose(m);
+        return bench::meriKredite(m) && plate && doprinosi;
     });
     benchmark::Shutdown();
     return rez;

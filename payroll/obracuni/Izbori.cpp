@@ -1,5 +1,6 @@
 #include "payroll/obracuni/Izbori.h"
 
+#include "core/Izbori.h"
 #include "core/modDatumi.h"
 #include "core/modStandardneFunkcije.h"
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
@@ -67,6 +68,16 @@ IzborOkvir::Opis F_TOP_Izbor::opis() {
             .rezultati = {{"Top_Id", V::Ceo}, {"Top_NAZIV"}},
             .okvirPretrage = "Frame2",
             .okvirDugmadi = "Frame1"};
+}
+
+int IzaberiOsobeOD() {
+    izbori::Opcije& o = izbori::opcije();
+    o.lngBrojOpcija = 3;
+    const char* const opcije[] = {"Radnici", "Osniva~i", "I radnici i osniva~i"};
+    for (int i = 0; i < 5; ++i) o.naziv(i) = i < 3 ? QString::fromUtf8(opcije[i]) : QString();
+    o.lngOpcija = 0;
+    izbori::Prikazi(o);
+    return o.lngOpcija;
 }
 
 }  // namespace zorel

@@ -20,4 +20,8 @@ struct F_TOP_Izbor {
     static IzborOkvir::Opis opis();
 };
 
+// The persons of the OD breakdown through Izb_Opcije: 1 "Radnici", 2 "Osniva~i", 3 "I
+// radnici i osniva~i", 0 when cancelled.
+int IzaberiOsobeOD();
+
 }  // namespace zorel

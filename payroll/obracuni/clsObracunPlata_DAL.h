@@ -1,7 +1,8 @@
 // clsObracunPlata_DAL: each member runs one procedure of the payroll runs through its DBAccess.
 // Dodaj, Izmeni and IzmeniNajmanjuZarade report an error ("DAL.Obracun plata") and give 0
 // (false); the others show nothing of their own and give an empty result (-1 for the average
-// hour values).
+// hour values and the other scalar members). DodajDoprinos and IzmeniDoprinos report an error
+// and give 0 (false); PostojiPenzionerNaObracunu reports one and gives false.
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
@@ -14,6 +15,8 @@ namespace zorel {
 class clsObracunPlata_DAL {
   public:
     RecordSet Izlistaj();
+    // The active firm's runs (Op_Id, Op_Mesec) whose month lies between the two days.
+    RecordSet IzlistajZaPeriod(const QDateTime& datOd, const QDateTime& datDo);
     RecordSet Vidi(int lngOpId);
     RecordSet VidiNajnoviju();
     // The run of the active firm, its month taken as the first day of that month.
@@ -27,8 +30,45 @@ class clsObracunPlata_DAL {
     double DajProsecnuVrednostCasa(int lngOpId, int lngRadId);
     double DajProsecnuVrednostCasaZaDrzavu(int lngOpId, int lngRadId);
 
+    // The firm's chamber contributions.
+    RecordSet IzlistajDoprinose();
+    // The new Dop_Id; -1 when the procedure gave none.
+    int DodajDoprinos(int intRedBr, const QString& strNaziv, const QString& strTekuciRacun,
+                      double dblProcenat);
+    bool IzmeniDoprinos(int lngDopId, int intRedBr, const QString& strNaziv,
+                        const QString& strTekuciRacun, double dblProcenat, bool blnAktivan);
+    bool BrisiDoprinos(int lngDopId);
+    // The run's payable contribution and tax lines for the active firm.
+    RecordSet IzlistajUplatneDoprinose(int lngOpId);
+
+    // The run's payments: salaries by bank and by employee of one bank row, loan instalments
+    // by creditor, by group loan of one creditor row and by employee, self-contributions.
+    RecordSet IzlistajZbirnoVirmaneZaPlate(int lngOpId);
+    RecordSet IzlistajVirmaneZaPlate(int lngOpId, int lngBankaId, bool blnKnjizica);
+    RecordSet IzlistajRateKreditaZbirnoPoKreditorima(int lngOpId);
+    RecordSet IzlistajRateKreditaZbirnoPoGrupama(int lngOpId, int lngPlId, int lngTrId);
+    RecordSet IzlistajRateKredita(int lngOpId, int lngTrId, int lngGkrId);
+    RecordSet IzlistajMesneSamodoprinose(int lngOpId);
+    // The element's dinars over the run (0 when the run has none of it).
+    double SumirajStavku(int lngOpId, const QString& strNazivStavke);
+    // The net pay of the run paid in cash (true) or to accounts (false).
+    double NetoZaIsplatuRadnicima(int lngOpId, bool blnGotovina);
+    RecordSet IzlistajZbirniObracun(int lngOpId);
+    RecordSet IzlistajNZ1(int lngOpId);
+    RecordSet IzlistajM4(int intGodina, bool blnOsnivaci);
+    RecordSet IzlistajPPP2(int intGodina);
+    RecordSet IzlistajPPP3(int intGodina);
+    RecordSet IzlistajPPP3_Za_Pojedinacni(int intGodina, int lngFlId, int intOPJ, int intGrupa);
+    int DajBrojPrimalacaPPP(int intGodina);
+    RecordSet Izlistaj_PPP_Primaoce(int intGodina);
+    double DajProcenatElementa(int lngOpId, const QString& strNazivStavke);
+    bool PostojiPenzionerNaObracunu(int lngOpId);
+    RecordSet Izlistaj_OPJ_Specifikaciju(int lngOpId);
+    RecordSet Izlistaj_OD_Specifikaciju(int lngOpId, bool blnRadnici, bool blnOsnivaci);
+
   private:
     DBAccess& dba();
+    RecordSet lista(const char* clan, const char* procedura, const DBAccess::Lista& parametri);
     std::optional<DBAccess> dba_;
 };
 

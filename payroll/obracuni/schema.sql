@@ -74,3 +74,19 @@ CREATE TABLE Stavke_Plata (
 );
 CREATE UNIQUE INDEX UX_Stavke_Plata_Plt_Sop ON Stavke_Plata (Plt_Id, Sop_Id);
 CREATE INDEX IX_Stavke_Plata_Sop ON Stavke_Plata (Sop_Id);
+-- @verzija 2
+-- The firm's chamber contributions: a share of a salary element's run total (or that total
+-- itself), paid to the row's account. The element and the share flag are kept in the database
+-- only; a new row takes the total gross and the share.
+CREATE TABLE Doprinosi (
+    Dop_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Dop_Red_Br INTEGER DEFAULT 0 NOT NULL,
+    Dop_Naziv VARCHAR(100),
+    Dop_Tekuci_Racun VARCHAR(30),
+    Dop_Procenat DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    Dop_Aktivan LOGICKI DEFAULT -1 NOT NULL,
+    Dop_Element VARCHAR(70) DEFAULT 'UKUPNA_BRUTO_ZARADA' NOT NULL,
+    Dop_Racunaj_Procenat LOGICKI DEFAULT -1 NOT NULL
+);
+CREATE INDEX IX_Doprinosi_Kom ON Doprinosi (Kom_Id, Dop_Red_Br);
