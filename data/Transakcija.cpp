@@ -3,6 +3,7 @@
 #include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/OdlozeniUpis.h"
+#include "data/Sql.h"
 #include "data/SqliteVeza.h"
 #include "data/TehnickaGreska.h"
 #include "data/TestKuka.h"
@@ -166,6 +167,88 @@ quint64 Transakcija::oznaka(const QSqlDatabase& db) {
 int Transakcija::dubina(const QSqlDatabase& db) {
     auto it = stanja().constFind(db.connectionName());
     return it == stanja().constEnd() ? 0 : it->dubina;
+}
+
+namespace {
+// Savepoints nest with their guards, so one name serves them all: a statement names the latest.
+const QString kTacka = QStringLiteral(" zorel_tacka");
+}  // namespace
+
+TackaPovratka::TackaPovratka(const QSqlDatabase& db) : db_(db) {
+    Stanje& s = stanja()[db_.connectionName()];
+    if (s.dubina == 0) throw greskaTransakcija(QStringLiteral("Transakcija nije u toku."));
+    if (s.samoPovratak) throw greskaTransakcija(QStringLiteral("Transakcija je ponistena."));
+    pred_ = s.predPotvrdom.size();
+    posle_ = s.posleOdbacivanja.size();
+    try {
+        Sql::izvrsi(db_, QStringLiteral("SAVEPOINT") + kTacka);
+    } catch (...) {
+        s.samoPovratak = true;
+        throw;
+    }
+}
+
+TackaPovratka::~TackaPovratka() {
+    if (!zavrsen_) vrati();
+}
+
+void TackaPovratka::Potvrdi() {
+    if (zavrsen_) return;
+    Stanje& s = stanja()[db_.connectionName()];
+    if (s.samoPovratak) {
+        vrati();
+        throw greskaTransakcija(QStringLiteral("Transakcija je ponistena."));
+    }
+    zavrsen_ = true;
+    try {
+        Sql::izvrsi(db_, QStringLiteral("RELEASE SAVEPOINT") + kTacka);
+    } catch (...) {
+        s.samoPovratak = true;
+        throw;
+    }
+}
+
+// Back to the savepoint: what was sent since (statements still queued go first and are undone
+// with it) and the work tied to it are undone, and the transaction is usable again. When that
+// cannot be done it stays rollback-only. Nothing escapes (it also runs from the destructor).
+void TackaPovratka::vrati() {
+    zavrsen_ = true;
+    auto it = stanja().find(db_.connectionName());
+    if (it == stanja().end() || it->dubina == 0) return;
+    Stanje& s = *it;
+    if (OdlozeniUpis::drzi(db_)) {
+        s.samoPovratak = true;
+        return;
+    }
+    const QString povratak = QStringLiteral("ROLLBACK TO SAVEPOINT") + kTacka;
+    bool vraceno = false;
+    // A queued statement's failure is raised by the first try, which sends it.
+    for (int pokusaj = 0; pokusaj < 2 && !vraceno; ++pokusaj) {
+        try {
+            Sql::izvrsi(db_, povratak);
+            Sql::izvrsi(db_, QStringLiteral("RELEASE SAVEPOINT") + kTacka);
+            vraceno = true;
+        } catch (...) {
+        }
+    }
+    if (!vraceno) {
+        s.samoPovratak = true;
+        return;
+    }
+    s.samoPovratak = false;
+    if (s.predPotvrdom.size() > pred_) s.predPotvrdom.resize(pred_);
+    std::vector<std::function<void()>> posle;
+    if (s.posleOdbacivanja.size() > posle_) {
+        posle.assign(std::make_move_iterator(s.posleOdbacivanja.begin() + qsizetype(posle_)),
+                     std::make_move_iterator(s.posleOdbacivanja.end()));
+        s.posleOdbacivanja.resize(posle_);
+    }
+    for (auto& f : posle) {
+        try {
+            f();
+        } catch (...) {
+        }
+    }
 }
 
 void Transakcija::zaboravi(const QString& konekcija) {

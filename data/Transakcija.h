@@ -49,4 +49,27 @@ class Transakcija {
     bool zavrsen_ = false;
 };
 
+// A savepoint in db's transaction in progress: what runs while it lives is undone alone when it
+// ends without Potvrdi, and the transaction goes on, also when a failure inside marked it
+// rollback-only; the work tied to the transaction meanwhile (predPotvrdom, posleOdbacivanja)
+// goes with it. Writes still held back then (OdlozeniUpis) cannot be undone alone: the whole
+// transaction is rollback-only. Greska when db has no transaction in progress or it is
+// rollback-only already.
+class TackaPovratka {
+  public:
+    explicit TackaPovratka(const QSqlDatabase& db);
+    ~TackaPovratka();
+    TackaPovratka(const TackaPovratka&) = delete;
+    TackaPovratka& operator=(const TackaPovratka&) = delete;
+    // Keeps the work; Greska (after undoing it) when a failure inside marked it rollback-only.
+    void Potvrdi();
+
+  private:
+    void vrati();
+    QSqlDatabase db_;
+    QString ime_;
+    size_t pred_ = 0, posle_ = 0;
+    bool zavrsen_ = false;
+};
+
 }  // namespace zorel

@@ -311,10 +311,9 @@ void F_OS_List::DodavanjeNizaInventarnihBrojeva() {
 // ---- Copies into a business unit's database
 
 void F_OS_List::prenesi(const QVector<QPair<int, int>>& sredstva) {
+    // The messages come once the moves have ended, none while a unit's transaction is open.
     bool sve = true;
-    const clsOS_BUS::SerijaPrenosa serija(os_);
-    for (const auto& [osId, ojId] : sredstva) {
-        const PrenosOS r = os_.PrenosOsnovnogSredstvaNaPoslovnuJedinicu(osId, ojId, 0);
+    for (const PrenosOS r : os_.PrenosNaPoslovneJedinice(sredstva)) {
         if (r == PrenosOS::NemaPJ)
             modOpsti::PrikaziPoruku(4, 4, kNaslovPrenosaOS, S("PJ ne postoji"));
         sve = sve && r == PrenosOS::Preneto;

@@ -4,13 +4,11 @@
 #pragma once
 #include "assets/os/clsOS_DAL.h"
 
+#include <QList>
+#include <QPair>
 #include <memory>
 
 namespace zorel {
-
-namespace modBaza {
-class VezaPrenosa;
-}
 
 // How a move of an asset into a business unit's database ended.
 enum class PrenosOS {
@@ -58,24 +56,13 @@ class clsOS_BUS {
     // before anything is written, the partner mapping's message for a supplier without tax
     // number (the asset then goes without supplier).
     PrenosOS PrenosOsnovnogSredstvaNaPoslovnuJedinicu(int lngOsId, int lngOjId, int lngPjId);
-    // While one lives, the moves of this object keep the unit's connection open from one asset
-    // to the next (each still in its own transaction), with the business units found in the
-    // main database and the rows found or made in the unit's (a status made for one asset is
-    // used by the next); the connection and the string are put back when it ends.
-    class SerijaPrenosa {
-      public:
-        explicit SerijaPrenosa(clsOS_BUS& os) : os_(os) { os_.serija_ = true; }
-        ~SerijaPrenosa() {
-            os_.serija_ = false;
-            os_.vezaPrenosa_.reset();
-            os_.kes_.reset();
-        }
-        SerijaPrenosa(const SerijaPrenosa&) = delete;
-        SerijaPrenosa& operator=(const SerijaPrenosa&) = delete;
-
-      private:
-        clsOS_BUS& os_;
-    };
+    // The same for each (asset, org unit) in turn, into the unit of each org unit's code: the
+    // main database is read and the mapping's messages shown before the first write; then the
+    // assets of one business unit go in one transaction on its connection, each whole or not at
+    // all (a savepoint each: one that fails leaves the others), what one found or made there
+    // used by the next. The outcome of each, in order; a unit whose commit fails is reported
+    // once and all its assets fail.
+    QVector<PrenosOS> PrenosNaPoslovneJedinice(const QVector<QPair<int, int>>& sredstva);
 
     // The first and last purchase dates the lists put for a zero bound.
     static QDateTime PrviDatum();
@@ -85,17 +72,10 @@ class clsOS_BUS {
   private:
     bool lista(const char* clan, RecordSet& rs, const std::function<RecordSet(clsOS_DAL&)>& f);
     std::unique_ptr<clsOS_DAL> dal_;
-    struct Odrediste {
-        PrenosOS ishod;
-        QString konString;
+    struct ZahtevPrenosa {
+        int lngOsId, lngOjId, lngPjId;
     };
-    // The unit's connection string for the org unit (NemaPJ or Greska: none).
-    Odrediste odredistePrenosa(int lngOjId, int lngPjId);
-    struct KesPrenosa;
-    bool serija_ = false;
-    // Held within a SerijaPrenosa: the unit's connection and what the moves found there.
-    std::shared_ptr<modBaza::VezaPrenosa> vezaPrenosa_;
-    std::shared_ptr<KesPrenosa> kes_;
+    QVector<PrenosOS> prenesi(const QVector<ZahtevPrenosa>& zahtevi);
 };
 
 }  // namespace zorel

@@ -46,27 +46,18 @@ struct NeuspehPrenosa {};
 
 [[noreturn]] void neuspehPrenosa(const char*) { throw NeuspehPrenosa{}; }
 
-}  // namespace
-
-// What a series of moves has found: the business unit's connection string of each org unit in
-// the main database, and the rows found or made in the unit's database by their keys (kept
-// only once the asset that made them was committed).
-struct clsOS_BUS::KesPrenosa {
-    struct Odrediste {
-        PrenosOS ishod = PrenosOS::Preneto;
-        QString konString;
-    };
-    QHash<qint64, Odrediste> odredista;
-    struct Jedinica {
-        bool statusiProcitani = false;
-        QHash<QString, int> statusi, grupe, konta, oj, jm;
-        QHash<int, int> partneri;  // by the main database's Pl_Id
-    };
-    QString konString;  // the unit `jedinica` belongs to
-    Jedinica jedinica;
+// Where the assets of an org unit go: the business unit's connection string found through the
+// main database.
+struct Odrediste {
+    PrenosOS ishod = PrenosOS::Preneto;
+    QString konString;
 };
-
-namespace {
+// The rows found or made in a unit's database by their keys.
+struct Jedinica {
+    bool statusiProcitani = false;
+    QHash<QString, int> statusi, grupe, konta, oj, jm;
+    QHash<int, int> partneri;  // by the main database's Pl_Id
+};
 
 // The id of `kljuc` in `kes`, else what `nadji` gives (0 or less: none), remembered when found.
 template <typename K, typename F>
@@ -90,13 +81,12 @@ int kontoUJedinici(QHash<QString, int>& konta, const QString& konto, const QStri
     return id;
 }
 
-}  // namespace
-
-clsOS_BUS::Odrediste clsOS_BUS::odredistePrenosa(int lngOjId, int lngPjId) {
+// The unit's connection string for the org unit (NemaPJ or Greska: none).
+Odrediste odredistePrenosa(QHash<qint64, Odrediste>& odredista, int lngOjId, int lngPjId) {
     const qint64 kljuc = (qint64(lngOjId) << 32) | quint32(lngPjId);
-    const auto i = kes_->odredista.constFind(kljuc);
-    if (i != kes_->odredista.constEnd()) return {i->ishod, i->konString};
-    KesPrenosa::Odrediste o;
+    const auto i = odredista.constFind(kljuc);
+    if (i != odredista.constEnd()) return *i;
+    Odrediste o;
     clsOJ oj;
     oj.Vidi(lngOjId);
     const QString sifraOJ = ImaTekuciSlog(oj.rsJedan) ? tekstOS(oj.rsJedan, "Oj_Sifra") : QString();
@@ -117,137 +107,178 @@ clsOS_BUS::Odrediste clsOS_BUS::odredistePrenosa(int lngOjId, int lngPjId) {
             }
         if (o.konString.isEmpty()) o.ishod = PrenosOS::Greska;
     }
-    kes_->odredista.insert(kljuc, o);
-    return {o.ishod, o.konString};
+    odredista.insert(kljuc, o);
+    return o;
 }
+
+// An asset read from the main database, to be written into its unit's.
+struct Priprema {
+    int indeks;
+    QString konString;
+    RecordSet a;  // the asset today in its org unit
+    int plIzvor;  // its supplier in the main database; 0 without tax number
+};
+
+// Writes one asset into the unit's database on cnPrenos, finding or making there what it
+// names (remembered in `j`); NeuspehPrenosa or a Greska when a step fails.
+void upisiSredstvo(clsOS_BUS& os, const Priprema& p, Jedinica& j) {
+    const RecordSet& a = p.a;
+    if (!j.statusiProcitani) {
+        clsStatus_OS statusi;
+        statusi.IzlistajNaUdaljenomServeru();
+        if (!statusi.rsLista.IsOpen()) neuspehPrenosa("Statusi");
+        for (RecordSet r = statusi.rsLista.Clone(); !r.Eof(); r.MoveNext())
+            if (!j.statusi.contains(tekstOS(r, "Stos_Sifra")))
+                j.statusi.insert(tekstOS(r, "Stos_Sifra"), idOS(r, "Stos_Id"));
+        j.statusiProcitani = true;
+    }
+
+    // Found or made there; below 0 when the search or the making failed.
+    clsPravnaLica_BUS pl;
+    const int plId = p.plIzvor > 0
+                         ? zapamceno(j.partneri, p.plIzvor,
+                                     [&] { return pl.NadjiPlIdNaServeruZaPrenos(p.plIzvor); })
+                         : 0;
+    if (plId < 0) neuspehPrenosa("Dobavljac");
+
+    int amgrId = 0;
+    if (idOS(a, "Amgr_Id") > 0) {
+        amgrId = zapamceno(j.grupe, tekstOS(a, "Amgr_Sifra"), [&] {
+            clsAmortizacioneGrupe grupe;
+            const int n = grupe.NadjiPoSifri(tekstOS(a, "Amgr_Sifra"), true);
+            if (n >= 1) return n;
+            grupe.Vidi(idOS(a, "Amgr_Id"));
+            if (!ImaTekuciSlog(grupe.rsJedno)) neuspehPrenosa("Amortizaciona grupa");
+            kontoUJedinici(j.konta, tekstOS(grupe.rsJedno, "Kon_Konto"),
+                           tekstOS(grupe.rsJedno, "Kon_Naziv"));
+            return grupe.Dodaj(idOS(grupe.rsJedno, "Va_Id"), 0, 0, tekstOS(a, "Amgr_Sifra"),
+                               tekstOS(a, "Amgr_Naziv"), brojOS(a, "Amgr_Stopa_Amortizacije"),
+                               true);
+        });
+        if (amgrId <= 0) neuspehPrenosa("Amortizaciona grupa");
+    }
+
+    const int ojId = zapamceno(j.oj, tekstOS(a, "Oj_Sifra"),
+                               [&] { return clsOJ().NadjiPoSifri(tekstOS(a, "Oj_Sifra"), true); });
+    if (ojId <= 0) neuspehPrenosa("Organizaciona jedinica");
+
+    const int konId = kontoUJedinici(j.konta, tekstOS(a, "Kon_Konto"), tekstOS(a, "Kon_Naziv"));
+    const int jmId = zapamceno(j.jm, tekstOS(a, "Jm_NAZIV"), [&] {
+        return clsJM().NadjiPoNazivuUPoslovnojJedinici(tekstOS(a, "Jm_NAZIV"),
+                                                       tekstOS(a, "Jm_Oznaka"));
+    });
+    if (jmId <= 0) neuspehPrenosa("Jedinica mere");
+    const int postojeci = os.NadjiPoInventarnomBroju(tekstOS(a, "Os_Inventarni_Broj"), true);
+
+    const int stosId = zapamceno(j.statusi, tekstOS(a, "Stos_Sifra"), [&] {
+        clsStatus_OS glavni;
+        glavni.Vidi(idOS(a, "Stos_Id_Trenutni"));
+        if (!ImaTekuciSlog(glavni.rsJedno)) neuspehPrenosa("Status");
+        const RecordSet& st = glavni.rsJedno;
+        const auto da = [&st](const char* polje) {
+            return DajLogickoPolja(st.value(QLatin1String(polje)));
+        };
+        return clsStatus_OS().Dodaj(tekstOS(st, "Stos_Sifra"), tekstOS(st, "Stos_Naziv"),
+                                    da("Stos_Amortizacija"), da("Stos_Revalorizacija"),
+                                    da("Stos_Aktivno"), da("Stos_Popis"), true);
+    });
+    if (stosId <= 0) neuspehPrenosa("Status");
+
+    OsnovnoSredstvo z = zapis::izReda(a, kOsnovnoSredstvo);
+    z.lngAmgrId = amgrId;
+    z.lngStosId = stosId;
+    z.lngKaosId = 0;
+    z.lngOjId = ojId;
+    z.lngKonId = konId;
+    z.lngLosId = 0;
+    z.lngJmId = jmId;
+    z.lngFlId = 0;
+    z.lngPlId = plId;
+    z.lngKolicina = int(ZaokruziNaParno(brojOS(a, "Kolicina"), 0));
+    z.dblNabavnaVrednost = brojOS(a, "Nabavna_Vrednost");
+    z.dblTrenutnaVrednost = brojOS(a, "Trenutna_Vrednost");
+    z.dblOtpisanaVrednost = brojOS(a, "Otpisana_Vrednost");
+    const bool upisano = postojeci > 0
+                             ? os.Izmeni(postojeci, z, true)
+                             : os.Dodaj(z, DajLogickoPolja(a.value(S("Os_Do_5g"))), true) > 0;
+    if (!upisano) neuspehPrenosa("Osnovno sredstvo");
+}
+
+void prijaviPrenos(const std::exception& e) {
+    modOpsti::PrijaviGresku(e, S("BUS.Osnovna_Sredstva"),
+                            S("PrenosOsnovnogSredstvaNaPoslovnuJedinicu"));
+}
+
+}  // namespace
 
 PrenosOS clsOS_BUS::PrenosOsnovnogSredstvaNaPoslovnuJedinicu(int lngOsId, int lngOjId,
                                                              int lngPjId) {
-    // Outside a series the connection and what was found go with this call.
-    struct Pusti {
-        clsOS_BUS& os;
-        ~Pusti() {
-            if (os.serija_) return;
-            os.vezaPrenosa_.reset();
-            os.kes_.reset();
-        }
-    } pusti{*this};
-    if (!kes_) kes_ = std::make_shared<KesPrenosa>();
-    const Odrediste cilj = odredistePrenosa(lngOjId, lngPjId);
-    if (cilj.ishod != PrenosOS::Preneto) return cilj.ishod;
+    return prenesi({{lngOsId, lngOjId, lngPjId}}).value(0, PrenosOS::Greska);
+}
 
-    // The asset today in the org unit, from the main database. A supplier without tax number
-    // is reported by its mapping now, before the unit's transaction, and left out.
-    if (!Vidi(lngOsId, QDateTime(Sat::danas(), QTime()), lngOjId) || !ImaTekuciSlog(rsJedno))
-        return PrenosOS::Greska;
-    const RecordSet a = rsJedno.Clone();
-    int plIzvor = idOS(a, "Pl_Id");
-    clsPravnaLica_BUS pl;
-    if (plIzvor > 0 && tekstOS(a, "Pl_PIB").isEmpty()) {
-        pl.NadjiPlIdNaServeruZaPrenos(plIzvor);
-        plIzvor = 0;
+QVector<PrenosOS> clsOS_BUS::PrenosNaPoslovneJedinice(const QVector<QPair<int, int>>& sredstva) {
+    QVector<ZahtevPrenosa> zahtevi;
+    zahtevi.reserve(sredstva.size());
+    for (const auto& [os, oj] : sredstva) zahtevi.push_back({os, oj, 0});
+    return prenesi(zahtevi);
+}
+
+QVector<PrenosOS> clsOS_BUS::prenesi(const QVector<ZahtevPrenosa>& zahtevi) {
+    QVector<PrenosOS> ishodi(zahtevi.size(), PrenosOS::Greska);
+    QHash<qint64, Odrediste> odredista;
+    // First every read of the main database, and the messages of a supplier without tax
+    // number (the asset then goes without supplier), before anything is written.
+    std::vector<Priprema> pripreme;
+    QStringList jedinice;  // in the order of their first asset
+    for (int i = 0; i < zahtevi.size(); ++i) {
+        const ZahtevPrenosa& z = zahtevi[i];
+        const Odrediste cilj = odredistePrenosa(odredista, z.lngOjId, z.lngPjId);
+        ishodi[i] = cilj.ishod;
+        if (cilj.ishod != PrenosOS::Preneto) continue;
+        ishodi[i] = PrenosOS::Greska;
+        if (!Vidi(z.lngOsId, QDateTime(Sat::danas(), QTime()), z.lngOjId) ||
+            !ImaTekuciSlog(rsJedno))
+            continue;
+        Priprema p{i, cilj.konString, rsJedno.Clone(), 0};
+        p.plIzvor = idOS(p.a, "Pl_Id");
+        if (p.plIzvor > 0 && tekstOS(p.a, "Pl_PIB").isEmpty()) {
+            clsPravnaLica_BUS().NadjiPlIdNaServeruZaPrenos(p.plIzvor);
+            p.plIzvor = 0;
+        }
+        if (!jedinice.contains(p.konString)) jedinice << p.konString;
+        pripreme.push_back(std::move(p));
     }
 
-    try {
-        if (!vezaPrenosa_ || kes_->konString != cilj.konString) {
-            vezaPrenosa_.reset();
-            kes_->jedinica = {};
-            vezaPrenosa_ = std::make_shared<modBaza::VezaPrenosa>(cilj.konString);
-            kes_->konString = cilj.konString;
+    // Then each unit's assets in one transaction on its connection, a savepoint each.
+    for (const QString& konString : jedinice) {
+        std::vector<int> preneti;
+        try {
+            const modBaza::VezaPrenosa veza(konString);
+            const QSqlDatabase db = modBaza::cnPrenos();
+            Transakcija t(db);
+            Jedinica j;
+            for (const Priprema& p : pripreme) {
+                if (p.konString != konString) continue;
+                try {
+                    TackaPovratka tacka(db);
+                    Jedinica posle = j;
+                    upisiSredstvo(*this, p, posle);
+                    tacka.Potvrdi();
+                    j = std::move(posle);
+                    preneti.push_back(p.indeks);
+                } catch (const NeuspehPrenosa&) {
+                } catch (const std::exception& e) {
+                    prijaviPrenos(e);
+                }
+            }
+            t.Potvrdi();
+        } catch (const std::exception& e) {
+            prijaviPrenos(e);
+            continue;
         }
-        // What this asset finds or makes counts for the next ones once it is committed.
-        KesPrenosa::Jedinica j = kes_->jedinica;
-        Transakcija t(modBaza::cnPrenos());
-
-        if (!j.statusiProcitani) {
-            clsStatus_OS statusi;
-            statusi.IzlistajNaUdaljenomServeru();
-            if (!statusi.rsLista.IsOpen()) neuspehPrenosa("Statusi");
-            for (RecordSet r = statusi.rsLista.Clone(); !r.Eof(); r.MoveNext())
-                if (!j.statusi.contains(tekstOS(r, "Stos_Sifra")))
-                    j.statusi.insert(tekstOS(r, "Stos_Sifra"), idOS(r, "Stos_Id"));
-            j.statusiProcitani = true;
-        }
-
-        // Found or made there; below 0 when the search or the making failed.
-        const int plId = plIzvor > 0
-                             ? zapamceno(j.partneri, plIzvor,
-                                         [&] { return pl.NadjiPlIdNaServeruZaPrenos(plIzvor); })
-                             : 0;
-        if (plId < 0) neuspehPrenosa("Dobavljac");
-
-        int amgrId = 0;
-        if (idOS(a, "Amgr_Id") > 0) {
-            amgrId = zapamceno(j.grupe, tekstOS(a, "Amgr_Sifra"), [&] {
-                clsAmortizacioneGrupe grupe;
-                const int n = grupe.NadjiPoSifri(tekstOS(a, "Amgr_Sifra"), true);
-                if (n >= 1) return n;
-                grupe.Vidi(idOS(a, "Amgr_Id"));
-                if (!ImaTekuciSlog(grupe.rsJedno)) neuspehPrenosa("Amortizaciona grupa");
-                kontoUJedinici(j.konta, tekstOS(grupe.rsJedno, "Kon_Konto"),
-                               tekstOS(grupe.rsJedno, "Kon_Naziv"));
-                return grupe.Dodaj(idOS(grupe.rsJedno, "Va_Id"), 0, 0, tekstOS(a, "Amgr_Sifra"),
-                                   tekstOS(a, "Amgr_Naziv"), brojOS(a, "Amgr_Stopa_Amortizacije"),
-                                   true);
-            });
-            if (amgrId <= 0) neuspehPrenosa("Amortizaciona grupa");
-        }
-
-        const int ojId = zapamceno(j.oj, tekstOS(a, "Oj_Sifra"), [&] {
-            return clsOJ().NadjiPoSifri(tekstOS(a, "Oj_Sifra"), true);
-        });
-        if (ojId <= 0) return PrenosOS::Greska;  // the guard rolls back what was made
-
-        const int konId = kontoUJedinici(j.konta, tekstOS(a, "Kon_Konto"), tekstOS(a, "Kon_Naziv"));
-        const int jmId = zapamceno(j.jm, tekstOS(a, "Jm_NAZIV"), [&] {
-            return clsJM().NadjiPoNazivuUPoslovnojJedinici(tekstOS(a, "Jm_NAZIV"),
-                                                           tekstOS(a, "Jm_Oznaka"));
-        });
-        if (jmId <= 0) neuspehPrenosa("Jedinica mere");
-        const int postojeci = NadjiPoInventarnomBroju(tekstOS(a, "Os_Inventarni_Broj"), true);
-
-        const int stosId = zapamceno(j.statusi, tekstOS(a, "Stos_Sifra"), [&] {
-            clsStatus_OS glavni;
-            glavni.Vidi(idOS(a, "Stos_Id_Trenutni"));
-            if (!ImaTekuciSlog(glavni.rsJedno)) neuspehPrenosa("Status");
-            const RecordSet& st = glavni.rsJedno;
-            const auto da = [&st](const char* polje) {
-                return DajLogickoPolja(st.value(QLatin1String(polje)));
-            };
-            return clsStatus_OS().Dodaj(tekstOS(st, "Stos_Sifra"), tekstOS(st, "Stos_Naziv"),
-                                        da("Stos_Amortizacija"), da("Stos_Revalorizacija"),
-                                        da("Stos_Aktivno"), da("Stos_Popis"), true);
-        });
-        if (stosId <= 0) neuspehPrenosa("Status");
-
-        OsnovnoSredstvo z = zapis::izReda(a, kOsnovnoSredstvo);
-        z.lngAmgrId = amgrId;
-        z.lngStosId = stosId;
-        z.lngKaosId = 0;
-        z.lngOjId = ojId;
-        z.lngKonId = konId;
-        z.lngLosId = 0;
-        z.lngJmId = jmId;
-        z.lngFlId = 0;
-        z.lngPlId = plId;
-        z.lngKolicina = int(ZaokruziNaParno(brojOS(a, "Kolicina"), 0));
-        z.dblNabavnaVrednost = brojOS(a, "Nabavna_Vrednost");
-        z.dblTrenutnaVrednost = brojOS(a, "Trenutna_Vrednost");
-        z.dblOtpisanaVrednost = brojOS(a, "Otpisana_Vrednost");
-        const bool upisano = postojeci > 0
-                                 ? Izmeni(postojeci, z, true)
-                                 : Dodaj(z, DajLogickoPolja(a.value(S("Os_Do_5g"))), true) > 0;
-        if (!upisano) neuspehPrenosa("Osnovno sredstvo");
-        t.Potvrdi();
-        kes_->jedinica = std::move(j);
-        return PrenosOS::Preneto;
-    } catch (const NeuspehPrenosa&) {
-        return PrenosOS::Greska;
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, S("BUS.Osnovna_Sredstva"),
-                                S("PrenosOsnovnogSredstvaNaPoslovnuJedinicu"));
-        return PrenosOS::Greska;
+        for (const int i : preneti) ishodi[i] = PrenosOS::Preneto;
     }
+    return ishodi;
 }
 
 #undef S

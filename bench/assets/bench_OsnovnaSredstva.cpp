@@ -8,11 +8,13 @@
 //   (PostgreSQL: the server ZOREL_TEST_PG names)
 
 #include "app/Moduli.h"
+#include "assets/os/Stanje.h"
 #include "assets/os/clsOS_BUS.h"
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -21,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QSet>
+#include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -259,8 +263,8 @@ void pripremiJedinicu(const QSqlDatabase& db, const QString& konString) {
     gJedinica = konString;
 }
 
-QList<QPair<int, int>> zaPrenos() {
-    QList<QPair<int, int>> l;
+QVector<QPair<int, int>> zaPrenos() {
+    QVector<QPair<int, int>> l;
     RecordSet q =
         Sql::upit(modBaza::cnBaza(), s("SELECT Os_Id, Oj_Id FROM Osnovna_Sredstva ORDER BY Os_Id"));
     for (q.MoveFirst(); !q.Eof() && l.size() < gPrenos; q.MoveNext())
@@ -271,34 +275,58 @@ QList<QPair<int, int>> zaPrenos() {
 void BM_Prenos(benchmark::State& state) {
     const auto sredstva = zaPrenos();
     clsOS_BUS os;
-    for (auto _ : state) {
-        const clsOS_BUS::SerijaPrenosa serija(os);  // one command of the register
-        for (const auto& [osId, ojId] : sredstva)
-            if (os.PrenosOsnovnogSredstvaNaPoslovnuJedinicu(osId, ojId, 0) != PrenosOS::Preneto)
-                return state.SkipWithError("prenos");
-    }
+    for (auto _ : state)  // one command of the register
+        for (const PrenosOS r : os.PrenosNaPoslovneJedinice(sredstva))
+            if (r != PrenosOS::Preneto) return state.SkipWithError("prenos");
     state.SetItemsProcessed(state.iterations() * sredstva.size());
 }
 
-// Raw: the same rows written into the unit's database in one transaction, each asset's
-// values read from the main one first.
+// Raw: the same rows written into the unit's database in one transaction. Each asset's stored
+// values and its state today are read from the main one with the state's own statement, and
+// every value column it moves is written there by inventory number (the references stay as
+// the first move made them), through Qt SQL statements prepared once.
 void BM_PrenosSirovo(benchmark::State& state) {
     const auto sredstva = zaPrenos();
     const QSqlDatabase glavna = modBaza::cnBaza();
+    const QSet<QString> stanja{s("Os_Kolicina"), s("Os_Nabavna_Vrednost"),
+                               s("Os_Otpisana_Vrednost"), s("Os_Trenutna_Vrednost")};
+    QStringList dodele;
+    QVector<QString> kolone;
+    for (const KolonaOS& k : kOsnovnoSredstvo) {
+        const QString kolona = QLatin1String(k.kolona);
+        if (k.vrsta == zapis::Vrsta::Id || kolona == s("Os_Inventarni_Broj")) continue;
+        dodele << kolona + s(" = :") + kolona;
+        kolone << kolona;
+    }
+    QSqlQuery citaj(glavna);
+    citaj.setForwardOnly(true);
+    if (!citaj.prepare(assets::stanje::sa(s("o.Os_Id = :OsId")) + s("SELECT o.*, ") +
+                       assets::stanje::kolone(glavna) +
+                       s(" FROM os JOIN Osnovna_Sredstva o ON o.Os_Id = os.Os_Id "
+                         "LEFT JOIN ukupno u ON u.Os_Id = o.Os_Id")))
+        return state.SkipWithError("sirovo");
+    const QVariant dan =
+        Dijalekt::zaVezivanje(Dijalekt::motor(glavna), QDateTime(Sat::danas(), QTime()));
     for (auto _ : state) {
         QSqlDatabase j = modBaza::otvori(s("jedinicaSirovo"), gJedinica, false);
         {
             Transakcija t(j);
-            bench::SirovUpis citaj(glavna, s("SELECT Os_Inventarni_Broj, Os_Naziv, Os_Kolicina, "
-                                             "Os_Nabavna_Vrednost, Os_Otpisana_Vrednost FROM "
-                                             "Osnovna_Sredstva WHERE Os_Id = ?"));
-            bench::SirovUpis pisi(j, s("UPDATE Osnovna_Sredstva SET Os_Naziv = ?, Os_Kolicina = "
-                                       "?, Os_Nabavna_Vrednost = ?, Os_Otpisana_Vrednost = ? "
-                                       "WHERE Kom_Id = 1 AND Os_Inventarni_Broj = ?"));
+            QSqlQuery pisi(j);
+            if (!pisi.prepare(s("UPDATE Osnovna_Sredstva SET ") + dodele.join(s(", ")) +
+                              s(" WHERE Kom_Id = 1 AND Os_Inventarni_Broj = :Broj")))
+                return state.SkipWithError("sirovo");
             for (const auto& [osId, ojId] : sredstva) {
-                const auto r = citaj.redovi({osId});
-                if (r.empty()) return state.SkipWithError("sirovo");
-                pisi.izvrsi({r[0][1], r[0][2], r[0][3], r[0][4], r[0][0]});
+                citaj.bindValue(s(":OsId"), osId);
+                citaj.bindValue(s(":OjId"), Dijalekt::zaVezivanje(Dijalekt::motor(glavna), ojId));
+                citaj.bindValue(s(":Do"), dan);
+                if (!citaj.exec() || !citaj.next()) return state.SkipWithError("sirovo");
+                for (const QString& k : kolone) {
+                    const QString iz = stanja.contains(k) ? k.mid(3) : k;  // the state's
+                    pisi.bindValue(s(":") + k, citaj.value(iz));
+                }
+                pisi.bindValue(s(":Broj"), citaj.value(s("Os_Inventarni_Broj")));
+                citaj.finish();
+                if (!pisi.exec()) return state.SkipWithError("sirovo");
             }
             t.Potvrdi();
         }
@@ -338,10 +366,8 @@ int main(int argc, char** argv) {
         napuni(db);
         pripremiJedinicu(db, m.novaBaza("jedinica"));
         // The first move adds every asset there, so each measured one changes it.
-        clsOS_BUS os;
-        for (const auto& [osId, ojId] : zaPrenos())
-            if (os.PrenosOsnovnogSredstvaNaPoslovnuJedinicu(osId, ojId, 0) != PrenosOS::Preneto)
-                throw Greska(s("Bench"), s("prenos"));
+        for (const PrenosOS r : clsOS_BUS().PrenosNaPoslovneJedinice(zaPrenos()))
+            if (r != PrenosOS::Preneto) throw Greska(s("Bench"), s("prenos"));
         benchmark::RunSpecifiedBenchmarks();
         bench::zatvoriGlavnu(db);
         return true;

@@ -551,6 +551,32 @@ TEST_F(PrenosOSDb, Neuspesi) {
     EXPECT_EQ(uJedinici(S("SELECT Os_Inventarni_Broj FROM Osnovna_Sredstva")), S("41"));
 }
 
+// A series goes to its unit in one transaction, each asset whole or not at all: the one whose
+// write fails there is reported and leaves nothing (not the status it made), the others move;
+// an org unit without business unit is told apart.
+TEST_F(PrenosOSDb, Serija) {
+    const int a = sredstvo(S("41")), b = sredstvo(S("42")), c = sredstvo(S("43"));
+    const int bezPJ = sredstvo(S("44"), 1, 10.10, 0, oj2);
+    const int novi =
+        id(S("INSERT INTO Status_OS (Stos_Sifra, Stos_Naziv) VALUES ('8', 'Novi') "
+             "RETURNING Stos_Id"));
+    Sql::izvrsi(db(), S("UPDATE Osnovna_Sredstva SET Stos_Id = :s WHERE Os_Id = :o"),
+                {{S("s"), novi}, {S("o"), b}});
+    Sql::izvrsi(jedinica, S("CREATE TRIGGER kvar BEFORE INSERT ON Osnovna_Sredstva "
+                            "WHEN NEW.Os_Inventarni_Broj = '42' BEGIN SELECT RAISE(ABORT, 'kvar'); "
+                            "END"));
+    clsOS_BUS os;
+    EXPECT_EQ(os.PrenosNaPoslovneJedinice({{a, oj1}, {b, oj1}, {bezPJ, oj2}, {c, oj1}}),
+              (QVector<PrenosOS>{PrenosOS::Preneto, PrenosOS::Greska, PrenosOS::NemaPJ,
+                                 PrenosOS::Preneto}));
+    EXPECT_EQ(poruke.poruke.size(), 1u);  // the failed write, reported once
+    EXPECT_EQ(uJedinici(S("SELECT Os_Inventarni_Broj FROM Osnovna_Sredstva ORDER BY Os_Id")),
+              S("41;43"));
+    EXPECT_EQ(uJedinici(S("SELECT COUNT(*) FROM Status_OS WHERE Stos_Sifra = '8'")), S("0"));
+    EXPECT_EQ(sesija().strKonekcijaZaPrenos, S("Provider=SQLite;Data Source=prethodna.db"));
+    EXPECT_FALSE(modBaza::cnPrenos().isOpen());
+}
+
 // The register's moves: all selected rows only with a unit in the selection, "Gotovo." only
 // when every asset moved.
 TEST_F(PrenosOSDb, KomandeRegistra) {
