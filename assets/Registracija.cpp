@@ -6,10 +6,12 @@
 namespace zorel::assets {
 
 void registrujMeni();
+void registrujStanjeOS();
 
 void Registruj() {
     registrujSifarnike();
     registrujOS();
+    registrujStanjeOS();
     registrujMeni();
 }
 

@@ -1,25 +1,35 @@
 // The fixed assets' state on a day: 10,000 assets with five years of monthly depreciation
 // lines, 20,000 activities and 5,000 location changes; the register's list (s_OS_Lista), a
 // grouped list (s_OS_Lista_Po_Grupama) and the chooser's rows (s_OS_Izbor) against the state
-// summed raw in one query each (goal within 2 times). Then 1,000 assets moved into a business
-// unit's database against the same rows written raw in one transaction (goal within 3 times).
+// summed raw in one query each (goal within 2 times); the three grouped prints of the state
+// (first page and whole report) and the state screens' lists (by group, by account, the
+// overview) against the raw list query of the same rows (goal within 2 times). Then 1,000 assets
+// moved into a business unit's database against the same rows written raw in one transaction
+// (goal within 3 times).
 //
 //   bench_assets [benchmark flags] [--sredstava=N] [--prenos=N] [--motor=SQLite|PostgreSQL]
 //   (PostgreSQL: the server ZOREL_TEST_PG names)
 
 #include "app/Moduli.h"
+#include "assets/os/F_OS_Sel.h"
 #include "assets/os/Stanje.h"
 #include "assets/os/clsOS_BUS.h"
+#include "assets/os/rptOSStanje.h"
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
+#include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "ui/forma/Registar.h"
+#include "ui/forma/modRs.h"
+#include "ui/report/StranicaModel.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -30,6 +40,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 using namespace zorel;
 
@@ -237,6 +248,159 @@ void BM_IzborSirovo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * gSredstava);
 }
 
+// ---- The state by group, by account and by account and unit: screens and grouped prints
+
+constexpr int kKontaStanja = 6;
+
+// Each asset on one of six accounts.
+void pripremiKonta(const QSqlDatabase& db) {
+    Transakcija t(db);
+    for (int i = 0; i < kKontaStanja; ++i) {
+        const qint64 k = umetniBench(db,
+                                     "INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) "
+                                     "VALUES (1, :k, :n) RETURNING Kon_Id",
+                                     {{s("k"), s("02%1").arg(i)}, {s("n"), s("Konto %1").arg(i)}});
+        Sql::izvrsi(db, s("UPDATE Osnovna_Sredstva SET Kon_Id = :k WHERE Os_Id % 6 = :i"),
+                    {{s("k"), k}, {s("i"), i}});
+    }
+    t.Potvrdi();
+    Sql::izvrsi(db, s("ANALYZE"));
+}
+
+// The raw state with the asset's names, group and account (ordinary assets).
+QString sirovoPoSredstvima(const char* red) {
+    return s("SELECT r.Os_Id, r.Nab, r.Otp, r.Nab - r.Otp, o.Os_Inventarni_Broj, o.Os_Naziv, "
+             "g.Amgr_Sifra, g.Amgr_Naziv, k.Kon_Konto, k.Kon_Naziv, o.Oj_Id FROM (") +
+           QLatin1String(kSirovoStanje) +
+           s(" AND COALESCE(o.Os_Do_5g, 0) = 0) r JOIN Osnovna_Sredstva o ON o.Os_Id = r.Os_Id "
+             "LEFT JOIN Amortizacione_Grupe g ON g.Amgr_Id = o.Amgr_Id "
+             "LEFT JOIN Konta k ON k.Kon_Id = o.Kon_Id ORDER BY ") +
+           QLatin1String(red);
+}
+
+using rptOSStanje::Vrsta;
+
+bool listaStampe(clsOS_BUS& os, Vrsta v, const IzborOS& i) {
+    switch (v) {
+        case Vrsta::PoGrupama:
+            return os.IzlistajPoGrupamaAnaliticki(i);
+        case Vrsta::PoKontima:
+            return os.IzlistajPoKontimaAnaliticki(i);
+        default:
+            return os.IzlistajPoKontimaIOJ(i);
+    }
+}
+
+// A grouped print as its command makes it: the list, its 7-bit copy, the layout laid out; the
+// first page or every page.
+void BM_StampaStanja(benchmark::State& state, Vrsta v, bool sve) {
+    clsOS_BUS os;
+    IzborOS i;
+    i.lngStosId = 1;
+    int strana = 0;
+    for (auto _ : state) {
+        if (!listaStampe(os, v, i) || os.rsLista.RecordCount() == 0)
+            return state.SkipWithError("lista");
+        const auto model = rptOSStanje::napravi(v, {}).slozi(modRs::KopirajRsUYu(os.rsLista));
+        strana = 0;
+        while (model->stranica(strana) && (sve || strana == 0)) ++strana;
+        if (strana == 0 || (!sve && strana != 1)) return state.SkipWithError("strane");
+    }
+    if (sve) state.counters["strana"] = strana;
+    state.SetItemsProcessed(state.iterations() * os.rsLista.RecordCount());
+}
+
+// Raw: the same rows read by one query (per unit: the asset's own unit).
+void BM_StampaStanjaSirovo(benchmark::State& state, Vrsta v) {
+    const QString sql =
+        v == Vrsta::PoGrupama   ? sirovoPoSredstvima("g.Amgr_Sifra, o.Os_Inventarni_Broj, r.Os_Id")
+        : v == Vrsta::PoKontima ? sirovoPoSredstvima("k.Kon_Konto, o.Os_Inventarni_Broj, r.Os_Id")
+                                : s("SELECT x.Kon_Konto, x.Kon_Naziv, j.Oj_Sifra, j.Oj_Naziv, "
+                                    "SUM(x.Nab), SUM(x.Otp) FROM (") +
+                                      sirovoPoSredstvima("1") +
+                                      s(") x LEFT JOIN Organizacione_Jedinice j ON j.Oj_Id = "
+                                        "x.Oj_Id GROUP BY x.Kon_Konto, x.Kon_Naziv, j.Oj_Sifra, "
+                                        "j.Oj_Naziv ORDER BY x.Kon_Konto, j.Oj_Sifra");
+    for (auto _ : state)
+        if (bench::sirovUpit(modBaza::cnBaza(), sql, danasBench()) == 0)
+            return state.SkipWithError("sirovo");
+    state.SetItemsProcessed(state.iterations() * gSredstava);
+}
+
+// A screen opened by name on its confirmed selection, its list read into the grid, closed.
+void BM_EkranStanja(benchmark::State& state, const char* ime) {
+    Modalno::postaviRukovaoca([](QObject* o) {
+        if (auto* sel = qobject_cast<F_OS_Sel*>(o)) sel->blnSelektovati = true;
+        return 0;
+    });
+    int redova = 0;
+    for (auto _ : state) {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(ime)));
+        QMetaObject::invokeMethod(f.get(), "Show", Qt::DirectConnection);
+        redova = qobject_cast<Registar*>(f.get())->brojRedova();
+        if (redova == 0) return state.SkipWithError("ekran");
+        qobject_cast<QWidget*>(f.get())->close();
+    }
+    Modalno::postaviRukovaoca({});
+    state.SetItemsProcessed(state.iterations() * gSredstava);
+}
+
+void BM_PoKontimaSirovo(benchmark::State& state) {
+    const QString sql = s("SELECT x.Kon_Konto, x.Kon_Naziv, SUM(x.Nab), SUM(x.Otp) FROM (") +
+                        sirovoPoSredstvima("1") +
+                        s(") x GROUP BY x.Kon_Konto, x.Kon_Naziv ORDER BY x.Kon_Konto");
+    for (auto _ : state)
+        if (bench::sirovUpit(modBaza::cnBaza(), sql, danasBench()) != kKontaStanja)
+            return state.SkipWithError("sirovo");
+    state.SetItemsProcessed(state.iterations() * gSredstava);
+}
+
+void BM_PoSredstvimaSirovo(benchmark::State& state) {
+    const QString sql =
+        sirovoPoSredstvima("g.Amgr_Sifra, k.Kon_Konto, o.Os_Inventarni_Broj, r.Os_Id");
+    for (auto _ : state)
+        if (bench::sirovUpit(modBaza::cnBaza(), sql, danasBench()) != svaSredstva())
+            return state.SkipWithError("sirovo");
+    state.SetItemsProcessed(state.iterations() * gSredstava);
+}
+
+BENCHMARK_CAPTURE(BM_StampaStanja, PoGrupamaPrvaStrana, Vrsta::PoGrupama, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StampaStanja, PoGrupamaCela, Vrsta::PoGrupama, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StampaStanjaSirovo, PoGrupama, Vrsta::PoGrupama)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StampaStanja, PoKontimaPrvaStrana, Vrsta::PoKontima, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StampaStanja, PoKontimaCela, Vrsta::PoKontima, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StampaStanjaSirovo, PoKontima, Vrsta::PoKontima)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StampaStanja, PoKontimaIOJPrvaStrana, Vrsta::PoKontimaIOJ, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StampaStanja, PoKontimaIOJCela, Vrsta::PoKontimaIOJ, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StampaStanjaSirovo, PoKontimaIOJ, Vrsta::PoKontimaIOJ)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_EkranStanja, PoGrupama, "F_OS_Po_Grupama_List")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_EkranStanja, PoKontima, "F_OS_Po_Kontima_List")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PoKontimaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_EkranStanja, Pregled, "Pre_OS")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PoSredstvimaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // ---- Moving assets into a business unit's database
 
 // The unit's database with the org units' codes, its business unit and computer in the main one.
@@ -364,6 +528,7 @@ int main(int argc, char** argv) {
     const int rez = bench::izvrsiNaMotorima(motor, [](const bench::Motor& m) {
         QSqlDatabase db = bench::otvoriGlavnu(m, "sredstva");
         napuni(db);
+        pripremiKonta(db);
         pripremiJedinicu(db, m.novaBaza("jedinica"));
         // The first move adds every asset there, so each measured one changes it.
         for (const PrenosOS r : clsOS_BUS().PrenosNaPoslovneJedinice(zaPrenos()))

@@ -99,3 +99,36 @@ TEST_F(ProgramOsnovnaSredstvaDb, MeniOtvaraRegistarIKarticu) {
 }
 
 }  // namespace
+
+namespace {
+
+// The state screens by group and by account and the overview are made by name with their
+// captions and open from the menu on their selection: the twins stay open with an empty grid
+// when it is left, the overview closes; their three grouped layouts are registered.
+TEST_F(ProgramOsnovnaSredstvaDb, StanjeIPregledIzMenija) {
+    const std::pair<const char*, const char*> forme[] = {
+        {"F_OS_Po_Grupama_List", " Stanje osnovnih sredstava po amortizacionim grupama"},
+        {"F_OS_Po_Kontima_List", " Stanje osnovnih sredstava po kontima"},
+        {"Pre_OS", " Pregled osnovnih sredstava - presecno"},
+    };
+    test::OdgovoriIzbora izbori;
+    for (const auto& [ime, naslov] : forme) {
+        SCOPED_TRACE(ime);
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(QLatin1String(ime)));
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(ime)));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(qobject_cast<QWidget*>(f.get())->windowTitle(), QLatin1String(naslov));
+        izbori.izbori[S("F_OS_Sel")].push_back({});
+        modMetod::PokreniMetod(QLatin1String(ime), S("Show"), 0, 0);
+        EXPECT_EQ(izbori.prikazane.back(), S("F_OS_Sel"));
+        const auto v = otvoreni(QLatin1String(ime));
+        const bool pregled = QLatin1String(ime) == QLatin1String("Pre_OS");
+        ASSERT_EQ(v.size(), pregled ? 0u : 1u);
+        if (!pregled) zatvori(v[0]);
+    }
+    for (const char* r : {"rptOSPoGrupama", "rptOSPoKontima", "rptOSPoKontimaIOJ"})
+        EXPECT_TRUE(report::nadjiIzvestaj(QLatin1String(r))) << r;
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+}  // namespace
