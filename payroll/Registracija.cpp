@@ -9,6 +9,8 @@
 #include "masterdata/placanja/UslugePozivaNaBroj.h"
 #include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
+#include "payroll/isplate/Registracija.h"
+#include "payroll/virmani/F_Virmani_Plate.h"
 #include "payroll/zaposleni/F_Radna_Mesta_List.h"
 #include "payroll/zaposleni/F_Radnici_Det.h"
 #include "payroll/zaposleni/F_Radnici_Izbor.h"
@@ -89,6 +91,7 @@ void Registruj() {
     Shema::registruj({s("payroll.obracuni"), 96, s(":/payroll/obracuni/schema.sql"), {}});
     Shema::registruj({s("payroll.krediti"), 98, s(":/payroll/krediti/schema.sql"), {}});
     registrujKreditnePlanove();
+    registrujIsplateFL();
     registrujObracune();
     registrujKredite();
     registrujProcedureRadi();
@@ -99,6 +102,7 @@ void Registruj() {
     registrujGrupneKredite();
     registrujElementeSheme();
     modMetod::registruj(s("F_Sheme_LD_List"), {[] { return new F_Sheme_LD_List; }, {s("Show")}});
+    modMetod::registruj(s("F_Virmani_Plate"), {[] { return new F_Virmani_Plate; }, {s("Show")}});
     modMetod::registruj(s("F_Mesecni_Parametri_Obracuna_Zarada"),
                         {[] { return new F_Mesecni_Parametri_Obracuna_Zarada; }, {s("Show")}});
     registrujRateRacuna();

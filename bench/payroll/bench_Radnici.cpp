@@ -2,7 +2,8 @@
 // raw query of the same rows (goal within 2 times). The seniority is computed from the list's own
 // rows, as the procedure counts it, not by one procedure call per row.
 //
-// Then the payroll runs and their salaries (Plate.cpp).
+// Then the payroll runs and their salaries (Plate.cpp), and the payments to natural persons
+// (IsplateFL.cpp).
 //
 //   QT_QPA_PLATFORM=offscreen bench_payroll [benchmark flags] [--radnika=N] [--meseci=N]
 //   [--plata=N] [--motor=SQLite|PostgreSQL] (PostgreSQL: the server ZOREL_TEST_PG names;
@@ -12,8 +13,10 @@
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/payroll/Doprinosi.h"
+#include "bench/payroll/IsplateFL.h"
 #include "bench/payroll/Krediti.h"
 #include "bench/payroll/Plate.h"
+#include "bench/payroll/VirmaniPlata.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
@@ -145,8 +148,8 @@ int main(int argc, char** argv) {
             gRadnika = std::max(1, std::atoi(argv[i] + 10));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);  // SQLite (default) or PostgreSQL
-        else if (!bench::opcijaPlata(argv[i]))
-            bench::opcijaKredita(argv[i]);
+        else if (!bench::opcijaPlata(argv[i]) && !bench::opcijaKredita(argv[i]))
+            bench::opcijaIsplataFL(argv[i]);
 
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);  // the register's window, offscreen
@@ -158,7 +161,9 @@ int main(int argc, char** argv) {
         bench::zatvoriGlavnu(db);
         const bool plate = bench::meriPlate(m);
         const bool doprinosi = bench::meriDoprinose(m);
-        return bench::meriKredite(m) && plate && doprinosi;
+        const bool virmani = bench::meriVirmanePlata(m);
+        const bool isplate = bench::meriIsplateFL(m);
+        return bench::meriKredite(m) && plate && doprinosi && virmani && isplate;
     });
     benchmark::Shutdown();
     return rez;

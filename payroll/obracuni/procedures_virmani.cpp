@@ -130,6 +130,13 @@ void procedureVirmanaPlata() {
              ceo(p, "BankaId"),
              {s("Knjizica"), p.p(s("@Knjizica")).toBool() ? 1 : 0}}));
     });
+    // The accounts the run's salaries are paid to, read once for the whole run.
+    KatalogProcedura::registruj(s("s_Virmani_Plate_Racuni"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT t.Tr_Id, t.Tr_Broj, t.Tr_PodRacun, t.Bank_Id FROM "
+                             "Tekuci_Racuni t WHERE t.Tr_Id IN (SELECT p.Tr_Id FROM Plate p "
+                             "WHERE p.Op_Id = :OpId) ORDER BY t.Tr_Id"),
+                           {ceo(p, "OpId")}));
+    });
     KatalogProcedura::registruj(s("s_Obracuni_Plata_Za_Isplatu_Radnicima"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("SELECT COALESCE(SUM(COALESCE(sp.Splt_Dinara, 0)), 0) ") +

@@ -532,7 +532,9 @@ QVariant Registar::vrednost(const QString& polje) const {
 
 QString Registar::tekstStatusa() const { return panel1_->text(); }
 
-void Registar::osveziStatus() { panel1_->setText(lista::TekstPozicije(tekuciRed(), brojRedova())); }
+QString Registar::TekstPozicije() const { return lista::TekstPozicije(tekuciRed(), brojRedova()); }
+
+void Registar::osveziStatus() { panel1_->setText(TekstPozicije()); }
 
 void Registar::OsveziStavke() { osveziStavke(); }
 

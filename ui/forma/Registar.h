@@ -201,6 +201,10 @@ class Registar : public QWidget {
     void zadrziStavke(bool zadrzane) { stavkeZadrzane_ = zadrzane; }
     // After every fill of the items grid, its columns set (columns a register hides).
     virtual void StavkePrikazane() {}
+    // The first status panel: the position in the list ("3-i od 45"); a register may show the
+    // position in another of its lists, and asks for the panel again when that one moves.
+    virtual QString TekstPozicije() const;
+    void OsveziPoziciju() { osveziStatus(); }
     // After a cell of Z_Grid was changed in place (typed or flipped): `red` stands on the
     // changed row of the local list.
     virtual void RedIzmenjen(RecordSet& /*red*/, const QString& /*polje*/) {}

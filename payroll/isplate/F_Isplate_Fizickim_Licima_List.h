@@ -1,0 +1,72 @@
+// F_Isplate_Fizickim_Licima_List "Isplate fizickim licima": the register of the active firm's
+// payment batches that pass the selection (type and period, asked at opening: leaving it closes
+// the register), with the items of the current batch typed in place ("Red.br.", "Koli~ina
+// (dana)", "Iznos"; the "Zaposlen" cell's button flips the flag). Each finished cell saves its
+// item, which is read back; the batch row then follows (unless the ordinal was typed). An item's
+// shown ordinal is its position, stored at its next save. Adding, changing and deleting items
+// need the change right on the register. Print: the list ("1. Lista "), one batch ("2.
+// Pojedinacno"); the MUN-K list, the OPJ form and the payment orders are not built yet.
+#pragma once
+#include "payroll/isplate/clsIsplateFizickimLicima.h"
+#include "ui/forma/Registar.h"
+
+#include <QDateTime>
+
+class QLabel;
+
+namespace zorel {
+
+class F_Isplate_Fizickim_Licima_List : public Registar {
+    Q_OBJECT
+  public:
+    explicit F_Isplate_Fizickim_Licima_List(QWidget* parent = nullptr);
+
+    // The selection: the type (0 all) and its name, the period (invalid: open).
+    int lngViflId = 0;
+    QString strVifl;
+    QDateTime dtOd, dtDo;
+
+    Q_INVOKABLE void Show();
+    Q_INVOKABLE void Selekcija();
+    Q_INVOKABLE void DodajStavku();
+    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void PrikaziStavke();
+    Q_INVOKABLE void StampajJedan();
+    Q_INVOKABLE void Kartica();
+
+    int tekuciId() const;
+    RecordSet& rsStavke();
+
+  protected:
+    RecordSet Lista() override;
+    RecordSet Stavke() override;
+    RecordSet Labele() override;
+    void Dodaj() override;
+    void Izmeni() override;
+    void Brisi() override;
+    void Vidi() override;
+    void Stampaj() override;
+    void UExcel() override;
+    void Sume() override;
+    void StavkaIzmenjena(int kolona) override;
+    void DugmeStavke(int kolona) override;
+    void GreskaStavke() override;
+
+  private:
+    void napraviMenije();
+    // The batch read again as a row of the list; no row when it is gone.
+    RecordSet red(int ziflId);
+    int otvoriDetalj(int editMod, int ziflId);
+    // The current batch row from the database, the items as they stand.
+    void osveziZaglavlje();
+    // Saves the current item with that employment flag and shows it as stored.
+    void sacuvajStavku(bool zaposlen, bool osveziZaglavlje);
+    // The item's row as read back.
+    void prepisiStavku(RecordSet& red, const RecordSet& izvor);
+
+    clsIsplateFizickimLicima isplate_;
+    bool izabrano_ = false;
+    QLabel* panel2_ = nullptr;
+};
+
+}  // namespace zorel

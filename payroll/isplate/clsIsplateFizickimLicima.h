@@ -1,0 +1,78 @@
+// clsIsplateFizickimLicima: the active firm's batches of payments to natural persons and their
+// items (IsplataFizickimLicima.h), the sums and counts by period and by batch, a person's card,
+// the taxable amount, and the sales agents' payments. Changes and deletes return what their
+// procedure reported; the adds, the changes and the taxable amounts report their errors
+// ("BUS.IsplateFizickimLicima") and return 0, the other members show nothing and return 0.
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+#include "payroll/isplate/IsplataFizickimLicima.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsIsplateFizickimLicima {
+  public:
+    ~clsIsplateFizickimLicima();
+
+    RecordSet rsZlista;  // batch headers
+    RecordSet rsZJedno;  // one header
+    RecordSet rsLista;   // items, card rows, sales agents' payments
+    RecordSet rsJedno;   // one item, one sales agent's payment
+
+    bool BrisiZaglavlje(int lngZiflId);  // with its items
+    bool Brisi(int lngIflId);
+    // The new id; -1 when none came back. An invalid payout date is none (stored as Null).
+    int DodajZaglavlje(int lngViflId, int lngNplId, int lngRedBr, const QDateTime& dtDatum,
+                       const QDateTime& dtDatumIsplate, const QString& strNapomena);
+    int Dodaj(int lngZiflId, int lngViflId, int lngNplId, int lngFlId, int lngRedBr,
+              const QDateTime& dtDatum, int lngKolicina, double dblIznos,
+              const QString& strNapomena, bool blnZaposlen);
+    // A changed type or method carries over to the batch's items.
+    bool IzmeniZaglavlje(int lngZiflId, int lngViflId, int lngNplId, int lngRedBr,
+                         const QDateTime& dtDatum, const QDateTime& dtDatumIsplate,
+                         const QString& strNapomena);
+    // A quantity of 0 or less is stored as 1; the amount to the cent.
+    bool Izmeni(int lngIflId, int lngViflId, int lngNplId, int lngFlId, int lngRedBr,
+                const QDateTime& dtDatum, int lngKolicina, double dblIznos,
+                const QString& strNapomena, bool blnZaposlen);
+    void IzlistajZaglavlja();
+    void Izlistaj(int lngZiflId);
+    void IzlistajKarticu(int lngFlId);
+    void VidiZaglavlje(int lngZiflId);
+    void Vidi(int lngIflId);
+    // Employment class intZap: 0 payees not employed, 1 employed ones, 2 all. Invalid dates
+    // leave that end of the period open; a type of 0 or less is every type.
+    double DajZbirnoPoRazdoblju(const QDateTime& dtOd, const QDateTime& dtDo, int lngViflId,
+                                int intZap);
+    double DajZbirnoPoObracunu(int lngZiflId, int intZap);
+    double DajZbirnoNetoPoObracunu(int lngZiflId, int intZap);
+    double DajBrojIsplata(const QDateTime& dtOd, const QDateTime& dtDo, int lngViflId, int intZap);
+    double DajBrojIsplataPoObracunu(int lngZiflId, int intZap);
+    // The taxable amount of the item's type over the period, and of a batch, read on a private
+    // instance (the caller's sets stay as they are).
+    double DajOporeziviIznos(const QDateTime& dtOd, const QDateTime& dtDo, int intZap,
+                             int lngIflId);
+    double DajOporeziviIznosPoObracunu(int lngZiflId, int intZap);
+    // Gross G = S x K rounded to a whole number; when P > 0, T = G x (100 - P) / 100 rounded,
+    // else G (halves to even). The employment class and the rates take no part.
+    double IzracunajOporeziviIznos(double dblIznos, int intZap, double dblPIO, double dblPorez,
+                                   double dblProcenatNormiranja, double dblBrutoKoeficijent);
+    static double OporeziviIznos(double dblIznos, double dblProcenatNormiranja,
+                                 double dblBrutoKoeficijent);
+
+    bool BrisiIsplatuAkviziteru(int lngIaId);
+    double DodajIsplatuAkviziteru(int lngFlId, const QDateTime& dtPeriod, const QDateTime& dtDatum,
+                                  double dblIznos);
+    double IzmeniIsplatuAkviziteru(int lngIaId, int lngFlId, const QDateTime& dtPeriod,
+                                   const QDateTime& dtDatum, double dblIznos);
+    void IzlistajIsplateAkviziterima();
+    void VidiUplatuAkviziteru(int lngIaId);
+
+  private:
+    DBAccess dba_;
+};
+
+}  // namespace zorel
