@@ -1,5 +1,6 @@
 #include "assets/Registracija.h"
 
+#include "assets/obracun/Obracun.h"
 #include "assets/os/OS.h"
 #include "assets/sifarnici/Sifarnici.h"
 
@@ -12,6 +13,7 @@ void Registruj() {
     registrujSifarnike();
     registrujOS();
     registrujStanjeOS();
+    registrujObracune();
     registrujMeni();
 }
 

@@ -18,7 +18,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Virmani_Doprinosi"),
         QStringLiteral("F_Virmani_Krediti"),
         QStringLiteral("F_Virmani_Samodoprinosi"),
-        QStringLiteral("F_ZOOS_Lista"),
         QStringLiteral("F_ZOOS_Poreski_Lista"),
         QStringLiteral("F_ZPopis_OS_List"),
         QStringLiteral("Pre_DPU"),

@@ -14,6 +14,22 @@ void clsAktivnosti_OS::IzlistajZaProveru(int lngOsId) {
         });
 }
 
+void clsAktivnosti_OS::IzlistajZaObracun(int lngOsId) {
+    rsLista =
+        modOpsti::Tiho(QStringLiteral("Aktivnosti_OS"), "IzlistajZaObracun", RecordSet(), [&] {
+            return dba_.RunSPReturnRS(
+                QStringLiteral("s_Aktivnosti_OS_Lista_Za_Obracun"),
+                {parametri::ceo(QStringLiteral("@OsId"), lngOsId), parametri::firma()});
+        });
+}
+
+void clsAktivnosti_OS::Vidi(int lngAosId) {
+    rsJedno = modOpsti::Tiho(QStringLiteral("Aktivnosti_OS"), "Vidi", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Aktivnosti_OS_Vidi"),
+                                  {parametri::ceo(QStringLiteral("@AosId"), lngAosId)});
+    });
+}
+
 void assets::registrujProcedureAktivnosti() {
     KatalogProcedura::registruj(
         QStringLiteral("s_Aktivnosti_OS_Lista_Za_Proveru"), [](PozivProcedure& p) {

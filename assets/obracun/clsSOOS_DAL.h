@@ -1,0 +1,56 @@
+// clsSOOS_DAL: the calculations' lines through their procedures: the four views of a header's
+// lines, the periodic sums of the active firm, the writers and the latest lines of both books.
+// Dodaj (0) and Izmeni (false) report their errors under "DAL.Stavke_Obracuna_OS"; the others
+// ignore theirs (a closed set, false, 0 or the zero date).
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+
+namespace zorel {
+
+// A line's values as the writers take them.
+struct StavkaObracunaOS {
+    int lngOsId = 0, lngOjId = 0, lngAmpgrId = 0, lngRbr = 0;
+    QDateTime dtOd, dtDo;
+    int lngBrojMeseci = 0;
+    double dblNabavnaVrednost = 0, dblOtpisanaVrednost = 0, dblAmortizacija = 0;
+    int lngKolicina = 0;
+    double dblStopa = 0, dblKoef = 0, dblRevNabavneVrednosti = 0, dblRevOtpisaneVrednosti = 0,
+           dblEfekatRevalorizacije = 0, dblSadasnjaVrednost = 0, dblPocetniSaldo = 0,
+           dblPribavljenaSredstva = 0, dblOtudjenaSredstva = 0;
+};
+
+class clsSOOS_DAL {
+  public:
+    RecordSet Izlistaj(int lngZoosId);
+    RecordSet IzlistajPoKontima(int lngZoosId);
+    RecordSet IzlistajPoGrupama(int lngZoosId);
+    RecordSet IzlistajPoOJ(int lngZoosId);
+    RecordSet IzlistajPoKontimaIOJ_Periodicni(const QDateTime& dtOd, const QDateTime& dtDo);
+    RecordSet Vidi(int lngSoosId);
+    int Dodaj(int lngZoosId, const StavkaObracunaOS& s);
+    // The header, the tax group and the months stay.
+    bool Izmeni(int lngSoosId, const StavkaObracunaOS& s);
+    bool Brisi(int lngSoosId);
+    QDateTime DajDatumZadnjegObracuna(int lngOsId);
+    double DajVrednostZadnjegPoreskogObracuna(int lngAmpgrId);      // -1 when none
+    int DajIdZadnjegPoreskogObracuna(int lngOsId, int lngAmpgrId);  // -1 when none
+    QDateTime DajDatumZadnjegPoreskogObracuna(int lngOsId, int lngAmpgrId);
+    int DajId(int lngZoosId, int lngOsId);  // -1 when none
+    bool Proknjizi(int lngSoosId);
+    bool Rasknjizi(int lngSoosId);
+    // For the run over the active firm: each asset's latest accounting line's end (Os_Id,
+    // Soos_Do), and every asset's state on a day per unit (Os_Id, Oj_Id, Kolicina, Nab, Otp,
+    // unrounded). A failure is reported and gives a closed set.
+    RecordSet IzlistajDatumeZadnjegObracuna();
+    RecordSet IzlistajStanjeZaObracun(const QDateTime& dtDo);
+
+  private:
+    RecordSet lista(const char* procedura, int lngZoosId);
+    bool tiho(const char* procedura, int lngSoosId);
+    DBAccess dba_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,156 @@
+// The accounting depreciation over the fixed assets' data of bench_OsnovnaSredstva: a month's
+// run (January after the five years of lines) over every asset, each with 0 to 5 activities of
+// that month, against its lines inserted raw in one transaction (goal within 3 times; the data
+// calls per asset reported); the periodic list by account and unit of a year against its raw
+// aggregate (goal within 2 times).
+
+#include "assets/obracun/clsSOOS_BUS.h"
+#include "assets/obracun/clsZOOS_BUS.h"
+#include "bench/ledger/Priprema.h"
+#include "core/modBaza.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "data/TestKuka.h"
+#include "data/Transakcija.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zorel {
+namespace {
+
+const QDate kMesecObracuna(2026, 1, 31);
+
+int brojSredstavaObracuna() {
+    return Sql::skalar(modBaza::cnBaza(), s("SELECT COUNT(*) FROM Osnovna_Sredstva")).toInt();
+}
+
+// Once: the headers' months from their lines, and asset i's i % 6 activities of January
+// (unposted, so the state the other measurements read stays as it was).
+void pripremiObracun() {
+    static bool gotovo = false;
+    if (gotovo) return;
+    gotovo = true;
+    const QSqlDatabase db = modBaza::cnBaza();
+    Transakcija t(db);
+    Sql::izvrsi(db,
+                s("UPDATE Zaglavlja_Obracuna_OS SET Zoos_Mesec = (SELECT MAX(s.Soos_Do) "
+                  "FROM Stavke_Obracuna_OS s WHERE s.Zoos_Id = Zaglavlja_Obracuna_OS.Zoos_Id)"));
+    const QVariant taos = Sql::skalar(
+        db, s("SELECT MIN(Taos_Id) FROM Tipovi_Aktivnosti_OS WHERE Taos_Naziv = 'Nabavka'"));
+    bench::SirovUpis akt(db, s("INSERT INTO Aktivnosti_OS (Taos_Id, Os_Id, Aos_Datum, "
+                               "Aos_Kolicina, Aos_Vrednost, Aos_Proknjizeno) "
+                               "VALUES (?, ?, ?, 0, 10.01, 0)"));
+    RecordSet os = Sql::upit(db, s("SELECT Os_Id FROM Osnovna_Sredstva ORDER BY Os_Id"));
+    for (int i = 0; !os.Eof(); os.MoveNext(), ++i)
+        for (int k = 0; k < i % 6; ++k)
+            akt.izvrsi({taos, os.value(0), QDate(2026, 1, 2 + 4 * k).startOfDay()});
+    t.Potvrdi();
+}
+
+void obrisiObracun(int zoosId) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    Sql::izvrsi(db, s("DELETE FROM Stavke_Obracuna_OS WHERE Zoos_Id = :z"), {{s("z"), zoosId}});
+    Sql::izvrsi(db, s("DELETE FROM Zaglavlja_Obracuna_OS WHERE Zoos_Id = :z"), {{s("z"), zoosId}});
+}
+
+void BM_ObracunMeseca(benchmark::State& state) {
+    pripremiObracun();
+    const int n = brojSredstavaObracuna();
+    const ZaglavljeObracunaOS z{.lngVroId = 2,
+                                .lngRbr = 999,
+                                .strBrDok = s("1/26"),
+                                .dtMesec = kMesecObracuna.startOfDay(),
+                                .dtDatum = kMesecObracuna.startOfDay()};
+    double tacaka = 0;
+    for (auto _ : state) {
+        TestKuka::resetuj();
+        const int id = clsZOOS_BUS().DodajObracun(z, 0);
+        tacaka = TestKuka::brojTacaka();
+        state.PauseTiming();
+        const int linija =
+            Sql::skalar(modBaza::cnBaza(),
+                        s("SELECT COUNT(*) FROM Stavke_Obracuna_OS WHERE Zoos_Id = :z"),
+                        {{s("z"), id}})
+                .toInt();
+        obrisiObracun(id);
+        state.ResumeTiming();
+        if (id <= 0 || linija < n / 2) return state.SkipWithError("obracun");
+    }
+    state.counters["poziva_po_sredstvu"] = tacaka / n;
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// Raw: the header and one line per asset written in one transaction.
+void BM_ObracunMesecaSirovo(benchmark::State& state) {
+    pripremiObracun();
+    const QSqlDatabase db = modBaza::cnBaza();
+    RecordSet os = Sql::upit(db, s("SELECT Os_Id, Oj_Id, Os_Nabavna_Vrednost FROM "
+                                   "Osnovna_Sredstva ORDER BY Os_Red_Br, Os_Id"));
+    std::vector<std::array<QVariant, 3>> redovi;
+    for (; !os.Eof(); os.MoveNext()) redovi.push_back({os.value(0), os.value(1), os.value(2)});
+    const QDateTime od = QDate(2025, 12, 31).startOfDay(), doD = kMesecObracuna.startOfDay();
+    for (auto _ : state) {
+        Transakcija t(db);
+        const int z = Sql::skalar(db,
+                                  s("INSERT INTO Zaglavlja_Obracuna_OS (Kom_Id, Vro_Id, "
+                                    "Zoos_Rbr, Zoos_Mesec, Zoos_Knjigovodstveni, "
+                                    "Zoos_Poreski) VALUES (1, 2, 999, :d, -1, 0) "
+                                    "RETURNING Zoos_Id"),
+                                  {{s("d"), doD}})
+                          .toInt();
+        bench::SirovUpis l(db, s("INSERT INTO Stavke_Obracuna_OS (Zoos_Id, Os_Id, Oj_Id, "
+                                 "Soos_Rbr, Soos_Od, Soos_Do, Soos_Broj_Meseci, "
+                                 "Soos_Nabavna_Vrednost, Soos_Amortizacija, Soos_Kolicina, "
+                                 "Soos_Stopa, Soos_Sadasnja_Vrednost) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, 1, 12.5, ?)"));
+        int rbr = 0;
+        for (const auto& r : redovi) {
+            const double p = r[2].toDouble();
+            l.izvrsi({z, r[0], r[1], ++rbr, od, doD, p, p * 0.125 / 12, p - p * 0.125 / 12});
+        }
+        t.Potvrdi();
+        state.PauseTiming();
+        obrisiObracun(z);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * int(redovi.size()));
+}
+
+void BM_PeriodicniPoKontimaIOJ(benchmark::State& state) {
+    pripremiObracun();
+    clsSOOS_BUS b;
+    for (auto _ : state) {
+        b.IzlistajPoKontimaIOJ_Periodicno(QDate(2025, 1, 1).startOfDay(),
+                                          QDate(2025, 12, 31).startOfDay());
+        if (!b.rsPregled.IsOpen() || b.rsPregled.RecordCount() < 1)
+            return state.SkipWithError("periodicni");
+    }
+}
+
+void BM_PeriodicniPoKontimaIOJSirovo(benchmark::State& state) {
+    pripremiObracun();
+    // The same sums with the account's and the unit's names, in the same order.
+    const QString sql =
+        s("SELECT k.Kon_Id, k.Kon_Konto, k.Kon_Naziv, oj.Oj_Sifra, oj.Oj_Naziv, "
+          "SUM(s.Soos_Nabavna_Vrednost), SUM(s.Soos_Otpisana_Vrednost), "
+          "SUM(s.Soos_Amortizacija), SUM(s.Soos_Sadasnja_Vrednost) FROM Stavke_Obracuna_OS s "
+          "JOIN Zaglavlja_Obracuna_OS z ON z.Zoos_Id = s.Zoos_Id JOIN Osnovna_Sredstva o "
+          "ON o.Os_Id = s.Os_Id LEFT JOIN Konta k ON k.Kon_Id = o.Kon_Id "
+          "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = s.Oj_Id WHERE z.Kom_Id = 1 AND "
+          "z.Zoos_Knjigovodstveni <> 0 AND z.Zoos_Mesec >= :Od AND z.Zoos_Mesec <= :Do "
+          "GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv "
+          "ORDER BY k.Kon_Konto, oj.Oj_Sifra");
+    for (auto _ : state)
+        if (bench::sirovUpit(modBaza::cnBaza(), sql,
+                             {{s("Od"), QDate(2025, 1, 1).startOfDay()},
+                              {s("Do"), QDate(2025, 12, 31).startOfDay()}}) < 1)
+            return state.SkipWithError("sirovo");
+}
+
+BENCHMARK(BM_ObracunMeseca)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ObracunMesecaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_PeriodicniPoKontimaIOJ)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PeriodicniPoKontimaIOJSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace zorel
