@@ -10,6 +10,7 @@
 #include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
 #include "payroll/isplate/Registracija.h"
+#include "payroll/stampa/rptPlate.h"
 #include "payroll/virmani/F_Virmani_Plate.h"
 #include "payroll/zaposleni/F_Radna_Mesta_List.h"
 #include "payroll/zaposleni/F_Radnici_Det.h"
@@ -118,7 +119,10 @@ void Registruj() {
           QStringLiteral("PrikaziUsluzniObracunKamata"), QStringLiteral("PrikaziBlagajnuBonova"),
           QStringLiteral("PrikaziMaloprodajnePredracune"),
           QStringLiteral("PrikaziPrijemnicuZaMagacionera"),
-          QStringLiteral("PrikaziOsnovnaSredstvaDo5God")}});
+          QStringLiteral("PrikaziOsnovnaSredstvaDo5God"),
+          QStringLiteral("StampaZbirnogObracunaPlata"), QStringLiteral("OdstampajListuPlata"),
+          QStringLiteral("StampaSvihListica"), QStringLiteral("StampaListica")}});
+    rptPlate::registruj();
 }
 
 }  // namespace zorel::payroll

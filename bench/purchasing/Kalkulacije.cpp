@@ -124,7 +124,7 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
         Sql::izvrsi(db, s("ANALYZE"));
     QString osnov;
     int linija = 0;
-    stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel> m, bool) {
+    okvirStampe::postaviPredaju([&](std::shared_ptr<report::StranicaModel> m, bool) {
         linija = 0;
         for (int i = 0; i < m->brojStrana(); ++i)
             linija += int(m->stranica(i)->objekta(s("fldRED_BR")).size());
@@ -135,7 +135,7 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
     sesija().strVrstaDelatnosti = s("KNJIZARA");
     const double sa = stampa(zur);
     sesija().strVrstaDelatnosti.clear();
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
     std::printf(
         "  maloprodajna kalkulacija (%d stavki), knjiga 50000 redova: sa TK brojem %.4f s, "
         "bez %.4f s: odnos %.2f (cilj <= 2)\n",

@@ -165,7 +165,7 @@ bool meriStampuSvih(const QSqlDatabase& db, F_Ir_Lista& f, int racuna) {
     QElapsedTimer tm;
     double vrhPosle100 = 0;
     bool pisano = true;
-    stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel> m, bool pregled) {
+    okvirStampe::postaviPredaju([&](std::shared_ptr<report::StranicaModel> m, bool pregled) {
         pisano = pisano && !pregled && report::Crtac::izveziPdf(*m, pdf);
         vremena.push_back(sekundi(tm));
         tm.restart();
@@ -193,7 +193,7 @@ bool meriStampuSvih(const QSqlDatabase& db, F_Ir_Lista& f, int racuna) {
         naredbiSvih = b.broj;
     }
     const double vrh = statusKb("VmHWM:");
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
     Modalno::postaviRukovaoca({});
     if (int(vremena.size()) != racuna || !pisano) {
         std::fprintf(stderr, "odstampano %zu od %d\n", vremena.size(), racuna);
@@ -287,7 +287,7 @@ bool meriInoUsluga(const QSqlDatabase& db, int linija) {
     const Naizmenicno l = naizmenicno<BrojacNaredbi>(db, kKrugovaIno, lista, sirova);
     l.ispisi("isto preko liste registra", 2);
     int strana = 0;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&strana](std::shared_ptr<report::StranicaModel> m, bool) { strana = m->brojStrana(); });
     const stampaIR::Rutina* r = stampaIR::nadjiRutinu(stampaIR::kUsluge + s("StampajIR_Tip2_Ino"));
     QElapsedTimer tm;
@@ -296,7 +296,7 @@ bool meriInoUsluga(const QSqlDatabase& db, int linija) {
     p.zirId = z;
     const bool ok = r && (*r)(p);
     std::printf("  devizni TIP 2 slozen: %.3f s, %d strana\n", sekundi(tm), strana);
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
     if (!jednako)
         std::fprintf(stderr, "devizni TIP 2: %d stavki, zbir %.6f, sirovo %.6f\n", redova, ukupno,
                      sirovoUkupno);

@@ -147,7 +147,7 @@ bool izmeriKalkulacijuPrenosnice(const char* motor,
         const PodaciKalkulacije p =
             napuniKalkulaciju(modBaza::cnBaza(), QDate::currentDate().year());
         std::shared_ptr<report::StranicaModel> model;
-        stampaIR::postaviPredaju(
+        okvirStampe::postaviPredaju(
             [&](std::shared_ptr<report::StranicaModel> m, bool) { model = std::move(m); });
         int strana = 0;
         const double nasa = najbrze(3, [&] {
@@ -155,7 +155,7 @@ bool izmeriKalkulacijuPrenosnice(const char* motor,
             if (!model) throw Greska(s("Bench"), s("nije predato"));
             strana = model->brojStrana();
         });
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         double zbir = 0;
         int tk = 0;
         const double sirova =

@@ -43,7 +43,7 @@ RecordSet ListaPoStopama(const RecordSet& poStopama, int godina, const QDate& od
             const double porez = msf::DajBrojPolja(r.value(s("Porez")));
             const double prodajna = msf::DajBrojPolja(r.value(s("Prodajna_Vrednost")));
             redovi.push_back({redBr, r.value(s("Datum")),
-                              stampaIR::UYu(msf::DajTekstPolja(r.value(s("Osnov")))),
+                              okvirStampe::UYu(msf::DajTekstPolja(r.value(s("Osnov")))),
                               r.value(s("Nabavna_Vrednost")), r.value(s("RuC")), prodajna - porez,
                               r.value(s("Por_Stopa")), porez, prodajna});
         }
@@ -68,27 +68,27 @@ void StampajListuPoStopama(int zlgId, const QString& lager, int godina,
     k.IzlistajPoStopama(zlgId, od.startOfDay(), doDana.startOfDay());
     const RecordSet lista = ListaPoStopama(k.rsZlista, godina, od, doDana, prolazi);
     report::Izvestaj r = rptKalkulacije::rptMlpKalkulacije();
-    stampaIR::Postavi(r, "txtRazdoblje",
-                      s("Za razdoblje: ") + od.toString(s("dd.MM.yyyy")) + s(", do: ") +
-                          doDana.toString(s("dd.MM.yyyy")));
-    stampaIR::Postavi(r, "txtLager", stampaIR::UYu(lager));
-    stampaIR::Postavi(r, "txtDatum", stampaIR::Datum(Sat::sada()));
-    stampaIR::Predaj(r.slozi(lista), true);
+    okvirStampe::Postavi(r, "txtRazdoblje",
+                         s("Za razdoblje: ") + od.toString(s("dd.MM.yyyy")) + s(", do: ") +
+                             doDana.toString(s("dd.MM.yyyy")));
+    okvirStampe::Postavi(r, "txtLager", okvirStampe::UYu(lager));
+    okvirStampe::Postavi(r, "txtDatum", okvirStampe::Datum(Sat::sada()));
+    okvirStampe::Predaj(r.slozi(lista), true);
 }
 
 void StampajKalkulaciju(const RecordSet& linije, int broj, const QDateTime& datum,
                         const QString& osnov, const QString& lager) {
     report::Izvestaj r = rptPrenosnica::napravi();
-    stampaIR::Postavi(r, "txtBroj", QString::number(broj));
-    stampaIR::Postavi(r, "txtDatum", stampaIR::Datum(Sat::sada()));
-    stampaIR::Postavi(r, "txtDatDok", stampaIR::Datum(datum));
-    stampaIR::Postavi(r, "txtOsnov", stampaIR::UYu(osnov));
-    stampaIR::Postavi(r, "txtLager", stampaIR::UYu(lager));
+    okvirStampe::Postavi(r, "txtBroj", QString::number(broj));
+    okvirStampe::Postavi(r, "txtDatum", okvirStampe::Datum(Sat::sada()));
+    okvirStampe::Postavi(r, "txtDatDok", okvirStampe::Datum(datum));
+    okvirStampe::Postavi(r, "txtOsnov", okvirStampe::UYu(osnov));
+    okvirStampe::Postavi(r, "txtLager", okvirStampe::UYu(lager));
     clsPorez porez;
     porez.SpecifikacijaPoDokumentu(s("INOTP"), 0);
     r.postaviPodatke(s("Subreport1"), porez.rsLista);
-    stampaIR::Prikazi(r, "secPorezi", false);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Prikazi(r, "secPorezi", false);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 }  // namespace zorel::kalkulacijaUR

@@ -29,11 +29,11 @@ namespace zorel::kalkulacijaUR {
 namespace {
 
 using namespace AdoTip;
-using stampaIR::Datum;
-using stampaIR::Postavi;
-using stampaIR::Prikazi;
-using stampaIR::Tekst;
-using stampaIR::UYu;
+using okvirStampe::Datum;
+using okvirStampe::Postavi;
+using okvirStampe::Prikazi;
+using okvirStampe::Tekst;
+using okvirStampe::UYu;
 
 // A number of the row; empty for Null, so that what is computed from it stays empty.
 using Br = std::optional<double>;
@@ -317,7 +317,7 @@ void Veleprodajna(int zurId) {
     clsPorez porez;
     if (!stara) porez.SpecifikacijaPoDokumentu(s("UR"), zurId);
     r.postaviPodatke(s("Subreport2"), stara ? RecordSet() : porez.rsLista);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 void Uvozna(int zurId) {
@@ -355,7 +355,7 @@ void Uvozna(int zurId) {
             s("Ulazni ra~un rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") + z.strBrdok +
                 s(", ") + d.naziv + s(", ") + d.mesto);
     r.postaviPodatke(s("Subreport1"), troskovi);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 void Maloprodajna(int zurId) {
@@ -385,7 +385,7 @@ void Maloprodajna(int zurId) {
     clsPorez porez;
     porez.SpecifikacijaPoDokumentu(s("UR"), zurId);
     r.postaviPodatke(s("Subreport1"), porez.rsLista);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 RecordSet LinijeMaloprodajePrijemnice(const RecordSet& kalkulacija, const UsloviMP& u) {
@@ -453,7 +453,7 @@ void VeleprodajnaPrijemnice(int zupId) {
     clsPorez porez;
     porez.SpecifikacijaPoDokumentu(s("PRI"), zupId);
     r.postaviPodatke(s("Subreport2"), porez.rsLista);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 void MaloprodajnaPrijemnice(int zupId) {
@@ -482,7 +482,7 @@ void MaloprodajnaPrijemnice(int zupId) {
     porez.SpecifikacijaPoDokumentu(s("PRI"), 0);
     r.postaviPodatke(s("Subreport1"), porez.rsLista);
     Prikazi(r, "secPorezi", false);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 }  // namespace zorel::kalkulacijaUR

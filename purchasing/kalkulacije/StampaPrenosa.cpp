@@ -24,12 +24,12 @@
 namespace zorel::kalkulacijaPrenosa {
 namespace {
 
-using stampaIR::Broj;
-using stampaIR::Datum;
-using stampaIR::Postavi;
-using stampaIR::Prikazi;
-using stampaIR::Tekst;
-using stampaIR::UYu;
+using okvirStampe::Broj;
+using okvirStampe::Datum;
+using okvirStampe::Postavi;
+using okvirStampe::Prikazi;
+using okvirStampe::Tekst;
+using okvirStampe::UYu;
 
 int ceoPrenosa(const RecordSet& rs, const char* polje) { return int(Broj(rs, polje)); }
 QDateTime datumPrenosa(const RecordSet& rs, const char* polje) {
@@ -68,7 +68,7 @@ void predajMaloprodajnu(report::Izvestaj& r, const QString& kod, const RecordSet
     porez.SpecifikacijaPoDokumentu(kod, 0);
     r.postaviPodatke(s("Subreport1"), porez.rsLista);
     Prikazi(r, "secPorezi", false);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 // The place of the document's row in its location's trade book (0 when none): the book's row
@@ -230,7 +230,7 @@ void VeleprodajnaPrenosnice(int zprenId) {
                             ceoPrenosa(z, "Zpren_Red_Br"), Tekst(z, "Zpren_Br_Dok"),
                             datumPrenosa(z, "Zpren_Datum"), "Prenosnica rbr. "});
     Prikazi(r, "secPorezi", false);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 void MaloprodajnaInterneOtpremnice(int zioId) {
@@ -305,7 +305,7 @@ void VeleprodajnaInternePrijemnice(int zipId) {
         r.postaviPodatke(s("Subreport2"), porez.rsLista);
     }
     Prikazi(r, "secPorezi", porezi);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 void Registruj() {

@@ -15,10 +15,10 @@
 namespace zorel::StampaOdjave {
 namespace {
 
-using stampaIR::Postavi;
-using stampaIR::Prikazi;
-using stampaIR::Tekst;
-using stampaIR::UYu;
+using okvirStampe::Postavi;
+using okvirStampe::Prikazi;
+using okvirStampe::Tekst;
+using okvirStampe::UYu;
 
 }  // namespace
 
@@ -27,11 +27,11 @@ RecordSet RedoviStampe(const RecordSet& stavke, bool opsta) {
     if (stavke.IsOpen() && stavke.RecordCount() > 0)
         for (RecordSet l = stavke.Clone(); !l.Eof(); l.MoveNext()) {
             const QString naziv = Tekst(l, "Rob_Naziv");
-            rs.dodajRed({stampaIR::Broj(l, "Suo_Red_Br"),
+            rs.dodajRed({okvirStampe::Broj(l, "Suo_Red_Br"),
                          opsta ? Tekst(l, "Rob_Sifra_Dob") + QLatin1Char(':') + naziv : naziv,
-                         Tekst(l, "Rob_Jm"), stampaIR::Broj(l, "Suo_Kolicina"),
-                         stampaIR::Broj(l, "Suo_Pros_Cen"), stampaIR::Broj(l, "Suo_Rabat"),
-                         stampaIR::Broj(l, "Suo_Prod_Cen"), stampaIR::Broj(l, "Suo_Vrednost"),
+                         Tekst(l, "Rob_Jm"), okvirStampe::Broj(l, "Suo_Kolicina"),
+                         okvirStampe::Broj(l, "Suo_Pros_Cen"), okvirStampe::Broj(l, "Suo_Rabat"),
+                         okvirStampe::Broj(l, "Suo_Prod_Cen"), okvirStampe::Broj(l, "Suo_Vrednost"),
                          Tekst(l, "Rob_Sifra_Dob")});
         }
     rs.zavrsiUcitavanje();
@@ -43,7 +43,7 @@ std::optional<report::Izvestaj> ZUK(int zuoId) {
     if (!z.PostaviSvojstva(zuoId)) return std::nullopt;
     report::Izvestaj r = rptOdjava::ZUK();
     Postavi(r, "txtBroj", z.strBrdok);
-    Postavi(r, "txtDatum", stampaIR::KratakDatum(z.datDatum));
+    Postavi(r, "txtDatum", okvirStampe::KratakDatum(z.datDatum));
     const stampaIR::Kupac k = stampaIR::UcitajKupca(z.lngPlId, z.lngFlId, false);
     Postavi(r, "txtPlNaziv", k.naziv);
     Postavi(r, "txtMesto", k.nazivMesta);
@@ -61,7 +61,7 @@ std::optional<report::Izvestaj> Holmi(int zuoId) {
     if (!z.PostaviSvojstva(zuoId) || (z.lngPlId <= 0 && z.lngFlId <= 0)) return std::nullopt;
     report::Izvestaj r = rptOdjava::Holmi();
     Postavi(r, "txtBrDok", z.strBrdok);
-    Postavi(r, "txtDatum", stampaIR::Datum(z.datDatum));
+    Postavi(r, "txtDatum", okvirStampe::Datum(z.datDatum));
     const stampaIR::Kupac k = stampaIR::UcitajKupca(z.lngPlId, z.lngFlId, true);
     Postavi(r, "txtNaziv", k.naziv);
     Postavi(r, "txtMesto", k.mesto);
@@ -104,7 +104,7 @@ void Stampaj(int zuoId, const RecordSet& stavke) {
     try {
         if (sesija().strTipIR.toUpper() == u"FIDRA") {
             if (std::optional<report::Izvestaj> r = ZUK(zuoId))
-                stampaIR::Predaj(r->slozi(RedoviStampe(stavke, false)), true);
+                okvirStampe::Predaj(r->slozi(RedoviStampe(stavke, false)), true);
             return;
         }
         clsZukOdjava z;
@@ -112,7 +112,7 @@ void Stampaj(int zuoId, const RecordSet& stavke) {
         const RecordSet redovi = RedoviStampe(stavke, true);
         const bool pregled = stampaIR::PitajZaPregled();
         if (std::optional<report::Izvestaj> r = Holmi(zuoId))
-            stampaIR::Predaj(r->slozi(redovi), pregled);
+            okvirStampe::Predaj(r->slozi(redovi), pregled);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, s("F_Zuk_Odjava_Lista"), s("Stampa"));
     }

@@ -15,10 +15,10 @@
 namespace zorel::StampaPorudzbenice {
 namespace {
 
-using stampaIR::Postavi;
-using stampaIR::Prikazi;
-using stampaIR::Tekst;
-using stampaIR::UYu;
+using okvirStampe::Postavi;
+using okvirStampe::Prikazi;
+using okvirStampe::Tekst;
+using okvirStampe::UYu;
 
 // The room of a handwritten remark: three lines of underscores.
 QString mestoZaNapomenu() {
@@ -56,7 +56,7 @@ QString racunFirme(int plId, bool knjizara) {
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         if (!knjizara && !modStandardneFunkcije::DajLogickoPolja(rs.value(s("Tr_Za_Stampu"))))
             continue;
-        const int rbr = int(stampaIR::Broj(rs, "Tr_Red_Br"));
+        const int rbr = int(okvirStampe::Broj(rs, "Tr_Red_Br"));
         if (ima && (knjizara || rbr >= najmanji)) continue;
         ima = true;
         najmanji = rbr;
@@ -94,9 +94,10 @@ RecordSet RedoviStampe(const RecordSet& stavke, bool knjizara, bool farm) {
     RecordSet rs = RecordSet::napravi(rptPorudzbenica_Ramin::PoljaStampe());
     if (stavke.IsOpen())
         for (RecordSet l = stavke.Clone(); !l.Eof(); l.MoveNext())
-            rs.dodajRed({stampaIR::Broj(l, "Supor_Red_Br"), OpisStavke(l, knjizara, farm),
-                         stampaIR::Broj(l, "Supor_Kolicina"), UYu(Tekst(l, "Jm_Oznaka")),
-                         stampaIR::Broj(l, "Supor_Cena"), stampaIR::Broj(l, "Supor_Vrednost")});
+            rs.dodajRed({okvirStampe::Broj(l, "Supor_Red_Br"), OpisStavke(l, knjizara, farm),
+                         okvirStampe::Broj(l, "Supor_Kolicina"), UYu(Tekst(l, "Jm_Oznaka")),
+                         okvirStampe::Broj(l, "Supor_Cena"),
+                         okvirStampe::Broj(l, "Supor_Vrednost")});
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -108,17 +109,18 @@ report::Izvestaj Ramin(int zuporId, bool knjizara) {
     RecordSet& z = cls.rsZJedno;
     if (z.IsOpen() && z.RecordCount() > 0) z.MoveFirst();
     Postavi(r, "txtBrDok", Tekst(z, "Zupor_Br_Dok"));
-    Postavi(r, "txtDatum",
-            stampaIR::KratakDatum(modStandardneFunkcije::DajDatumPolja(z.value(s("Zupor_Datum")))));
+    Postavi(
+        r, "txtDatum",
+        okvirStampe::KratakDatum(modStandardneFunkcije::DajDatumPolja(z.value(s("Zupor_Datum")))));
     const QString napomena = Tekst(z, "Zupor_Napomena");
     if (napomena.isEmpty())
         Prikazi(r, "txtNapomena", false);
     else
-        Postavi(r, "txtNapomena", UYu(stampaIR::JedanRed(napomena)));
+        Postavi(r, "txtNapomena", UYu(okvirStampe::JedanRed(napomena)));
 
     clsPravnaLica_BUS dobavljac;
     RecordSet pl;
-    if (const int plId = int(stampaIR::Broj(z, "Pl_Id")); plId > 0 && dobavljac.Vidi(plId))
+    if (const int plId = int(okvirStampe::Broj(z, "Pl_Id")); plId > 0 && dobavljac.Vidi(plId))
         pl = dobavljac.rsJedno;
     if (pl.IsOpen() && pl.RecordCount() > 0) pl.MoveFirst();
     Postavi(r, "txtNaziv", UYu(Tekst(pl, "Pl_Naziv")));

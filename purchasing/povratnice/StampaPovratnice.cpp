@@ -19,7 +19,7 @@
 namespace zorel::stampaPovratnice {
 namespace {
 
-using stampaIR::Tekst;
+using okvirStampe::Tekst;
 namespace msf = modStandardneFunkcije;
 
 // The supplier's texts from its legal or natural person; false when the read found none.
@@ -44,11 +44,11 @@ bool dobavljacPovratnice(report::Izvestaj& r, int plId, int flId) {
         id = s("JMBG: ") + Tekst(fl.rsJedno, "Fl_JMBG");
         telefoni = fl.DajTelefoneKaoString(flId);
     }
-    stampaIR::Postavi(r, "txtNaziv", naziv);
-    stampaIR::Postavi(r, "txtMesto", mesto);
-    stampaIR::Postavi(r, "txtAdresa", adresa);
-    stampaIR::Postavi(r, "txtPIB", id);
-    stampaIR::Postavi(r, "txtTelefonKupca", telefoni);
+    okvirStampe::Postavi(r, "txtNaziv", naziv);
+    okvirStampe::Postavi(r, "txtMesto", mesto);
+    okvirStampe::Postavi(r, "txtAdresa", adresa);
+    okvirStampe::Postavi(r, "txtPIB", id);
+    okvirStampe::Postavi(r, "txtTelefonKupca", telefoni);
     return true;
 }
 
@@ -56,36 +56,37 @@ bool dobavljacPovratnice(report::Izvestaj& r, int plId, int flId) {
 void firmaPovratnice(report::Izvestaj& r) {
     RecordSet pl = modStampa::PravnoLiceFirme();
     if (pl.IsOpen() && pl.RecordCount() > 0) pl.MoveFirst();
-    const int plId = int(stampaIR::Broj(pl, "Pl_Id"));
+    const int plId = int(okvirStampe::Broj(pl, "Pl_Id"));
     const QString mesto = Tekst(pl, "MES_NAZIV");
-    stampaIR::Postavi(r, "txtMestoRacuna", mesto);
-    stampaIR::Postavi(r, "txtFirma", Tekst(pl, "Pl_Naziv"));
-    stampaIR::Prikazi(r, "txtFirma", true);
+    okvirStampe::Postavi(r, "txtMestoRacuna", mesto);
+    okvirStampe::Postavi(r, "txtFirma", Tekst(pl, "Pl_Naziv"));
+    okvirStampe::Prikazi(r, "txtFirma", true);
     const std::pair<const char*, const char*> brojevi[] = {
         {"txtMaticniBroj", "Pl_Maticni_Broj"},
         {"txtRegistarskiBroj", "Pl_Registarski_Broj"},
         {"txtSifraDelatnosti", "Pl_Sifra_Delatnosti"},
         {"txtPoreskiBroj", "Pl_PIB"},
         {"txtPDVBroj", "Pl_PDV_Broj"}};
-    for (const auto& [objekat, polje] : brojevi) stampaIR::Postavi(r, objekat, Tekst(pl, polje));
-    stampaIR::Postavi(r, "txtAdresaFirme",
-                      modStampa::SpojiAdresu(Tekst(pl, "Pl_Adresa"),
-                                             Tekst(pl, "Mes_Postanski_Broj").trimmed(), mesto));
-    stampaIR::Postavi(r, "txtTelefoni",
-                      plId > 0 ? clsPravnaLica_BUS().DajTelefoneKaoString(plId, 0, 0) : QString());
+    for (const auto& [objekat, polje] : brojevi) okvirStampe::Postavi(r, objekat, Tekst(pl, polje));
+    okvirStampe::Postavi(r, "txtAdresaFirme",
+                         modStampa::SpojiAdresu(Tekst(pl, "Pl_Adresa"),
+                                                Tekst(pl, "Mes_Postanski_Broj").trimmed(), mesto));
+    okvirStampe::Postavi(
+        r, "txtTelefoni",
+        plId > 0 ? clsPravnaLica_BUS().DajTelefoneKaoString(plId, 0, 0) : QString());
     // The layout's texts are Unicode: the at sign prints as itself.
-    stampaIR::Postavi(r, "txtEmail", s("E-mail: ") + Tekst(pl, "Pl_EMail"));
+    okvirStampe::Postavi(r, "txtEmail", s("E-mail: ") + Tekst(pl, "Pl_EMail"));
     clsTekuciRacun tr;
     if (plId > 0) tr.Izlistaj(plId, 0);
     RecordSet& racuni = tr.rsLista;
     if (racuni.IsOpen() && racuni.RecordCount() > 0) {
         racuni.MoveFirst();
-        stampaIR::Postavi(
+        okvirStampe::Postavi(
             r, "lblTekRac",
             s("Teku}i ra~un br: ") + Tekst(racuni, "Tr_Broj") + s(", ") + Tekst(racuni, "Banka"));
     } else {
         // Without an account the line stays empty.
-        stampaIR::Postavi(r, "lblTekRac", QString());
+        okvirStampe::Postavi(r, "lblTekRac", QString());
     }
 }
 
@@ -94,7 +95,7 @@ void firmaPovratnice(report::Izvestaj& r) {
 RecordSet StavkeFormalne(const RecordSet& stavke) {
     RecordSet l = rptPovratnica_Dorazo::NovaLista();
     for (RecordSet r = stavke.Clone(); r.IsOpen() && !r.Eof(); r.MoveNext()) {
-        const auto b = [&](const char* p) { return stampaIR::Broj(r, p); };
+        const auto b = [&](const char* p) { return okvirStampe::Broj(r, p); };
         QString naziv = Tekst(r, "Rob_Sifra").trimmed() + u' ' + Tekst(r, "Rob_Naziv");
         const QString sb = Tekst(r, "Sb_Broj").trimmed();
         if (!sb.isEmpty()) naziv += s(", Ser. ") + Tekst(r, "Sb_Broj");
@@ -110,18 +111,18 @@ std::optional<report::Izvestaj> Formalna(int zupId) {
     p.Vidi(zupId);
     if (!p.rsZJedno.IsOpen() || p.rsZJedno.RecordCount() == 0) return std::nullopt;
     p.rsZJedno.MoveFirst();
-    const int plId = int(stampaIR::Broj(p.rsZJedno, "Pl_Id"));
-    const int flId = int(stampaIR::Broj(p.rsZJedno, "Fl_Id"));
+    const int plId = int(okvirStampe::Broj(p.rsZJedno, "Pl_Id"));
+    const int flId = int(okvirStampe::Broj(p.rsZJedno, "Fl_Id"));
     if (plId <= 0 && flId <= 0) return std::nullopt;
     report::Izvestaj r = rptPovratnica_Dorazo::napravi();
     if (!dobavljacPovratnice(r, plId, flId)) return std::nullopt;
-    stampaIR::Postavi(r, "txtDatum",
-                      stampaIR::Datum(msf::DajDatumPolja(p.rsZJedno.value(s("Zup_Datum")))));
-    stampaIR::Postavi(r, "lblRacun", s("Povratnica br. ") + Tekst(p.rsZJedno, "Zup_Br_Dok"));
+    okvirStampe::Postavi(r, "txtDatum",
+                         okvirStampe::Datum(msf::DajDatumPolja(p.rsZJedno.value(s("Zup_Datum")))));
+    okvirStampe::Postavi(r, "lblRacun", s("Povratnica br. ") + Tekst(p.rsZJedno, "Zup_Br_Dok"));
     const QString napomena = Tekst(p.rsZJedno, "Zup_Napomena");
     const bool ima = !napomena.trimmed().isEmpty();
-    stampaIR::Prikazi(r, "txtNapomena", ima);
-    stampaIR::Postavi(r, "txtNapomena", ima ? stampaIR::JedanRed(napomena) : QString());
+    okvirStampe::Prikazi(r, "txtNapomena", ima);
+    okvirStampe::Postavi(r, "txtNapomena", ima ? okvirStampe::JedanRed(napomena) : QString());
     firmaPovratnice(r);
     if (sesija().strTipIR == QLatin1String("TIP 2")) rptPovratnica_Dorazo::Tip2(r);
     if (report::Objekat* logo = r.objekat(s("imgLogo")))
@@ -133,7 +134,7 @@ void StampajFormalno(int zupId, const RecordSet& stavke) {
     if (!stavke.IsOpen()) return;
     std::optional<report::Izvestaj> r = Formalna(zupId);
     if (!r) return;
-    stampaIR::Predaj(r->slozi(StavkeFormalne(stavke)), true);
+    okvirStampe::Predaj(r->slozi(StavkeFormalne(stavke)), true);
 }
 
 RecordSet PoStopama(int zlgId, const QDate& od, const QDate& doDana,
@@ -149,10 +150,10 @@ void StampajPoStopama(int zlgId, const QDate& od, const QDate& doDana,
                       const std::function<bool(const RecordSet&)>& prolazi) {
     const RecordSet lista = PoStopama(zlgId, od, doDana, prolazi);
     report::Izvestaj r = rptKalkulacije::rptMlpKalkulacije();
-    stampaIR::Postavi(r, "txtRazdoblje",
-                      s("Za razdoblje: ") + od.toString(s("dd.MM.yyyy")) + s(", do: ") +
-                          doDana.toString(s("dd.MM.yyyy")));
-    stampaIR::Predaj(r.slozi(lista), true);
+    okvirStampe::Postavi(r, "txtRazdoblje",
+                         s("Za razdoblje: ") + od.toString(s("dd.MM.yyyy")) + s(", do: ") +
+                             doDana.toString(s("dd.MM.yyyy")));
+    okvirStampe::Predaj(r.slozi(lista), true);
 }
 
 }  // namespace zorel::stampaPovratnice

@@ -98,14 +98,15 @@ Izvestaj Napravi() {
 
 std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& redovi) {
     const stampaIR::Firma f = stampaIR::UcitajFirmu();
-    stampaIR::Postavi(r, "txtAdresaFirme", stampaIR::UYu(stampaIR::Tekst(f.pl, "Pl_Naziv")));
-    stampaIR::Postavi(
+    okvirStampe::Postavi(r, "txtAdresaFirme",
+                         okvirStampe::UYu(okvirStampe::Tekst(f.pl, "Pl_Naziv")));
+    okvirStampe::Postavi(
         r, "txtTelefoni",
-        stampaIR::UYu(modStampa::SpojiAdresu(stampaIR::Tekst(f.pl, "Pl_Adresa"), QString(),
-                                             stampaIR::Tekst(f.pl, "MES_NAZIV"))));
+        okvirStampe::UYu(modStampa::SpojiAdresu(okvirStampe::Tekst(f.pl, "Pl_Adresa"), QString(),
+                                                okvirStampe::Tekst(f.pl, "MES_NAZIV"))));
     if (sesija().strVrstaDelatnosti == u"KNJIZARA") r.objekat(s("Field3"))->format = s("0");
     Objekat* gost = r.objekat(s("txtGost"));
-    stampaIR::Prikazi(r, "secGost", gost->tekst.size() >= 4);
+    okvirStampe::Prikazi(r, "secGost", gost->tekst.size() >= 4);
     return r.slozi(redovi);
 }
 

@@ -14,7 +14,7 @@ namespace zorel::rptPorudzbaZaUgostitelje {
 QVector<PoljeDefinicija> Polja();
 report::Izvestaj Napravi();
 // The handlers: the active firm's name and address into the header (a failed read raises
-// stampaIR::GreskaStampe), quantities as typed (kFormatKolicine), without decimals under
+// okvirStampe::GreskaStampe), quantities as typed (kFormatKolicine), without decimals under
 // "KNJIZARA", the guest section hidden for a guest text shorter than 4 characters; then the layout
 // over the rows.
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& redovi);

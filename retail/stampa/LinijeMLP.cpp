@@ -12,9 +12,9 @@
 
 namespace zorel::stampaMLP {
 
-using stampaIR::Broj;
+using okvirStampe::Broj;
+using okvirStampe::Tekst;
 using stampaIR::Red;
-using stampaIR::Tekst;
 
 namespace {
 
@@ -32,9 +32,9 @@ bool porezNaRucLinijeMLP(int robId, QHash<int, bool>& poznate) {
 Red osnovaLinijeMLP(const RecordSet& st) {
     Red r;
     r.redBr = Broj(st, "Sim_Red_Br");
-    r.opis = stampaIR::UYu(Tekst(st, "Rob_NAZIV"));
+    r.opis = okvirStampe::UYu(Tekst(st, "Rob_NAZIV"));
     r.kolicina = Broj(st, "Sim_Kolicina");
-    r.jm = stampaIR::UYu(Tekst(st, "Rob_Jm"));
+    r.jm = okvirStampe::UYu(Tekst(st, "Rob_Jm"));
     r.stopa = Broj(st, "Por_Stopa");
     r.vrednost = ZaokruziNaParno(Broj(st, "Sim_Vrednost"), 2);
     return r;
@@ -72,10 +72,10 @@ void DodajAvanse(LinijeMLP& l, int zimId) {
     clsZirAvansi av;
     av.NapuniListuPoMaloprodajnomRacunuZaStampu(zimId);
     RecordSet& a = av.rsLista;
-    if (!a.IsOpen()) stampaIR::Neuspeh("Avansi");
+    if (!a.IsOpen()) okvirStampe::Neuspeh("Avansi");
     if (a.RecordCount() == 0) return;
-    l.tabela.DopuniPoslednji(stampaIR::kCrLf + stampaIR::kCrLf + stampaIR::kAvansnoPlaceno +
-                             stampaIR::kCrLf);
+    l.tabela.DopuniPoslednji(okvirStampe::kCrLf + okvirStampe::kCrLf + stampaIR::kAvansnoPlaceno +
+                             okvirStampe::kCrLf);
     l.avansi = l.tabela.DodajAvanse(a);
     l.brojAvansa = a.RecordCount();
 }
@@ -84,7 +84,7 @@ void DodajStavkeMarvok(LinijeMLP& l, int zimId) {
     clsStavkeMLPracuna sim;
     sim.NapuniListu(zimId);
     RecordSet& st = sim.rsLista;
-    if (!st.IsOpen()) stampaIR::Neuspeh("Stavke ra~una");
+    if (!st.IsOpen()) okvirStampe::Neuspeh("Stavke ra~una");
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red r = osnovaLinijeMLP(st);
         const double popust = Broj(st, "Sim_Popust");

@@ -125,7 +125,7 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije, const
     r.objekat(s("txtSlovima"))->tekst = SlovimaIzTabele(linije);
     if (!opstina.isEmpty())
         r.objekat(s("lblNadlezniSud"))->tekst =
-            s("2. ") + stampaIR::kNadlezniSud + stampaIR::UYu(opstina);
+            s("2. ") + stampaIR::kNadlezniSud + okvirStampe::UYu(opstina);
     return r.slozi(linije);
 }
 

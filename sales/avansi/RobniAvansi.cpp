@@ -341,7 +341,7 @@ Uplate UplateAvansa(const int ziaId) {
     for (; rs.IsOpen() && !rs.Eof(); rs.MoveNext()) {
         u.iznos += DajBrojPolja(rs.value(s("Upl_Potrazuje")));
         if (!u.datumi.isEmpty()) u.datumi += s(", ");
-        u.datumi += stampaIR::Datum(DajDatumPolja(rs.value(s("Ziz_Datum"))));
+        u.datumi += okvirStampe::Datum(DajDatumPolja(rs.value(s("Ziz_Datum"))));
     }
     return u;
 }
@@ -444,11 +444,11 @@ RecordSet LinijeStampe(const RecordSet& stavke, const Varijanta v) {
             r.redBr = DajBrojPolja(l.value(s("Sia_Red_Br")));
             const QString opis = DajTekstPolja(l.value(s("Sia_Opis")));
             const QString naziv = DajTekstPolja(l.value(s("Rob_NAZIV")));
-            r.opis = stampaIR::UYu(kolmar                             ? naziv
-                                   : pdv || !opis.trimmed().isEmpty() ? opis
-                                                                      : naziv);
+            r.opis = okvirStampe::UYu(kolmar                             ? naziv
+                                      : pdv || !opis.trimmed().isEmpty() ? opis
+                                                                         : naziv);
             r.kolicina = DajBrojPolja(l.value(s("Sia_Kolicina")));
-            r.jm = stampaIR::UYu(DajTekstPolja(l.value(s("Jm_Oznaka"))));
+            r.jm = okvirStampe::UYu(DajTekstPolja(l.value(s("Jm_Oznaka"))));
             r.cena = cena;
             r.rabat = pdv ? 0.0 : rabat;
             r.stopa = DajBrojPolja(l.value(s("Por_Stopa")));

@@ -1,6 +1,6 @@
 // The print of one goods advance by the layout value: each variant fills its advance layout
 // (IzgledAvansa) from the advance, its buyer, the firm, the payments and the register's lines,
-// and hands it to the viewer (stampaIR::Predaj).
+// and hands it to the viewer (okvirStampe::Predaj).
 #pragma once
 #include "data/RecordSet.h"
 #include "sales/avansi/RobniAvansi.h"

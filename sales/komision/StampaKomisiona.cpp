@@ -13,9 +13,9 @@
 
 namespace zorel::rptKomision {
 
-using stampaIR::Postavi;
-using stampaIR::Tekst;
-using stampaIR::UYu;
+using okvirStampe::Postavi;
+using okvirStampe::Tekst;
+using okvirStampe::UYu;
 
 std::shared_ptr<report::StranicaModel> Slozi(int lngZkrId) {
     clsKomision k;
@@ -53,7 +53,7 @@ std::shared_ptr<report::StranicaModel> Slozi(int lngZkrId) {
     }
     Postavi(r, "txtDatum",
             s("Datum: ") +
-                stampaIR::Datum(modStandardneFunkcije::DajDatumPolja(z.value(s("Zkr_Datum")))));
+                okvirStampe::Datum(modStandardneFunkcije::DajDatumPolja(z.value(s("Zkr_Datum")))));
     Postavi(r, "txtProdVredIsplaceneRobe",
             report::formatirajBroj(broj("Prodajna_Vrednost_Isplacene_Robe"), s("##,##0.00")));
     const stampaIR::Firma f = stampaIR::UcitajFirmu();
@@ -65,7 +65,7 @@ std::shared_ptr<report::StranicaModel> Slozi(int lngZkrId) {
 
 void Stampaj(int lngZkrId) {
     try {
-        if (auto m = Slozi(lngZkrId)) stampaIR::Predaj(std::move(m), true);
+        if (auto m = Slozi(lngZkrId)) okvirStampe::Predaj(std::move(m), true);
     } catch (const std::exception& e) {
         stampaIR::PrijaviNeuspeh(s("KR1"), e);
     }

@@ -21,7 +21,7 @@ struct Nota {
     RecordSet z;
     int plId = 0, flId = 0;
     bool imaKupca() const { return plId > 0 || flId > 0; }
-    QString tekst(const char* polje) const { return stampaIR::Tekst(z, polje); }
+    QString tekst(const char* polje) const { return okvirStampe::Tekst(z, polje); }
     QDateTime datum(const char* polje) const;
 };
 Nota Procitaj(int zoId);

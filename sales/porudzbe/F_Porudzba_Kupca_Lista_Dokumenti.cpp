@@ -38,10 +38,12 @@ RecordSet redoviRaminPorudzbe(const RecordSet& stavke) {
     RecordSet rs = RecordSet::napravi(rptPorudzbenica_Ramin::PoljaStampe());
     for (RecordSet l = stavke.Clone(); l.IsOpen() && !l.Eof(); l.MoveNext())
         rs.dodajRed(
-            {stampaIR::Broj(l, "Sipor_Red_Br"), stampaIR::UYu(stampaIR::Tekst(l, "Rob_Naziv")),
-             stampaIR::Broj(l, "Sipor_Kolicina"), stampaIR::UYu(stampaIR::Tekst(l, "Jm_Oznaka")),
-             stampaIR::Broj(l, "Sipor_Cena") * (100 - stampaIR::Broj(l, "Sipor_Rabat")) / 100,
-             stampaIR::Broj(l, "Sipor_Vrednost")});
+            {okvirStampe::Broj(l, "Sipor_Red_Br"),
+             okvirStampe::UYu(okvirStampe::Tekst(l, "Rob_Naziv")),
+             okvirStampe::Broj(l, "Sipor_Kolicina"),
+             okvirStampe::UYu(okvirStampe::Tekst(l, "Jm_Oznaka")),
+             okvirStampe::Broj(l, "Sipor_Cena") * (100 - okvirStampe::Broj(l, "Sipor_Rabat")) / 100,
+             okvirStampe::Broj(l, "Sipor_Vrednost")});
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -169,7 +171,7 @@ void F_Porudzba_Kupca_Lista::stampajRamin() {
     RecordSet& z = por_.rsZJedno;
     if (!z.IsOpen() || z.RecordCount() == 0) return;
     z.MoveFirst();
-    const int plId = int(stampaIR::Broj(z, "Pl_Id"));
+    const int plId = int(okvirStampe::Broj(z, "Pl_Id"));
     clsPravnaLica_BUS kupac;
     if (plId <= 0 || !kupac.Vidi(plId) || !kupac.rsJedno.IsOpen() ||
         kupac.rsJedno.RecordCount() == 0)
@@ -177,18 +179,19 @@ void F_Porudzba_Kupca_Lista::stampajRamin() {
     RecordSet& pl = kupac.rsJedno;
     pl.MoveFirst();
     report::Izvestaj r = rptPorudzbenica_Ramin::napravi();
-    using stampaIR::Postavi;
-    Postavi(r, "txtBrDok", stampaIR::Tekst(z, "Zipor_Br_Dok"));
-    Postavi(r, "txtDatum",
-            stampaIR::KratakDatum(modStandardneFunkcije::DajDatumPolja(z.value(s("Zipor_Datum")))));
-    Postavi(r, "txtNaziv", stampaIR::UYu(stampaIR::Tekst(pl, "Pl_Naziv")));
-    Postavi(r, "txtMesto", stampaIR::UYu(stampaIR::Tekst(pl, "MES_NAZIV")));
-    Postavi(r, "txtAdresa", stampaIR::UYu(stampaIR::Tekst(pl, "Pl_Adresa")));
-    const QString napomena = stampaIR::Tekst(z, "Zipor_Napomena");
+    using okvirStampe::Postavi;
+    Postavi(r, "txtBrDok", okvirStampe::Tekst(z, "Zipor_Br_Dok"));
+    Postavi(
+        r, "txtDatum",
+        okvirStampe::KratakDatum(modStandardneFunkcije::DajDatumPolja(z.value(s("Zipor_Datum")))));
+    Postavi(r, "txtNaziv", okvirStampe::UYu(okvirStampe::Tekst(pl, "Pl_Naziv")));
+    Postavi(r, "txtMesto", okvirStampe::UYu(okvirStampe::Tekst(pl, "MES_NAZIV")));
+    Postavi(r, "txtAdresa", okvirStampe::UYu(okvirStampe::Tekst(pl, "Pl_Adresa")));
+    const QString napomena = okvirStampe::Tekst(z, "Zipor_Napomena");
     if (napomena.isEmpty())
-        stampaIR::Prikazi(r, "txtNapomena", false);
+        okvirStampe::Prikazi(r, "txtNapomena", false);
     else
-        Postavi(r, "txtNapomena", stampaIR::UYu(stampaIR::JedanRed(napomena)));
+        Postavi(r, "txtNapomena", okvirStampe::UYu(okvirStampe::JedanRed(napomena)));
     rptPorudzbenica_Ramin::UpisiFirmu(r);
     rptPorudzbenica_Ramin::PrimeniObradu(r, false);
     try {

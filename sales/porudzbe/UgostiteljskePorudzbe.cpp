@@ -48,11 +48,11 @@ void clsPorudzbaKupca::OdstampajJednuPorudzbu(int ziporId, const QString& trOzna
     rsZJedno.MoveFirst();
     RecordSet tiket = RecordSet::napravi(poljaTiketa());
     for (RecordSet l = rsSlista.Clone(); !l.Eof(); l.MoveNext()) {
-        if (!trOznaka.isEmpty() && stampaIR::Tekst(l, "Tr_Oznaka") != trOznaka) continue;
+        if (!trOznaka.isEmpty() && okvirStampe::Tekst(l, "Tr_Oznaka") != trOznaka) continue;
         tiket.dodajRed({int(DajBrojPolja(l.value(s("Sipor_Red_Br")))),
-                        stampaIR::UYu(stampaIR::Tekst(l, "Rob_NAZIV").trimmed()),
+                        okvirStampe::UYu(okvirStampe::Tekst(l, "Rob_NAZIV").trimmed()),
                         DajBrojPolja(l.value(s("Sipor_Kolicina"))),
-                        stampaIR::UYu(stampaIR::Tekst(l, "Jm_Oznaka")),
+                        okvirStampe::UYu(okvirStampe::Tekst(l, "Jm_Oznaka")),
                         DajBrojPolja(l.value(s("Cena_Sa_PDV"))),
                         DajBrojPolja(l.value(s("Vrednost_Sa_PDV")))});
     }
@@ -63,18 +63,18 @@ void clsPorudzbaKupca::OdstampajJednuPorudzbu(int ziporId, const QString& trOzna
     if (!prijava) throw Greska(s("BUS.Porudzbenica"), s("rptPorudzbaZaUgostitelje"));
     report::Izvestaj r = prijava->napravi();
     const RecordSet& z = rsZJedno;
-    stampaIR::Postavi(r, "txtBrDok", stampaIR::Tekst(z, "Zipor_Br_Dok"));
-    stampaIR::Postavi(r, "txtKonobar", stampaIR::Tekst(z, "Kor_Korisnicko_Ime").trimmed());
-    stampaIR::Postavi(r, "txtStol", stampaIR::Tekst(z, "Stol_Oznaka").trimmed());
+    okvirStampe::Postavi(r, "txtBrDok", okvirStampe::Tekst(z, "Zipor_Br_Dok"));
+    okvirStampe::Postavi(r, "txtKonobar", okvirStampe::Tekst(z, "Kor_Korisnicko_Ime").trimmed());
+    okvirStampe::Postavi(r, "txtStol", okvirStampe::Tekst(z, "Stol_Oznaka").trimmed());
     // The order's date with the time of printing.
-    stampaIR::Postavi(
+    okvirStampe::Postavi(
         r, "txtDatumVreme",
         modStandardneFunkcije::DajDatumPolja(z.value(s("Zipor_Datum"))).toString(s("dd.MM.yyyy")) +
             s(", ") + Sat::sada().toString(s("HH:mm:ss")));
-    stampaIR::Prikazi(r, "secPopust", false);
-    stampaIR::Prikazi(r, "secUkupnoBezPopusta", false);
+    okvirStampe::Prikazi(r, "secPopust", false);
+    okvirStampe::Prikazi(r, "secUkupnoBezPopusta", false);
     // No guest text is set: its section stays hidden.
-    stampaIR::Prikazi(r, "secGost", false);
+    okvirStampe::Prikazi(r, "secGost", false);
     if (!sesija().strMaliPrinter.isEmpty()) modStampa::PostaviStampac(sesija().strMaliPrinter);
     const auto model = r.slozi(tiket);
     if (!model || !modStampa::StampajBezDijaloga(*model, modStampa::TrenutniStampac()))

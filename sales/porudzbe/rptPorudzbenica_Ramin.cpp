@@ -147,13 +147,13 @@ void PrimeniObradu(Izvestaj& r, bool knjizara) {
 }
 
 void UpisiFirmu(Izvestaj& r) {
-    using stampaIR::Postavi;
-    using stampaIR::Tekst;
+    using okvirStampe::Postavi;
+    using okvirStampe::Tekst;
     const stampaIR::Firma f = stampaIR::UcitajFirmu();
     Postavi(r, "txtAdresaFirme",
-            stampaIR::UYu(modStampa::SpojiAdresu(Tekst(f.pl, "Pl_Adresa"),
-                                                 Tekst(f.pl, "Mes_Postanski_Broj"),
-                                                 Tekst(f.pl, "MES_NAZIV"))));
+            okvirStampe::UYu(modStampa::SpojiAdresu(Tekst(f.pl, "Pl_Adresa"),
+                                                    Tekst(f.pl, "Mes_Postanski_Broj"),
+                                                    Tekst(f.pl, "MES_NAZIV"))));
     Postavi(r, "txtEmail", s("E-mail: ") + stampaIR::Adresa(Tekst(f.pl, "Pl_EMail")));
     Postavi(r, "txtTelefoni", f.telefoni);
     Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));

@@ -20,10 +20,10 @@
 namespace zorel::stampaZak {
 namespace {
 
-using stampaIR::Datum;
-using stampaIR::Postavi;
-using stampaIR::Tekst;
-using stampaIR::UYu;
+using okvirStampe::Datum;
+using okvirStampe::Postavi;
+using okvirStampe::Tekst;
+using okvirStampe::UYu;
 
 double brojStampaZak(const RecordSet& rs, const char* polje) {
     return modStandardneFunkcije::DajBrojPolja(rs.value(s(polje)));
@@ -154,7 +154,7 @@ void EvidencioniList(const clsZak& z, const RecordSet& stavke) {
             z.lngKepoRedBr < 1 ? s("Red.br. u KEPU: _____ ")
                                : s("Red.br. u KEPU: ") + QString::number(z.lngKepoRedBr));
     Postavi(r, "txtOsnov", s("Na osnovu otpremnice br. ") + z.strBrdok);
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 void OtkupniList(const clsZak& z) {
@@ -223,7 +223,7 @@ void OtkupniList(const clsZak& z) {
             Postavi(r, "txtSeljakTelefon", UYu(Tekst(osoba, "Fl_Telefon")));
         }
     }
-    stampaIR::Predaj(r.slozi(linije), true);
+    okvirStampe::Predaj(r.slozi(linije), true);
 }
 
 }  // namespace zorel::stampaZak

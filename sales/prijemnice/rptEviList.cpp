@@ -21,7 +21,7 @@ QString poljeFirmeEviList(const char* polje) {
     RecordSet pl = modStampa::PravnoLiceFirme();
     if (!pl.IsOpen() || pl.RecordCount() == 0) return QString();
     pl.MoveFirst();
-    return stampaIR::UYu(stampaIR::Tekst(pl, polje));
+    return okvirStampe::UYu(okvirStampe::Tekst(pl, polje));
 }
 
 RecordSet primerEviListe() {

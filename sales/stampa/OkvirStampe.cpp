@@ -17,50 +17,8 @@
 #include "data/Tekst.h"
 
 namespace zorel::stampaIR {
-namespace {}  // namespace
-
-QString UYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t)); }
-
-bool ImaDatum(const QDateTime& d) { return d.isValid() && d.date().year() > 1900; }
-
-QString Datum(const QDateTime& d) {
-    return ImaDatum(d) ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
-
-QString KratakDatum(const QDateTime& d) { return Datum(d); }
 
 QString Adresa(QString t) { return t.replace(u'@', QChar(170)); }
-
-QString JedanRed(QString t) { return t.replace(kCrLf, QStringLiteral("\r")); }
-
-QString Tekst(const RecordSet& rs, const char* polje) {
-    if (!rs.IsOpen() || rs.Eof() || rs.BOF()) return {};
-    const int i = rs.indeksPolja(s(polje));
-    return i < 0 ? QString() : modStandardneFunkcije::DajTekstPolja(rs.value(i));
-}
-
-double Broj(const RecordSet& rs, const char* polje) {
-    if (!rs.IsOpen() || rs.Eof() || rs.BOF()) return 0;
-    const int i = rs.indeksPolja(s(polje));
-    return i < 0 ? 0 : modStandardneFunkcije::DajBrojPolja(rs.value(i));
-}
-
-void Postavi(report::Izvestaj& r, const char* ime, const QString& tekst) {
-    if (report::Objekat* o = r.objekat(s(ime))) o->tekst = tekst;
-}
-
-void PostaviAkoPostoji(report::Izvestaj& r, const char* ime, const QString& tekst) {
-    if (report::Objekat* o = r.objekatAkoPostoji(s(ime))) o->tekst = tekst;
-}
-
-void Prikazi(report::Izvestaj& r, const char* ime, bool prikazati) {
-    if (report::Sekcija* sek = r.sekcijaAkoPostoji(s(ime)))
-        sek->vidljiva = prikazati;
-    else if (report::Objekat* o = r.objekat(s(ime)))
-        o->vidljiv = prikazati;
-}
-
-void Neuspeh(const char* sta) { throw GreskaStampe(sta); }
 
 void PrijaviNeuspeh(const QString& brojRacuna, const std::exception& e) {
     modOpsti::PrikaziGresku(s("Izlazni ra~un"),
@@ -123,10 +81,7 @@ void RacuniFirme(int plId, int najvise, const std::function<void(const RecordSet
     for (int i = 0; i < najvise && !rac.Eof(); ++i, rac.MoveNext()) upisi(rac, i);
 }
 
-QString AdresaFirme(const Firma& f) {
-    return modStampa::SpojiAdresu(UYu(Tekst(f.pl, "Pl_Adresa")), Tekst(f.pl, "Mes_Postanski_Broj"),
-                                  UYu(Tekst(f.pl, "MES_NAZIV")));
-}
+QString AdresaFirme(const Firma& f) { return okvirStampe::AdresaPravnogLica(f.pl); }
 
 void UpisiNapomenu(report::Izvestaj& r, const QString& napomena) {
     const bool ima = !napomena.isEmpty();

@@ -1,9 +1,9 @@
-// What the invoice print routines share: print texts, dates, setting and hiding objects by
-// name (a name the layout lacks is skipped), the active firm and the buyer as the layouts show
-// them, serial-number lines, the person responsible for invoicing, and the failure that ends a
-// print with a message.
+// What the invoice print routines share besides the generic part of every print: the active
+// firm and the buyer as the layouts show them, serial-number lines, the person responsible for
+// invoicing, and the message of a print that ended on a failure.
 #pragma once
 #include "data/RecordSet.h"
+#include "ui/report/OkvirStampe.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,37 +20,27 @@ class clsZir;
 
 namespace zorel::stampaIR {
 
-inline const QString kCrLf = QStringLiteral("\r\n");
 inline const QString kNadlezniSud = QStringLiteral("U slu~aju spora nadle`an je Trgovinski sud ");
 
-// A database text as the layouts keep their texts (7-bit YUSCII).
-QString UYu(const QString& tekst);
-// "dd.mm.yyyy"; the empty text for a date that is not set.
-QString Datum(const QDateTime& d);
-bool ImaDatum(const QDateTime& d);
-// The short date of the prints: "dd.mm.yyyy" whatever the desktop's language; the empty text
-// for a date that is not set.
-QString KratakDatum(const QDateTime& d);
+// The generic part of every print (ui/report/OkvirStampe.h), under the names the invoice
+// routines use.
+using okvirStampe::Broj;
+using okvirStampe::Datum;
+using okvirStampe::GreskaStampe;
+using okvirStampe::ImaDatum;
+using okvirStampe::JedanRed;
+using okvirStampe::kCrLf;
+using okvirStampe::KratakDatum;
+using okvirStampe::Neuspeh;
+using okvirStampe::Postavi;
+using okvirStampe::PostaviAkoPostoji;
+using okvirStampe::Prikazi;
+using okvirStampe::Tekst;
+using okvirStampe::UYu;
+
 // An e-mail or web address with its at signs as the character 170 (kept through the layouts'
 // 7-bit texts).
 QString Adresa(QString tekst);
-// CR LF pairs as a single CR.
-QString JedanRed(QString tekst);
-// A field of the current row as text ("" for Null or a missing field) or number (0).
-QString Tekst(const RecordSet& rs, const char* polje);
-double Broj(const RecordSet& rs, const char* polje);
-
-// An object's text; a section or object's visibility. A missing name is skipped and recorded.
-void Postavi(report::Izvestaj& r, const char* ime, const QString& tekst);
-void Prikazi(report::Izvestaj& r, const char* ime, bool prikazati);
-// An object's text where only some of the layouts it serves have the object.
-void PostaviAkoPostoji(report::Izvestaj& r, const char* ime, const QString& tekst);
-
-// The failure of a data read: ends the print with a message.
-struct GreskaStampe : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-[[noreturn]] void Neuspeh(const char* sta);
 // The message of a print that ended on a failure.
 void PrijaviNeuspeh(const QString& brojRacuna, const std::exception& e);
 

@@ -185,11 +185,6 @@ QHash<QString, Rutina>& rutine() {
     return h;
 }
 
-Predaja& predaja() {
-    static Predaja p;
-    return p;
-}
-
 }  // namespace
 
 QString IzgledRacuna(Komanda k, const QString& tipIR, bool racunUDevizama) {
@@ -263,22 +258,6 @@ QStringList imenaRutina() {
     QStringList l = rutine().keys();
     l.sort();
     return l;
-}
-
-void postaviPredaju(Predaja p) { predaja() = std::move(p); }
-
-void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled) {
-    if (predaja()) return predaja()(std::move(model), pregled);
-    if (pregled) return Izv_Opsti::PrikaziIzvestaj(std::move(model), modStampa::TrenutniStampac());
-    modStampa::StampajBezDijaloga(*model, modStampa::TrenutniStampac());
-}
-
-bool PredajStampacu(std::shared_ptr<report::StranicaModel> model) {
-    if (predaja()) {
-        predaja()(std::move(model), false);
-        return true;
-    }
-    return modStampa::StampajBezDijaloga(*model, modStampa::TrenutniStampac());
 }
 
 bool PitajZaPregled() {

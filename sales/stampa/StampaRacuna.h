@@ -3,6 +3,8 @@
 // routine that is not registered yet prints nothing), and the hand-over of a finished report
 // to the viewer or straight to the printer.
 #pragma once
+#include "ui/report/OkvirStampe.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -78,13 +80,12 @@ const Rutina* nadjiRutinu(const QString& ime);
 // Every registered routine's name, in lower case, sorted.
 QStringList imenaRutina();
 
-// The report to the viewer (modal) or to the current printer without a dialog.
-using Predaja = std::function<void(std::shared_ptr<report::StranicaModel>, bool pregled)>;
-void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled);
-void postaviPredaju(Predaja p);  // empty: the viewer and the printer
-// The report straight to the current printer: false when the printer did not take it (an
-// installed hand-over always takes it).
-bool PredajStampacu(std::shared_ptr<report::StranicaModel> model);
+// The report to the viewer (modal) or to the current printer without a dialog
+// (ui/report/OkvirStampe.h).
+using okvirStampe::postaviPredaju;
+using okvirStampe::Predaj;
+using okvirStampe::Predaja;
+using okvirStampe::PredajStampacu;
 // The preview question of the layouts that ask it: "Da" the viewer, else the direct print.
 void PredajPoPitanju(std::shared_ptr<report::StranicaModel> model);
 // The question alone, for a routine that asks it before its other questions: true on "Da".

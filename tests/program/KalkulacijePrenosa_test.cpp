@@ -29,7 +29,7 @@ class ProgramKalkulacijePrenosaDb : public test::ProgramDokumentiDb {
         for (QWidget* w : QApplication::topLevelWidgets())
             for (const char* ime : kRegistri)
                 if (w->objectName() == s(ime)) delete w;
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             predato.push_back(std::move(m));
         });
         izvor =
@@ -38,7 +38,7 @@ class ProgramKalkulacijePrenosaDb : public test::ProgramDokumentiDb {
         rob = roba("A1");
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         ProgramDokumentiDb::TearDown();
     }
     static constexpr const char* kRegistri[] = {"F_Prenosnica_Lista", "F_Interna_Otpremnica_Lista",

@@ -210,9 +210,9 @@ TEST_F(ProgramKomandeDb, PrenosnicaKalkulacijaIAccess) {
     const QString pre = test::otisakTabela(db(), {s("Zag_Pren")});
     poruke.poruke.clear();
     int predato = 0;
-    stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel>, bool) { ++predato; });
+    okvirStampe::postaviPredaju([&](std::shared_ptr<report::StranicaModel>, bool) { ++predato; });
     pokreni(*f, "tlbKalkulacija");
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
     EXPECT_EQ(predato, 1);
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(test::otisakTabela(db(), {s("Zag_Pren")}), pre);

@@ -162,7 +162,7 @@ TEST_F(ProgramOtpremniceDb, KomandeIStampa) {
     ASSERT_GT(clsOtpremnica().DodajStavku(zo, rob, 1, QString(), 3.333, 0, 99.99, 10, 0), 0);
 
     std::vector<std::shared_ptr<report::StranicaModel>> stampe;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { stampe.push_back(std::move(m)); });
     QStringList dijalozi;
     Modalno::postaviRukovaoca([&](QObject* o) {
@@ -188,7 +188,7 @@ TEST_F(ProgramOtpremniceDb, KomandeIStampa) {
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Rac"), 0);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Otp"), 2);
     EXPECT_NE(id(s("SELECT Zo_Storno FROM Zi_Otp WHERE Zo_Id = :z"), {{s("z"), zo}}), 0);
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
     sesija().strTipIR.clear();
 }
 
@@ -216,7 +216,7 @@ TEST_F(ProgramOtpremniceDb, KomisioneOtpremnice) {
     ASSERT_GT(clsOtpremnica().Dodaj(z), 0);
 
     std::vector<std::shared_ptr<report::StranicaModel>> stampe;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { stampe.push_back(std::move(m)); });
     sesija().strTipIR = s("TIP 3");
     test::TestRukovalac poruke;
@@ -244,7 +244,7 @@ TEST_F(ProgramOtpremniceDb, KomisioneOtpremnice) {
     zak->close();
     for (const auto& p : poruke.poruke) EXPECT_NE(p.tekst, s("Meni nije definisan"));
     f->close();
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
     sesija().strTipIR.clear();
 }
 
@@ -328,14 +328,14 @@ TEST_F(ProgramOtpremniceDb, RacunIzOtpremniceZaJedinicu) {
         s("Rampa 2"));
 
     std::vector<std::shared_ptr<report::StranicaModel>> stampe;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { stampe.push_back(std::move(m)); });
     stampaIR::Poziv p;
     p.zirId = zir;
     p.zlgId = lager;
     p.plId = kupac;
     EXPECT_TRUE(stampaIR::StampajIR_Tip4(p));
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
     ASSERT_EQ(stampe.size(), 1u);
     QStringList tekstovi;
     for (int i = 0; const auto str = stampe[0]->stranica(i); ++i)

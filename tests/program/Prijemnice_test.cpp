@@ -276,7 +276,7 @@ TEST_F(ProgramPrijemniceDb, StampeRegistra) {
     EXPECT_TRUE(KatalogProcedura::postoji(s("s_Serijski_Brojevi_Pregled_Po_Kataloskim_Oznakama")));
 
     std::vector<std::shared_ptr<report::StranicaModel>> predato;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { predato.push_back(std::move(m)); });
     const int z = prijemnica(false, "2026-03-02 00:00:00");
     ASSERT_GT(stavkaZak(z, 4), 0);
@@ -350,7 +350,7 @@ TEST_F(ProgramPrijemniceDb, StampeRegistra) {
         strane.BezPreklapanja();
         strane.BezOdsecanja();
     }
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
 }
 
 namespace {

@@ -16,7 +16,7 @@ namespace {
 class ProgramStampaMaloprodajeDb : public test::ProgramDokumentiDb {
   protected:
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         ProgramDokumentiDb::TearDown();
     }
 };
@@ -46,7 +46,7 @@ TEST_F(ProgramStampaMaloprodajeDb, IzglediIStampe) {
     // The account chooser closed without a choice.
     Modalno::postaviRukovaoca([](QObject*) { return 0; });
     std::vector<std::shared_ptr<report::StranicaModel>> predato;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { predato.push_back(std::move(m)); });
     using stampaMLP::Racun;
     for (const Racun r : {Racun::Standardni, Racun::SaPorezima, Racun::Tambera, Racun::Abrel,

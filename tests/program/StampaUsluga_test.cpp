@@ -29,12 +29,12 @@ class ProgramStampaUslugaDb : public test::ProgramDokumentiDb {
         ProgramDokumentiDb::SetUp();
         clsKomitent::deljeni().Vidi(1);
         Modalno::postaviRukovaoca([](QObject*) { return 0; });
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             predato.push_back(std::move(m));
         });
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         sesija().strTipIR.clear();
         modMultiKulti::PonistiPrevode();  // the foreign prints' translations of this database
         ProgramDokumentiDb::TearDown();

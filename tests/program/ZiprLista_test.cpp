@@ -462,7 +462,7 @@ TEST_F(ProgramZiprListaDb, PojedinacnaIInoStampa) {
         EXPECT_FALSE(modMetod::NajavljenaImena().contains(ime)) << ime.toStdString();
     }
     std::vector<std::shared_ptr<report::StranicaModel>> predato;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { predato.push_back(std::move(m)); });
     int modalnih = 0;
     Modalno::postaviRukovaoca([&](QObject*) { return ++modalnih, 0; });
@@ -495,7 +495,7 @@ TEST_F(ProgramZiprListaDb, PojedinacnaIInoStampa) {
     okidac(*f, "tlbINO");
     EXPECT_EQ(modalnih, 1) << "the language chooser";
     ASSERT_EQ(predato.size(), 2u);
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
     Modalno::postaviRukovaoca({});
     sesija().blnVisejezicnost = false;
     sesija().strTipIR.clear();

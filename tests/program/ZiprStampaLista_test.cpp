@@ -270,7 +270,7 @@ TEST_F(ProgramZiprStampaListaDb, RacunJednomISumePoValutama) {
 // layout value, the menu's prints nothing for TIP 3; an empty register prints nothing.
 TEST_F(ProgramZiprStampaListaDb, TriUlazaStampe) {
     std::vector<std::shared_ptr<report::StranicaModel>> predato;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { predato.push_back(std::move(m)); });
     Modalno::postaviRukovaoca([](QObject*) { return 0; });
     const auto okidac = [](F_Zipr_Stampa_Lista& f, const char* kljuc) {
@@ -311,7 +311,7 @@ TEST_F(ProgramZiprStampaListaDb, TriUlazaStampe) {
         EXPECT_TRUE(strane.Ima(3.333 * 99.99));
         EXPECT_FALSE(strane.Ima(3.333 * 99.99 / 117.5));
     }
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
     sesija().strTipIR.clear();
 }
 

@@ -78,7 +78,7 @@ class ListaPoStopamaDb : public test::BazaTest {};
 
 TEST_F(ListaPoStopamaDb, OdustanakNeStampa) {
     int predato = 0;
-    stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel>, bool) { ++predato; });
+    okvirStampe::postaviPredaju([&](std::shared_ptr<report::StranicaModel>, bool) { ++predato; });
     bool izbor = false;
     Modalno::postaviRukovaoca([&](QObject* f) {
         if (f->objectName() == s("Izb_Dana")) {
@@ -94,7 +94,7 @@ TEST_F(ListaPoStopamaDb, OdustanakNeStampa) {
     kalkulacijaUR::StampajListuPoStopama(1, s("Lager"), 2012);
     EXPECT_EQ(predato, 1);
     Modalno::postaviRukovaoca({});
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ class StampaKalkulacijeDb : public test::LagerDb {
             id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') RETURNING "
                "Pl_Id");
         artikal = roba(s("A1"), 4, 100);
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             predato.push_back(std::move(m));
         });
         Modalno::postaviRukovaoca([this](QObject* f) {
@@ -239,7 +239,7 @@ class StampaKalkulacijeDb : public test::LagerDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         sesija().strVrstaDelatnosti.clear();
         LagerDb::TearDown();
     }

@@ -26,13 +26,13 @@ class StampaOdjaveDb : public test::OdjaveDb {
         Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_Naziv = 'Firma', Pl_Adresa = 'Glavna 1', "
                             "Pl_EMail = 'info@firma.rs' WHERE Pl_Id = 1"));
         Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Sifra_Dob = 'K-12', Rob_NAZIV = 'Olovka'"));
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
             model = std::move(m);
             pregled = p;
         });
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         sesija().strTipIR.clear();
         OdjaveDb::TearDown();
     }

@@ -42,7 +42,7 @@ class PovratnicaListaDb : public test::PovratnicaDb {
         sesija().blnSerijskiBrojevi = false;
         sesija().strTipIR.clear();
         sesija().strVrstaDelatnosti.clear();
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         test::PovratnicaDb::TearDown();
     }
     // The selection dialog answered with these values (a null answer cancels).
@@ -579,7 +579,8 @@ TEST_F(PovratnicaListaDb, ListaPoStopama) {
     EXPECT_NEAR(r.value(s("Nabavna_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
     // Through the register: its location, period and filter, the period's caption.
     std::shared_ptr<report::StranicaModel> predat;
-    stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel> m, bool) { predat = m; });
+    okvirStampe::postaviPredaju(
+        [&](std::shared_ptr<report::StranicaModel> m, bool) { predat = m; });
     test::OdgovoriIzbora o;
     selekcija(o, 0, lager);
     Lista f;

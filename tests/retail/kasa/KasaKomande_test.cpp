@@ -664,7 +664,7 @@ TEST_F(KasaKomandeDb, StanjeKase) {
 // menu does; an empty list prints nothing.
 TEST_F(KasaKomandeDb, StampaPoIzgledu) {
     std::vector<std::shared_ptr<report::StranicaModel>> predati;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { predati.push_back(std::move(m)); });
     // The printout by its title.
     const auto vrsta = [](report::StranicaModel& m) {
@@ -724,7 +724,7 @@ TEST_F(KasaKomandeDb, StampaPoIzgledu) {
     predati.clear();
     f->StampajRacunPoIzgledu();
     EXPECT_TRUE(predati.empty());
-    stampaIR::postaviPredaju({});
+    okvirStampe::postaviPredaju({});
 }
 
 // The import: the exchange file's sale rung up on the invoice within the firm's first location

@@ -89,7 +89,7 @@ class KasaPlacanjeDb : public test::MaloprodajaKupciDb {
     }
     void TearDown() override {
         kasa::postaviCekanje({});
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         static_cast<KlijentPodesavanja&>(sesija()) = staro;
         sesija().blnPrikazatiKolicineNaKasi = false;
         sesija().blnStriktnaFiskalizacija = false;
@@ -609,7 +609,7 @@ TEST_F(KasaPlacanjeDb, UgostiteljCeloIliNista) {
 // only with a discount; a short guest text hides its line; "KNJIZARA" prints whole quantities.
 TEST_F(KasaPlacanjeDb, RacunZaMiksa) {
     std::shared_ptr<report::StranicaModel> strana;
-    stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel> m, bool pregled) {
+    okvirStampe::postaviPredaju([&](std::shared_ptr<report::StranicaModel> m, bool pregled) {
         EXPECT_FALSE(pregled);
         strana = std::move(m);
     });
@@ -656,7 +656,7 @@ TEST_F(KasaPlacanjeDb, RacunZaMiksa) {
 // discount = "Ukupno:"; the Serbian number form, the day dd.MM.yyyy, nothing cut.
 TEST_F(KasaPlacanjeDb, RacunZaMiksaSeRacuna) {
     std::shared_ptr<report::StranicaModel> strana;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { strana = std::move(m); });
     const int z = racun();
     const int opsta = 4, posebna = 5;  // 20 % and 10 %
@@ -701,7 +701,7 @@ TEST_F(KasaPlacanjeDb, RacunZaMiksaSeRacuna) {
 // "MIKSO": F9 prints the bill and marks the invoice printed; F11 prints it and leaves the flag.
 TEST_F(KasaPlacanjeDb, MiksoIzDijaloga) {
     int stampano = 0;
-    stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel>, bool) { ++stampano; });
+    okvirStampe::postaviPredaju([&](std::shared_ptr<report::StranicaModel>, bool) { ++stampano; });
     sesija().strTipKase = tPlac("MIKSO");
     for (const bool f9 : {true, false}) {
         SCOPED_TRACE(f9);

@@ -49,12 +49,12 @@ class StampaMLPDb : public MaloprodajaDb {
             id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('B1', 'Banka') RETURNING "
                "Pl_Id");
         Modalno::postaviRukovaoca([this](QObject* o) { return modalno(o); });
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
             predato.push_back({{std::move(m), p}});
         });
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         Modalno::postaviRukovaoca({});
         modStampa::strPodnozjeFirme = podnozje_;
         clsKomitent::deljeni().rsJedno = firma_;

@@ -126,7 +126,7 @@ class StampaAvansaDb : public test::KnjigaAvansaDb {
   protected:
     void SetUp() override {
         KnjigaAvansaDb::SetUp();
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             strane.push_back({std::move(m)});
         });
         rob_ =
@@ -134,7 +134,7 @@ class StampaAvansaDb : public test::KnjigaAvansaDb {
                "(1, 2, 'V', 'Vijak') RETURNING Rob_Id");
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         sesija().strTipIR.clear();
         KnjigaAvansaDb::TearDown();
     }

@@ -71,13 +71,13 @@ class StampaOtpremniceDb : public test::DijaloziRacunaDb {
             if (o->objectName() == QLatin1String("Izb_Opcije")) izbori::opcije().lngOpcija = opcija;
             return 1;
         });
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             predato.push_back({std::move(m)});
         });
         sesija().strTipIR = s("TIP 1");
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         Sesija& se = sesija();
         se.strTipIR.clear();
         se.strPozicijaKupca.clear();

@@ -115,12 +115,12 @@ class StampaPonudeDb : public test::BazaTest {
             if (o->objectName() == QLatin1String("Izb_Opcije")) izbori::opcije().lngOpcija = opcija;
             return 1;
         });
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             predato.push_back({std::move(m)});
         });
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         Modalno::postaviRukovaoca({});
         Sat::postavi({});
         Sesija& se = sesija();

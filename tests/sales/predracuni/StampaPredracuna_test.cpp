@@ -594,7 +594,7 @@ TEST(StampaPredracuna, OpisIBezRabata) {
     rs.zavrsiUcitavanje();
     rs.MoveFirst();
     const stampaIR::Red a = stampaZipr::RedPredracuna(rs, true, Osnova::BezRabata);
-    EXPECT_EQ(a.opis, stampaIR::UYu(s("Montaža")));
+    EXPECT_EQ(a.opis, okvirStampe::UYu(s("Montaža")));
     EXPECT_EQ(a.rabat.toDouble(), 0);
     EXPECT_NEAR(a.osnovica, 3.333 * 99.99, 1e-9);
     const stampaIR::Red d = stampaZipr::RedPredracuna(rs, true, Osnova::Domaca);
@@ -644,7 +644,7 @@ TEST_F(StampaListePredracunaDb, SvakaVrednostTrake) {
         if (rutina == s("StampaTip4"))
             EXPECT_EQ(predato[0].sve("fldKolicina").size(), 3u) << "one empty row after two";
         if (rutina == s("StampaDorazo"))
-            EXPECT_EQ(predato[0]["txtValuta"], stampaIR::KratakDatum(dan(2026, 7, 10)));
+            EXPECT_EQ(predato[0]["txtValuta"], okvirStampe::KratakDatum(dan(2026, 7, 10)));
         const QString slovima = predato[0]["txtSlovima"];
         if (slovima != s("-") && !slovima.isEmpty())
             EXPECT_EQ(slovima, modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(

@@ -85,7 +85,7 @@ class StampaPrijemnicaDb : public PrijemnicaDb {
   protected:
     void SetUp() override {
         PrijemnicaDb::SetUp();
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             predato.push_back(std::move(m));
         });
         firmaPl = id(QStringLiteral("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1"));
@@ -94,7 +94,7 @@ class StampaPrijemnicaDb : public PrijemnicaDb {
                               "('Čačak', '32000') RETURNING Mes_Id"));
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         PrijemnicaDb::TearDown();
     }
     // The first text of the object on the first page of the last print ("" when none).

@@ -57,13 +57,13 @@ class StampaIRDb : public test::LagerDb {
         IzvoriKartice::obnovi(db());
         IrLista::zapamcena() = SelekcijaRacuna();
         Modalno::postaviRukovaoca([this](QObject* o) { return modalno(o); });
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
             predato.push_back({std::move(m), p});
         });
         sesija().strTipIR = s("TIP 1");
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         Modalno::postaviRukovaoca({});
         IrLista::zapamcena() = SelekcijaRacuna();
         Sesija& se = sesija();

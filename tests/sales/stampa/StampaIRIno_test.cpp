@@ -180,13 +180,13 @@ class StampaIRInoDb : public test::LagerDb {
         IzvoriKartice::obnovi(db());
         IrLista::zapamcena() = SelekcijaRacuna();
         Modalno::postaviRukovaoca([this](QObject* o) { return modalno(o); });
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             predato.push_back({std::move(m)});
         });
         sesija().strTipIR = s("TIP 1");
     }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
+        okvirStampe::postaviPredaju({});
         stampaIR::RegistrujRutineIno();
         Modalno::postaviRukovaoca({});
         IrLista::zapamcena() = SelekcijaRacuna();
@@ -622,7 +622,7 @@ TEST_F(StampaIRInoDb, TekstoviIzgleda) {
 TEST_F(StampaIRInoDb, NeuspehPredaje) {
     const int z = racun(117.5);
     stavka(z, 1, 1175, 0, 1175);
-    stampaIR::postaviPredaju([](std::shared_ptr<report::StranicaModel>, bool) {
+    okvirStampe::postaviPredaju([](std::shared_ptr<report::StranicaModel>, bool) {
         throw std::runtime_error("Nema {tampa~a");
     });
     for (bool (*r)(const stampaIR::Poziv&) :

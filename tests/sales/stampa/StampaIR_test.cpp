@@ -105,10 +105,10 @@ TEST(StampaIR, Pakovanja) {
 // Straight to the printer: an installed hand-over takes the report as a direct print.
 TEST(StampaIR, PredajStampacu) {
     std::vector<bool> pregledi;
-    stampaIR::postaviPredaju(
+    okvirStampe::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel>, bool pregled) { pregledi.push_back(pregled); });
-    EXPECT_TRUE(stampaIR::PredajStampacu(nullptr));
-    stampaIR::postaviPredaju({});
+    EXPECT_TRUE(okvirStampe::PredajStampacu(nullptr));
+    okvirStampe::postaviPredaju({});
     EXPECT_EQ(pregledi, std::vector<bool>{false});
 }
 

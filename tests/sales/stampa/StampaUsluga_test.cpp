@@ -694,9 +694,9 @@ TEST_F(StampaUslugaDb, LinijeUsluga) {
             EXPECT_EQ(r.value(s("Cena")).isNull(), !nule);
             if (c.v == IzgledUsluge::Fiskal) {
                 r.MovePrevious();  // the heading's row of its own, every other field empty
-                EXPECT_EQ(
-                    r.value(s("Opis")).toString(),
-                    stampaIR::kCrLf + stampaIR::kCrLf + naslov + stampaIR::kCrLf + stampaIR::kCrLf);
+                EXPECT_EQ(r.value(s("Opis")).toString(), okvirStampe::kCrLf + okvirStampe::kCrLf +
+                                                             naslov + okvirStampe::kCrLf +
+                                                             okvirStampe::kCrLf);
                 EXPECT_TRUE(r.value(s("Kolicina")).isNull());
                 EXPECT_TRUE(r.value(s("Vrednost")).isNull());
             }
@@ -955,7 +955,7 @@ TEST_F(StampaUslugaDb, LinijeInoUsluga) {
     stampaIR::TabelaStampe palmet = stampaIR::LinijeIzStavki(
         poziv(z), 2, false, false,
         [](stampaIR::Red& red, const RecordSet& st) {
-            red.sifra = stampaIR::Tekst(st, "Rob_Sifra");
+            red.sifra = okvirStampe::Tekst(st, "Rob_Sifra");
         },
         true);
     EXPECT_EQ(palmet.skup().value(s("Sifra")).toString(), s("U1"));
@@ -1004,7 +1004,7 @@ TEST_F(StampaUslugaDb, InoCitaSamoStampu) {
     };
     const stampaIR::OpisIno sifra = [](stampaIR::Red& red, const RecordSet& st) {
         stampaIR::OpisIliNaziv(red, st);
-        red.sifra = stampaIR::Tekst(st, "Rob_Sifra");
+        red.sifra = okvirStampe::Tekst(st, "Rob_Sifra");
     };
     const Slucaj slucajevi[] = {{"bruto", false, &stampaIR::OpisIliNaziv, false},
                                 {"neto", true, &stampaIR::SamoOpis, false},

@@ -1,0 +1,265 @@
+// The payroll run's prints of clsStampa: the summary calculation list, the list of calculated
+// salaries, the pay slips of a run and the pay slip of one salary.
+#include "core/modDatumi.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "data/Zaokruzi.h"
+#include "data/modFont.h"
+#include "payroll/clsStampa.h"
+#include "payroll/krediti/clsKreditiRadnika.h"
+#include "payroll/obracuni/clsObracunPlata_BUS.h"
+#include "payroll/plate/clsPlata_BUS.h"
+#include "payroll/plate/clsStavkePlata_BUS.h"
+#include "payroll/stampa/ObrazacStampe.h"
+#include "payroll/stampa/rptPlate.h"
+#include "ui/report/HtmlIzvestaja.h"
+#include "ui/report/OkvirStampe.h"
+#include "ui/report/StranicaModel.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <array>
+
+namespace zorel {
+namespace {
+
+using okvirStampe::Broj;
+using okvirStampe::Postavi;
+using okvirStampe::Tekst;
+using okvirStampe::UYu;
+
+const QString kIzvor = QStringLiteral("clsStampa");
+
+// The elements whose dinars make the summary's total to be paid.
+constexpr std::array<const char*, 8> kElementiUplate{
+    "UKUPNA_NETO_ZARADA", "RADNIK_PIO",     "RADNIK_ZDRAVSTVO",     "RADNIK_NEZAPOSLENI",
+    "RADNIK_POREZ",       "POSLODAVAC_PIO", "POSLODAVAC_ZDRAVSTVO", "POSLODAVAC_NEZAPOSLENI"};
+
+bool zaUplatu(const QString& element) {
+    for (const char* e : kElementiUplate)
+        if (element == QLatin1String(e)) return true;
+    return false;
+}
+
+QVariant vrednost(const RecordSet& rs, const char* polje) {
+    const int i = rs.indeksPolja(s(polje));
+    return i < 0 ? QVariant() : rs.value(i);
+}
+
+// The run's row (Vidi); false when it cannot be read (reported there); a run that is not
+// there ends the print.
+bool obracun(clsObracunPlata_BUS& o, int opId) {
+    if (!o.Vidi(opId)) return false;
+    if (!o.rsJedno.IsOpen() || o.rsJedno.RecordCount() == 0) okvirStampe::Neuspeh("Obra~un plata");
+    o.rsJedno.MoveFirst();
+    return true;
+}
+
+QDateTime mesecObracuna(const RecordSet& op) {
+    return modStandardneFunkcije::DajDatumPolja(vrednost(op, "Op_Mesec"));
+}
+
+}  // namespace
+
+void clsStampa::StampaZbirnogObracunaPlata() {
+    int id = 0;
+    StampaZbirnogObracunaPlata(id);
+}
+
+void clsStampa::StampaZbirnogObracunaPlata(int& lngOpId) {
+    okvirStampe::Stampaj(kIzvor, s("StampaZbirnogObracunaPlata"), [&] {
+        if (!stampaPlata::ResiObracun(lngOpId)) return;
+        clsObracunPlata_BUS o;
+        if (!obracun(o, lngOpId) || !o.IzlistajZbirniObracun(lngOpId)) return;
+        RecordSet linije = rptPlate::NoviRsElemenata(150, true);
+        int radnika = 0, redBr = 0;
+        double ukupno = 0;
+        RecordSet& z = o.rsStampa;
+        for (z.MoveFirst(); !z.Eof(); z.MoveNext()) {
+            radnika = int(Broj(z, "radnika"));
+            if (const int r = int(Broj(z, "Sop_Red_Br")); r > 0) redBr = r;
+            linije.dodajRed({redBr, int(Broj(z, "Sop_Pod_Red_Br")), UYu(Tekst(z, "Sop_Naziv")),
+                             vrednost(z, "Procenat"), vrednost(z, "Casova"), vrednost(z, "Bodova"),
+                             vrednost(z, "Dinara"), QVariant()});
+            if (zaUplatu(Tekst(z, "Sop_Element"))) ukupno += ZaokruziNaParno(Broj(z, "Dinara"), 5);
+        }
+        linije.zavrsiUcitavanje();
+        report::Izvestaj r = rptPlate::rptPlataZbirno();
+        Postavi(r, "txtOznaka",
+                modDatumi::NazivMeseca(mesecObracuna(o.rsJedno).date().month()) + s(", ") +
+                    QString::number(mesecObracuna(o.rsJedno).date().year()) + s("; ") +
+                    UYu(Tekst(o.rsJedno, "Top_NAZIV")));
+        Postavi(r, "txtUkupnoRadnika", QString::number(radnika));
+        Postavi(r, "txtUkupno", report::formatirajBroj(ukupno, s("##,##0.00")));
+        okvirStampe::Predaj(r.slozi(linije), true);
+    });
+}
+
+void clsStampa::OdstampajListuPlata() { OdstampajListuPlata(0, nullptr, QString()); }
+
+void clsStampa::OdstampajListuPlata(int lngOpId, const RecordSet* rs, const QString& strOpis) {
+    okvirStampe::Stampaj(kIzvor, s("OdstampajListuPlata"), [&] {
+        const bool imaListu = rs && rs->IsOpen();
+        if (!imaListu && !stampaPlata::ResiObracun(lngOpId)) return;
+        QString oznaka, mesecRada;
+        if (lngOpId > 0) {
+            clsObracunPlata_BUS o;
+            if (!obracun(o, lngOpId)) return;
+            oznaka = UYu(Tekst(o.rsJedno, "Top_Oznaka"));
+            mesecRada = okvirStampe::Datum(
+                modStandardneFunkcije::DajDatumPolja(vrednost(o.rsJedno, "Mesec")));
+        }
+        clsPlata_BUS plate;
+        if (!imaListu && plate.Izlistaj(lngOpId) == 0) return;
+        RecordSet izvor =
+            imaListu ? *rs : plate.rsLista;  // the list as shown: its filter, its order
+        const stampaPlata::Platilac firma = stampaPlata::UcitajPlatioca();
+
+        RecordSet linije = rptPlate::NoviRsListe();
+        int broj = 0;
+        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
+            linije.dodajRed({++broj, UYu(Tekst(izvor, "FL_PREZIME")), UYu(Tekst(izvor, "FL_IME")),
+                             Tekst(izvor, "Fl_JMBG"), Broj(izvor, "Bruto"), Broj(izvor, "Neto"),
+                             Broj(izvor, "Ostatak"),
+                             Broj(izvor, "Poslodavac_PIO") + Broj(izvor, "Poslodavac_Zdravstvo") +
+                                 Broj(izvor, "Poslodavac_Nezaposleni")});
+        linije.zavrsiUcitavanje();
+
+        report::Izvestaj r = rptPlate::rptListaPlata();
+        Postavi(r, "txtNazivFirme", firma.naziv);
+        Postavi(r, "txtAdresaFirma", firma.adresa);
+        Postavi(r, "txtObracun",
+                s("Obra~un (") + oznaka + s(") za mesec ") + mesecRada + s(" godine"));
+        Postavi(r, "txtOpis", strOpis);
+        stampaPlata::PredajPoPitanju(r.slozi(linije), s("Lista zarada"));
+    });
+}
+
+void clsStampa::StampaSvihListica() {
+    int id = 0;
+    StampaSvihListica(id);
+}
+
+void clsStampa::StampaSvihListica(int& lngOpId) {
+    okvirStampe::Stampaj(kIzvor, s("StampaSvihListica"), [&] {
+        if (!stampaPlata::ResiObracun(lngOpId)) return;
+        clsPlata_BUS plate;
+        if (plate.Izlistaj(lngOpId) == 0) return;
+        RecordSet& l = plate.rsLista;
+        if (!l.IsOpen() || l.RecordCount() == 0) return;
+        bool poslodavac = stampaPlata::Pitaj(
+            s("Listi}"), s("@elite li da se prika`u i doprinosi na teret poslodavca?"));
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+            int plt = int(Broj(l, "Plt_Id"));
+            bool pregled = false, html = false;
+            StampaListica(plt, pregled, poslodavac, html);
+        }
+    });
+}
+
+QString clsStampa::FolderListica() {
+    const QChar sep = QDir::separator();
+    // The data folder: the program folder without its "Aplikacija" level.
+    const QString koren =
+        QString(sesija().strProgramPath).remove(sep + s("Aplikacija"), Qt::CaseSensitive);
+    const QString podrazumevano = koren + sep + s("HTML") + sep + s("Listici");
+    if (sesija().strIniFile.isEmpty()) return podrazumevano;
+    return modOpsti::CitajIni(sesija().strIniFile, s("Plate"), s("Listici"), podrazumevano);
+}
+
+void clsStampa::StampaListica() {
+    int plt = 0;
+    bool pregled = true, poslodavac = false, html = false;
+    StampaListica(plt, pregled, poslodavac, html);
+}
+
+void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinosiPoslodavca,
+                              bool& blnIzvozUHtml) {
+    okvirStampe::Stampaj(kIzvor, s("StampaListica"), [&] {
+        if (lngPltId == 0) {
+            // Both choosers are shown, even when the first is cancelled.
+            const int opId = stampaPlata::IzaberiObracun();
+            const std::unique_ptr<QObject> f = modMetod::PrikaziIzbor(s("F_Radnici_Izbor"));
+            int radId = f ? f->property("Rad_Id").toInt() : 0;
+            lngPltId = clsPlata_BUS().DajIdPlateRadnika(opId, radId);
+            if (lngPltId < 1) {
+                modOpsti::PrikaziPoruku(2, 2, s("Listi}"), s("Nepostoje}i radnik!"));
+                return;
+            }
+            blnDoprinosiPoslodavca = stampaPlata::Pitaj(
+                s("Listi}"), s("@elite li da se prika`u i doprinosi na teret poslodavca?"));
+        }
+        if (lngPltId < 1) return;
+        clsPlata_BUS plata;
+        if (plata.Vidi(lngPltId) == 0) return;
+        RecordSet& p = plata.rsJedno;
+        if (!p.IsOpen() || p.RecordCount() == 0) okvirStampe::Neuspeh("Plata");
+        p.MoveFirst();
+        clsStavkePlata_BUS stavke;
+        if (stavke.Izlistaj(lngPltId) == 0) return;
+        RecordSet& e = stavke.rsLista;
+        if (!e.IsOpen() || e.RecordCount() == 0) return;
+        const int opId = int(Broj(p, "Op_Id"));
+        const int flId = int(Broj(p, "Fl_Id"));
+        const QString ime = UYu(Tekst(p, "FL_PREZIME") + u' ' + Tekst(p, "FL_IME"));
+        const QString jmbg = Tekst(p, "Fl_JMBG").trimmed();
+        // The file's name is the JMBG: 13 digits and nothing else reach the path.
+        static const QRegularExpression kJmbg(s("^[0-9]{13}$"));
+        if (blnIzvozUHtml && !kJmbg.match(jmbg).hasMatch()) {
+            modOpsti::PrikaziPoruku(
+                2, 2, s("Listi}"),
+                s("Radnik ") + ime + s(" nema ispravan JMBG; listi} nije izvezen."));
+            return;
+        }
+        clsObracunPlata_BUS o;
+        if (!obracun(o, opId)) return;
+
+        RecordSet linije = rptPlate::NoviRsElemenata(200, false);
+        int redBr = 0;
+        for (e.MoveFirst(); !e.Eof(); e.MoveNext()) {
+            const QString kod = Tekst(e, "Sop_Element");
+            if (kod.startsWith(s("POSLODAVAC")) && !blnDoprinosiPoslodavca) continue;
+            if (const int r = int(Broj(e, "Sop_Red_Br")); r > 0) redBr = r;
+            linije.dodajRed({redBr, int(Broj(e, "Sop_Pod_Red_Br")), UYu(Tekst(e, "Sop_Naziv")),
+                             vrednost(e, "Splt_Procenat"), vrednost(e, "Splt_Casova"),
+                             vrednost(e, "Splt_Bodova"), vrednost(e, "Splt_Dinara")});
+            if (kod != s("KREDITI")) continue;
+            // Under the loans' element, each loan of the run with a debt or an instalment.
+            clsKreditiRadnika k;
+            k.IzlistajKrediteZaIzbor(flId, opId);
+            for (k.rsRate.MoveFirst(); !k.rsRate.Eof(); k.rsRate.MoveNext()) {
+                const double dug = Broj(k.rsRate, "Kr_Preostali_Dug");
+                const double rata = Broj(k.rsRate, "Urk_Iznos");
+                if (dug <= 0 && rata <= 0) continue;
+                const QString tekst = s("   -   ") + UYu(Tekst(k.rsRate, "Gkr_Naziv").trimmed()) +
+                                      s(", Saldo: ") + report::formatirajBroj(dug, QString());
+                linije.dodajRed({0, 0, tekst, QVariant(), QVariant(), QVariant(), rata});
+            }
+        }
+        linije.zavrsiUcitavanje();
+
+        const stampaPlata::Platilac firma = stampaPlata::UcitajPlatioca();
+        const stampaPlata::RacunZaPlatu racun = stampaPlata::RacunZaPlate(0, flId);
+        const QString m = stampaPlata::MesecIGodina(mesecObracuna(o.rsJedno));
+        report::Izvestaj r = rptPlate::rptPlata();
+        Postavi(r, "txtFirma", firma.naziv);
+        Postavi(r, "txtMaticniBroj", firma.maticniBroj);
+        Postavi(r, "lblNaslov",
+                s("Obra~unska lista zarade radnika za: ") + m + s("; ") +
+                    UYu(Tekst(o.rsJedno, "Top_Oznaka").trimmed()));
+        Postavi(r, "txtIme", ime);
+        Postavi(r, "txtMesec", m + s("; "));
+        Postavi(r, "txtTR", QString(racun.broj + u' ' + racun.banka).trimmed());
+        const std::shared_ptr<report::StranicaModel> model = r.slozi(linije);
+        if (!blnIzvozUHtml) return okvirStampe::Predaj(model, blnPreview);
+        const QString folder = FolderListica();
+        const QString fajl = QDir(folder).filePath(jmbg + s(".html"));
+        if (!QDir().mkpath(folder) || !report::IzveziHtml(*model, fajl, modFont::ZaPrikaz(ime)))
+            okvirStampe::Neuspeh(qPrintable(s("Listi} nije upisan: ") + fajl));
+    });
+}
+
+}  // namespace zorel

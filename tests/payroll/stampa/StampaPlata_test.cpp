@@ -1,0 +1,348 @@
+// The payroll run's prints through clsStampa on a fixture run: the summary calculation list
+// (orders carried down, the total of the eight elements), the list of calculated salaries of a
+// filtered list (numbers from 1, no chambers), the slips of a run after one question, the slip
+// of one salary (employer elements, loans, the account, the HTML file and its refusal), the run
+// chooser cancelled, and a failure inside a print reported once.
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
+#include "payroll/clsStampa.h"
+#include "payroll/stampa/ObrazacStampe.h"
+#include "tests/payroll/krediti/Krediti.h"
+#include "tests/support/OdgovoriIzbora.h"
+#include "ui/report/OkvirStampe.h"
+#include "ui/report/StranicaModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace zorel;
+
+namespace {
+
+// What reached the viewer or the printer.
+struct Predato {
+    std::shared_ptr<report::StranicaModel> model;
+    bool pregled = false;
+};
+
+class StampaPlataDb : public test::KreditiDb {
+  protected:
+    void SetUp() override {
+        KreditiDb::SetUp();
+        okvirStampe::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
+            predato.push_back({std::move(m), p});
+        });
+        op = obracun(QDate(2011, 3, 1));
+        radA = radnik("Perić", QDate(2010, 1, 1));
+        radB = radnik("Babić", QDate(2010, 1, 1));
+        Sql::izvrsi(db(), s("UPDATE Fizicka_Lica SET Fl_JMBG = '0202985710022' WHERE Fl_Id = :f"),
+                    {{s("f"), flRadnika(radB)}});
+        pltA = plata(op, radA);
+        pltB = plata(op, radB);
+        // Two nets, one contribution with five decimals, hours 3.333 at 99.99, and elements that
+        // do not count into the total to be paid.
+        element(pltA, "UKUPNA_NETO_ZARADA", 45678.91);
+        element(pltB, "UKUPNA_NETO_ZARADA", 32109.87);
+        element(pltA, "RADNIK_PIO", 9203.7036);
+        element(pltA, "UKUPNA_BRUTO_ZARADA", 60000.01);
+        element(pltA, "PO_VREMENU", 333.27, 3.333);
+        element(pltA, "POSLODAVAC_PIO", 1234.56);
+        element(pltA, "OSTATAK", 41111.11);
+        element(pltA, "KREDITI", 1500.5);
+    }
+    void TearDown() override {
+        okvirStampe::postaviPredaju({});
+        KreditiDb::TearDown();
+    }
+    // The texts of an object on the first page, in order.
+    static QStringList tekstovi(report::StranicaModel& m, const char* ime) {
+        QStringList l;
+        for (const report::Stavka* st : m.stranica(0)->objekta(s(ime))) l << m.tekst(*st);
+        return l;
+    }
+    static QString tekst(report::StranicaModel& m, const char* ime) {
+        const report::Stavka* st = m.stranica(0)->prva(s(ime));
+        return st ? m.tekst(*st) : s("<nema>");
+    }
+    int brojGresaka() const {
+        int n = 0;
+        for (const auto& p : poruke.poruke) n += !p.prikaz.isEmpty();
+        return n;
+    }
+    std::vector<Predato> predato;
+    int op = 0, radA = 0, radB = 0, pltA = 0, pltB = 0;
+};
+
+TEST_F(StampaPlataDb, ZbirniObracun) {
+    clsStampa st;
+    int id = op;
+    st.StampaZbirnogObracunaPlata(id);
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_TRUE(predato[0].pregled);
+    report::StranicaModel& m = *predato[0].model;
+    EXPECT_EQ(tekst(m, "txtOznaka"), s("Mart, 2011; Ceo mesec"));
+    // The count of the last summary row: the employer's elements, on one salary only.
+    EXPECT_EQ(tekst(m, "txtUkupnoRadnika"), s("1"));
+    // 45,678.91 + 32,109.87 + 9,203.7036: the gross, hours, employer and other elements left out
+    // but the employer's PIO (one of the eight).
+    EXPECT_EQ(tekst(m, "txtUkupno"), s("88.227,04"));
+    EXPECT_EQ(tekst(m, "lblUkupno"), s("Ukupno za uplatu:"));
+    // Every element of the scheme once; element lines carry their group's order.
+    const QStringList grupe = tekstovi(m, "fldRedBr");
+    const QStringList redovi = tekstovi(m, "fldRedBrElementa");
+    EXPECT_FALSE(grupe.isEmpty());
+    EXPECT_FALSE(redovi.isEmpty());
+    EXPECT_EQ(tekstovi(m, "fldElement").size(), grupe.size());  // the bold name: groups only
+    EXPECT_EQ(tekstovi(m, "fldPodRedBr").size(), redovi.size());
+    EXPECT_FALSE(redovi.contains(s("0")));
+    const QStringList casova = tekstovi(m, "fldCasova");
+    EXPECT_TRUE(casova.contains(s("3,33"))) << casova.join(u'|').toStdString();
+}
+
+TEST_F(StampaPlataDb, ZbirniObracunPraznogObracuna) {
+    const int prazan = obracun(QDate(2011, 4, 1));
+    clsStampa st;
+    int id = prazan;
+    st.StampaZbirnogObracunaPlata(id);
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_EQ(tekst(*predato[0].model, "txtUkupnoRadnika"), s("0"));
+    EXPECT_EQ(tekst(*predato[0].model, "txtUkupno"), s("0,00"));
+    EXPECT_EQ(brojGresaka(), 0);
+}
+
+// The pattern's eight-element total to five decimals: without the employer's PIO the total is
+// the nets and the contribution.
+TEST_F(StampaPlataDb, UkupnoZaUplatuOsamElemenata) {
+    Sql::izvrsi(db(), s("DELETE FROM Stavke_Plata WHERE Sop_Id IN (SELECT Sop_Id FROM "
+                        "Shema_Obracuna_Plata WHERE Sop_Element = 'POSLODAVAC_PIO')"));
+    clsStampa st;
+    int id = op;
+    st.StampaZbirnogObracunaPlata(id);
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_EQ(tekst(*predato[0].model, "txtUkupno"), s("86.992,48"));  // 86,992.4836
+}
+
+// The register's filtered list in its order: numbers from 1, the amount to pay out its
+// remainder, the employer's costs the three contributions without the chambers.
+TEST_F(StampaPlataDb, ListaPlataFiltrirana) {
+    RecordSet rs = RecordSet::napravi({{s("Plt_Id"), AdoTip::adInteger, 4},
+                                       {s("Rad_Red_Br"), AdoTip::adInteger, 4},
+                                       {s("FL_PREZIME"), AdoTip::adVarWChar, 50},
+                                       {s("FL_IME"), AdoTip::adVarWChar, 30},
+                                       {s("Fl_JMBG"), AdoTip::adVarWChar, 13},
+                                       {s("Bruto"), AdoTip::adDouble, 8},
+                                       {s("Neto"), AdoTip::adDouble, 8},
+                                       {s("Ostatak"), AdoTip::adDouble, 8},
+                                       {s("Poslodavac_PIO"), AdoTip::adDouble, 8},
+                                       {s("Poslodavac_Zdravstvo"), AdoTip::adDouble, 8},
+                                       {s("Poslodavac_Nezaposleni"), AdoTip::adDouble, 8},
+                                       {s("Komore"), AdoTip::adDouble, 8}});
+    rs.dodajRed({1, 7, s("Žikić"), s("Đorđe"), s("0101990710011"), 60000.01, 45678.91, 333.27,
+                 1000.5, 500.25, 99.99, 777.77});
+    rs.dodajRed({2, 3, s("Izostavljen"), s("X"), s("1"), 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0});
+    rs.dodajRed({3, 1, s("Babić"), s("Ana"), s("0202985710022"), 3.333, 99.99, 32109.87, 0.01, 0.0,
+                 0.0, 5.0});
+    rs.zavrsiUcitavanje();
+    rs.setFilter(s("Plt_Id <> 2"));
+    poruke.odgovori = {7};  // "Ne": one copy to the printer
+    clsStampa st;
+    st.OdstampajListuPlata(op, &rs, s("Na~in isplate: gotovina"));
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_FALSE(predato[0].pregled);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Lista zarada"));
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da vidite izgled pre {tampe"));
+    report::StranicaModel& m = *predato[0].model;
+    EXPECT_EQ(tekstovi(m, "fldRad_Red_Br"), (QStringList{s("1"), s("2")}));
+    EXPECT_EQ(tekstovi(m, "fldNaziv"), (QStringList{s("Žikić Đorđe"), s("Babić Ana")}));
+    EXPECT_EQ(tekstovi(m, "fldZa_Isplatu"), (QStringList{s("333,27"), s("32.109,87")}));
+    EXPECT_EQ(tekstovi(m, "fldIzdaci_Poslodavca"), (QStringList{s("1.600,74"), s("0,01")}));
+    EXPECT_EQ(tekst(m, "txtObracun"), s("Obračun (CM) za mesec 01.03.2011 godine"));
+    EXPECT_EQ(tekst(m, "txtOpis"), s("Način isplate: gotovina"));
+    EXPECT_FALSE(tekst(m, "txtNazivFirme").isEmpty());
+}
+
+// Without a list the run's salaries; "Da" shows the viewer.
+TEST_F(StampaPlataDb, ListaPlataObracuna) {
+    poruke.odgovori = {6};
+    clsStampa st;
+    st.OdstampajListuPlata(op, nullptr, QString());
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_TRUE(predato[0].pregled);
+    EXPECT_EQ(tekstovi(*predato[0].model, "fldNaziv"),
+              (QStringList{s("Perić Ana"), s("Babić Ana")}));
+    EXPECT_EQ(tekstovi(*predato[0].model, "fldZa_Isplatu"),
+              (QStringList{s("41.111,11"), s("0,00")}));
+}
+
+// One question for the run, every slip to the printer; a run without salaries asks nothing.
+TEST_F(StampaPlataDb, SviListiciJednoPitanje) {
+    poruke.odgovori = {6};
+    clsStampa st;
+    int id = op;
+    st.StampaSvihListica(id);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Listi}"));
+    ASSERT_EQ(predato.size(), 2u);
+    for (const Predato& p : predato) EXPECT_FALSE(p.pregled);
+    EXPECT_TRUE(tekstovi(*predato[0].model, "fldElementStavke").contains(s("PIO - poslodavac")));
+
+    predato.clear();
+    poruke.poruke.clear();
+    int prazan = obracun(QDate(2011, 5, 1));
+    st.StampaSvihListica(prazan);
+    EXPECT_TRUE(predato.empty());
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The slip's elements with and without the employer's, a line per loan with debt or
+// instalment under "KREDITI", the salary account.
+TEST_F(StampaPlataDb, Listic) {
+    const int banka = kreditor("Banka A");
+    const int gkr = grupni(banka, 1, QDate(2011, 1, 1), "Kredit za stan");
+    const int gkr2 = grupni(banka, 2, QDate(2011, 1, 1), "Otplaćen");
+    const int fl = flRadnika(radA);
+    const int kr1 = kredit(fl, banka, 10000.0, 8765.43, gkr);
+    kredit(fl, banka, 5000.0, 0.0, gkr2);  // no debt, no instalment: no line
+    rata(op, kr1, 1500.5);
+    Sql::izvrsi(db(),
+                s("INSERT INTO Tekuci_Racuni (Bank_Id, Fl_Id, Tr_Broj, Tr_Za_Platu) VALUES (:b, "
+                  ":f, '160-0000000123456-78', -1)"),
+                {{s("b"), banka}, {s("f"), fl}});
+    for (const bool poslodavac : {false, true}) {
+        SCOPED_TRACE(poslodavac);
+        predato.clear();
+        clsStampa st;
+        int plt = pltA;
+        bool pregled = true, html = false, p = poslodavac;
+        st.StampaListica(plt, pregled, p, html);
+        ASSERT_EQ(predato.size(), 1u);
+        EXPECT_TRUE(predato[0].pregled);
+        report::StranicaModel& m = *predato[0].model;
+        const QStringList el = tekstovi(m, "fldElementStavke");
+        EXPECT_EQ(el.contains(s("PIO - poslodavac")), poslodavac);
+        const int k = el.indexOf(s("Krediti"));
+        ASSERT_GE(k, 0);
+        ASSERT_GT(el.size(), k + 1);
+        EXPECT_EQ(el[k + 1], s("   -   Kredit za stan, Saldo: 8765,43"));
+        EXPECT_FALSE(el.join(u'|').contains(s("Otplaćen")));
+        EXPECT_TRUE(tekstovi(m, "fldDinara").contains(s("1.500,50")));
+        EXPECT_EQ(tekst(m, "txtTR"), s("160-0000000123456-78 Banka A"));
+        EXPECT_EQ(tekst(m, "txtIme"), s("Perić Ana"));
+        EXPECT_EQ(tekst(m, "txtMesec"), s("Mart 2011; "));
+        EXPECT_EQ(tekst(m, "lblNaslov"), s("Obračunska lista zarade radnika za: Mart 2011; CM"));
+        // Element lines: order, dot, sub-order; the loan line neither.
+        EXPECT_EQ(tekstovi(m, "txtTacka").size(), tekstovi(m, "fldPodRedBr").size());
+        EXPECT_FALSE(tekstovi(m, "fldRedBrElementa").contains(s("0")));
+    }
+}
+
+// The HTML flag writes the slip into the pay-slip folder (created), named by the JMBG; a JMBG
+// that is not 13 digits names no file and the employee is told.
+TEST_F(StampaPlataDb, ListicUHtml) {
+    QTemporaryDir dir;
+    ZadrziVrednost<QString> program(sesija().strProgramPath, dir.path() + s("/Aplikacija"));
+    ZadrziVrednost<QString> ini(sesija().strIniFile, QString());
+    const QString folder = clsStampa::FolderListica();
+    EXPECT_EQ(folder, QDir::toNativeSeparators(dir.path() + s("/HTML/Listici")));
+    clsStampa st;
+    int plt = pltA;
+    bool pregled = false, poslodavac = false, html = true;
+    st.StampaListica(plt, pregled, poslodavac, html);
+    EXPECT_TRUE(predato.empty());
+    QFile f(QDir(folder).filePath(s("0101990710011.html")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString sadrzaj = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(sadrzaj.contains(s("Perić Ana")));
+    EXPECT_TRUE(sadrzaj.contains(s("Obračunska lista zarade radnika za")));
+
+    // The folder of the setting "Listici" of section "Plate".
+    {
+        QFile ini(dir.filePath(s("klijent.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[Plate]\nListici=") + dir.filePath(s("drugi")).toUtf8() + "\n");
+        ini.close();
+        ZadrziVrednost<QString> saIni(sesija().strIniFile, ini.fileName());
+        EXPECT_EQ(clsStampa::FolderListica(), dir.filePath(s("drugi")));
+        int p = pltA;
+        st.StampaListica(p, pregled, poslodavac, html);
+        EXPECT_TRUE(QFile::exists(dir.filePath(s("drugi/0101990710011.html"))));
+    }
+
+    for (const char* jmbg : {"010199071001", "../../0101990", "0101990/10011", "0101990\\1001"}) {
+        SCOPED_TRACE(jmbg);
+        Sql::izvrsi(db(), s("UPDATE Fizicka_Lica SET Fl_JMBG = :j WHERE Fl_Id = :f"),
+                    {{s("j"), QString::fromLatin1(jmbg)}, {s("f"), flRadnika(radA)}});
+        poruke.poruke.clear();
+        const QStringList pre = QDir(folder).entryList(QDir::Files);
+        int p = pltA;
+        st.StampaListica(p, pregled, poslodavac, html);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), pre);
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].naslov, s("Listi}"));
+        EXPECT_TRUE(poruke.poruke[0].tekst.contains(s("Peri} Ana")));
+        EXPECT_TRUE(predato.empty());
+    }
+}
+
+// A salary of 0 asks the run and the employee; an employee without a salary in it is told.
+TEST_F(StampaPlataDb, ListicBezPlateRadnika) {
+    test::OdgovoriIzbora izbori;
+    const int bez = radnik("Novak", QDate(2010, 1, 1));
+    izbori.izbori[s("F_Obracun_Plata_Izbor")] = {[&](QObject* f) { f->setProperty("Op_Id", op); }};
+    izbori.izbori[s("F_Radnici_Izbor")] = {[&](QObject* f) { f->setProperty("Rad_Id", bez); }};
+    clsStampa st;
+    int plt = 0;
+    bool pregled = true, poslodavac = false, html = false;
+    st.StampaListica(plt, pregled, poslodavac, html);
+    EXPECT_EQ(izbori.prikazane,
+              (std::vector<QString>{s("F_Obracun_Plata_Izbor"), s("F_Radnici_Izbor")}));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Nepostoje}i radnik!"));
+    EXPECT_TRUE(predato.empty());
+}
+
+TEST(StampaPlata, MesecObracuna) {
+    const QDateTime mart(QDate(2011, 3, 15), QTime(0, 0));
+    EXPECT_EQ(stampaPlata::MesecObracuna(mart), s("Mart 2011. godine"));
+    EXPECT_EQ(stampaPlata::MesecIGodina(QDateTime(QDate(2010, 12, 1), QTime(0, 0))),
+              s("Decembar 2010"));
+}
+
+// No run chosen: nothing printed, nothing said, by every member that asks for the run.
+TEST_F(StampaPlataDb, BezIzboraObracuna) {
+    test::OdgovoriIzbora izbori;
+    clsStampa st;
+    st.StampaZbirnogObracunaPlata();
+    st.OdstampajListuPlata();
+    st.StampaSvihListica();
+    EXPECT_EQ(izbori.prikazane.size(), 3u);
+    EXPECT_TRUE(predato.empty());
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A read that fails inside a print is reported once and the print ends: the business class's
+// report, or the pattern's own when the firm's legal person is missing.
+TEST_F(StampaPlataDb, NeuspehSePrijavljujeJednom) {
+    {
+        const Procedura stara = KatalogProcedura::zameni(
+            s("s_Obracuni_Plata_Zbirni_Obracun"),
+            [](PozivProcedure&) { throw Greska(s("Test"), s("pokvareno")); });
+        clsStampa st;
+        int id = op;
+        st.StampaZbirnogObracunaPlata(id);
+        KatalogProcedura::zameni(s("s_Obracuni_Plata_Zbirni_Obracun"), stara);
+        EXPECT_TRUE(predato.empty());
+        EXPECT_EQ(brojGresaka(), 1);
+    }
+    poruke.poruke.clear();
+    ZadrziVrednost<int> bezFirme(sesija().lngKomId, 99);
+    clsStampa st;
+    st.OdstampajListuPlata(op, nullptr, QString());
+    EXPECT_TRUE(predato.empty());
+    EXPECT_EQ(brojGresaka(), 1);
+}
+
+}  // namespace
