@@ -128,6 +128,24 @@ QString KonekcioniString::putanjaFajla() const {
     return QDir(folder).filePath(fajl);
 }
 
+QString KonekcioniString::saBazom(const QString& tekst, const QString& baza) {
+    const KonekcioniString k = parsiraj(tekst);
+    if (k.vrsta == Vrsta::SQLite) return tekst;
+    if (k.vrsta == Vrsta::Nepoznata) return QString();
+    QStringList delovi;
+    bool nadjena = false;
+    for (const Par& p : parovi(tekst)) {
+        const QString kljuc = p.kljuc.toLower();
+        const bool jeBaza =
+            kljuc == QLatin1String("database") || kljuc == QLatin1String("initial catalog");
+        nadjena = nadjena || jeBaza;
+        const QString v = jeBaza ? baza : p.vrednost;
+        delovi << (v.isEmpty() && !jeBaza ? p.kljuc : p.kljuc + QLatin1Char('=') + napisi(v));
+    }
+    if (!nadjena) delovi << QStringLiteral("Database=") + napisi(baza);
+    return delovi.join(QLatin1Char(';'));
+}
+
 QString KonekcioniString::bezLozinke(const QString& tekst) {
     QStringList delovi;
     for (const Par& p : parovi(tekst))

@@ -26,6 +26,11 @@ struct KonekcioniString {
     // created when missing. ":memory:" stays as it is.
     QString putanjaFajla() const;
 
+    // The text with its database (Database or Initial Catalog) set to `baza`, every other part
+    // kept as written (a password's reference too); one that names none gets it. A file
+    // database's text comes back as it is; a text of no known kind gives an empty text.
+    static QString saBazom(const QString& tekst, const QString& baza);
+
     // The text with the password part left out, for messages.
     static QString bezLozinke(const QString& tekst);
 };

@@ -24,8 +24,11 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("Pre_Plate_Po_Periodu"),
         QStringLiteral("Pre_Prodavci"),
         QStringLiteral("Pre_Struktura_Rashoda"),
-        QStringLiteral("clsPrenos"),
         // Methods of supplied classes.
+        QStringLiteral("clsPrenos.PrenosOdKomitentaNaServer"),
+        QStringLiteral("clsPrenos.PrenosOdPoslovneJediniceNaServerZaPrenos"),
+        QStringLiteral("clsPrenos.PrenosSifarnikaNaPoslovnuJedinicu"),
+        QStringLiteral("clsPrenos.PrenosSifarnikaUCentralu"),
         QStringLiteral("clsStampa.NapraviIzvestajZaIMS_Kupci"),
         QStringLiteral("clsStampa.NapraviIzvestajZaIMS_Promet"),
         QStringLiteral("clsStampa.NapraviIzvestajZaIMS_Roba"),

@@ -112,8 +112,14 @@ void zatvori(const QString& ime) {
 }
 
 QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu) {
+    return otvori(ime, konString, primeniShemu, QString());
+}
+
+QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu,
+                    const QString& lozinka) {
     zatvori(ime);
-    const KonekcioniString k = KonekcioniString::parsiraj(konString);
+    KonekcioniString k = KonekcioniString::parsiraj(konString);
+    if (k.lozinka.isEmpty()) k.lozinka = lozinka;
     QSqlDatabase db;
     switch (k.vrsta) {
         case KonekcioniString::Vrsta::SQLite:

@@ -24,6 +24,10 @@ using Veze::NaVezi;
 // Opens (or reopens) the named connection on a connection string and brings its schema up to
 // date. Greska on failure; the connection is then closed.
 QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu = true);
+// The same with the login's password handed to the driver, for a string that carries none: the
+// string recorded for the connection stays without it.
+QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu,
+                    const QString& lozinka);
 void zatvori(const QString& ime);
 // The connection string the named connection was opened from; empty when it is not open.
 QString izvorVeze(const QString& ime);

@@ -11,12 +11,17 @@
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Lista.h"
 #include "stock/prenosnice/F_Prenosnica_Lista.h"
 
+namespace zorel::prenos {
+void Registruj();
+}
+
 namespace zorel::exchange {
 
 void registrujMeni();
 
 void Registruj() {
     registrujMeni();
+    prenos::Registruj();
     IzvozUAccess::postaviIzlazniRacun([](int zirId) {
         return izveziSaPitanjem(
             [zirId](clsIzvoz& c) { return c.Access_IzveziIzlazniRacun(zirId); });

@@ -20,14 +20,12 @@ namespace {
 const QString kDok = QStringLiteral("Test_Dok");
 const QString kBez = QStringLiteral("Test_Bez");
 
-// A document table with the firm and two date columns, a table with neither, the transfer
-// header, and a table whose posting date stands last. The firms' register is the real Komitenti.
+// A document table with the firm and two date columns, a table with neither, and a table whose
+// posting date stands last. The firms' register and the transfer header are the real ones.
 const char* kTabele =
     "CREATE TABLE Test_Dok (Td_Id @ID@, Kom_Id INTEGER, Td_Br_Dok VARCHAR(20), Td_Red_Br INTEGER, "
     "Td_Vrsta INTEGER, Td_Datum DATETIME, Td_Val_Datum DATETIME);\n"
     "CREATE TABLE Test_Bez (Tb_Id @ID@, Tb_Sifra VARCHAR(20), Tb_Red_Br INTEGER);\n"
-    "CREATE TABLE Zag_Prenos (Zpr_Id @ID@, Kom_Id INTEGER, Zpr_Red_Br INTEGER, Zpr_Datum "
-    "DATETIME);\n"
     "CREATE TABLE Test_Zu (Tz_Id @ID@, Kom_Id INTEGER, Tz_Datum DATETIME, Zur_Datum_Knjizenja "
     "DATETIME, "
     "Tz_Napomena VARCHAR(20));";
@@ -298,11 +296,15 @@ TEST_F(NumeracijaDb, SledeciBroj) {
     EXPECT_EQ(DajSledeciBroj(kBez, QStringLiteral("Tb_Red_Br")), 10);
 
     // The transfer header counts every firm and year.
-    EXPECT_EQ(DajSledeciBroj(QStringLiteral("Zag_Prenos"), QStringLiteral("Zpr_Red_Br")), 1);
-    upisi(QStringLiteral("Zag_Prenos"), {{QStringLiteral("Kom_Id"), 2},
-                                         {QStringLiteral("Zpr_Red_Br"), 41},
-                                         {QStringLiteral("Zpr_Datum"), dan(2005)}});
-    EXPECT_EQ(DajSledeciBroj(QStringLiteral("Zag_Prenos"), QStringLiteral("Zpr_Red_Br")), 42);
+    EXPECT_EQ(DajSledeciBroj(QStringLiteral("Zag_Prenos"), QStringLiteral("Zprn_Red_Br")), 1);
+    upisi(QStringLiteral("Agencije"), {{QStringLiteral("Pl_Id"), 1}});
+    upisi(QStringLiteral("Zag_Prenos"),
+          {{QStringLiteral("Agn_Id"), Sql::skalar(db(), QStringLiteral("SELECT max(Agn_Id) FROM "
+                                                                       "Agencije"))},
+           {QStringLiteral("Pl_Id_Komitenta"), 2},
+           {QStringLiteral("Zprn_Red_Br"), 41},
+           {QStringLiteral("Zprn_Dok_Datum"), dan(2005)}});
+    EXPECT_EQ(DajSledeciBroj(QStringLiteral("Zag_Prenos"), QStringLiteral("Zprn_Red_Br")), 42);
 
     // A new year of the clock starts again at 1, also after a document dated in the old year.
     Sat::postavi([] { return QDateTime(QDate(2012, 1, 2), QTime(8, 0)); });

@@ -102,7 +102,8 @@ TEST_F(KatalogDb, KljucIKolone) {
         {"Komitenti",
          QStringLiteral("Kom_Id"),
          {"Kom_Id", "Pl_Id", "Pj_Id", "Kom_Sifra", "Kom_NAZIV", "Kom_Napomena", "Kom_Maticna_Firma",
-          "Kom_Logo", "Kom_Aktivan", "Kom_Datum_Pocetka", "Kom_Default", "Kom_Path_Za_Slike"},
+          "Kom_Logo", "Kom_Aktivan", "Kom_Datum_Pocetka", "Kom_Default", "Kom_Path_Za_Slike",
+          "Agn_Id", "Pl_Id_Komitenta"},
          {"Kom_Id"}},
         {"Korisnici_OJ", QStringLiteral("Kor_Id"), {"Kor_Id", "Oj_Id"}, {}},  // two-column key
         {"Prevodi", QString(), {"Lbl_Id", "Jz_Id", "Prev_Tekst"}, {}},        // no key
@@ -150,7 +151,10 @@ TEST_F(KatalogDb, ReferenceKomitenata) {
     }
 
     EXPECT_EQ(parovi(sys.IzlistajNadredjeneKolone(komitenti, 0), "Nadredjena_Tabela"),
-              (Parovi{{"Pravna_Lica", "Pl_Id"}, {"Poslovne_Jedinice", "Pj_Id"}}));
+              (Parovi{{"Pravna_Lica", "Pl_Id"},
+                      {"Poslovne_Jedinice", "Pj_Id"},
+                      {"Agencije", "Agn_Id"},
+                      {"Pravna_Lica", "Pl_Id_Komitenta"}}));
     EXPECT_EQ(parovi(sys.IzlistajNadredjeneKolone(ugovor, 0), "Nadredjena_Tabela"),
               (Parovi{{"Komitenti", "Tu_Firma"}}));
     EXPECT_TRUE(poruke.poruke.empty());

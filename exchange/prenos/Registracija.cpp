@@ -1,0 +1,44 @@
+// Distributed processing: the transfer tables and procedures, the class for the menu, and what
+// the user is asked along the way (the computer and the agency choosers, the question).
+#include "core/modMetod.h"
+#include "data/Poruke.h"
+#include "data/Shema.h"
+#include "data/Tekst.h"
+#include "data/modFont.h"
+#include "exchange/prenos/clsPrenos.h"
+
+#include <memory>
+
+namespace zorel::prenos {
+
+void registrujProcedure();
+
+void postaviRazgovor() {
+    clsPrenos::postaviRazgovor(
+        {.izborRacunara =
+             [] {
+                 const auto f = modMetod::PrikaziIzbor(s("F_Racunari_Izbor"), [](QObject* o) {
+                     o->setProperty("windowTitle", modFont::ZaPrikaz(s("Ra~unar - sever.")));
+                 });
+                 return f ? f->property("Rac_ConnectionString").toString() : QString();
+             },
+         .izborAgencije =
+             [] {
+                 const auto f = modMetod::PrikaziIzbor(s("F_PL_Izbor"));
+                 return f ? f->property("Pl_Id").toInt() : 0;
+             },
+         .pitanje =
+             [](const QString& naslov, const QString& pitanje) {
+                 return Poruke::PrikaziPoruku(3, 3, naslov, pitanje) == Poruke::IzlazDa;
+             }});
+}
+
+void Registruj() {
+    Shema::registruj({s("exchange.prenos"), 110, s(":/exchange/prenos/schema.sql"), {}});
+    registrujProcedure();
+    // A new object for every call; its menu processes come with the sending.
+    modMetod::registruj(s("clsPrenos"), {[] { return new clsPrenos; }, {}});
+    postaviRazgovor();
+}
+
+}  // namespace zorel::prenos

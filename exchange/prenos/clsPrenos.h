@@ -1,0 +1,145 @@
+// clsPrenos: distributed processing. It opens the transfer database for the four roles (client
+// firm and accounting agency on "ServerZaPrenos", head office on the main server, a business
+// unit on a registered computer), keeps the ids under which this side is known there, and
+// reads and writes the transfer records. One instance serves one operation; releasing it closes
+// its record sets and leaves the transfer connection as it is.
+#pragma once
+#include "data/RecordSet.h"
+#include "exchange/prenos/ZapisPrenosa.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace zorel {
+
+class DBAccess;
+class clsPravnaLica_BUS;
+
+class clsPrenos : public QObject {
+    Q_OBJECT
+  public:
+    explicit clsPrenos(QObject* parent = nullptr);
+    ~clsPrenos() override;
+
+    // What the user is asked along the way; installed by the program's start-up, tests install
+    // their own. Unset: nothing is chosen and every question is answered "Ne".
+    struct Razgovor {
+        // The registered computer's connection string; empty when the chooser is cancelled.
+        std::function<QString()> izborRacunara;
+        // The local Pl_Id of the agency the client picks; 0 when none is picked.
+        std::function<int()> izborAgencije;
+        // A yes/no question (kind 3): true for "Da".
+        std::function<bool(const QString& naslov, const QString& pitanje)> pitanje;
+    };
+    // Gives back the one it replaces.
+    static Razgovor postaviRazgovor(Razgovor r);
+
+    // The ids on the transfer database.
+    int srv_lngAgnId = 0;
+    int srv_lngPlIdAgencije = 0;
+    int srv_lngPlIdKomitenta = 0;
+    int srv_lngPjIdKomitenta = 0;
+    int srv_lngKomId = 0;
+
+    RecordSet rsZlista;
+    RecordSet rsZJedno;
+    RecordSet rsSlista;
+    RecordSet rsSJedno;
+    RecordSet rsPRLista;
+    RecordSet rsPRJedno;
+    RecordSet rsRobe;
+    RecordSet rsROBA;
+    RecordSet rsPrenos;
+    RecordSet rsIzborZaPrenos;
+
+    // The id steps: true when this side's ids are set.
+    bool PostavljanjeIDova();
+    bool PostavljanjeIDova_Agencija();
+    bool PostavljanjeIDova_Centrala_PJ(int lngPjId);
+    bool PostavljanjeIDova_PJ_Centrala();
+
+    // Headers. Dodaj numbers the header (Zprn_Red_Br: the agency's highest plus 1) and gives the
+    // new Zprn_Id; 0 after a reported error. The changing members give false after one.
+    int Dodaj(const prenos::ZaglavljePrenosa& z);
+    bool Izmeni(const prenos::ZaglavljePrenosa& z);
+    // Lists and views ignore errors: a failed one leaves its record set unset. A delete that
+    // failed gives false; Brisi takes the header's rows with it.
+    void Izlistaj(int lngAgnId, int lngPlIdKomitenta, int lngPjIdKomitenta);
+    void Vidi(int lngZprnId);
+    bool Brisi(int lngZprnId);
+
+    int DodajStavku(const prenos::VrednostPrenosa& v);
+    bool IzmeniStavku(const prenos::VrednostPrenosa& v);
+    void IzlistajStavke(int lngZprnId);
+    void VidiStavku(int lngSprnId);
+    bool BrisiStavku(int lngSprId);
+
+    // The code is not sent by the change.
+    int DodajRobu(const prenos::RobaPrenosa& r);
+    bool IzmeniRobu(const prenos::RobaPrenosa& r);
+    void IzlistajRobu(int lngZprnId);
+    void VidiRobu(int lngStvrId);
+    bool BrisiRobu(int lngStvrId);
+
+    int DodajPrihodRashod(const prenos::PrihodRashodPrenosa& p);
+    bool IzmeniPrihodRashod(const prenos::PrihodRashodPrenosa& p);
+    void IzlistajPrihodRashod(int lngZprnId);
+    void VidiPrihodRashod(int lngPrId);
+    bool BrisiPrihodRashod(int lngPrId);
+
+    // The list goes into rsSlista, the row into rsSJedno.
+    int DodajDodatniPodatak(const prenos::DodatniPodatak& d);
+    bool IzmeniDodatniPodatak(const prenos::DodatniPodatak& d);
+    void IzlistajDodatnePodatke(int lngZprnId);
+    void VidiDodatniPodatak(int lngDpId);
+    bool BrisiDodatniPodatak(int lngDpId);
+    // "" when the header has no such field.
+    QString DajVrednostDodatnogPodatka(int lngZprnId, const QString& strPolje);
+
+    // -1 when none; 0 after a reported error.
+    int NadjiAgenciju(int lngPlIdAgencije);
+    int DodajAgenciju(int lngPlIdAgencije, const QString& strNaziv);
+
+    // The document type of that code on the transfer database.
+    int DajDokIdNaServeru(const QString& strOznaka);
+
+  protected:
+    // The openings of the transfer connection; each puts a new connection on cnPrenos (its
+    // schema applied) and sets strKonekcijaZaPrenos. False after the failure messages.
+    bool KonektujServerZaPrenos(const QString& strKatalog);
+    bool KonektujBazuZaPrenos(const QString& strKatalog);
+    bool KonektujRacunarZaPrenos(const QString& strKatalog);
+    bool DiskonektujServerZaPrenos();
+
+    // The element of that name for the document code (created when missing); -1 when no type
+    // has the code, 0 after an error.
+    int NadjiKeIdNaServeruZaPrenos(const QString& strDokOznaka, const QString& strElement,
+                                   const QString& strOpis);
+
+  private:
+    static const Razgovor& razgovor();
+    int NadjiPlIdKomitentaNaServeru();
+    int NadjiPjIdKomitentaNaServeru();
+    int DajPjIdNaServeru(int lngPjId);
+    int NadjiPlIdMaticneFirmeNaServeru();
+    int NadjiPlIdKomitentaPoPIBu();
+    int PostaviAgencijuIKomitenta(int lngPlIdAgencije, int lngPlIdKomitenta, bool blnPJ);
+    // The pair of the agency and the client: its Kom_Id, added when missing (0 when it cannot
+    // be); sets srv_lngKomId.
+    int ParAgencijeIKomitenta(int lngAgnId, int lngPlIdKomitenta);
+    bool otvoriPrenos(const QString& konString, const QString& lozinka);
+    void zatvoriSkupove();
+
+    DBAccess& dba();
+    clsPravnaLica_BUS& pravnaLica();
+
+    std::unique_ptr<DBAccess> dba_;
+    std::unique_ptr<clsPravnaLica_BUS> pravnaLica_;
+    int lngPlIdAgencije_ = 0;  // the agency the client picked (local), 0 until then
+    int brojac1_ = 0;
+    int brojac2_ = 0;
+};
+
+}  // namespace zorel

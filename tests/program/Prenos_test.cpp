@@ -1,0 +1,83 @@
+// Distributed processing as the program registers it at start-up: the class for the menu (a
+// new object for each call), the transfer tables and procedures in every database, and the
+// computer chooser the business unit's opening shows.
+#include "core/Modalno.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "data/modFont.h"
+#include "exchange/prenos/clsPrenos.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <memory>
+
+using namespace zorel;
+
+namespace {
+
+class ProgramPrenosDb : public test::BazaTest {};
+
+class OtvaranjeJedinice : public clsPrenos {
+  public:
+    using clsPrenos::KonektujRacunarZaPrenos;
+};
+
+TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
+    ASSERT_TRUE(modMetod::jeRegistrovana(s("clsPrenos")));
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("clsPrenos")));
+    std::unique_ptr<QObject> a(modMetod::DajObjekat(s("clsPrenos")));
+    std::unique_ptr<QObject> b(modMetod::DajObjekat(s("clsPrenos")));
+    ASSERT_NE(qobject_cast<clsPrenos*>(a.get()), nullptr);
+    EXPECT_NE(a.get(), b.get());
+    // The sending comes later: its processes say so.
+    test::TestRukovalac poruke;
+    modMetod::PokreniMetod(s("clsPrenos"), s("PrenosOdKomitentaNaServer"), 0, 0);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
+    poruke.poruke.clear();
+
+    for (const char* tabela :
+         {"Zag_Prenos", "Stv_Prenos", "Stv_Roba", "Prihodi_Rashodi", "Dodatni_Podaci", "Agencije"})
+        EXPECT_EQ(Sql::skalar(db(), s("SELECT count(*) FROM ") + s(tabela)).toInt(), 0) << tabela;
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT count(*) FROM Komitenti WHERE Agn_Id IS NOT NULL OR "
+                                  "Pl_Id_Komitenta IS NOT NULL"))
+                  .toInt(),
+              0);
+    for (const char* p : {"s_Zag_Prenos_Dodaj", "s_Stv_Prenos_Lista", "s_Stv_Roba_Izmeni",
+                          "s_Prihodi_Rashodi_Brisi", "s_Dodatni_Podaci_Daj_Vrednost",
+                          "s_Agencije_Nadji_Po_Pl_Id", "s_Knjizni_Elementi_Nadji_Id"})
+        EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
+
+    // Two computers: the chooser, captioned for the transfer, picks the first.
+    const QString prenos = s("Provider=SQLite;Data Source=") + folder() + s("/prenos.db");
+    for (const auto& [naziv, k] :
+         {std::pair{"A prenos", prenos},
+          std::pair{"B drugi", s("Provider=PostgreSQL;Server=/nema;Database=X;User ID=sa")}})
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Racunari (Pl_Id, Rac_NAZIV, Rac_ConnectionString) "
+                      "VALUES (1, :n, :k)"),
+                    {{s("n"), s(naziv)}, {s("k"), k}});
+    QStringList izbori;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        izbori << f->objectName() + u'|' + f->property("windowTitle").toString();
+        QMetaObject::invokeMethod(f, "Ucitaj");
+        QMetaObject::invokeMethod(f, "cmdOdaberi_Click");
+        return 1;
+    });
+    const QString staro = sesija().strKonekcijaZaPrenos;
+    OtvaranjeJedinice o;
+    const bool otvoreno = o.KonektujRacunarZaPrenos(QString());
+    Modalno::postaviRukovaoca({});
+    EXPECT_EQ(izbori,
+              QStringList{s("F_Racunari_Izbor|") + modFont::ZaPrikaz(s("Ra~unar - sever."))});
+    EXPECT_TRUE(otvoreno);
+    EXPECT_TRUE(poruke.poruke.empty());
+    modBaza::zatvori(QLatin1String(modBaza::kCnPrenos));
+    sesija().strKonekcijaZaPrenos = staro;
+}
+
+}  // namespace
