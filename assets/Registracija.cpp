@@ -2,6 +2,7 @@
 
 #include "assets/obracun/Obracun.h"
 #include "assets/os/OS.h"
+#include "assets/promene/Promene.h"
 #include "assets/sifarnici/Sifarnici.h"
 
 namespace zorel::assets {
@@ -14,6 +15,7 @@ void Registruj() {
     registrujOS();
     registrujStanjeOS();
     registrujObracune();
+    registrujPromene();
     registrujMeni();
 }
 

@@ -14,7 +14,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Plate_List"),
         // Asked for by the outgoing invoice book's correspondence entry; no subsystem brings it.
         QStringLiteral("F_Predmeti_Lista"),
-        QStringLiteral("F_Promene_Lokacija_OS_Lista"),
         QStringLiteral("F_Virmani_Doprinosi"),
         QStringLiteral("F_Virmani_Krediti"),
         QStringLiteral("F_Virmani_Samodoprinosi"),

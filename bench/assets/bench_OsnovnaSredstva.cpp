@@ -3,9 +3,10 @@
 // grouped list (s_OS_Lista_Po_Grupama) and the chooser's rows (s_OS_Izbor) against the state
 // summed raw in one query each (goal within 2 times); the three grouped prints of the state
 // (first page and whole report) and the state screens' lists (by group, by account, the
-// overview) against the raw list query of the same rows (goal within 2 times). Then 1,000 assets
-// moved into a business unit's database against the same rows written raw in one transaction
-// (goal within 3 times).
+// overview) against the raw list query of the same rows (goal within 2 times); the location
+// changes' register list and their summary by units over their period against their raw
+// queries (the same). Then 1,000 assets moved into a business unit's database against the
+// same rows written raw in one transaction (goal within 3 times).
 //
 //   bench_assets [benchmark flags] [--sredstava=N] [--prenos=N] [--motor=SQLite|PostgreSQL]
 //   (PostgreSQL: the server ZOREL_TEST_PG names)
@@ -15,6 +16,7 @@
 #include "assets/os/Stanje.h"
 #include "assets/os/clsOS_BUS.h"
 #include "assets/os/rptOSStanje.h"
+#include "assets/promene/clsPromeneLokacijaOS.h"
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
@@ -401,6 +403,68 @@ BENCHMARK(BM_PoKontimaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_EkranStanja, Pregled, "Pre_OS")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PoSredstvimaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// ---- The location changes: the register's list and the summary by units over their period
+
+QDateTime prvaPromena() { return danBench(kPocetak.addDays(700)); }
+QDateTime poslednjaPromena() { return danBench(kPocetak.addDays(1199)); }
+Sql::Vezivanja periodPromenaBench() {
+    return {{s("Od"), prvaPromena()}, {s("Posle"), poslednjaPromena().addDays(1)}};
+}
+
+void BM_PromeneLista(benchmark::State& state) {
+    clsPromeneLokacijaOS p;
+    for (auto _ : state) {
+        p.Izlistaj(prvaPromena(), poslednjaPromena(), 0, 0, QString(), QString());
+        if (p.rsLista.RecordCount() != ukupnoPromena()) return state.SkipWithError("promene");
+    }
+    state.SetItemsProcessed(state.iterations() * ukupnoPromena());
+}
+
+// Raw: the changes with their asset and the names of their units and locations.
+void BM_PromeneListaSirovo(benchmark::State& state) {
+    const QString sql =
+        s("SELECT p.Plos_Id, p.Os_Id, p.Oj_Id_Izvor, p.Oj_Id_Ponor, o.Os_Inventarni_Broj, "
+          "o.Os_Naziv, oi.Oj_Naziv, op.Oj_Naziv, li.Los_NAZIV, lp.Los_NAZIV, p.Plos_Red_Br, "
+          "p.Plos_Br_Dok, p.Plos_Datum, p.Plos_Kolicina, p.Plos_Proknjizeno, "
+          "p.Plos_Nabavna_Vrednost, p.Plos_Otpisana_Vrednost FROM Promene_Lokacija_OS p "
+          "JOIN Osnovna_Sredstva o ON o.Os_Id = p.Os_Id "
+          "LEFT JOIN Organizacione_Jedinice oi ON oi.Oj_Id = p.Oj_Id_Izvor "
+          "LEFT JOIN Organizacione_Jedinice op ON op.Oj_Id = p.Oj_Id_Ponor "
+          "LEFT JOIN Lokacije_OS li ON li.Los_Id = p.Los_Id_Izvor "
+          "LEFT JOIN Lokacije_OS lp ON lp.Los_Id = p.Los_Id_Ponor "
+          "WHERE p.Kom_Id = 1 AND p.Plos_Datum >= :Od AND p.Plos_Datum < :Posle "
+          "ORDER BY p.Plos_Datum, p.Plos_Red_Br, p.Plos_Id");
+    for (auto _ : state)
+        if (bench::sirovUpit(modBaza::cnBaza(), sql, periodPromenaBench()) != ukupnoPromena())
+            return state.SkipWithError("sirovo");
+    state.SetItemsProcessed(state.iterations() * ukupnoPromena());
+}
+
+void BM_PromeneGrupno(benchmark::State& state) {
+    clsPromeneLokacijaOS p;
+    for (auto _ : state) {
+        p.IzlistajGrupno(prvaPromena(), poslednjaPromena());
+        if (p.rsLista.RecordCount() != kJedinica) return state.SkipWithError("grupno");
+    }
+    state.SetItemsProcessed(state.iterations() * ukupnoPromena());
+}
+
+void BM_PromeneGrupnoSirovo(benchmark::State& state) {
+    const QString sql =
+        s("SELECT oi.Oj_Naziv, op.Oj_Naziv, SUM(p.Plos_Nabavna_Vrednost), "
+          "SUM(p.Plos_Otpisana_Vrednost), SUM(p.Plos_Nabavna_Vrednost - p.Plos_Otpisana_Vrednost) "
+          "FROM Promene_Lokacija_OS p "
+          "LEFT JOIN Organizacione_Jedinice oi ON oi.Oj_Id = p.Oj_Id_Izvor "
+          "LEFT JOIN Organizacione_Jedinice op ON op.Oj_Id = p.Oj_Id_Ponor "
+          "WHERE p.Kom_Id = 1 AND p.Plos_Datum >= :Od AND p.Plos_Datum < :Posle "
+          "AND p.Plos_Proknjizeno <> 0 GROUP BY p.Oj_Id_Izvor, oi.Oj_Naziv, p.Oj_Id_Ponor, "
+          "op.Oj_Naziv ORDER BY oi.Oj_Naziv, op.Oj_Naziv");
+    for (auto _ : state)
+        if (bench::sirovUpit(modBaza::cnBaza(), sql, periodPromenaBench()) != kJedinica)
+            return state.SkipWithError("sirovo");
+    state.SetItemsProcessed(state.iterations() * ukupnoPromena());
+}
+
 // ---- Moving assets into a business unit's database
 
 // The unit's database with the org units' codes, its business unit and computer in the main one.
@@ -506,6 +570,10 @@ BENCHMARK(BM_PoGrupama)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PoGrupamaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Izbor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IzborSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PromeneLista)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PromeneListaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PromeneGrupno)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PromeneGrupnoSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Prenos)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrenosSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
