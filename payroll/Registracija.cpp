@@ -10,6 +10,10 @@
 #include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
 #include "payroll/isplate/Registracija.h"
+#include "payroll/plate/F_Plate_Det.h"
+#include "payroll/plate/F_Plate_Pravljenje.h"
+#include "payroll/plate/F_Stavke_Plata_List.h"
+#include "payroll/stampa/rptPDV.h"
 #include "payroll/stampa/rptPlate.h"
 #include "payroll/virmani/F_Virmani_Plate.h"
 #include "payroll/zaposleni/F_Radna_Mesta_List.h"
@@ -31,6 +35,7 @@ void registrujProcedureSheme();
 void registrujObracune();
 void registrujKredite();
 void registrujKreditnePlanove();
+void registrujProcedureStampe();
 
 namespace {
 
@@ -100,6 +105,11 @@ void Registruj() {
     registrujProcedureMesecnihParametara();
     registrujProcedureSheme();
     registrujPlate();
+    modMetod::registruj(s("F_Plate_Det"), {[] { return new F_Plate_Det; }, {s("Show")}});
+    modMetod::registruj(s("F_Plate_Pravljenje"),
+                        {[] { return new F_Plate_Pravljenje; }, {s("Show")}});
+    modMetod::registruj(s("F_Stavke_Plata_List"),
+                        {[] { return new F_Stavke_Plata_List; }, {s("Show")}});
     registrujGrupneKredite();
     registrujElementeSheme();
     modMetod::registruj(s("F_Sheme_LD_List"), {[] { return new F_Sheme_LD_List; }, {s("Show")}});
@@ -112,17 +122,36 @@ void Registruj() {
     CiljeviUplata::registruj(
         {s("Rata"), s("Rate"), s("Rata_Id"), s("Rata_Red_Br"), s("Rata_Datum"), {}, {}});
     registrujMeni();
-    modMetod::registruj(
-        QStringLiteral("clsStampa"),
-        {[] { return new clsStampa; },
-         {QStringLiteral("PrikaziInterniObracunKamata"),
-          QStringLiteral("PrikaziUsluzniObracunKamata"), QStringLiteral("PrikaziBlagajnuBonova"),
-          QStringLiteral("PrikaziMaloprodajnePredracune"),
-          QStringLiteral("PrikaziPrijemnicuZaMagacionera"),
-          QStringLiteral("PrikaziOsnovnaSredstvaDo5God"),
-          QStringLiteral("StampaZbirnogObracunaPlata"), QStringLiteral("OdstampajListuPlata"),
-          QStringLiteral("StampaSvihListica"), QStringLiteral("StampaListica")}});
+    modMetod::registruj(QStringLiteral("clsStampa"),
+                        {[] { return new clsStampa; },
+                         {QStringLiteral("PrikaziInterniObracunKamata"),
+                          QStringLiteral("PrikaziUsluzniObracunKamata"),
+                          QStringLiteral("PrikaziBlagajnuBonova"),
+                          QStringLiteral("PrikaziMaloprodajnePredracune"),
+                          QStringLiteral("PrikaziPrijemnicuZaMagacionera"),
+                          QStringLiteral("PrikaziOsnovnaSredstvaDo5God"),
+                          QStringLiteral("StampaZbirnogObracunaPlata"),
+                          QStringLiteral("OdstampajListuPlata"),
+                          QStringLiteral("StampaSvihListica"),
+                          QStringLiteral("StampaListica"),
+                          QStringLiteral("Odstampaj_PDV"),
+                          QStringLiteral("Odstampaj_PDV_Stari"),
+                          QStringLiteral("NapraviIzvestajZaIMS_Kupci"),
+                          QStringLiteral("NapraviIzvestajZaIMS_Roba"),
+                          QStringLiteral("NapraviIzvestajZaIMS_Promet"),
+                          QStringLiteral("PrikaziIzvestajZaDadezari"),
+                          QStringLiteral("PrikaziKategorijeRoba"),
+                          QStringLiteral("PrikaziMagacionerskiLager"),
+                          QStringLiteral("PrikaziKEPUZaUslugeUMaloprodaji"),
+                          QStringLiteral("PrikaziPrenosnicuZaMagacionera"),
+                          QStringLiteral("PrikaziInternoTrebovanjeZaMagacionera"),
+                          QStringLiteral("PrikaziPrometPoPlatnimKarticama"),
+                          QStringLiteral("PrikaziGradjevinskiIzvod"),
+                          QStringLiteral("PrikaziPoslatuPostu")}});
     rptPlate::registruj();
+    rptPDV::registruj();
+    registrujProcedureStampe();
+    Shema::registruj({s("payroll.stampa"), 99, s(":/payroll/stampa/schema.sql"), {}});
 }
 
 }  // namespace zorel::payroll

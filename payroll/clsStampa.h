@@ -1,14 +1,19 @@
 // clsStampa: the printing class of the statutory forms, reached through the dispatcher (its
 // argument-less members, a run or salary of 0 asking for it) or called with an id. The payroll
 // prints follow one pattern (payroll/stampa/ObrazacStampe.h); a failure inside a print ends it
-// and is reported once. It also opens the interest register and the voucher cash desk.
+// and is reported once. It also prints the VAT return, writes the sales files for outside
+// firms, opens other subsystems' screens in a mode, and carries the statement positions'
+// helpers.
 #pragma once
+#include "data/RecordSet.h"
+
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <functional>
 
 namespace zorel {
-class RecordSet;
+class clsStampaProba;
 }
 
 namespace zorel {
@@ -50,9 +55,60 @@ class clsStampa : public QObject {
     Q_INVOKABLE void StampaListica();
     void StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinosiPoslodavca,
                        bool& blnIzvozUHtml);
+    // The VAT return PPPDV (rptPDV) of a VAT calculation in the viewer, every figure in whole
+    // dinars; the older form does nothing.
+    Q_INVOKABLE void Odstampaj_PDV(int Zop_Id);
+    Q_INVOKABLE void Odstampaj_PDV_Stari();
+
+    // The sales of a period as text files for outside firms (CR LF lines, code page 1250): the
+    // IMS buyers, goods and turnover, and the turnover of the producer whose tax number the
+    // system parameter "DADEZARI PIB" holds. A cancelled period or file writes nothing; a
+    // fixed-width value that does not fit is refused before the file is written.
+    Q_INVOKABLE void NapraviIzvestajZaIMS_Kupci();
+    Q_INVOKABLE void NapraviIzvestajZaIMS_Roba();
+    Q_INVOKABLE void NapraviIzvestajZaIMS_Promet();
+    Q_INVOKABLE void PrikaziIzvestajZaDadezari();
+
+    // Screens opened in a mode: the article categories, the warehouse keeper's stock positions
+    // (modal), the book of retail services, stock transfers and internal requisitions without
+    // prices.
+    Q_INVOKABLE void PrikaziKategorijeRoba();
+    Q_INVOKABLE void PrikaziMagacionerskiLager();
+    Q_INVOKABLE void PrikaziKEPUZaUslugeUMaloprodaji();
+    Q_INVOKABLE void PrikaziPrenosnicuZaMagacionera();
+    Q_INVOKABLE void PrikaziInternoTrebovanjeZaMagacionera();
+    // The turnover per payment-card kind of a period asked for, in the totals window (modal).
+    Q_INVOKABLE void PrikaziPrometPoPlatnimKarticama();
+    // Do nothing.
+    Q_INVOKABLE void PrikaziGradjevinskiIzvod();
+    Q_INVOKABLE void PrikaziPoslatuPostu();
+    // The construction statement of an outgoing invoice through the class
+    // "clsRadniNalogGradjevinski"; none supplied: "Meni nije definisan".
+    Q_INVOKABLE void Odstampaj_Situaciju(int lngZirId);
+    // One agent's sales of one article (wholesale and retail periods) into rsLista; 0.
+    int ProdajaAkvizitera(int lngFlId, const QDateTime& dtVPOd, const QDateTime& dtVPDo,
+                          const QDateTime& dtMLPOd, const QDateTime& dtMLPDo, int lngRobId);
+
     // The folder of the pay slips' HTML files: "Listici" of section "Plate" of the settings
     // file, by default "HTML/Listici" in the program's data folder.
     static QString FolderListica();
+
+  private:
+    friend class clsStampaProba;
+
+    // The statement positions (AOP, Iznos_TG, Iznos_PG): the firm's corrections of the year
+    // and of the year before added, the first of a key only; rounded to whole thousands unless
+    // full amounts; negatives 0.
+    void PrimeniIspravkePozicija(RecordSet& rs, int lngGodina, bool blnPuniIznosi);
+    // The same for the current row with the given code, the current year only, always rounded.
+    void PrimeniIspravkuPozicije(RecordSet& rs, const QString& strAOP, int lngGodina);
+    // Every row's amounts in whole thousands.
+    void PretvoriUHiljade(RecordSet& rs);
+    // The amount of the row with that code; the current row stays.
+    double DajIznosTGPoAOP(const RecordSet& rs, const QString& strAOP);
+    double DajIznosPGPoAOP(const RecordSet& rs, const QString& strAOP);
+
+    RecordSet rsLista;  // ProdajaAkvizitera's result
 };
 
 }  // namespace zorel

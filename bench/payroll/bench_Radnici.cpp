@@ -3,19 +3,22 @@
 // rows, as the procedure counts it, not by one procedure call per row.
 //
 // Then the payroll runs and their salaries (Plate.cpp), and the payments to natural persons
-// (IsplateFL.cpp).
+// (IsplateFL.cpp), and the IMS turnover file (IzvozIMS.cpp).
 //
 //   QT_QPA_PLATFORM=offscreen bench_payroll [benchmark flags] [--radnika=N] [--meseci=N]
 //   [--plata=N] [--motor=SQLite|PostgreSQL] (PostgreSQL: the server ZOREL_TEST_PG names;
 //   a small run: --radnika=50 --meseci=3 --plata=20)
+// Last, "Napravi plate" of the bulk gross bases (PravljenjePlata.cpp).
 
 #include "app/Moduli.h"
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/payroll/Doprinosi.h"
 #include "bench/payroll/IsplateFL.h"
+#include "bench/payroll/IzvozIMS.h"
 #include "bench/payroll/Krediti.h"
 #include "bench/payroll/Plate.h"
+#include "bench/payroll/PravljenjePlata.h"
 #include "bench/payroll/VirmaniPlata.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
@@ -148,7 +151,8 @@ int main(int argc, char** argv) {
             gRadnika = std::max(1, std::atoi(argv[i] + 10));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);  // SQLite (default) or PostgreSQL
-        else if (!bench::opcijaPlata(argv[i]) && !bench::opcijaKredita(argv[i]))
+        else if (!bench::opcijaPlata(argv[i]) && !bench::opcijaKredita(argv[i]) &&
+                 !bench::opcijaIzvozIMS(argv[i]))
             bench::opcijaIsplataFL(argv[i]);
 
     QStandardPaths::setTestModeEnabled(true);
@@ -163,7 +167,10 @@ int main(int argc, char** argv) {
         const bool doprinosi = bench::meriDoprinose(m);
         const bool virmani = bench::meriVirmanePlata(m);
         const bool isplate = bench::meriIsplateFL(m);
-        return bench::meriKredite(m) && plate && doprinosi && virmani && isplate;
+        const bool ims = bench::meriIzvozIMS(m);
+        const bool pravljenje = bench::meriPravljenjePlata(m);
+        return bench::meriKredite(m) && plate && doprinosi && virmani && isplate && ims &&
+               pravljenje;
     });
     benchmark::Shutdown();
     return rez;

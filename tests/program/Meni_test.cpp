@@ -81,7 +81,13 @@ TEST_P(ProgramMeniDb, SvakiProcesOtvaraIliOdgovara) {
         EXPECT_NO_THROW(modMetod::PokreniMetod(p.klasa, p.metod, p.bus, p.baza));
         const bool prozor = !(vidljivi() - pre).isEmpty();
         const bool poruka = poruke.poruke.size() > porukaPre;
-        EXPECT_TRUE(prozor || poruka || modalnih > 0) << "no window, dialog or message";
+        // The entries the statutory forms keep that do nothing stay silent.
+        static const QSet<QString> kBezOdziva{QStringLiteral("clsStampa.PrikaziGradjevinskiIzvod"),
+                                              QStringLiteral("clsStampa.PrikaziPoslatuPostu")};
+        if (kBezOdziva.contains(p.klasa + u'.' + p.metod))
+            EXPECT_FALSE(prozor || poruka || modalnih > 0) << "an entry that does nothing";
+        else
+            EXPECT_TRUE(prozor || poruka || modalnih > 0) << "no window, dialog or message";
         // What is not built says so, and is announced; what is built does not say it.
         const QString klasa = klasaImena(p.klasa);
         const bool gradjeno =

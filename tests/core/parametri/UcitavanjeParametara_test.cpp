@@ -245,7 +245,10 @@ class ParametriSemenaDb : public ParametriDb {
 };
 
 TEST_F(ParametriSemenaDb, SemenaSvihKljuceva) {
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Parametri")).toInt(),
+    // Besides the session's keys, parameters that their owners read by name.
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Parametri WHERE Par_Naziv "
+                                               "<> 'DADEZARI PIB'"))
+                  .toInt(),
               int(std::size(kKljucevi)));
     sveDrugacije();
     modStart::UcitajParametre();
