@@ -15,7 +15,10 @@
 #include "payroll/plate/F_Stavke_Plata_List.h"
 #include "payroll/stampa/rptPDV.h"
 #include "payroll/stampa/rptPlate.h"
+#include "payroll/virmani/F_Virmani_Doprinosi.h"
+#include "payroll/virmani/F_Virmani_Krediti.h"
 #include "payroll/virmani/F_Virmani_Plate.h"
+#include "payroll/virmani/F_Virmani_Samodoprinosi.h"
 #include "payroll/zaposleni/F_Radna_Mesta_List.h"
 #include "payroll/zaposleni/F_Radnici_Det.h"
 #include "payroll/zaposleni/F_Radnici_Izbor.h"
@@ -114,6 +117,12 @@ void Registruj() {
     registrujElementeSheme();
     modMetod::registruj(s("F_Sheme_LD_List"), {[] { return new F_Sheme_LD_List; }, {s("Show")}});
     modMetod::registruj(s("F_Virmani_Plate"), {[] { return new F_Virmani_Plate; }, {s("Show")}});
+    modMetod::registruj(s("F_Virmani_Doprinosi"),
+                        {[] { return new F_Virmani_Doprinosi; }, {s("Show")}});
+    modMetod::registruj(s("F_Virmani_Krediti"),
+                        {[] { return new F_Virmani_Krediti; }, {s("Show")}});
+    modMetod::registruj(s("F_Virmani_Samodoprinosi"),
+                        {[] { return new F_Virmani_Samodoprinosi; }, {s("Show")}});
     modMetod::registruj(s("F_Mesecni_Parametri_Obracuna_Zarada"),
                         {[] { return new F_Mesecni_Parametri_Obracuna_Zarada; }, {s("Show")}});
     registrujRateRacuna();

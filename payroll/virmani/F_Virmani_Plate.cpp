@@ -150,18 +150,9 @@ RecordSet F_Virmani_Plate::radniciBanke(const RecordSet& banka) const {
 
 RecordSet F_Virmani_Plate::Stavke() { return radniciBanke(tekucaBanka()); }
 
-void F_Virmani_Plate::StavkePrikazane() {
-    if (gridStavki()->model()->rowCount() > 0)
-        gridStavki()->setCurrentIndex(gridStavki()->model()->index(0, 0));
-    OsveziPoziciju();
-}
+void F_Virmani_Plate::StavkePrikazane() { PrviUStavkama(); }
 
-QString F_Virmani_Plate::TekstPozicije() const {
-    const QTableView* g = gridStavki();
-    if (!g || !g->model()) return {};
-    return lista::TekstPozicije(g->currentIndex().isValid() ? g->currentIndex().row() : -1,
-                                g->model()->rowCount());
-}
+QString F_Virmani_Plate::TekstPozicije() const { return PozicijaUStavkama(); }
 
 // The bank row in focus; a set past its end when the list is empty.
 RecordSet F_Virmani_Plate::tekucaBanka() {

@@ -9,6 +9,7 @@
 #include "data/Tekst.h"
 #include "data/modFont.h"
 #include "finance/virmani/F_Virman.h"
+#include "finance/virmani/NalogZaPlacanje.h"
 #include "finance/virmani/Pre_Fx_Virmani.h"
 #include "finance/virmani/clsVirman.h"
 #include "finance/virmani/rptVirman.h"
@@ -18,13 +19,19 @@
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
 #include "ui/Aplikacija.h"
 #include "ui/IzborOkvir.h"
+#include "ui/forma/ListaProxy.h"
 #include "ui/forma/SelekcijaOtvaranja.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/modStampa.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 namespace zorel {
@@ -137,6 +144,7 @@ NaloziPlata::Platilac VirmaniObracuna::PlatilacZaFx() {
         p.naziv = DajTekstPolja(pl.value(s("Pl_Naziv")));
         p.mesto = DajTekstPolja(pl.value(s("MES_NAZIV")));
     }
+    if (!IzborRacunaZaFx()) return p;
     const F_Tekuci_Racun_Izbor::Rezultat r =
         F_Tekuci_Racun_Izbor::Izaberi({.Pl_Id = F_Virman::PlIdFirme()});
     if (!r.Tr_Broj.isEmpty()) {
@@ -176,7 +184,7 @@ void VirmaniObracuna::IzvozUHalkom() {
     }
     izbori::FajlaNovog& f = izbori::fajlaNovog();
     f.strIniPath = sesija().strHalkomNalozi;
-    f.strIniIme = NaloziPlata::PredlozenoIme(naziv, SredinaImena(), obracun_.mesec);
+    f.strIniIme = NaloziPlata::PredlozenoIme(naziv, SredinaImena(), DatumImena());
     f.strNastavak = s("txt");
     f.Path.clear();
     izbori::Prikazi(f);
@@ -195,6 +203,89 @@ void VirmaniObracuna::FxVirmani() {
     Poruke(bezRacuna, s("FX virmani"));
     Pre_Fx_Virmani::Prikazi(nalozi);
     Prvi();
+}
+
+void VirmaniObracuna::PostaviTraku(const std::vector<const char*>& bezKomande,
+                                   const std::vector<StavkaStampe>& stampa, const char* izbor) {
+    for (const char* nista : bezKomande)
+        if (auto* a = findChild<QAction*>(QLatin1String(nista))) a->disconnect(this);
+    if (auto* a = findChild<QAction*>(s("Selekcija"))) {
+        if (izbor) a->setText(QLatin1String(izbor));
+        postaviPravo(a, PravoKomande::Slobodno);
+        a->disconnect(this);
+        connect(a, &QAction::triggered, this, [this] {
+            izvrsi(PravoKomande::Slobodno, s("Selekcija"), [this] { Selekcija(); });
+        });
+    }
+    auto* a = findChild<QAction*>(s("Stampa"));
+    if (!a) return;
+    auto* m = new QMenu(this);
+    postaviPravo(m, PravoKomande::Stampa);
+    for (const StavkaStampe& st : stampa) stavkaMenija(m, st.ime, st.natpis, st.f);
+    a->setMenu(m);
+    if (auto* b =
+            qobject_cast<QToolButton*>(findChild<QToolBar*>(s("Toolbar1"))->widgetForAction(a)))
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+QMenu* VirmaniObracuna::PodmeniIzvoza(QMenu* meni) {
+    QMenu* m = meni->addMenu(s("Izvoz podataka"));
+    m->setObjectName(s("mnuIzvoz"));
+    return m;
+}
+
+QMenu* VirmaniObracuna::PodmeniStampe(QMenu* meni) {
+    QMenu* m = meni->addMenu(s("Stampa"));
+    m->setObjectName(s("mnuStampaMeni"));
+    postaviPravo(m, PravoKomande::Stampa);
+    return m;
+}
+
+void VirmaniObracuna::ZavrsiTraku() {
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica partnera");
+    izlazNaTraci();
+}
+
+void VirmaniObracuna::LinijeFirme(RecordSet& labele, int& rbr) {
+    RecordSet pl = modStampa::PravnoLiceFirme();
+    const bool ima = pl.IsOpen() && pl.RecordCount() > 0;
+    if (ima) pl.MoveFirst();
+    const auto f = [&](const char* polje) {
+        return ima ? DajTekstPolja(pl.value(QLatin1String(polje))) : QString();
+    };
+    labele.dodajRed({++rbr, s("Firma:"), f("Pl_Naziv")});
+    labele.dodajRed({++rbr, QString(), f("Pl_Adresa")});
+    labele.dodajRed({++rbr, s("Mati~ni broj:"), f("Pl_Maticni_Broj")});
+}
+
+QStringList VirmaniObracuna::DugmadTrake() {
+    return {s("Dodaj"),     s("Izmeni"),    s("Brisi"),  s("Vidi"),   s("Prvi"),
+            s("Prethodni"), s("Sledeci"),   s("Zadnji"), s("Stampa"), s("Sort"),
+            s("Filter"),    s("Selekcija"), s("Trazi")};
+}
+
+RecordSet VirmaniObracuna::OdbijeniNalozi(
+    QStringList& bezRacuna, const std::function<QString(const RecordSet&)>& ime) const {
+    RecordSet l = modRs::PrikazaniRedovi(grid());
+    if (l.IsOpen() && l.RecordCount() > 0)
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) bezRacuna << ime(l);
+    RecordSet prazan = NaloziZaPlacanje::Prazan();
+    prazan.zavrsiUcitavanje();
+    return prazan;
+}
+
+void VirmaniObracuna::PrviUStavkama() {
+    if (gridStavki()->model()->rowCount() > 0)
+        gridStavki()->setCurrentIndex(gridStavki()->model()->index(0, 0));
+    OsveziPoziciju();
+}
+
+QString VirmaniObracuna::PozicijaUStavkama() const {
+    const QTableView* g = gridStavki();
+    if (!g || !g->model()) return {};
+    return lista::TekstPozicije(g->currentIndex().isValid() ? g->currentIndex().row() : -1,
+                                g->model()->rowCount());
 }
 
 void VirmaniObracuna::keyPressEvent(QKeyEvent* e) {

@@ -13,6 +13,9 @@
 #include "payroll/virmani/NaloziPlata.h"
 #include "ui/forma/Registar.h"
 
+#include <functional>
+#include <vector>
+
 namespace zorel {
 
 class VirmaniObracuna : public Registar {
@@ -34,6 +37,8 @@ class VirmaniObracuna : public Registar {
     void IzvozUHalkom();
     void FxVirmani();
 
+    // The toolbar keys of the screens.
+    static QStringList DugmadTrake();
     // The run's month and type name, read again by every load and export.
     const NaloziPlata::Obracun& obracun() const { return obracun_; }
 
@@ -50,22 +55,53 @@ class VirmaniObracuna : public Registar {
     virtual RecordSet NaloziZaFx(const NaloziPlata::Platilac& platilac, QStringList& bezRacuna) = 0;
     // The part of the proposed file name after the firm's characters ("_Plata_Neto_").
     virtual QString SredinaImena() const = 0;
+    // The day the proposed file name ends with: the run's month.
+    virtual QDate DatumImena() const { return obracun_.mesec; }
+    // The run chooser, preset with the current run; false when it was cancelled. A screen may
+    // offer more (a period) when no run is chosen.
+    virtual bool IzaberiObracun();
 
     // The debtor's account: strTrBroj unless one is chosen in the firm's account chooser.
     QString RacunDuznika(const QString& naslov = {});
-    // The firm's legal person's name and place, the salary account, replaced by one chosen.
+    // The firm's legal person's name and place, the salary account, replaced by one chosen
+    // when the screen offers the firm's account chooser for the FX list.
     NaloziPlata::Platilac PlatilacZaFx();
+    virtual bool IzborRacunaZaFx() const { return true; }
     // An order set of rptVirman: the viewer, then this screen again; or the current printer.
     void StampajNaloge(const RecordSet& nalozi, bool pregled);
     // The firm's name (Pl_Naziv of its legal person).
     QString NazivFirme() const;
+
+    // The toolbar of a screen: the standard buttons of `bezKomande` without a command (under
+    // their usual rights), "Selekcija" choosing another run (captioned `izbor` when given), and
+    // the print button's menu of `stampa` (a click on the button prints the list).
+    struct StavkaStampe {
+        const char* ime;
+        const char* natpis;
+        std::function<void()> f;
+    };
+    void PostaviTraku(const std::vector<const char*>& bezKomande,
+                      const std::vector<StavkaStampe>& stampa, const char* izbor = nullptr);
+    // The sub-menus "Izvoz podataka" (mnuIzvoz, no right of its own) and "Stampa"
+    // (mnuStampaMeni, the print right) of a screen's menu.
+    QMenu* PodmeniIzvoza(QMenu* meni);
+    QMenu* PodmeniStampe(QMenu* meni);
+    // "Izvestaji.." with "Finansijska kartica partnera" (no command) and "Izlaz..".
+    void ZavrsiTraku();
+    // The firm's header lines: "Firma:", its address, "Mati~ni broj:"; `rbr` counts them.
+    static void LinijeFirme(RecordSet& labele, int& rbr);
+    // No FX rows: every shown line refused, named by `ime` of it in `bezRacuna`.
+    RecordSet OdbijeniNalozi(QStringList& bezRacuna,
+                             const std::function<QString(const RecordSet&)>& ime) const;
+    // The items grid: the first row current after a fill, the position in it for panel 1.
+    void PrviUStavkama();
+    QString PozicijaUStavkama() const;
 
     RecordSet Lista() final;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
-    bool IzaberiObracun();
     void UcitajObracun();
     void ProcitajZaglavlje();
     void PrikaziObracun();
