@@ -13,7 +13,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Plate_List"),
         // Asked for by the outgoing invoice book's correspondence entry; no subsystem brings it.
         QStringLiteral("F_Predmeti_Lista"),
-        QStringLiteral("F_ZOOS_Poreski_Lista"),
         QStringLiteral("F_ZPopis_OS_List"),
         QStringLiteral("Pre_DPU"),
         QStringLiteral("Pre_Plate_Po_Periodu"),

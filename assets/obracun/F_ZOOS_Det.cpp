@@ -37,8 +37,12 @@ QWidget* uReduZoos(std::initializer_list<QWidget*> kontrole) {
 
 }  // namespace
 
-F_ZOOS_Det::F_ZOOS_Det(QWidget* parent)
-    : Detalj(QStringLiteral("F_ZOOS_Det"), QStringLiteral(" Obracun amortizacije"), parent) {
+F_ZOOS_Det::F_ZOOS_Det(QWidget* parent) : F_ZOOS_Det(parent, false) {}
+
+F_ZOOS_Det::F_ZOOS_Det(QWidget* parent, bool poreski)
+    : Detalj(poreski ? QStringLiteral("F_ZOOS_Poreski_Det") : QStringLiteral("F_ZOOS_Det"),
+             QStringLiteral(" Obracun amortizacije"), parent),
+      poreski_(poreski) {
     txtRbr = polje("txtRbr", 10);
     vrsta_ = forma::veza(kObracunOS, "Vro_Id", "cmdVro");
     vrsta_->naKlik(VezaPolje::Radnja::Izaberi);
@@ -52,6 +56,7 @@ F_ZOOS_Det::F_ZOOS_Det(QWidget* parent)
     chkProknjizeno->setObjectName(QStringLiteral("chkProknjizeno"));
     chkProknjizeno->setEnabled(false);
     txtNapomena = polje("txtNapomena", 150);
+    if (poreski_) txtProsecnaPlata = polje("txtProsecnaPlata", 20);
 
     RedoviForme f(frmOsn);
     f.red(QStringLiteral("Redni broj:"), txtRbr);
@@ -61,6 +66,7 @@ F_ZOOS_Det::F_ZOOS_Det(QWidget* parent)
     f.red(QStringLiteral("Mesec:"),
           uReduZoos({cmbMesec, txtGodina, new QLabel(QStringLiteral("g."))}));
     f.red(QString::fromUtf8("Proknjiženo:"), chkProknjizeno);
+    if (txtProsecnaPlata) f.red(QString::fromUtf8("Prosečna plata:"), txtProsecnaPlata);
     f.red(QStringLiteral("Napomena:"), txtNapomena);
     f.zavrsi();
     auto* telo = new QWidget;
@@ -76,15 +82,20 @@ void F_ZOOS_Det::Procitaj() {
     PrikaziObracun();
 }
 
-// This month and year, no kind, the next ordinal of the accounting book over all years, today.
+std::span<const dokument::Polje<ObracunOS>> F_ZOOS_Det::polja() const {
+    return poreski_ ? kPoreskiObracunOS : kObracunOS;
+}
+
+// This month and year, no kind, the next ordinal of its book over all years, today.
 void F_ZOOS_Det::predlozi() {
-    forma::obrisi(*this, kObracunOS);
+    forma::obrisi(*this, polja());
     const QDate danas = Sat::danas();
     cmbMesec->setCurrentIndex(danas.month() - 1);
     txtGodina->setText(QString::number(danas.year()));
-    txtRbr->setText(QString::number(DajSledeciBroj(QStringLiteral("Zaglavlja_Obracuna_OS"),
-                                                   QStringLiteral("Zoos_Rbr"),
-                                                   {{QStringLiteral("Zoos_Poreski"), 0}}, true)));
+    txtRbr->setText(QString::number(DajSledeciBroj(
+        QStringLiteral("Zaglavlja_Obracuna_OS"), QStringLiteral("Zoos_Rbr"),
+        {{.kolona = QStringLiteral("Zoos_Poreski"), .vrednost = 0, .razlicito = poreski_}}, true)));
+    if (txtProsecnaPlata) txtProsecnaPlata->setText(QStringLiteral("0"));
     dtpDatum->setDate(danas);
     chkProknjizeno->setChecked(false);
 }
@@ -94,8 +105,8 @@ void F_ZOOS_Det::PrikaziObracun() {
     z.Vidi(Zoos_Id);
     const RecordSet& rs = z.rsJedno;
     if (!rs.IsOpen() || rs.Eof()) return;
-    const ObracunOS o = zapis::izReda(rs, kObracunOS);
-    forma::prikazi(*this, kObracunOS, o, &rs);
+    const ObracunOS o = zapis::izReda(rs, polja());
+    forma::prikazi(*this, polja(), o, &rs);
     const QDate m = o.mesec.date();
     cmbMesec->setCurrentIndex(m.isValid() ? m.month() - 1 : 0);
     txtGodina->setText(m.isValid() ? QString::number(m.year()) : QString());
@@ -126,7 +137,7 @@ void F_ZOOS_Det::Snimi() {
         return;
     }
     ObracunOS o;
-    forma::procitaj(*this, kObracunOS, o);
+    forma::procitaj(*this, polja(), o);
     const int godina = TekstUCeoBroj(txtGodina->text().trimmed());
     const QDate prvi(godina, cmbMesec->currentIndex() + 1, 1);
     ZaglavljeObracunaOS z{
@@ -135,12 +146,14 @@ void F_ZOOS_Det::Snimi() {
         .strBrDok = o.brDok,
         .dtMesec = prvi.addMonths(1).addDays(-1).startOfDay(),
         .dtDatum = o.datum,
-        .dblProsecnaPlata = 0,
+        .dblProsecnaPlata = poreski_ ? o.prosecnaPlata : 0,
         .strNapomena = o.napomena};
     clsZOOS_BUS bus;
     if (EditMod == 2) {
         int id = 0;
-        if (izborSredstva) {
+        if (poreski_) {
+            id = bus.DodajPoreskiObracun(z, formiranje && formiranje());
+        } else if (izborSredstva) {
             const int osId = z.lngVroId == 1 ? izborSredstva() : 0;
             id = bus.DodajObracun(z, osId);
         } else {

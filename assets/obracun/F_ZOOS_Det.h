@@ -6,7 +6,13 @@
 //
 // With izborSredstva set (the register), an add forms the lines with the header in one
 // transaction: for kind 1 the asset it gives first (0: none), asked before anything is written.
+//
+// F_ZOOS_Poreski_Det is the tax calculation's header: the average salary typed as well, the
+// ordinal of the tax book, the book flags false and true; with formiranje set (the register),
+// its answer, asked once the checks pass and before anything is written, forms the lines with
+// the header in one transaction.
 #pragma once
+#include "core/Dokument.h"
 #include "ui/forma/Detalj.h"
 
 #include <functional>
@@ -18,6 +24,7 @@ class QTextEdit;
 namespace zorel {
 
 class VezaPolje;
+struct ObracunOS;
 
 class F_ZOOS_Det : public Detalj {
     Q_OBJECT
@@ -28,10 +35,12 @@ class F_ZOOS_Det : public Detalj {
 
     int Zoos_Id = 0;
     std::function<int()> izborSredstva;
+    std::function<bool()> formiranje;
 
     void cmdSnimi_Click() { Snimi(); }
 
   protected:
+    F_ZOOS_Det(QWidget* parent, bool poreski);
     void Procitaj() override;
     void Snimi() override;
 
@@ -39,6 +48,7 @@ class F_ZOOS_Det : public Detalj {
     void predlozi();
     void PrikaziObracun();
     QString proveri() const;
+    std::span<const dokument::Polje<ObracunOS>> polja() const;
 
     QLineEdit* txtRbr;
     VezaPolje* vrsta_;
@@ -48,6 +58,14 @@ class F_ZOOS_Det : public Detalj {
     QLineEdit* txtGodina;
     QCheckBox* chkProknjizeno;
     QLineEdit* txtNapomena;
+    QLineEdit* txtProsecnaPlata = nullptr;
+    bool poreski_ = false;
+};
+
+class F_ZOOS_Poreski_Det : public F_ZOOS_Det {
+    Q_OBJECT
+  public:
+    explicit F_ZOOS_Poreski_Det(QWidget* parent = nullptr) : F_ZOOS_Det(parent, true) {}
 };
 
 }  // namespace zorel

@@ -87,21 +87,45 @@ RecordSet kopijaRedova(RecordSet izvor, const std::function<bool(const RecordSet
     return rs;
 }
 
+// The tax lines' typed cells: every value the line's save writes.
+QVector<Registar::Opis::CelijaStavke> celijePoreskihStavki() {
+    QVector<Registar::Opis::CelijaStavke> c;
+    for (const char* p :
+         {"Soos_Rbr", "Soos_Od", "Soos_Do", "Soos_Kolicina", "Soos_Pocetni_Saldo",
+          "Soos_Pribavljena_Sredstva", "Soos_Otudjena_Sredstva", "Soos_Nabavna_Vrednost",
+          "Soos_Otpisana_Vrednost", "Soos_Stopa", "Soos_Amortizacija", "Soos_Sadasnja_Vrednost"})
+        c.push_back({QLatin1String(p), true});
+    return c;
+}
+
+Registar::Opis opisRegistraZoos(bool poreski) {
+    Registar::Opis o{
+        .ime = poreski ? S("F_ZOOS_Poreski_Lista") : S("F_ZOOS_Lista"),
+        .naslov = poreski ? S("Poreski obracuni amortizacije") : S("Obracuni amortizacije"),
+        .kolone = forma::koloneDokumenta(dokument::opisi(poreski ? kPoreskiObracunOS : kObracunOS)),
+        .filteri = {S("Vro_NAZIV"), S("Zoos_Br_Dok")},
+        .sume = QLatin1String(kSumeObracuna),
+        .naslovStampe = S("Amortizacije"),
+        .dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"), S("Vidi"), S("Selekcija"), S("Filter"),
+                   S("Stavke"), S("Prvi"), S("Prethodni"), S("Sledeci"), S("Zadnji"), S("Sort")},
+        .stavke = true,
+        .koloneStavki = poreski ? forma::koloneDokumenta(dokument::opisi(kPoreskaStavkaOS))
+                                : koloneVrsteZoos(0)};
+    if (poreski) o.celijeStavki = celijePoreskihStavki();
+    return o;
+}
+
 }  // namespace
 
-F_ZOOS_Lista::F_ZOOS_Lista(QWidget* parent)
-    : Registar(
-          {.ime = S("F_ZOOS_Lista"),
-           .naslov = S("Obracuni amortizacije"),
-           .kolone = forma::koloneDokumenta(dokument::opisi(kObracunOS)),
-           .filteri = {S("Vro_NAZIV"), S("Zoos_Br_Dok")},
-           .sume = QLatin1String(kSumeObracuna),
-           .naslovStampe = S("Amortizacije"),
-           .dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"), S("Vidi"), S("Selekcija"), S("Filter"),
-                      S("Stavke"), S("Prvi"), S("Prethodni"), S("Sledeci"), S("Zadnji"), S("Sort")},
-           .stavke = true,
-           .koloneStavki = koloneVrsteZoos(0)},
-          parent) {
+F_ZOOS_Lista::F_ZOOS_Lista(QWidget* parent, bool poreski)
+    : Registar(opisRegistraZoos(poreski), parent), poreski_(poreski) {}
+
+modRs::KoloneGrida F_ZOOS_Lista::koloneVrste(int vrsta) const {
+    if (poreski_ && vrsta == 0) return forma::koloneDokumenta(dokument::opisi(kPoreskaStavkaOS));
+    return koloneVrsteZoos(vrsta);
+}
+
+F_ZOOS_Lista::F_ZOOS_Lista(QWidget* parent) : F_ZOOS_Lista(parent, false) {
     const QDate danas = Sat::danas();
     dtOd = QDate(danas.year() - 10, 1, 1).startOfDay();
     dtDo = QDate(danas.year(), 12, 31).startOfDay();
@@ -132,10 +156,7 @@ F_ZOOS_Lista::F_ZOOS_Lista(QWidget* parent)
     if (QAction* a = findChild<QAction*>(S("Stavke")))
         connect(a, &QAction::triggered, this, &F_ZOOS_Lista::PrikaziStavke);
 
-    QMenu* pregled = meniNaTraci("mnuVrstaStavki", "..Stavke..", PravoKomande::Slobodno);
-    stavkaMenija(pregled, "tlbOS", "1. Po osnovnim sredstvima", [this] { PrikaziVrstu(0); });
-    stavkaMenija(pregled, "tlbKonto", "2. Po kontima", [this] { PrikaziVrstu(1); });
-    stavkaMenija(pregled, "tlbGrupa", "3. Po amortizacionim grupama", [this] { PrikaziVrstu(2); });
+    QMenu* pregled = meniVrsta();
     stavkaMenija(pregled, "tlbOJ", "4. Po organizacionim jedinicama", [this] { PrikaziVrstu(3); });
     QMenu* stampa = meniNaTraci("mnuStampaObracuna", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista obracuna", "Stampa");
@@ -143,14 +164,29 @@ F_ZOOS_Lista::F_ZOOS_Lista(QWidget* parent)
     stavkaMenija(stampa, "tlbPeriodicniKonOJ", "3. Periodicni po kontima i OJ",
                  [this] { StampajPeriodicniPoKontimaIOJ(); });
 
+    krajMenijaObracuna(meniObracuna("Stampa", [this] { StampajObracun(); }));
+}
+
+QMenu* F_ZOOS_Lista::meniVrsta() {
+    QMenu* pregled = meniNaTraci("mnuVrstaStavki", "..Stavke..", PravoKomande::Slobodno);
+    stavkaMenija(pregled, "tlbOS", "1. Po osnovnim sredstvima", [this] { PrikaziVrstu(0); });
+    stavkaMenija(pregled, "tlbKonto", "2. Po kontima", [this] { PrikaziVrstu(1); });
+    stavkaMenija(pregled, "tlbGrupa", "3. Po amortizacionim grupama", [this] { PrikaziVrstu(2); });
+    return pregled;
+}
+
+QMenu* F_ZOOS_Lista::meniObracuna(const char* stampa, std::function<void()> pojedinacna) {
     QMenu* m = meniRegistra("mnuObracuni", "Obracuni..");
     stavkaMenija(
         m, "mnuExcel", "U Excel", [this] { UExcel(); }, PravoKomande::Slobodno);
-    stavkaMenija(m, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(
-        m, "mnuJedan", "Pojedinacna stampa", [this] { StampajObracun(); }, PravoKomande::Stampa);
+    stavkaMenija(m, "mnuStampa", "Stampa", stampa);
+    stavkaMenija(m, "mnuJedan", "Pojedinacna stampa", std::move(pojedinacna), PravoKomande::Stampa);
     stavkaMenija(m, "mnuKnjizenje", "Knjizenje", [this] { Proknjizi(); });
     stavkaMenija(m, "mnuRasknjizavanje", "Rasknjizavanje", [this] { Rasknjizi(); });
+    return m;
+}
+
+void F_ZOOS_Lista::krajMenijaObracuna(QMenu* m) {
     stavkaMenija(
         m, "mnuKartica", "Kartica osnovnog sredstva", [this] { KarticaOS(); }, PravoKomande::Vidi);
     stavkaMenija(
@@ -170,13 +206,16 @@ int F_ZOOS_Lista::tekuciId() const {
     return tekuciRed() < 0 ? 0 : int(DajBrojPolja0(vrednost(S("Zoos_Id"))));
 }
 
-// The accounting headers dated in the period (a bound not set is open); while an add was
-// refused, only the unposted ones.
+// The accounting headers dated in the period (a bound not set is open), the tax ones all;
+// while an add was refused, only the unposted ones.
 RecordSet F_ZOOS_Lista::Lista() {
     clsZOOS_BUS z;
-    z.IzlistajMRS();
-    const QDate od = dtOd.isValid() ? dtOd.date() : QDate();
-    const QDate doD = dtDo.isValid() ? dtDo.date() : QDate();
+    if (poreski_)
+        z.IzlistajPoreski();
+    else
+        z.IzlistajMRS();
+    const QDate od = dtOd.isValid() && !poreski_ ? dtOd.date() : QDate();
+    const QDate doD = dtDo.isValid() && !poreski_ ? dtDo.date() : QDate();
     RecordSet rs = kopijaRedova(z.rsLista, [&](const RecordSet& r) {
         const QDate d = danZoos(r.value(S("Zoos_Datum")));
         if (samoNeproknjizeni_ && DajLogickoPolja(r.value(S("Zoos_Proknjizeno")))) return false;
@@ -190,6 +229,7 @@ RecordSet F_ZOOS_Lista::Lista() {
 RecordSet F_ZOOS_Lista::Stavke() {
     clsSOOS_BUS s;
     s.Izlistaj(tekuciId(), vrsta_);
+    if (poreski_) return s.rsLista;
     if (vrsta_ != 0 || poreska_ == 0) return s.rsLista;
     return kopijaRedova(s.rsLista, [this](const RecordSet& r) {
         const bool ima =
@@ -208,21 +248,29 @@ void F_ZOOS_Lista::PostaviPoresku(int opcija) {
 
 void F_ZOOS_Lista::PrikaziVrstu(int vrsta) {
     vrsta_ = vrsta;
-    frmPoreska_->setVisible(vrsta == 0);
-    postaviKoloneStavki(koloneVrsteZoos(vrsta));
+    if (frmPoreska_) frmPoreska_->setVisible(vrsta == 0);
+    postaviKoloneStavki(koloneVrste(vrsta));
     OsveziStavke();
 }
 
 // The button "Stavke": the per-asset view, the lines frame shown or hidden.
 void F_ZOOS_Lista::PrikaziStavke() {
     vrsta_ = 0;
-    frmPoreska_->setVisible(true);
-    postaviKoloneStavki(koloneVrsteZoos(0));
+    if (frmPoreska_) frmPoreska_->setVisible(true);
+    postaviKoloneStavki(koloneVrste(0));
     StavkeRegistra::prebaci(this);
     OsveziStavke();
 }
 
+// The tax register has no period: the list read again.
 void F_ZOOS_Lista::Selekcija() {
+    if (poreski_) {
+        samoNeproknjizeni_ = false;
+        Ucitaj();
+        Zadnji();
+        OsveziStavke();
+        return;
+    }
     izbori::Dana& d = izbori::dana();
     d.strTip = S("11");
     d.dtOd = dtOd;
@@ -250,14 +298,14 @@ RecordSet F_ZOOS_Lista::Labele() {
 }
 
 void F_ZOOS_Lista::otvori(int editMod) {
-    F_ZOOS_Det det(this);
-    det.EditMod = editMod;
-    det.Zoos_Id = tekuciId();
-    Modalno::PrikaziModalno(&det);
+    std::unique_ptr<F_ZOOS_Det> det =
+        poreski_ ? std::make_unique<F_ZOOS_Poreski_Det>(this) : std::make_unique<F_ZOOS_Det>(this);
+    det->EditMod = editMod;
+    det->Zoos_Id = tekuciId();
+    Modalno::PrikaziModalno(det.get());
 }
 
-// Refused while an unposted calculation is listed: the list narrowed to those.
-void F_ZOOS_Lista::Dodaj() {
+bool F_ZOOS_Lista::odbijenoDodavanje() {
     RecordSet& z = rsZ();
     bool neproknjizen = false;
     if (z.IsOpen())
@@ -268,19 +316,17 @@ void F_ZOOS_Lista::Dodaj() {
         samoNeproknjizeni_ = true;
         Ucitaj();
         OsveziStavke();
-        return;
+        return true;
     }
-    samoNeproknjizeni_ = false;
-    F_ZOOS_Det det(this);
-    det.EditMod = 2;
-    det.Zoos_Id = 0;
-    det.izborSredstva = [this] {
-        F_OS_Izbor izbor(this);
-        Modalno::PrikaziModalno(&izbor);
-        return izbor.Os_Id;
-    };
-    Modalno::PrikaziModalno(&det);
-    if (det.Zoos_Id > 0) {
+    if (samoNeproknjizeni_) {
+        samoNeproknjizeni_ = false;
+        Ucitaj();
+    }
+    return false;
+}
+
+void F_ZOOS_Lista::posleDodavanja(int zoosId) {
+    if (zoosId > 0) {
         Ucitaj();
         Zadnji();
     }
@@ -290,6 +336,20 @@ void F_ZOOS_Lista::Dodaj() {
         PrikaziVrstu(0);
     else
         OsveziStavke();
+}
+
+void F_ZOOS_Lista::Dodaj() {
+    if (odbijenoDodavanje()) return;
+    F_ZOOS_Det det(this);
+    det.EditMod = 2;
+    det.Zoos_Id = 0;
+    det.izborSredstva = [this] {
+        F_OS_Izbor izbor(this);
+        Modalno::PrikaziModalno(&izbor);
+        return izbor.Os_Id;
+    };
+    Modalno::PrikaziModalno(&det);
+    posleDodavanja(det.Zoos_Id);
 }
 
 void F_ZOOS_Lista::Izmeni() {
@@ -302,15 +362,21 @@ void F_ZOOS_Lista::Vidi() {
     if (tekuciId() > 0) otvori(0);
 }
 
-// A posted calculation stays, without a word.
+// A posted calculation stays, without a word (the tax one with "Obra~un je proknji`en": its
+// pooled lines open the next year).
 void F_ZOOS_Lista::Brisi() {
     const int id = tekuciId();
-    if (id <= 0 || DajLogickoPolja(vrednost(S("Zoos_Proknjizeno")))) return;
+    if (id <= 0) return;
+    if (DajLogickoPolja(vrednost(S("Zoos_Proknjizeno")))) {
+        if (poreski_) modOpsti::PrikaziGresku(kNaslovObracuni, S("Obra~un je proknji`en"));
+        return;
+    }
     if (modOpsti::PrikaziPoruku(3, 3, kNaslovObracuni, S("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
     clsZOOS_BUS z;
     if (!z.Brisi(id)) return modOpsti::PrikaziGresku(kNaslovObracuni, S("Neuspe{no brisanje"));
     UkloniRed();
+    if (poreski_) Ucitaj();
     OsveziStavke();
 }
 
@@ -353,8 +419,11 @@ void F_ZOOS_Lista::UExcel() {
     clsZOOS_BUS z;
     z.Vidi(id);
     if (!z.rsJedno.IsOpen() || z.rsJedno.Eof()) return;
+    // The tax header's lines leave the posted mark out.
+    if (poreski_) z.rsJedno.setValue(S("Zoos_Proknjizeno"), QVariant());
     const QString naslov = modFont::WinUUnicode(modFont::YuUWin(
-        S("Obra~un amortizacije br. ") + DajTekstPolja(z.rsJedno.value(S("Zoos_Br_Dok")))));
+        (poreski_ ? S("Obra~un poreske amortizacije br. ") : S("Obra~un amortizacije br. ")) +
+        DajTekstPolja(z.rsJedno.value(S("Zoos_Br_Dok")))));
     modExcel::NapuniLabeleFiltera(z.rsJedno, grid(), gridStavki(), naslov);
     osveziZaglavlje();
 }

@@ -7,13 +7,18 @@
 // posting and unposting mark the header; the lines are never typed into. Prints: the list,
 // one calculation (rptOSObracun for the per-asset view, the list print for the others) and
 // the period by account and unit (rptObracunAmortizacijePoKontimaIOJ).
+//
+// The tax register F_ZOOS_Poreski_Lista (F_ZOOS_Poreski_Lista.h) is built on it: all the
+// firm's tax headers, their lines typed into.
 #pragma once
 #include "assets/obracun/rptOSObracun.h"
 #include "ui/forma/Registar.h"
 
 #include <QDateTime>
+#include <functional>
 
 class QGroupBox;
+class QMenu;
 class QRadioButton;
 
 namespace zorel {
@@ -52,6 +57,9 @@ class F_ZOOS_Lista : public Registar {
     int tekuciId() const;
 
   protected:
+    // The tax register's base: its name, caption, columns and typed line cells; no tax option,
+    // no menus (the register makes its own).
+    F_ZOOS_Lista(QWidget* parent, bool poreski);
     RecordSet Lista() override;
     RecordSet Stavke() override;
     RecordSet Labele() override;
@@ -61,10 +69,24 @@ class F_ZOOS_Lista : public Registar {
     void Vidi() override;
     void UExcel() override;
 
+    // Refused while an unposted calculation is listed (the list narrowed to those): true.
+    bool odbijenoDodavanje();
+    // After the header dialog's add: the list read again on the new header, the lines shown.
+    void posleDodavanja(int zoosId);
+    void osveziZaglavlje();
+    modRs::KoloneGrida koloneVrste(int vrsta) const;
+    // The views' menu (per asset, by account, by accounting group); the menu "Obracuni.." up to
+    // unposting (its "Stampa" running the command `stampa`), and its end with the asset card and
+    // "Izlaz".
+    QMenu* meniVrsta();
+    QMenu* meniObracuna(const char* stampa, std::function<void()> pojedinacna);
+    void krajMenijaObracuna(QMenu* m);
+    bool poreski() const { return poreski_; }
+
   private:
     void otvori(int editMod);
-    void osveziZaglavlje();
 
+    bool poreski_ = false;
     int vrsta_ = 0;
     int poreska_ = 0;
     bool samoNeproknjizeni_ = false;

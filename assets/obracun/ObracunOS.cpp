@@ -218,9 +218,89 @@ constexpr dokument::Polje<PrikazStavkeOS> kPoljaStavke[] = {
     {.kolona = "Soos_Otudjena_Sredstva", .vrsta = V::Broj, .clan = &P::otudjena},
 };
 
+// The tax calculation: its month shown, the average salary typed, no line count.
+constexpr dokument::Polje<ObracunOS> kPoljaPoreskog[] = {
+    kPoljaObracuna[0],
+    kPoljaObracuna[1],
+    kPoljaObracuna[2],
+    kPoljaObracuna[3],
+    {.parametar = "Mesec",
+     .kolona = "Zoos_Mesec",
+     .vrsta = V::Datum,
+     .clan = &Z::mesec,
+     .naslov = "Mesec",
+     .sirinaKolone = 900,
+     .format = "mm.yyyy"},
+    kPoljaObracuna[4],
+    kPoljaObracuna[6],
+    kPoljaObracuna[7],
+    kPoljaObracuna[8],
+    kPoljaObracuna[9],
+    kPoljaObracuna[10],
+    kPoljaObracuna[11],
+    {.parametar = "ProsecnaPlata",
+     .kolona = "Zoos_Prosecna_Plata",
+     .vrsta = V::Broj,
+     .clan = &Z::prosecnaPlata,
+     .kontrola = "txtProsecnaPlata"},
+    kPoljaObracuna[14],
+    kPoljaObracuna[15],
+    kPoljaObracuna[16],
+};
+
+// A tax line: an asset's or a pooled group's (its name in Os_Naziv), with the group's opening
+// balance, acquisitions and disposals.
+constexpr dokument::Polje<PrikazStavkeOS> kPoljaPoreskeStavke[] = {
+    kPoljaStavke[0],
+    kPoljaStavke[1],
+    kPoljaStavke[2],
+    kPoljaStavke[3],
+    kPoljaStavke[5],
+    {.kolona = "Os_Naziv",
+     .vrsta = V::Tekst,
+     .sirina = 200,
+     .clan = &P::naziv,
+     .mesto = Mesto::Prikaz,
+     .naslov = "Osnovno sredstvo / grupa",
+     .sirinaKolone = 2500},
+    kPoljaStavke[8],
+    {.kolona = "Soos_Pocetni_Saldo",
+     .vrsta = V::Broj,
+     .clan = &P::pocetniSaldo,
+     .naslov = "Po~etni saldo",
+     .sirinaKolone = 1300,
+     .format = kIznosObracuna},
+    {.kolona = "Soos_Pribavljena_Sredstva",
+     .vrsta = V::Broj,
+     .clan = &P::pribavljena,
+     .naslov = "Pribavljena",
+     .sirinaKolone = 1300,
+     .format = kIznosObracuna},
+    {.kolona = "Soos_Otudjena_Sredstva",
+     .vrsta = V::Broj,
+     .clan = &P::otudjena,
+     .naslov = "Otu|ena",
+     .sirinaKolone = 1300,
+     .format = kIznosObracuna},
+    kPoljaStavke[9],
+    kPoljaStavke[10],
+    kPoljaStavke[11],
+    kPoljaStavke[12],
+    kPoljaStavke[13],
+    kPoljaStavke[14],
+    kPoljaStavke[16],
+    kPoljaStavke[18],
+    kPoljaStavke[19],
+    kPoljaStavke[20],
+    kPoljaStavke[21],
+    kPoljaStavke[22],
+};
+
 }  // namespace
 
 const std::span<const dokument::Polje<ObracunOS>> kObracunOS{kPoljaObracuna};
+const std::span<const dokument::Polje<ObracunOS>> kPoreskiObracunOS{kPoljaPoreskog};
+const std::span<const dokument::Polje<PrikazStavkeOS>> kPoreskaStavkaOS{kPoljaPoreskeStavke};
 const std::span<const dokument::Polje<PrikazStavkeOS>> kStavkaObracunaOS{kPoljaStavke};
 
 // The writers are the calculation's own procedures (s_ZOOS_*, s_SOOS_*).
@@ -234,6 +314,16 @@ dokument::Opis opisObracunaOS() {
             .stavke = {QStringLiteral("Stavke_Obracuna_OS"), QStringLiteral("Soos_Id"),
                        QStringLiteral("SOOSId"), false},
             .poljaStavki = dokument::opisi(kStavkaObracunaOS)};
+}
+
+dokument::Opis opisPoreskogObracunaOS() {
+    dokument::Opis o = opisObracunaOS();
+    o.kod = QStringLiteral("ZOOS_POR");
+    o.dijalog = QStringLiteral("F_ZOOS_Poreski_Det");
+    o.registar = QStringLiteral("F_ZOOS_Poreski_Lista");
+    o.polja = dokument::opisi(kPoreskiObracunOS);
+    o.poljaStavki = dokument::opisi(kPoreskaStavkaOS);
+    return o;
 }
 
 }  // namespace zorel

@@ -33,5 +33,10 @@ struct PrikazStavkeOS {
 extern const std::span<const dokument::Polje<ObracunOS>> kObracunOS;
 extern const std::span<const dokument::Polje<PrikazStavkeOS>> kStavkaObracunaOS;
 dokument::Opis opisObracunaOS();
+// The tax calculation ("ZOOS_POR") over the same tables: F_ZOOS_Poreski_Det and
+// F_ZOOS_Poreski_Lista, its lines typed into.
+extern const std::span<const dokument::Polje<ObracunOS>> kPoreskiObracunOS;
+extern const std::span<const dokument::Polje<PrikazStavkeOS>> kPoreskaStavkaOS;
+dokument::Opis opisPoreskogObracunaOS();
 
 }  // namespace zorel

@@ -92,6 +92,9 @@ bool clsSOOS_DAL::tiho(const char* procedura, int lngSoosId) {
 }
 
 bool clsSOOS_DAL::Brisi(int lngSoosId) { return tiho("s_SOOS_Brisi", lngSoosId); }
+bool clsSOOS_DAL::BrisiStavkeObracuna(int lngZoosId) {
+    return dba_.RunSP(S("s_SOOS_Brisi_Stavke_Obracuna"), {ceo("@ZoosId", lngZoosId)});
+}
 bool clsSOOS_DAL::Proknjizi(int lngSoosId) { return tiho("s_SOOS_Proknjizi", lngSoosId); }
 bool clsSOOS_DAL::Rasknjizi(int lngSoosId) { return tiho("s_SOOS_Rasknjizi", lngSoosId); }
 
@@ -139,6 +142,14 @@ RecordSet clsSOOS_DAL::IzlistajDatumeZadnjegObracuna() {
 
 RecordSet clsSOOS_DAL::IzlistajStanjeZaObracun(const QDateTime& dtDo) {
     return dba_.RunSPReturnRS(S("s_OS_Stanje_Za_Obracun"), {firma(), datum("@Do", dtDo)});
+}
+
+RecordSet clsSOOS_DAL::IzlistajPoreskoStanje(const QDateTime& dtDo) {
+    return dba_.RunSPReturnRS(S("s_OS_Poreski_Za_Obracun"), {firma(), datum("@Do", dtDo)});
+}
+
+RecordSet clsSOOS_DAL::IzlistajPoreskeStavkeSredstava() {
+    return dba_.RunSPReturnRS(S("s_SOOS_Poreski_Po_Sredstvima"), {firma()});
 }
 
 #undef S

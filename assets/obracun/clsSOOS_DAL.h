@@ -34,6 +34,8 @@ class clsSOOS_DAL {
     // The header, the tax group and the months stay.
     bool Izmeni(int lngSoosId, const StavkaObracunaOS& s);
     bool Brisi(int lngSoosId);
+    // Every line of the header; false when it failed (reported).
+    bool BrisiStavkeObracuna(int lngZoosId);
     QDateTime DajDatumZadnjegObracuna(int lngOsId);
     double DajVrednostZadnjegPoreskogObracuna(int lngAmpgrId);      // -1 when none
     int DajIdZadnjegPoreskogObracuna(int lngOsId, int lngAmpgrId);  // -1 when none
@@ -46,6 +48,11 @@ class clsSOOS_DAL {
     // unrounded). A failure is reported and gives a closed set.
     RecordSet IzlistajDatumeZadnjegObracuna();
     RecordSet IzlistajStanjeZaObracun(const QDateTime& dtDo);
+    // For the tax run: every asset's tax view on a day (clsOS_BUS.VidiPoreski's columns), and
+    // the asset tax lines (Os_Id, Soos_Do, Soos_Otpisana_Vrednost, Soos_Amortizacija), each
+    // asset's latest first. A failure is reported and gives a closed set.
+    RecordSet IzlistajPoreskoStanje(const QDateTime& dtDo);
+    RecordSet IzlistajPoreskeStavkeSredstava();
 
   private:
     RecordSet lista(const char* procedura, int lngZoosId);

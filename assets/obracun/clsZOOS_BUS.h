@@ -43,6 +43,20 @@ class clsZOOS_BUS {
     bool FormirajStavkuObracuna_Stari(int lngZoosId, const QDateTime& dtDatum, int lngOsId,
                                       int lngRbr, int lngAosId);
 
+    // The tax book in one transaction, whole or nothing, a failure reported once: the lines of
+    // header lngZoosId (kind 1 groups asset by asset, ordinals counting on; every other group
+    // one pooled line), one asset's line, and an asset's value for its group's first
+    // calculation (writes nothing). NapraviStavkePoreskogObracuna deletes the header's lines
+    // (typed ones too) and forms them again; DodajPoreskiObracun adds a tax header and, when
+    // asked, forms its lines (its id, 0 when nothing was written).
+    bool FormirajStavkePoreskogObracuna(int lngZoosId);
+    bool FormirajStavkuPoreskogObracuna(int lngZoosId, const QDateTime& dtDatum, int lngOsId,
+                                        int lngRbr);
+    double FormirajGrupnuStavkuPoreskogObracuna(int lngZoosId, const QDateTime& dtDatum,
+                                                int lngOsId);
+    bool NapraviStavkePoreskogObracuna(int lngZoosId);
+    int DodajPoreskiObracun(const ZaglavljeObracunaOS& z, bool blnFormiraj);
+
     // Marks the header posted / unposted in a transaction on the main connection; false, with
     // the header as it was, when the procedure failed. Neither checks the mark first.
     bool ProknjiziObracun(int lngZoosId);

@@ -5,6 +5,7 @@
 #include "assets/obracun/clsSOOS_DAL.h"
 #include "assets/obracun/clsZOOS_BUS.h"
 #include "assets/os/clsOS_BUS.h"
+#include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "data/Greska.h"
 #include "data/Poruke.h"
@@ -75,7 +76,7 @@ struct AktivnostZaObracun {
     double vrednost = 0, kolicina = 0;
     bool izvorAmortizuje = false;
     std::optional<bool> ponorAmortizuje;  // none: no status after it, or its flag empty
-    bool nabavna = false, amortizacija = false, smanjuje = false;
+    bool nabavna = false, amortizacija = false, smanjuje = false, poreski = false;
 };
 
 AktivnostZaObracun aktivnostIzReda(const RecordSet& r) {
@@ -89,6 +90,7 @@ AktivnostZaObracun aktivnostIzReda(const RecordSet& r) {
     x.nabavna = oznakaReda(r, "Taos_Nabavna_Vrednost");
     x.amortizacija = oznakaReda(r, "Taos_Amortizacija");
     x.smanjuje = oznakaReda(r, "Taos_Smanjuje_Kolicinu");
+    x.poreski = oznakaReda(r, "Taos_Poreski");
     return x;
 }
 
@@ -438,6 +440,354 @@ int clsZOOS_BUS::DodajObracun(const ZaglavljeObracunaOS& z, int lngOsId) {
         modOpsti::PrijaviGresku(e, kIzvorObracuna, S("Dodaj"));
         return 0;
     }
+}
+
+// The tax book: assets of the groups of kind 1 line by line, every other group as a whole.
+namespace {
+
+// The period's tax activities, S < date <= D, in date order.
+ListaAktivnostiOS poreskeUPeriodu(const ListaAktivnostiOS& sve, const QDate& od, const QDate& doD) {
+    ListaAktivnostiOS v;
+    for (const AktivnostZaObracun& x : sve)
+        if (x.poreski && x.datum.isValid() && x.datum > od && x.datum <= doD) v.push_back(x);
+    std::stable_sort(
+        v.begin(), v.end(),
+        [](const AktivnostZaObracun& a, const AktivnostZaObracun& b) { return a.datum < b.datum; });
+    return v;
+}
+
+// An asset's tax view on a day.
+struct PoreskiPogled {
+    QDate nabavka;
+    double kolicina = 0, trenutna = 0, nabavna = 0, otpisana = 0, stopa = 0;
+    int stos = 0;
+};
+
+PoreskiPogled pogledIzReda(const RecordSet& v) {
+    return {danReda(v, "Os_Datum_Nabavke"),   brojReda(v, "Os_Kolicina"),
+            brojReda(v, "Trenutna_Vrednost"), brojReda(v, "Nabavna_Vrednost"),
+            brojReda(v, "Otpisana_Vrednost"), brojReda(v, "Ampgr_Stopa"),
+            int(brojReda(v, "Stos_Id"))};
+}
+
+// An asset's latest tax line: its end and its written-off value plus depreciation.
+struct ZadnjaPoreska {
+    QDate kraj;
+    std::optional<double> w;
+};
+
+// What a tax run reads once: the activities by asset, each status's depreciation flag, and for
+// a run over the firm the latest asset lines and the views on the days many assets share.
+struct PoreskoZnanje {
+    QHash<int, ListaAktivnostiOS> aktivnosti;
+    QHash<int, bool> amortizuje;
+    std::optional<QHash<int, ZadnjaPoreska>> zadnje;
+    QHash<QDate, QHash<int, PoreskiPogled>> pogledi;  // the invalid day: today
+};
+
+ZadnjaPoreska zadnjaPoreska(const PoreskoZnanje& z, int lngOsId) {
+    if (z.zadnje) return z.zadnje->value(lngOsId);
+    clsSOOS_DAL dal;
+    ZadnjaPoreska x;
+    const QDateTime l = dal.DajDatumZadnjegPoreskogObracuna(lngOsId, 0);
+    x.kraj = l.isValid() ? l.date() : QDate();
+    if (x.kraj.isValid()) {
+        const int id = dal.DajIdZadnjegPoreskogObracuna(lngOsId, 0);
+        RecordSet r = id > 0 ? dal.Vidi(id) : RecordSet();
+        if (r.IsOpen() && !r.Eof())
+            x.w = brojReda(r, "Soos_Otpisana_Vrednost") + brojReda(r, "Soos_Amortizacija");
+    }
+    return x;
+}
+
+// The view on `dan` (invalid: today); none when the asset has no row.
+std::optional<PoreskiPogled> poreskiPogled(const PoreskoZnanje& z, int lngOsId, const QDate& dan) {
+    const auto d = z.pogledi.find(dan);
+    if (d != z.pogledi.cend()) {
+        const auto i = d->find(lngOsId);
+        if (i == d->cend()) return std::nullopt;
+        return *i;
+    }
+    clsOS_BUS os;
+    if (!os.VidiPoreski(lngOsId, dan.isValid() ? dan.startOfDay() : QDateTime()))
+        throw PrekidObracuna{};
+    if (!os.rsJedno.IsOpen() || os.rsJedno.Eof()) return std::nullopt;
+    return pogledIzReda(os.rsJedno);
+}
+
+PoreskoZnanje poreskoZnanje(int osId) {
+    PoreskoZnanje z;
+    std::optional<QHash<int, ListaAktivnostiOS>> akt = aktivnostiSredstava(osId);
+    if (!akt) throw PrekidObracuna{};
+    z.aktivnosti = std::move(*akt);
+    RecordSet st = DBAccess().RunSPReturnRS(S("s_Status_OS_Lista"));
+    if (!st.IsOpen()) throw PrekidObracuna{};
+    for (st.MoveFirst(); !st.Eof(); st.MoveNext())
+        z.amortizuje.insert(int(brojReda(st, "Stos_Id")), oznakaReda(st, "Stos_Amortizacija"));
+    return z;
+}
+
+QDate danIli0(const QDateTime& d) { return d.isValid() ? d.date() : QDate(); }
+
+// The asset's tax line; false when the write failed (reported).
+bool poreskaStavka(const PoreskoZnanje& z, int lngZoosId, const QDate& d, int lngOsId, int lngRbr) {
+    const ZadnjaPoreska zadnja = zadnjaPoreska(z, lngOsId);
+    const QDate l = zadnja.kraj;
+    const std::optional<PoreskiPogled> pv = poreskiPogled(z, lngOsId, l);
+    if (!pv) return true;
+    const PoreskiPogled& v = *pv;
+    const QDate nabavka = v.nabavka;
+    // A start in an earlier year stays where it is.
+    QDate s = l.isValid() ? l : QDate(d.year() - 1, 12, 31);
+    if (nabavka.isValid() && s < nabavka) s = nabavka;
+    if (ZaokruziNaParno(v.trenutna, 2) == 0) return true;
+    if (nabavka.isValid() && d < nabavka) return true;
+    const double r = v.stopa;
+    const ListaAktivnostiOS akt = poreskeUPeriodu(z.aktivnosti.value(lngOsId), s, d);
+    if (akt.empty() && !z.amortizuje.value(v.stos)) return true;
+    double p = v.nabavna;
+    const double w = zadnja.w.value_or(v.otpisana);
+    QDate e = d, c = s;
+    int m = 0;
+    double a = 0;
+    if (akt.empty()) {
+        m = s.year() < d.year() ? d.month() : brojMeseciZoos(s, d);
+        a = zaokruzenoZoos((r / 100) * p * (m / 12.0));
+    } else {
+        for (const AktivnostZaObracun& x : akt) {
+            if (x.izvorAmortizuje) {
+                const int k = brojMeseciZoos(c, x.datum);
+                a = zaokruzenoZoos(a + p * (r / 100) * (k / 12.0));
+                m += k;
+            } else {
+                s = x.datum;
+            }
+            c = x.datum;
+            if (x.nabavna) p += x.vrednost;
+        }
+        const AktivnostZaObracun& zadnja = akt.back();
+        if (zadnja.ponorAmortizuje.has_value() && !*zadnja.ponorAmortizuje) {
+            e = zadnja.datum;
+        } else {
+            const int k = brojMeseciZoos(zadnja.datum, e);
+            m += k;
+            a += p * (r / 100) * (k / 12.0);
+        }
+    }
+    if (a > p - w) a = p - w;
+    if (a < 0) a = 0;
+    StavkaObracunaOS st;
+    st.lngOsId = lngOsId;
+    st.lngRbr = lngRbr;
+    st.dtOd = s.startOfDay();
+    st.dtDo = e.startOfDay();
+    st.lngBrojMeseci = m;
+    st.dblNabavnaVrednost = p;
+    st.dblOtpisanaVrednost = w;
+    st.dblAmortizacija = a;
+    st.lngKolicina = int(std::lround(v.kolicina));
+    st.dblStopa = r;
+    st.dblSadasnjaVrednost = p - w - a;
+    return clsSOOS_DAL().Dodaj(lngZoosId, st) > 0;
+}
+
+// The asset's value for its group's first calculation: its present tax value at the end of the
+// year before D plus its positive tax activities up to the end of D's year.
+double grupnaVrednost(const PoreskoZnanje& z, const QDate& d, int lngOsId) {
+    const QDate y(d.year() - 1, 12, 31);
+    const std::optional<PoreskiPogled> v = poreskiPogled(z, lngOsId, y);
+    if (!v) return 0;
+    const double trenutna = v->trenutna;
+    const QDate nabavka = v->nabavka;
+    if (ZaokruziNaParno(trenutna, 2) == 0 || (nabavka.isValid() && d < nabavka)) return 0;
+    double vrednost = trenutna;
+    for (const AktivnostZaObracun& x :
+         poreskeUPeriodu(z.aktivnosti.value(lngOsId), y, QDate(d.year(), 12, 31)))
+        if (x.vrednost > 0) vrednost += x.vrednost;
+    return vrednost;
+}
+
+struct PoreskaGrupa {
+    int id = 0, vaId = 0, redBr = 0;
+    double stopa = 0;
+};
+
+struct SredstvoGrupe {
+    int osId = 0;
+    QDate nabavka;
+    double nabavna = 0;
+};
+
+// The line of a pooled group; `n` counts on per asset at its first calculation.
+bool grupnaStavka(const PoreskoZnanje& z, int lngZoosId, const QDate& d, const PoreskaGrupa& g,
+                  const std::vector<SredstvoGrupe>& sredstva, double plata, int& n) {
+    clsSOOS_DAL dal;
+    QDate t = danIli0(dal.DajDatumZadnjegPoreskogObracuna(0, g.id));
+    double o = 0, nabavljeno = 0, otudjeno = 0, v = 0;
+    if (t.isValid()) {
+        o = std::max(0.0, dal.DajVrednostZadnjegPoreskogObracuna(g.id));
+        for (const SredstvoGrupe& x : sredstva) {
+            if (x.nabavka.isValid() && x.nabavka > t) nabavljeno += x.nabavna;
+            for (const AktivnostZaObracun& u : poreskeUPeriodu(z.aktivnosti.value(x.osId), t, d))
+                if (u.smanjuje && u.vrednost > 0) otudjeno += u.vrednost;
+        }
+        v = o + nabavljeno - otudjeno;
+    } else {
+        for (const SredstvoGrupe& x : sredstva) {
+            v += grupnaVrednost(z, d, x.osId);
+            ++n;
+        }
+        t = QDate(d.year() - 1, 12, 31);
+    }
+    const int m = brojMeseciZoos(t, d);
+    double a = (m / 12.0) * (g.stopa * v) / 100;
+    if (v - a < plata * 5) a = v;
+    StavkaObracunaOS st;
+    st.lngAmpgrId = g.id;
+    st.lngRbr = g.redBr;
+    st.dtOd = t.startOfDay();
+    st.dtDo = d.startOfDay();
+    st.lngBrojMeseci = m;
+    st.dblNabavnaVrednost = v;
+    st.dblAmortizacija = a;
+    st.dblStopa = g.stopa;
+    st.dblSadasnjaVrednost = v - a;
+    st.dblPocetniSaldo = o;
+    st.dblPribavljenaSredstva = nabavljeno;
+    st.dblOtudjenaSredstva = otudjeno;
+    return dal.Dodaj(lngZoosId, st) > 0;
+}
+
+// The run's reads made at once: the latest asset lines, and the views on each day at least
+// kZajedno assets read theirs (the others are read asset by asset).
+void predznanjePoreskog(PoreskoZnanje& z, const std::vector<PoreskaGrupa>& grupe,
+                        const QHash<int, std::vector<SredstvoGrupe>>& poGrupi, const QDate& d) {
+    RecordSet rz = clsSOOS_DAL().IzlistajPoreskeStavkeSredstava();
+    if (!rz.IsOpen()) throw PrekidObracuna{};
+    QHash<int, ZadnjaPoreska> zadnje;
+    for (rz.MoveFirst(); !rz.Eof(); rz.MoveNext()) {
+        const int os = rz.value(0).toInt();
+        if (zadnje.contains(os)) continue;
+        const QDate kraj = danReda(rz, "Soos_Do");
+        if (kraj.isValid())
+            zadnje.insert(os, {kraj, rz.value(2).toDouble() + rz.value(3).toDouble()});
+    }
+    QHash<QDate, int> poDanu;
+    for (const PoreskaGrupa& g : grupe) {
+        const std::vector<SredstvoGrupe> sredstva = poGrupi.value(g.id);
+        if (g.vaId == 1) {
+            for (const SredstvoGrupe& x : sredstva) ++poDanu[zadnje.value(x.osId).kraj];
+        } else if (!danIli0(clsSOOS_DAL().DajDatumZadnjegPoreskogObracuna(0, g.id)).isValid()) {
+            poDanu[QDate(d.year() - 1, 12, 31)] += int(sredstva.size());
+        }
+    }
+    z.zadnje = std::move(zadnje);
+    for (auto i = poDanu.cbegin(); i != poDanu.cend(); ++i) {
+        if (i.value() < kZajedno) continue;
+        const QDate dan = i.key().isValid() ? i.key() : Sat::danas();
+        RecordSet v = clsSOOS_DAL().IzlistajPoreskoStanje(dan.startOfDay());
+        if (!v.IsOpen()) throw PrekidObracuna{};
+        QHash<int, PoreskiPogled>& pogledi = z.pogledi[i.key()];
+        const int iOs = v.indeksPolja(S("Os_Id"));
+        for (v.MoveFirst(); !v.Eof(); v.MoveNext())
+            pogledi.insert(v.value(iOs).toInt(), pogledIzReda(v));
+    }
+}
+
+bool poreskeStavke(int lngZoosId) {
+    RecordSet z = clsZOOS_DAL().Vidi(lngZoosId);
+    if (!z.IsOpen() || z.Eof()) throw Greska(kIzvorObracuna, S("Obra~un ne postoji"));
+    const QDate d = danReda(z, "Zoos_Mesec");
+    const double plata = brojReda(z, "Zoos_Prosecna_Plata");
+    RecordSet rg = DBAccess().RunSPReturnRS(S("s_Amortizacione_poreske_grupe_Lista"));
+    if (!rg.IsOpen()) throw PrekidObracuna{};
+    std::vector<PoreskaGrupa> grupe;
+    for (rg.MoveFirst(); !rg.Eof(); rg.MoveNext())
+        if (brojReda(rg, "Ampgr_Id") > 0)
+            grupe.push_back({int(brojReda(rg, "Ampgr_Id")), int(brojReda(rg, "Va_Id")),
+                             int(brojReda(rg, "Ampgr_Red_Br")), brojReda(rg, "Ampgr_Stopa")});
+    clsOS_BUS os;
+    if (!os.IzlistajZaObracun()) throw PrekidObracuna{};
+    QHash<int, std::vector<SredstvoGrupe>> poGrupi;
+    RecordSet& r = os.rsLista;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+        poGrupi[int(brojReda(r, "Ampgr_Id"))].push_back({int(brojReda(r, "Os_Id")),
+                                                         danReda(r, "Os_Datum_Nabavke"),
+                                                         brojReda(r, "Os_Nabavna_Vrednost")});
+    PoreskoZnanje znanje = poreskoZnanje(0);
+    predznanjePoreskog(znanje, grupe, poGrupi, d);
+    int n = 1;
+    for (const PoreskaGrupa& g : grupe) {
+        const std::vector<SredstvoGrupe>& sredstva = poGrupi.value(g.id);
+        if (g.vaId == 1) {
+            for (const SredstvoGrupe& x : sredstva)
+                if (!poreskaStavka(znanje, lngZoosId, d, x.osId, n++)) return false;
+        } else if (!grupnaStavka(znanje, lngZoosId, d, g, sredstva, plata, n)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Runs `radi` in one transaction, whole or nothing; a failure reported once.
+bool uTransakciji(const char* clan, const std::function<bool()>& radi) {
+    try {
+        Transakcija t;
+        bool uspelo = false;
+        try {
+            uspelo = radi();
+        } catch (const PrekidObracuna&) {
+        }
+        if (!uspelo) {
+            t.Odbaci();
+            return false;
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorObracuna, QLatin1String(clan));
+        return false;
+    }
+}
+
+}  // namespace
+
+bool clsZOOS_BUS::FormirajStavkePoreskogObracuna(int lngZoosId) {
+    return uTransakciji("FormirajStavkePoreskogObracuna", [&] { return poreskeStavke(lngZoosId); });
+}
+
+bool clsZOOS_BUS::FormirajStavkuPoreskogObracuna(int lngZoosId, const QDateTime& dtDatum,
+                                                 int lngOsId, int lngRbr) {
+    return uTransakciji("FormirajStavkuPoreskogObracuna", [&] {
+        return poreskaStavka(poreskoZnanje(lngOsId), lngZoosId, dtDatum.date(), lngOsId, lngRbr);
+    });
+}
+
+double clsZOOS_BUS::FormirajGrupnuStavkuPoreskogObracuna(int /*lngZoosId*/,
+                                                         const QDateTime& dtDatum, int lngOsId) {
+    try {
+        return grupnaVrednost(poreskoZnanje(lngOsId), dtDatum.date(), lngOsId);
+    } catch (const PrekidObracuna&) {
+        return 0;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorObracuna, S("FormirajGrupnuStavkuPoreskogObracuna"));
+        return 0;
+    }
+}
+
+bool clsZOOS_BUS::NapraviStavkePoreskogObracuna(int lngZoosId) {
+    return uTransakciji("NapraviStavkePoreskogObracuna", [&] {
+        return clsSOOS_DAL().BrisiStavkeObracuna(lngZoosId) && poreskeStavke(lngZoosId);
+    });
+}
+
+int clsZOOS_BUS::DodajPoreskiObracun(const ZaglavljeObracunaOS& z, bool blnFormiraj) {
+    int id = 0;
+    const bool ok = uTransakciji("DodajPoreskiObracun", [&] {
+        id = Dodaj(z, false, true);
+        return id > 0 && (!blnFormiraj || poreskeStavke(id));
+    });
+    return ok ? id : 0;
 }
 
 #undef S

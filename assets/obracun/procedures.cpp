@@ -315,6 +315,9 @@ void registrujProcedureObracuna() {
                      S(" WHERE Soos_Id = :SoosId"),
                  v);
     });
+    regObracuna("s_SOOS_Brisi_Stavke_Obracuna", [](PozivProcedure& p) {
+        p.izvrsi(S("DELETE FROM Stavke_Obracuna_OS WHERE Zoos_Id = :ZoosId"), {ceo(p, "ZoosId")});
+    });
     regObracuna("s_SOOS_Brisi", [](PozivProcedure& p) {
         p.izvrsi(S("DELETE FROM Stavke_Obracuna_OS WHERE Soos_Id = :SOOSId"),
                  {{S("SOOSId"), p.pInt(S("@SOOSId"))}});
@@ -372,6 +375,22 @@ void registrujProcedureObracuna() {
             stanje::sa(S("o.Kom_Id = :KomId")) +
                 S("SELECT Os_Id, Oj_Id, Kolicina, Nab, Otp FROM stanje"),
             {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), QDateTime(d.date(), QTime(23, 59, 59))}}));
+    });
+    // The tax view of s_OS_Vidi_Poreski for every asset of the firm, on the whole of @Do.
+    regObracuna("s_OS_Poreski_Za_Obracun", [](PozivProcedure& p) {
+        const QDateTime d = p.pDatum(S("@Do"));
+        p.vratiSkup(p.upit(
+            stanje::poreskiPogled(p.db(), S("o.Kom_Id = :KomId")),
+            {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), QDateTime(d.date(), QTime(23, 59, 59))}}));
+    });
+    // The firm's asset tax lines, each asset's latest first.
+    regObracuna("s_SOOS_Poreski_Po_Sredstvima", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(S("SELECT s.Os_Id, s.Soos_Do, s.Soos_Otpisana_Vrednost, s.Soos_Amortizacija "
+                     "FROM Stavke_Obracuna_OS s JOIN Zaglavlja_Obracuna_OS z "
+                     "ON z.Zoos_Id = s.Zoos_Id WHERE z.Kom_Id = :KomId AND z.Zoos_Poreski <> 0 "
+                     "AND s.Os_Id IS NOT NULL ORDER BY s.Os_Id, s.Soos_Do DESC, s.Soos_Id DESC"),
+                   {ceo(p, "KomId")}));
     });
     regObracuna("s_Aktivnosti_OS_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(

@@ -77,6 +77,31 @@ void zbiroviObracuna(Izvestaj& r, Sekcija& s, std::span<const KolonaStampeObracu
     }
 }
 
+const Font kObicanObracuna{S("Arial"), 8};
+const Font kPodebljanObracuna{S("Arial"), 8, true};
+
+// The report named `ime` with its header section (the firm heading in it) `visina` high.
+Sekcija& zaglavljeObracuna(Izvestaj& r, const char* ime, int visina) {
+    r.ime = QLatin1String(ime);
+    Sekcija& zi = r.dodajSekciju(S("Section1"), Oblast::ZaglavljeIzvestaja, visina);
+    ledger::izvestaji::DodajZaglavljeFirme(zi, 0);
+    return zi;
+}
+
+// The page heading and detail sections with the columns; the width they take.
+int sekcijeKolona(Izvestaj& r, std::span<const KolonaStampeObracuna> kk) {
+    Sekcija& zs = r.dodajSekciju(S("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 520);
+    Sekcija& d = r.dodajSekciju(S("Detalji"), Oblast::Detalji, 230);
+    return koloneObracuna(zs, d, kk, kPodebljanObracuna, kObicanObracuna);
+}
+
+// The page footer: `str` and the page number.
+void podnozjeStraneObracuna(Izvestaj& r, const QString& str) {
+    Sekcija& ps = r.dodajSekciju(S("PodnozjeStrane"), Oblast::PodnozjeStrane, 300);
+    ps.tekst(S("lblStr"), 9700, 40, 500, 240, str, kObicanObracuna);
+    ps.polje(S("fldStrana"), Izvor::Strana, 10200, 40, 600, 240, kObicanObracuna);
+}
+
 void tekstoviObracuna(Izvestaj& r, const PostavkeObracuna& p) {
     for (const auto& [ime, tekst] : p.tekstovi)
         if (Objekat* o = r.objekatAkoPostoji(ime)) o->tekst = tekst;
@@ -87,11 +112,9 @@ void tekstoviObracuna(Izvestaj& r, const PostavkeObracuna& p) {
 
 Izvestaj rptOSObracun(const PostavkeObracuna& p) {
     Izvestaj r;
-    r.ime = S("rptOSObracun");
-    const Font obican{S("Arial"), 8};
-    const Font podebljan{S("Arial"), 8, true};
-    Sekcija& zi = r.dodajSekciju(S("Section1"), Oblast::ZaglavljeIzvestaja, 1900);
-    ledger::izvestaji::DodajZaglavljeFirme(zi, 0);
+    const Font& obican = kObicanObracuna;
+    const Font& podebljan = kPodebljanObracuna;
+    Sekcija& zi = zaglavljeObracuna(r, "rptOSObracun", 1900);
     zi.tekst(S("txtNaslov"), 0, 650, 7400, 360, S("Obra~un amortizacije po MRS br."),
              {S("Arial"), 12, true})
         .poravnanje = Poravnanje::Desno;
@@ -100,28 +123,22 @@ Izvestaj rptOSObracun(const PostavkeObracuna& p) {
     zi.tekst(S("txtDatum"), 1700, 1150, 2500, 240, QString(), podebljan);
     zi.tekst(S("lblMesec"), 0, 1450, 1700, 240, S("Mesec obra~una:"), obican);
     zi.tekst(S("txtMesec"), 1700, 1450, 2500, 240, QString(), podebljan);
-    Sekcija& zs = r.dodajSekciju(S("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 520);
-    Sekcija& d = r.dodajSekciju(S("Detalji"), Oblast::Detalji, 230);
-    const int sirina = koloneObracuna(zs, d, kKoloneObracuna, podebljan, obican);
+    const int sirina = sekcijeKolona(r, kKoloneObracuna);
     Sekcija& pi = r.dodajSekciju(S("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 1100);
     pi.linija(S("linUkupno"), 0, 20, sirina, 20);
     zbiroviObracuna(r, pi, kKoloneObracuna, "Ukupno_", Opseg::Izvestaj, -1, podebljan);
     pi.tekst(S("lblOdgovorno"), 7000, 650, 3000, 240, S("Odgovorno lice"), obican).poravnanje =
         Poravnanje::Centar;
-    Sekcija& ps = r.dodajSekciju(S("PodnozjeStrane"), Oblast::PodnozjeStrane, 300);
-    ps.tekst(S("lblStr"), 9700, 40, 500, 240, S("Str. "), obican);
-    ps.polje(S("fldStrana"), Izvor::Strana, 10200, 40, 600, 240, obican);
+    podnozjeStraneObracuna(r, S("Str. "));
     tekstoviObracuna(r, p);
     return r;
 }
 
 Izvestaj rptObracunAmortizacijePoKontimaIOJ(const PostavkeObracuna& p) {
     Izvestaj r;
-    r.ime = S("rptObracunAmortizacijePoKontimaIOJ");
-    const Font obican{S("Arial"), 8};
-    const Font podebljan{S("Arial"), 8, true};
-    Sekcija& zi = r.dodajSekciju(S("Section1"), Oblast::ZaglavljeIzvestaja, 1600);
-    ledger::izvestaji::DodajZaglavljeFirme(zi, 0);
+    const Font& obican = kObicanObracuna;
+    const Font& podebljan = kPodebljanObracuna;
+    Sekcija& zi = zaglavljeObracuna(r, "rptObracunAmortizacijePoKontimaIOJ", 1600);
     zi.tekst(S("lblDatumStampe"), 7900, 0, 1500, 240, S("Datum {tampe:"), obican);
     zi.polje(S("fldDatumStampe"), Izvor::DatumStampe, 9400, 0, 1450, 240, obican);
     zi.tekst(S("lblNaslov"), 0, 600, 10700, 360, S("Periodi~ni obra~un amortizacije"),
@@ -146,14 +163,50 @@ Izvestaj rptObracunAmortizacijePoKontimaIOJ(const PostavkeObracuna& p) {
     pi.linija(S("linUkupno"), 0, 20, sirina, 20);
     pi.tekst(S("lblUkupno"), 0, 60, 2000, 240, S("Ukupno:"), podebljan);
     zbiroviObracuna(r, pi, kKolonePeriodicne, "Ukupno_", Opseg::Izvestaj, -1, podebljan);
-    Sekcija& ps = r.dodajSekciju(S("PodnozjeStrane"), Oblast::PodnozjeStrane, 300);
-    ps.tekst(S("lblStr"), 9700, 40, 500, 240, S("Str."), obican);
-    ps.polje(S("fldStrana"), Izvor::Strana, 10200, 40, 600, 240, obican);
+    podnozjeStraneObracuna(r, S("Str."));
+    tekstoviObracuna(r, p);
+    return r;
+}
+
+namespace {
+
+const KolonaStampeObracuna kKolonePoreske[] = {
+    {"Soos_Red_br", "Grupa", "", 700, ""},
+    {"Soos_Pocetni_Saldo", "Po~etni saldo", "grupe", 1300, "##,##0.00"},
+    {"Soos_Pribavljena_Sredstva", "Pribavljena sredstva koja", "se stavljaju u upotrebu", 1900,
+     "##,##0.00"},
+    {"Soos_Otudjena_Sredstva", "Otu|ena sredstva", "u toku godine", 1400, "##,##0.00"},
+    {"Soos_Neotpisana_Vrednost", "Neotpisana", "vrednost", 1400, "##,##0.00"},
+    {"Soos_Stopa", "Stopa amort.", "", 900, "#,##0.00"},
+    {"Soos_Amortizacija", "Amortizacija", "", 1300, "##,##0.00"},
+    {"Soos_Sadasnja_Vrednost", "Neotpisana vrednost", "na kraju godine", 1500, "##,##0.00"},
+};
+
+}  // namespace
+
+Izvestaj rptOSObracunPoreski(const PostavkeObracuna& p) {
+    Izvestaj r;
+    const Font& obican = kObicanObracuna;
+    const Font& podebljan = kPodebljanObracuna;
+    Sekcija& zi = zaglavljeObracuna(r, "rptOSObracunPoreski", 1900);
+    zi.tekst(S("lblObrazac"), 9000, 0, 1500, 240, S("Obrazac OA"), podebljan).poravnanje =
+        Poravnanje::Desno;
+    zi.tekst(S("lblNaslov"), 0, 650, 7900, 360,
+             S("Obra~un poreske amortizacije (II - V grupa) za godinu "), {S("Arial"), 12, true})
+        .poravnanje = Poravnanje::Desno;
+    zi.tekst(S("txtGodina"), 8000, 650, 1500, 360, QString(), {S("Arial"), 12, true});
+    zi.tekst(S("txtDatum"), 0, 1250, 4000, 240, S("Datum:"), podebljan);
+    sekcijeKolona(r, kKolonePoreske);
+    Sekcija& pi = r.dodajSekciju(S("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 1100);
+    pi.tekst(S("lblObracunao"), 7000, 650, 3000, 240, S("Obra~unao"), obican).poravnanje =
+        Poravnanje::Centar;
+    podnozjeStraneObracuna(r, S("Str. "));
     tekstoviObracuna(r, p);
     return r;
 }
 
 void registrujStampeObracuna() {
+    registrujIzvestaj({S("rptOSObracunPoreski"), [] { return rptOSObracunPoreski({}); }, {}});
     registrujIzvestaj({S("rptOSObracun"), [] { return rptOSObracun({}); }, {}});
     registrujIzvestaj({S("rptObracunAmortizacijePoKontimaIOJ"),
                        [] { return rptObracunAmortizacijePoKontimaIOJ({}); },

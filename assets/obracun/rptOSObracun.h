@@ -17,7 +17,11 @@ struct PostavkeObracuna {
 
 report::Izvestaj rptOSObracun(const PostavkeObracuna& p);
 report::Izvestaj rptObracunAmortizacijePoKontimaIOJ(const PostavkeObracuna& p);
-// Both layouts registered by name.
+// The tax form OA of groups II to V: one row per pooled line (Soos_Red_br, Soos_Pocetni_Saldo,
+// Soos_Pribavljena_Sredstva, Soos_Otudjena_Sredstva, Soos_Neotpisana_Vrednost, Soos_Stopa,
+// Soos_Amortizacija, Soos_Sadasnja_Vrednost); the year in txtGodina, "Datum: " in txtDatum.
+report::Izvestaj rptOSObracunPoreski(const PostavkeObracuna& p);
+// The layouts registered by name.
 void registrujStampeObracuna();
 
 }  // namespace zorel::assets

@@ -122,6 +122,16 @@ QString kolone(const QSqlDatabase& db, const QString& u) {
            S(" AS Trenutna_Vrednost");
 }
 
+QString poreskiPogled(const QSqlDatabase& db, const QString& os) {
+    return sa(os, true) +
+           S("SELECT o.Os_Id, o.Os_Datum_Nabavke, o.Os_Kolicina, st.Stos_Id, pg.Ampgr_Stopa, ") +
+           kolone(db) +
+           S(" FROM os JOIN Osnovna_Sredstva o ON o.Os_Id = os.Os_Id "
+             "LEFT JOIN ukupno u ON u.Os_Id = o.Os_Id "
+             "LEFT JOIN statusi st ON st.Os_Id = o.Os_Id "
+             "LEFT JOIN Amortizacione_Poreske_Grupe pg ON pg.Ampgr_Id = o.Ampgr_Id");
+}
+
 #undef S
 
 }  // namespace zorel::assets::stanje

@@ -36,4 +36,8 @@ QString pokreti();
 // The four state columns of `ukupno u` (rounded to the cent), for a SELECT list.
 QString kolone(const QSqlDatabase& db, const QString& u = QStringLiteral("u"));
 
+// The tax view of the assets of `os` on :Do: Os_Id, Os_Datum_Nabavke, Os_Kolicina, Stos_Id,
+// Ampgr_Stopa and the four state columns over all units.
+QString poreskiPogled(const QSqlDatabase& db, const QString& os);
+
 }  // namespace zorel::assets::stanje

@@ -223,16 +223,8 @@ void registrujProcedureOS() {
             p.upit(S("SELECT * FROM Osnovna_Sredstva WHERE Os_Id = :OsId"), {ceo(p, "OsId")}));
     });
     regOS("s_OS_Vidi_Poreski", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(stanje::sa(S("o.Os_Id = :OsId"), true) +
-                       S("SELECT o.Os_Id, o.Os_Datum_Nabavke, o.Os_Kolicina, st.Stos_Id, "
-                         "pg.Ampgr_Stopa, ") +
-                       stanje::kolone(p.db()) +
-                       S(" FROM os JOIN Osnovna_Sredstva o ON o.Os_Id = os.Os_Id "
-                         "LEFT JOIN ukupno u ON u.Os_Id = o.Os_Id "
-                         "LEFT JOIN statusi st ON st.Os_Id = o.Os_Id "
-                         "LEFT JOIN Amortizacione_Poreske_Grupe pg ON pg.Ampgr_Id = o.Ampgr_Id"),
-                   {ceo(p, "OsId"), {S("OjId"), 0}, {S("Do"), danProcOS(p)}}));
+        p.vratiSkup(p.upit(stanje::poreskiPogled(p.db(), S("o.Os_Id = :OsId")),
+                           {ceo(p, "OsId"), {S("OjId"), 0}, {S("Do"), danProcOS(p)}}));
     });
     regOS("s_OS_Lista", lista);
     regOS("s_OS_Lista_Po_Grupama",

@@ -2,7 +2,9 @@
 // run (January after the five years of lines) over every asset, each with 0 to 5 activities of
 // that month, against its lines inserted raw in one transaction (goal within 3 times; the data
 // calls per asset reported); the periodic list by account and unit of a year against its raw
-// aggregate (goal within 2 times).
+// aggregate (goal within 2 times). The tax book: a first run over every asset in five tax groups
+// (group I asset by asset, four pooled groups) and a second a year later, against their lines
+// inserted raw in one transaction (goal within 3 times).
 
 #include "assets/obracun/clsSOOS_BUS.h"
 #include "assets/obracun/clsZOOS_BUS.h"
@@ -14,6 +16,9 @@
 #include "data/Transakcija.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
 
 namespace zorel {
 namespace {
@@ -147,10 +152,105 @@ void BM_PeriodicniPoKontimaIOJSirovo(benchmark::State& state) {
             return state.SkipWithError("sirovo");
 }
 
+// Once: five tax groups, the first of kind 1, each asset in one of them by its id.
+std::vector<int> poreskeGrupe() {
+    static std::vector<int> grupe;
+    if (!grupe.empty()) return grupe;
+    const QSqlDatabase db = modBaza::cnBaza();
+    Transakcija t(db);
+    for (int g = 0; g < 5; ++g)
+        grupe.push_back(
+            Sql::skalar(db,
+                        s("INSERT INTO Amortizacione_Poreske_Grupe (Va_Id, "
+                          "Ampgr_Red_Br, Ampgr_Naziv, Ampgr_Stopa) VALUES (:va, :rb, "
+                          "'Poreska', :st) RETURNING Ampgr_Id"),
+                        {{s("va"), g == 0 ? 1 : 2}, {s("rb"), 101 + g}, {s("st"), 10 + 2.5 * g}})
+                .toInt());
+    for (int g = 0; g < 5; ++g)
+        Sql::izvrsi(db, s("UPDATE Osnovna_Sredstva SET Ampgr_Id = :g WHERE Os_Id % 5 = :k"),
+                    {{s("g"), grupe[size_t(g)]}, {s("k"), g}});
+    t.Potvrdi();
+    return grupe;
+}
+
+int poreskoZaglavlje(int rbr, const QDate& d) {
+    return clsZOOS_BUS().Dodaj({.lngVroId = 2,
+                                .lngRbr = rbr,
+                                .strBrDok = s("P%1").arg(rbr),
+                                .dtMesec = d.startOfDay(),
+                                .dtDatum = d.startOfDay()},
+                               false, true);
+}
+
+void BM_PoreskiObracun(benchmark::State& state) {
+    pripremiObracun();
+    poreskeGrupe();
+    for (auto _ : state) {
+        const int prvi = poreskoZaglavlje(998, QDate(2026, 12, 31));
+        const bool a = clsZOOS_BUS().FormirajStavkePoreskogObracuna(prvi);
+        const int drugi = poreskoZaglavlje(999, QDate(2027, 12, 31));
+        const bool b = clsZOOS_BUS().FormirajStavkePoreskogObracuna(drugi);
+        state.PauseTiming();
+        obrisiObracun(drugi);
+        obrisiObracun(prvi);
+        state.ResumeTiming();
+        if (!a || !b) return state.SkipWithError("poreski");
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * brojSredstavaObracuna());
+}
+
+// Raw: each header with a line per asset of group I and one per pooled group.
+void BM_PoreskiObracunSirovo(benchmark::State& state) {
+    pripremiObracun();
+    const std::vector<int> grupe = poreskeGrupe();
+    const QSqlDatabase db = modBaza::cnBaza();
+    RecordSet os = Sql::upit(db,
+                             s("SELECT Os_Id, Os_Nabavna_Vrednost FROM Osnovna_Sredstva "
+                               "WHERE Ampgr_Id = :g ORDER BY Os_Red_Br, Os_Id"),
+                             {{s("g"), grupe[0]}});
+    std::vector<std::array<QVariant, 2>> redovi;
+    for (; !os.Eof(); os.MoveNext()) redovi.push_back({os.value(0), os.value(1)});
+    for (auto _ : state) {
+        std::vector<int> zaglavlja;
+        Transakcija t(db);
+        for (int godina : {2026, 2027}) {
+            const QDateTime od = QDate(godina - 1, 12, 31).startOfDay(),
+                            doD = QDate(godina, 12, 31).startOfDay();
+            const int z = Sql::skalar(db,
+                                      s("INSERT INTO Zaglavlja_Obracuna_OS (Kom_Id, Vro_Id, "
+                                        "Zoos_Rbr, Zoos_Mesec, Zoos_Knjigovodstveni, "
+                                        "Zoos_Poreski) VALUES (1, 2, 998, :d, 0, -1) "
+                                        "RETURNING Zoos_Id"),
+                                      {{s("d"), doD}})
+                              .toInt();
+            zaglavlja.push_back(z);
+            bench::SirovUpis l(db, s("INSERT INTO Stavke_Obracuna_OS (Zoos_Id, Os_Id, Ampgr_Id, "
+                                     "Soos_Rbr, Soos_Od, Soos_Do, Soos_Broj_Meseci, "
+                                     "Soos_Nabavna_Vrednost, Soos_Amortizacija, Soos_Kolicina, "
+                                     "Soos_Stopa, Soos_Sadasnja_Vrednost) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, 12, ?, ?, 1, 10, ?)"));
+            int rbr = 0;
+            for (const auto& r : redovi) {
+                const double p = r[1].toDouble();
+                l.izvrsi({z, r[0], QVariant(), ++rbr, od, doD, p, p * 0.1, p * 0.9});
+            }
+            for (size_t g = 1; g < grupe.size(); ++g)
+                l.izvrsi({z, QVariant(), grupe[g], int(100 + g), od, doD, 1e6, 1e5, 9e5});
+        }
+        t.Potvrdi();
+        state.PauseTiming();
+        for (int z : zaglavlja) obrisiObracun(z);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * brojSredstavaObracuna());
+}
+
 BENCHMARK(BM_ObracunMeseca)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_ObracunMesecaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PeriodicniPoKontimaIOJ)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PeriodicniPoKontimaIOJSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PoreskiObracun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PoreskiObracunSirovo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace zorel
