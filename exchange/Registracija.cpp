@@ -18,10 +18,12 @@ void Registruj();
 namespace zorel::exchange {
 
 void registrujMeni();
+void postaviRazmenuKnjiga();
 
 void Registruj() {
     registrujMeni();
     prenos::Registruj();
+    postaviRazmenuKnjiga();
     IzvozUAccess::postaviIzlazniRacun([](int zirId) {
         return izveziSaPitanjem(
             [zirId](clsIzvoz& c) { return c.Access_IzveziIzlazniRacun(zirId); });

@@ -2,6 +2,7 @@
 
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -32,6 +33,68 @@ qint64 kljuc(const RecordSet& rs, const char* kolona) {
 }  // namespace
 
 void clsIzvoz::UspostaviVezu() { conAccess.Otvori(sesija().strAccessPath); }
+
+void clsIzvoz::UspostaviVezu(const QString& fajl) { conAccess.Otvori(fajl); }
+
+void clsIzvoz::Access_IzveziTabelu(const QString& strIme, int lngId) {
+    QSet<QString> poseceni;
+    izveziRed(strIme, lngId, poseceni);
+}
+
+void clsIzvoz::izveziRed(const QString& tabela, qint64 id, QSet<QString>& poseceni) {
+    const QString t = katalog_.Tabela(tabela);
+    const QString kljucT = katalog_.Kljuc(t);
+    if (poseceni.contains(t.toLower() + u':' + QString::number(id))) return;
+    poseceni.insert(t.toLower() + u':' + QString::number(id));
+    const RecordSet red = Sql::upit(modBaza::cnBaza(),
+                                    s("SELECT * FROM ") + Dijalekt::navedi(t) + s(" WHERE ") +
+                                        Dijalekt::navedi(kljucT) + s(" = :Id"),
+                                    {{s("Id"), id}});
+    if (red.Eof()) return;
+    for (const auto& [kolona, roditelj] : katalog_.Roditelji(t)) {
+        const qint64 r = qint64(DajBrojPolja(red.value(kolona)));
+        if (r > 0) izveziRed(roditelj, r, poseceni);
+    }
+    const QSqlDatabase f = conAccess.db();
+    const QStringList uFajlu = Sql::kolone(f, t);
+    if (uFajlu.isEmpty()) throw Greska(s("Access"), s("Fajl nema tabelu ") + t + u'.');
+    QStringList imena, mesta, izmene;
+    Sql::Vezivanja v;
+    for (const QString& k : katalog_.Kolone(t)) {
+        if (!uFajlu.contains(k, Qt::CaseInsensitive)) continue;
+        const QString m = s("k") + QString::number(v.size());
+        imena << Dijalekt::navedi(k);
+        mesta << u':' + m;
+        if (k.compare(kljucT, Qt::CaseInsensitive) != 0)
+            izmene << Dijalekt::navedi(k) + s(" = :") + m;
+        v.push_back({m, red.value(k)});
+    }
+    const QString uslov = s(" WHERE ") + Dijalekt::navedi(kljucT) + s(" = :Id");
+    const bool ima =
+        Sql::skalar(f, s("SELECT COUNT(*) FROM ") + Dijalekt::navedi(t) + uslov, {{s("Id"), id}})
+            .toLongLong() > 0;
+    if (ima) {
+        if (izmene.isEmpty()) return;
+        v.push_back({s("Id"), id});
+        Sql::izvrsi(
+            f, s("UPDATE ") + Dijalekt::navedi(t) + s(" SET ") + izmene.join(s(", ")) + uslov, v);
+    } else {
+        Sql::izvrsi(f,
+                    s("INSERT INTO ") + Dijalekt::navedi(t) + s(" (") + imena.join(s(", ")) +
+                        s(") VALUES (") + mesta.join(s(", ")) + u')',
+                    v);
+    }
+}
+
+void clsIzvoz::Access_IsprazniBazu() {
+    const QSqlDatabase f = conAccess.db();
+    const QStringList uFajlu = f.tables();
+    for (const QString& t : katalog_.KorisnickeTabele()) {
+        if (!uFajlu.contains(t, Qt::CaseInsensitive))
+            throw Greska(s("Access"), s("Fajl nema tabelu ") + t + u'.');
+        Sql::izvrsi(f, s("DELETE FROM ") + Dijalekt::navedi(t));
+    }
+}
 
 QString clsIzvoz::noviFajl(const QString& prefiks, int redBr, const QString& naslov,
                            const QString& pitanje) {
@@ -113,7 +176,7 @@ QString clsIzvoz::Access_IzveziIzlazniRacun(int lngZirId) {
         jednom(Sql::upit(modBaza::cnBaza(), s(serijski).arg(s("p.*")), {{s("Id"), sirId}}),
                "Serijski_Brojevi_Promene", "Sbp_Id");
     }
-    return fajl;
+    return conAccess.Zavrsi();
 }
 
 QString clsIzvoz::Access_IzveziUlazniRacun(int lngZurId) {
@@ -131,7 +194,7 @@ QString clsIzvoz::Access_IzveziUlazniRacun(int lngZurId) {
         conAccess.DodajRed(stavke, s("Su_Rac"));
         upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
     }
-    return fajl;
+    return conAccess.Zavrsi();
 }
 
 void clsIzvoz::upisiPartnera(const QString& zaglavlje, const QString& kljucZaglavlja, int id) {
@@ -169,7 +232,7 @@ QString clsIzvoz::Access_IzveziPovratnicuDobavljacu(int lngZupId) {
         conAccess.DodajRed(stavke, s("Su_Pov"));
         upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
     }
-    return fajl;
+    return conAccess.Zavrsi();
 }
 
 // An internal document's file: its header row, its line rows in their order, and each line's
@@ -194,11 +257,14 @@ QString clsIzvoz::interniDokument(int id, const RecordSet& zaglavlje, const Inte
                                      s(" = :Id ORDER BY ") + QLatin1String(v.redBrStavke) +
                                      s(", ") + QLatin1String(v.kljucStavke),
                                  {{s("Id"), id}});
+    // Each line with its article and group, each unit once.
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
         conAccess.DodajRed(stavke, QLatin1String(v.stavke));
-        upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
+        const int robId = int(DajBrojPolja(stavke.value(s("Rob_Id"))));
+        upisiRobu(robId);
+        upisiJedinicu(robId);
     }
-    return fajl;
+    return conAccess.Zavrsi();
 }
 
 QString clsIzvoz::Access_IzveziPrijemnicu(int lngZupId) {
@@ -227,7 +293,7 @@ QString clsIzvoz::Access_IzveziPrijemnicu(int lngZupId) {
             robId);
         conAccess.UpisiRedAkoNema(izdavac, s("Pravna_Lica"), s("Pl_Id"), kljuc(izdavac, "Pl_Id"));
     }
-    return fajl;
+    return conAccess.Zavrsi();
 }
 
 QString clsIzvoz::Access_IzveziInternuPrijemnicu(int lngZipId) {
@@ -270,6 +336,13 @@ void clsIzvoz::upisiSifarnikeKnjige(int robId) {
            "Oprema", "Opr_Id");
 }
 
+void clsIzvoz::upisiJedinicu(int robId) {
+    const RecordSet jm = citaj(
+        "SELECT j.* FROM Jedinice_Mere j JOIN Roba r ON r.Jm_Id = j.Jm_Id WHERE r.Rob_Id = :Id",
+        robId);
+    conAccess.UpisiRedAkoNema(jm, s("Jedinice_Mere"), s("Jm_Id"), kljuc(jm, "Jm_Id"));
+}
+
 void clsIzvoz::upisiRobuJednom(int robId) {
     const auto jednom = [this](const RecordSet& rs, const char* tabela, const char* k) {
         conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
@@ -305,10 +378,16 @@ QString clsIzvoz::prenosnica(int lngZprenId, bool knjige) {
     RecordSet stavke = citaj(
         "SELECT * FROM Stv_Pren WHERE Zpren_Id = :Id ORDER BY Spren_Red_Br, Spren_Id", lngZprenId);
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
-        conAccess.DodajRed(stavke, s("Stv_Pren"));
         const int robId = int(DajBrojPolja(stavke.value(s("Rob_Id"))));
+        if (!knjige) {
+            // A line without its wholesale selling price, its article and group with it.
+            conAccess.DodajRed(stavke, s("Stv_Pren"), {s("Spren_Prod_Cena_VP")});
+            upisiRobu(robId);
+            upisiJedinicu(robId);
+            continue;
+        }
+        conAccess.DodajRed(stavke, s("Stv_Pren"));
         upisiRobuJednom(robId);
-        if (!knjige) continue;
         jednom(citaj("SELECT * FROM Knjige WHERE Knj_Id = :Id", robId), "Knjige", "Knj_Id");
         RecordSet izdavaci = citaj("SELECT * FROM Izdavaci WHERE Knj_Id = :Id", robId);
         for (izdavaci.MoveFirst(); !izdavaci.Eof(); izdavaci.MoveNext())
@@ -335,7 +414,7 @@ QString clsIzvoz::prenosnica(int lngZprenId, bool knjige) {
                    "Drzave", "Drz_Id");
         }
     }
-    return fajl;
+    return conAccess.Zavrsi();
 }
 
 }  // namespace zorel

@@ -5,6 +5,7 @@
 #pragma once
 #include "exchange/AccessFajl.h"
 
+#include <QSet>
 #include <QString>
 
 namespace zorel {
@@ -20,6 +21,17 @@ class clsIzvoz {
 
     // Opens the file whose full path the Access path setting holds.
     void UspostaviVezu();
+    // Opens the file a caller chose; the Access folder setting stays as it is.
+    void UspostaviVezu(const QString& fajl);
+    // Row lngId of this database's table strIme into the open file, the rows it refers to first
+    // (depth first), keys as they are; a row the file has under that key is updated. Each row
+    // once per call, so a row referring to itself or a cycle of tables stops there. A row this
+    // database lacks writes nothing. Names come from this database's catalogue (the columns the
+    // file's table has too), values are bound. Greska when the file lacks a table.
+    void Access_IzveziTabelu(const QString& strIme, int lngId);
+    // Every row of every user table of this database deleted from the open file; Greska naming
+    // a table the file lacks.
+    void Access_IsprazniBazu();
     // The outgoing invoice into "Izlazni_Racun_<ordinal>.mdb" of the Access folder: the full
     // path; "" when that file existed and blnPrepisi is not set (then nothing is written and
     // strPitanje asks whether to replace it). Failures raise Greska; the file keeps what was
@@ -47,12 +59,16 @@ class clsIzvoz {
     QString Access_IzveziPrijemnicu(int lngZupId);
 
   protected:
+    access::KatalogBaze katalog_;
+    void izveziRed(const QString& tabela, qint64 id, QSet<QString>& poseceni);
     // The kind's file: "" when it is there and not to be replaced (the question left in
     // strNaslovPitanja and strPitanje), else the path of a new file from the template, opened.
     QString noviFajl(const QString& prefiks, int redBr, const QString& naslov,
                      const QString& pitanje);
     // The line's article with the columns the file's "Roba" has, and its group when it has one.
     void upisiRobu(int robId);
+    // The article's unit, once per file.
+    void upisiJedinicu(int robId);
     // The line's article, its group and its unit, each written once per file.
     void upisiRobuJednom(int robId);
     // The legal person of the header row `zaglavlje`.`kljuc` = id with its place and country,

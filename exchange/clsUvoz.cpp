@@ -232,6 +232,108 @@ void proveriFajlUvoza(const QSqlDatabase& fajl,
 
 }  // namespace
 
+void clsUvoz::UspostaviVezu() { conAccess.Otvori(sesija().strAccessPath); }
+
+void clsUvoz::UspostaviVezu(const QString& fajl) {
+    if (!QFileInfo(fajl).isFile()) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
+    conAccess.Otvori(fajl);
+}
+
+void clsUvoz::Access_UveziTabele(const QString& strIme, bool blnUvestiNadredjene) {
+    const QString t = katalog_.Tabela(strIme);
+    const QString kljucT = katalog_.Kljuc(t);
+    if (!conAccess.db().tables().contains(t, Qt::CaseInsensitive))
+        throw Greska(ProveraUvoza::kIzvor, s("Fajl nema tabelu ") + t + u'.');
+    const RecordSet redovi = Sql::upit(conAccess.db(), s("SELECT ") + Dijalekt::navedi(kljucT) +
+                                                           s(" FROM ") + Dijalekt::navedi(t));
+    Transakcija tr;
+    QSet<QString> upisane;
+    red_ = 0;
+    for (RecordSet r = redovi; !r.Eof(); r.MoveNext()) {
+        ++red_;
+        const double id =
+            ProveraUvoza::Broj(red_, kljucT, r.value(0), ProveraUvoza::Opseg::NeNegativan);
+        QSet<QString> poseceni;
+        uveziRed(t, qint64(id), poseceni, upisane);
+    }
+    (void)blnUvestiNadredjene;
+    for (const QString& u : upisane) Dijalekt::uskladiIdentitet(baza(), u, katalog_.Kljuc(u));
+    tr.Potvrdi();
+}
+
+void clsUvoz::Access_UveziTabelu(const QString& strIme, int lngId, bool blnUvestiNadredjene) {
+    (void)blnUvestiNadredjene;
+    Transakcija tr;
+    QSet<QString> poseceni, upisane;
+    red_ = 1;
+    uveziRed(strIme, lngId, poseceni, upisane);
+    for (const QString& u : upisane) Dijalekt::uskladiIdentitet(baza(), u, katalog_.Kljuc(u));
+    tr.Potvrdi();
+}
+
+void clsUvoz::uveziRed(const QString& tabela, qint64 id, QSet<QString>& poseceni,
+                       QSet<QString>& upisane) {
+    const QString t = katalog_.Tabela(tabela);
+    const QString kljucT = katalog_.Kljuc(t);
+    const QString oznaka = t.toLower() + u':' + QString::number(id);
+    if (poseceni.contains(oznaka)) return;
+    poseceni.insert(oznaka);
+    const QString uslov = s(" WHERE ") + Dijalekt::navedi(kljucT) + s(" = :Id");
+    const auto imaOvde = [&] {
+        return Sql::skalar(baza(), s("SELECT COUNT(*) FROM ") + Dijalekt::navedi(t) + uslov,
+                           {{s("Id"), id}})
+                   .toLongLong() > 0;
+    };
+    const bool tabelaUFajlu = conAccess.db().tables().contains(t, Qt::CaseInsensitive);
+    const RecordSet red =
+        tabelaUFajlu ? Sql::upit(conAccess.db(), s("SELECT * FROM ") + Dijalekt::navedi(t) + uslov,
+                                 {{s("Id"), id}})
+                     : RecordSet();
+    if (!red.IsOpen() || red.Eof()) {
+        // A row the file lacks stays as it is here; none here either stops the import.
+        if (imaOvde()) return;
+        throw Greska(ProveraUvoza::kIzvor, s("Red ") + QString::number(id) + s(" tabele ") + t +
+                                               s(" nije ni u fajlu ni u bazi."));
+    }
+    for (const auto& [kolona, roditelj] : katalog_.Roditelji(t)) {
+        if (red.indeksPolja(kolona) < 0) continue;
+        const QVariant v = red.value(kolona);
+        if (v.isNull()) continue;
+        const double r = ProveraUvoza::Broj(red_, kolona, v, ProveraUvoza::Opseg::Konacan);
+        if (r > 0) uveziRed(roditelj, qint64(r), poseceni, upisane);
+    }
+    const QStringList numerisane = katalog_.Numerisane(t);
+    const QHash<QString, int>& tipovi = tipoviKolona(Dijalekt::navedi(t));
+    QStringList imena, mesta, izmene;
+    Sql::Vezivanja v;
+    for (const QString& k : katalog_.Kolone(t)) {
+        const bool jeKljuc = k.compare(kljucT, Qt::CaseInsensitive) == 0;
+        if (red.indeksPolja(k) < 0 || (!jeKljuc && numerisane.contains(k, Qt::CaseInsensitive)))
+            continue;
+        const QString m = s("k") + QString::number(v.size());
+        imena << Dijalekt::navedi(k);
+        mesta << u':' + m;
+        if (!jeKljuc) izmene << Dijalekt::navedi(k) + s(" = :") + m;
+        v.push_back({m, jeKljuc
+                            ? QVariant(id)
+                            : ProveraUvoza::ZaKolonu(red_, k, red.value(k),
+                                                     tipovi.value(k.toUpper(), AdoTip::adEmpty))});
+    }
+    if (imaOvde()) {
+        if (izmene.isEmpty()) return;
+        v.push_back({s("Id"), id});
+        Sql::izvrsi(baza(),
+                    s("UPDATE ") + Dijalekt::navedi(t) + s(" SET ") + izmene.join(s(", ")) + uslov,
+                    v);
+    } else {
+        Sql::izvrsi(baza(),
+                    s("INSERT INTO ") + Dijalekt::navedi(t) + s(" (") + imena.join(s(", ")) +
+                        s(") VALUES (") + mesta.join(s(", ")) + u')',
+                    v);
+        upisane.insert(t);
+    }
+}
+
 bool clsUvoz::uFajlu(const char* tabela) {
     return conAccess.db().tables().contains(QLatin1String(tabela), Qt::CaseInsensitive);
 }
@@ -572,6 +674,9 @@ struct clsUvoz::FajlUInternu {
     // A bookshop's transfer: groups, legal persons, places and countries matched by name, a new
     // article with its producer and its book row.
     bool knjige = false;
+    // The older transfer import: no groups, a found article left as it is, a new one without
+    // tax flag and price, the default location only.
+    bool stara = false;
 };
 
 namespace {
@@ -604,6 +709,12 @@ const clsUvoz::FajlUInternu kFajlPrenosnice{"Zag_Pren",
                                             "U fajlu nema prenosnice.",
                                             false,
                                             true};
+const clsUvoz::FajlUInternu kFajlStarePrenosnice = [] {
+    clsUvoz::FajlUInternu v = kFajlPrenosnice;
+    v.cenaRobe = false;
+    v.stara = true;
+    return v;
+}();
 const clsUvoz::FajlUInternu kFajlPrenosniceZaKnjizaru = [] {
     clsUvoz::FajlUInternu v = kFajlPrenosnice;
     v.knjige = true;
@@ -644,18 +755,26 @@ int clsUvoz::robaPrenosa(int id, const FajlUInternu& v) {
     if (r.Eof())
         throw Greska(kIzvorUvoz,
                      s("Artikal stavke ") + QString::number(red_) + s(" nije u fajlu."));
-    const int grp = grupaPrenosa(r.value(s("Grp_Id")).toInt(), r.value(s("Tr_Id")));
+    const int grp = v.stara ? 0 : grupaPrenosa(r.value(s("Grp_Id")).toInt(), r.value(s("Tr_Id")));
     const QVariant grpV = grp > 0 ? QVariant(grp) : QVariant();
-    const RecordSet lokalna =
-        Sql::upit(baza(),
-                  s("SELECT Rob_Id, Grp_Id FROM Roba WHERE Kom_Id = :k AND Rob_Sifra = :s "
-                    "ORDER BY Rob_Id"),
-                  {{s("k"), sesija().lngKomId}, {s("s"), tekst(r, "Rob_Sifra")}});
+    // The firm's articles by code, read once per file (the first of a code by id).
+    if (!ucitaneRobe_) {
+        RecordSet sve = Sql::upit(
+            baza(),
+            s("SELECT Rob_Sifra, Rob_Id, Grp_Id FROM Roba WHERE Kom_Id = :k ORDER BY Rob_Id"),
+            {{s("k"), sesija().lngKomId}});
+        for (; !sve.Eof(); sve.MoveNext())
+            robePoSifri_.insert(sve.value(0).toString(),
+                                {sve.value(1).toInt(), sve.value(2).toInt()});
+        ucitaneRobe_ = true;
+    }
+    const QString sifraRobe = tekst(r, "Rob_Sifra");
+    const auto lokalna = robePoSifri_.find(sifraRobe);
     int lok = 0;
-    if (!lokalna.Eof()) {
-        lok = lokalna.value(0).toInt();
+    if (lokalna != robePoSifri_.end()) {
+        lok = lokalna->first;
         // An article of another group takes the file's group, barcode and name.
-        if (lokalna.value(1).toInt() != grp)
+        if (!v.stara && lokalna->second != grp)
             Sql::izvrsi(baza(),
                         s("UPDATE Roba SET Grp_Id = :g, Rob_Bar_Kod = :b, Rob_NAZIV = :n WHERE "
                           "Rob_Id = :Id"),
@@ -663,6 +782,7 @@ int clsUvoz::robaPrenosa(int id, const FajlUInternu& v) {
                          {s("b"), tekst(r, "Rob_Bar_Kod")},
                          {s("n"), tekst(r, "Rob_NAZIV")},
                          {s("Id"), lok}});
+        if (!v.stara) lokalna->second = grp;
     } else {
         // A new article's unit: the local one of the file's id, else of the file unit's name
         // (made when missing).
@@ -686,7 +806,7 @@ int clsUvoz::robaPrenosa(int id, const FajlUInternu& v) {
                                        ? ProveraUvoza::Broj(red_, s("cena"), r.value(s("Rob_Cena")),
                                                             ProveraUvoza::Opseg::NeNegativan)
                                        : 0.0},
-                   {s("Rob_Ima_Porez"), r.indeksPolja(s("Rob_Ima_Porez")) >= 0 &&
+                   {s("Rob_Ima_Porez"), !v.stara && r.indeksPolja(s("Rob_Ima_Porez")) >= 0 &&
                                                 msf::DajLogickoPolja(r.value(s("Rob_Ima_Porez")))
                                             ? -1
                                             : 0},
@@ -694,6 +814,7 @@ int clsUvoz::robaPrenosa(int id, const FajlUInternu& v) {
                     idIliNull(v.knjige ? partner(polje(r, "Pl_Id_Proizvodjac").toInt()) : 0)}},
                   red_);
         if (v.knjige) knjigaPrenosa(id, lok);
+        robePoSifri_.insert(sifraRobe, {lok, grp});
     }
     return preslikano_[k] = lok;
 }
@@ -752,11 +873,17 @@ int clsUvoz::Access_UveziPrenosnicu_Za_Knjizaru(const QString& fajl) {
     return uInternu(fajl, kFajlPrenosniceZaKnjizaru);
 }
 
+int clsUvoz::Access_UveziPrenosnicu_Stara(const QString& fajl) {
+    return uInternu(fajl, kFajlStarePrenosnice);
+}
+
 int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
-    if (fajl.isEmpty() || !fajl.right(3).toUpper().endsWith(s("MDB"))) return 0;
+    if (fajl.isEmpty() || (!v.stara && !fajl.right(3).toUpper().endsWith(s("MDB")))) return 0;
     if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
     preslikano_.clear();
+    robePoSifri_.clear();
+    ucitaneRobe_ = false;
     const auto k = [](const char* c) { return QLatin1String(c); };
     proveriFajlUvoza(conAccess.db(),
                      {{v.zaglavlje, {k(v.kljuc), k(v.brDok), k(v.datum)}},
@@ -773,7 +900,7 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     const RecordSet z =
         izFajla(s("SELECT * FROM ") + k(v.zaglavlje) + s(" ORDER BY ") + k(v.kljuc), QVariant());
     if (z.Eof()) throw Greska(kIzvorUvoz, k(v.nema));
-    const int zlg = podrazumevaniLager();
+    const int zlg = v.stara ? modLager::DajPodrazumevaniZlgId().toInt() : podrazumevaniLager();
     if (zlg <= 0) return 0;
     // One transaction: a refused number of any line leaves nothing behind.
     Transakcija t;

@@ -11,6 +11,7 @@
 #include "exchange/AccessFajl.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace zorel {
@@ -24,6 +25,22 @@ class clsUvoz {
     // Set when an import found no location (none given, the firm's not the only one, none
     // chosen): it wrote nothing, and the screen may choose one and run it again.
     bool blnTrebaLager = false;
+
+    // Opens the file whose full path the Access path setting holds; the other form the file a
+    // caller chose (the setting stays as it is).
+    void UspostaviVezu();
+    void UspostaviVezu(const QString& fajl);
+    // Every row of the open file's table strIme through Access_UveziTabelu, in one transaction.
+    void Access_UveziTabele(const QString& strIme, bool blnUvestiNadredjene);
+    // Row lngId of the open file's table strIme into this database, the rows it refers to first
+    // (depth first; the flag changes nothing), keys as they are: a local row of that key is
+    // overwritten, columns the database numbers itself other than the key are left to it. Each
+    // row once per call (a self-reference or a cycle stops there); a parent the file lacks is
+    // left to the local row. Names come from this database's catalogue (the columns both have),
+    // every value goes through the import check. One transaction: Greska and nothing written on
+    // a refused value, a table this database lacks, or a row neither the file nor this database
+    // has.
+    void Access_UveziTabelu(const QString& strIme, int lngId, bool blnUvestiNadredjene);
 
     // An incoming invoice from an incoming-invoice file: the new Zur_Id. The stock location by
     // its ordinal; 0: the firm's only one, else lngZlgIzabran. Greska on a failure (nothing
@@ -54,6 +71,11 @@ class clsUvoz {
     // persons (the articles' producers, the books' publishers), places and countries are found
     // by name or made; a new article (by code) takes its producer and the file's book row.
     int Access_UveziPrenosnicu_Za_Knjizaru(const QString& fajl);
+    // The older transfer import: the firm's default location only (none: 0, nothing written),
+    // groups left out, an article found by its code and left as it is, a new one with the
+    // file's type, unit, tax rate, barcode, codes and name; lines as in the current import. The
+    // caller picks the file (any extension).
+    int Access_UveziPrenosnicu_Stara(const QString& fajl);
 
     // The tables and columns of a file that becomes an internal receipt.
     struct FajlUInternu;
@@ -67,6 +89,9 @@ class clsUvoz {
     int Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr);
 
   private:
+    void uveziRed(const QString& tabela, qint64 id, QSet<QString>& poseceni,
+                  QSet<QString>& upisane);
+    access::KatalogBaze katalog_;
     int lager(int rbr);
     // The default location, else the one the screen chose; 0 when none was chosen.
     int podrazumevaniLager();
@@ -93,8 +118,11 @@ class clsUvoz {
     int sifarnikKnjige(const char* tabela, const char* kljuc, const char* naziv,
                        const QVariant& id);
     QHash<QString, int> preslikano_;  // "table:id in the file" -> id here
-    int red_ = 0;                     // the line being imported (0: the header), for messages
-    bool poNazivu_ = false;           // code lists matched by name (a bookshop's transfer)
+    // The firm's articles by code: id and group, read once per file.
+    QHash<QString, std::pair<int, int>> robePoSifri_;
+    bool ucitaneRobe_ = false;
+    int red_ = 0;            // the line being imported (0: the header), for messages
+    bool poNazivu_ = false;  // code lists matched by name (a bookshop's transfer)
 };
 
 }  // namespace zorel

@@ -78,13 +78,9 @@ QString uslovIzbora(const QSqlDatabase& db, const UslovKnjiga& u, Sql::Vezivanja
     return w;
 }
 
-// The file of the exchange: chosen in the Access folder, which the choice then names.
+// The file of the exchange, chosen starting in the Access folder; the setting stays.
 QString izaberiFajl() {
-    const QString put =
-        izbori::IzaberiPostojeciFajl(sesija().strAccessPath, QStringLiteral("*.mdb"));
-    if (put.isEmpty()) return QString();
-    sesija().strAccessPath = put;
-    return put;
+    return izbori::IzaberiPostojeciFajl(sesija().strAccessPath, QStringLiteral("*.mdb"));
 }
 
 }  // namespace

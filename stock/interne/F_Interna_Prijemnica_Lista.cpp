@@ -93,9 +93,12 @@ VrstaUvoza VrstaFajlaZaUvoz(const QString& fajl) {
         db.setDatabaseName(fajl);
         db.setConnectOptions(s("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
+            // A file made from the whole template holds every table: a table counts with rows.
             const QStringList t = db.tables();
             const auto ima = [&](const char* n) {
-                return t.contains(QLatin1String(n), Qt::CaseInsensitive);
+                if (!t.contains(QLatin1String(n), Qt::CaseInsensitive)) return false;
+                QSqlQuery q(db);
+                return q.exec(s("SELECT 1 FROM ") + QLatin1String(n) + s(" LIMIT 1")) && q.next();
             };
             if (ima("Zint_Pri") && ima("Sint_Pri"))
                 v = VrstaUvoza::Prijemnica;
@@ -514,7 +517,8 @@ void F_Interna_Prijemnica_Lista::UvozAccess() {
             u = r.prijemnica;
             break;
         case VrstaUvoza::Nepoznata:
-            return;
+            return void(
+                modOpsti::PrikaziPoruku(1, 1, s("Interna prijemnica!"), s("Fajl nije prepoznat.")));
     }
     if (!u) return modMetod::MeniNijeDefinisan();
     try {

@@ -1,8 +1,8 @@
-// Internal receipts through exchange files: a receipt written (each article, group and unit once)
-// and read back as a new unposted receipt in the default location, its lines numbered anew with
-// their quantities and prices of cents; articles found by code (one of another group takes the
-// file's group, barcode and name), groups by ordinal, a new article's unit by name; a refused
-// file, a cancelled location chooser or a path that is no ".mdb" writes nothing.
+// Internal receipts through exchange files: a receipt written (an article and group per line, each
+// unit once) and read back as a new unposted receipt in the default location, its lines numbered
+// anew with their quantities and prices of cents; articles found by code (one of another group
+// takes the file's group, barcode and name), groups by ordinal, a new article's unit by name; a
+// refused file, a cancelled location chooser or a path that is no ".mdb" writes nothing.
 #include "core/Modalno.h"
 #include "core/modOpsti.h"
 #include "data/RecordSet.h"
@@ -88,8 +88,9 @@ TEST_F(InternaPrijemnicaAccessDb, IzvozIUvoz) {
     const QString fajl = izvezi();
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Zint_Pri"), 1);
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Pri"), 3);
-    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Roba"), 2);
-    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Grupe_Roba"), 1);
+    // An article and its group per line, the unit once.
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Roba"), 3);
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Grupe_Roba"), 2);
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Jedinice_Mere WHERE Jm_Naziv = 'litar'"), 1);
 
     // The file is there: "Ne" keeps it as it is and writes nothing.
@@ -388,8 +389,8 @@ TEST_F(InternaPrijemnicaAccessDb, OtpremnicaTamoINazad) {
     EXPECT_EQ(QFileInfo(fajl).fileName(), s("Interna_Otpremnica_12.mdb"));
     for (const auto& [sql, n] : {std::pair{"SELECT COUNT(*) FROM Zint_Otp", 1},
                                  {"SELECT COUNT(*) FROM Sint_Otp", 3},
-                                 {"SELECT COUNT(*) FROM Roba", 2},
-                                 {"SELECT COUNT(*) FROM Grupe_Roba", 1},
+                                 {"SELECT COUNT(*) FROM Roba", 3},
+                                 {"SELECT COUNT(*) FROM Grupe_Roba", 2},
                                  {"SELECT COUNT(*) FROM Jedinice_Mere", 1}})
         EXPECT_EQ(uFajlu(fajl, sql), n) << sql;
     // The file is there: "Ne" keeps it, "" back and nothing written.

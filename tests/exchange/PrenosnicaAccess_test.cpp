@@ -1,4 +1,4 @@
-// Transfers into exchange files: the header, its items with their article written once, a
+// Transfers into exchange files: the header, its items each with its article, a
 // book's rows for the bookshop kind, the overwrite question, and the register marking the
 // transfer posted to the ledger only once a file was written.
 #include "core/Modalno.h"
@@ -54,7 +54,8 @@ TEST_F(PrenosnicaAccessDb, IzvozIZastavica) {
     EXPECT_EQ(QFileInfo(fajl).fileName(), s("Prenosnica_4.mdb"));
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Zag_Pren"), 1);
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Stv_Pren"), 2);
-    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Roba"), 1);
+    // The article with each of its lines.
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Roba"), 2);
     // Kept at the overwrite question: nothing written, "" back.
     poruke.odgovori = {modOpsti::IzlazNe};
     EXPECT_EQ(izveziSaPitanjem([&](clsIzvoz& c) { return c.Access_IzveziPrenosnicu(zpren); }),

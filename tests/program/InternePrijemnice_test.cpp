@@ -139,6 +139,28 @@ TEST_F(ProgramInterneDb, Access) {
     sesija().strAccessPath = staro;
 }
 
+// A file of no known kind: "Fajl nije prepoznat." and nothing imported.
+TEST_F(ProgramInterneDb, NepoznatFajl) {
+    const QString fajl = folder() + s("/Nesto.mdb");
+    {
+        access::Veza v;
+        v.Otvori(fajl);
+        Sql::izvrsi(v.db(), s("CREATE TABLE Zag_Pren (Zpren_Id INTEGER)"));
+    }
+    const int z = prijemnica();
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (o->objectName() == s("Izb_Fajla")) izbori::fajla().Path = fajl;
+        return 0;
+    });
+    poruke.poruke.clear();
+    pokreni(*f, "mnuUvozAccess");
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Fajl nije prepoznat."));
+    EXPECT_EQ(id(s("SELECT MAX(Zip_Id) FROM Zint_Pri")), z);
+}
+
 }  // namespace
 
 // In the bookshop kind a transfer file chosen in the import makes a receipt of its lines, a new

@@ -164,10 +164,12 @@ TEST_F(KnjigeDb, IzdavaciPismaIRazmena) {
         }
         return 1;
     });
+    const QString staroAccess = sesija().strAccessPath;
     clsKnjige k;
     k.Izlistaj(0, 0, 0, 0, 0, 0, 0, 0, 0, 2);
     k.IzveziKnjige(k.rsLista);
-    EXPECT_EQ(sesija().strAccessPath, fajl);
+    // The chosen file goes to the exchange; the Access folder setting stays.
+    EXPECT_EQ(sesija().strAccessPath, staroAccess);
 
     Sql::izvrsi(db(), QStringLiteral("UPDATE Knjige SET Knj_Autor = 'promenjen'"));
     EXPECT_TRUE(izd.Brisi(i));

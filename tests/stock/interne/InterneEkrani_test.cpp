@@ -181,7 +181,8 @@ TEST(InterneUvoz, VrstaIzTabela) {
     ASSERT_TRUE(dir.isValid());
     struct Slucaj {
         const char* ime;
-        const char* tabele;  // created, ';' between; nullptr: not a database
+        const char* tabele;  // created with a row ('0' first: empty), ';' between; nullptr: not
+                             // a database
         VrstaUvoza vrsta;
     } const slucajevi[] = {
         {"Interna_Prijemnica_7.mdb", "Zint_Pri;Sint_Pri", VrstaUvoza::Prijemnica},
@@ -189,6 +190,10 @@ TEST(InterneUvoz, VrstaIzTabela) {
         {"Prijemnica_od_otpremnice.mdb", "Zint_Otp;Sint_Otp", VrstaUvoza::Otpremnica},
         {"Bilo_sta.mdb", "Zag_Pren;Stv_Pren", VrstaUvoza::Prenosnica},
         {"Samo_zaglavlje.mdb", "Zint_Pri", VrstaUvoza::Nepoznata},
+        // Every table of the template, only the dispatch's with rows.
+        {"Pun_sablon.mdb", "0Zint_Pri;0Sint_Pri;Zint_Otp;Sint_Otp;0Zag_Pren;0Stv_Pren",
+         VrstaUvoza::Otpremnica},
+        {"Prazne_tabele.mdb", "0Zint_Pri;0Sint_Pri", VrstaUvoza::Nepoznata},
         {"Tekst.mdb", nullptr, VrstaUvoza::Nepoznata},
     };
     for (const Slucaj& c : slucajevi) {
@@ -199,8 +204,12 @@ TEST(InterneUvoz, VrstaIzTabela) {
                 QSqlDatabase db = QSqlDatabase::addDatabase(s("QSQLITE"), s("priprema"));
                 db.setDatabaseName(put);
                 ASSERT_TRUE(db.open());
-                for (const QString& t : QString::fromLatin1(c.tabele).split(QLatin1Char(';')))
+                for (QString t : QString::fromLatin1(c.tabele).split(QLatin1Char(';'))) {
+                    const bool prazna = t.startsWith(QLatin1Char('0'));
+                    if (prazna) t.remove(0, 1);
                     QSqlQuery(db).exec(s("CREATE TABLE ") + t + s(" (Id INTEGER)"));
+                    if (!prazna) QSqlQuery(db).exec(s("INSERT INTO ") + t + s(" VALUES (1)"));
+                }
                 db.close();
             }
             QSqlDatabase::removeDatabase(s("priprema"));
