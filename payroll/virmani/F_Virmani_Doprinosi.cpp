@@ -197,26 +197,9 @@ void F_Virmani_Doprinosi::Virmani() {
     RecordSet lista = modRs::PrikazaniRedovi(grid());
     if (!rsZ().IsOpen()) return;
     const QString firma = NazivFirme();
-    NaloziObaveza::Dijalog d;
-    d.duznik = firma;
-    d.svrha = d.primalac = d.iznos = d.racunPrimaoca = d.sifra = d.modelPrimaoca = d.pozivPrimaoca =
-        NaloziObaveza::kAutomatski;
-    d.valuta = s("rsd");
-    d.racunDuznika = strTrBroj;
-    const QStringList polja{s("txtDuznik"),
-                            s("txtSvrhaPlacanja"),
-                            s("txtPrimalac"),
-                            s("txtIznos"),
-                            s("txtRacunPrimaoca"),
-                            s("txtSifraPlacanja"),
-                            s("txtBrojModelaPrimaoca"),
-                            s("txtPozivNaBrojPrimaoca"),
-                            s("txtValuta"),
-                            s("txtRacunDuznika"),
-                            s("txtBrojModelaDuznika"),
-                            s("txtPozivNaBrojDuznika")};
+    NaloziObaveza::Dijalog d = NaloziObaveza::DijalogFirme(firma, strTrBroj);
     // "Odustani" makes no orders.
-    if (!NaloziObaveza::PrikaziDijalog(d, polja)) return;
+    if (!NaloziObaveza::PrikaziDijalog(d, NaloziObaveza::SvaPolja())) return;
     RecordSet nalozi = clsVirman::Formiraj_Rs_Za_Virman();
     NaloziObaveza::NaloziDoprinosa(nalozi, lista, firma, d, blnCeoBroj);
     nalozi.zavrsiUcitavanje();

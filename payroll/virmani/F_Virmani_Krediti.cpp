@@ -264,13 +264,7 @@ bool F_Virmani_Krediti::dijalogRata(NaloziObaveza::Dijalog& d, const RecordSet& 
     d.primalac = polje(k, "Kreditor");
     d.racunDuznika = strTrBroj;
     d.valuta = s("rsd");
-    return NaloziObaveza::PrikaziDijalog(
-        d,
-        {s("txtDuznik"), s("txtPrimalac"), s("txtRacunDuznika"), s("txtRacunPrimaoca"),
-         s("txtValuta"), s("txtBrojModelaDuznika"), s("txtPozivNaBrojDuznika"),
-         s("txtSvrhaPlacanja"), s("txtIznos"), s("txtSifraPlacanja"), s("txtBrojModelaPrimaoca"),
-         s("txtPozivNaBrojPrimaoca")},
-        prikazi);
+    return NaloziObaveza::PrikaziDijalog(d, NaloziObaveza::SvaPolja(), prikazi);
 }
 
 void F_Virmani_Krediti::VirmaniPoGrupama(bool dijalog) {

@@ -103,26 +103,9 @@ void F_Virmani_Samodoprinosi::Virmani() {
     // The lines as the grid shows them, filtered and sorted.
     RecordSet lista = modRs::PrikazaniRedovi(grid());
     if (!rsZ().IsOpen() || lista.RecordCount() == 0) return;
-    NaloziObaveza::Dijalog d;
-    d.duznik = NazivFirme();
-    d.svrha = s("Uplata samodoprinosa");
-    d.valuta = s("rsd");
-    d.racunDuznika = strTrBroj;
-    d.primalac = d.iznos = d.racunPrimaoca = d.sifra = d.modelPrimaoca = d.pozivPrimaoca =
-        NaloziObaveza::kAutomatski;
-    const QStringList polja{s("txtDuznik"),
-                            s("txtSvrhaPlacanja"),
-                            s("txtValuta"),
-                            s("txtRacunDuznika"),
-                            s("txtBrojModelaDuznika"),
-                            s("txtPozivNaBrojDuznika"),
-                            s("txtPrimalac"),
-                            s("txtIznos"),
-                            s("txtRacunPrimaoca"),
-                            s("txtSifraPlacanja"),
-                            s("txtBrojModelaPrimaoca"),
-                            s("txtPozivNaBrojPrimaoca")};
-    if (!NaloziObaveza::PrikaziDijalog(d, polja)) return;
+    NaloziObaveza::Dijalog d =
+        NaloziObaveza::DijalogFirme(NazivFirme(), strTrBroj, s("Uplata samodoprinosa"));
+    if (!NaloziObaveza::PrikaziDijalog(d, NaloziObaveza::SvaPolja())) return;
     RecordSet nalozi = clsVirman::Formiraj_Rs_Za_Virman();
     NaloziObaveza::NaloziSamodoprinosa(nalozi, lista, d);
     nalozi.zavrsiUcitavanje();

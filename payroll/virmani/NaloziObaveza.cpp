@@ -109,6 +109,33 @@ bool PrikaziDijalog(Dijalog& g, const QStringList& polja, bool prikazi) {
     return f.blnOdabrano;
 }
 
+const QStringList& SvaPolja() {
+    static const QStringList p{s("txtDuznik"),
+                               s("txtSvrhaPlacanja"),
+                               s("txtPrimalac"),
+                               s("txtIznos"),
+                               s("txtRacunPrimaoca"),
+                               s("txtSifraPlacanja"),
+                               s("txtBrojModelaPrimaoca"),
+                               s("txtPozivNaBrojPrimaoca"),
+                               s("txtValuta"),
+                               s("txtRacunDuznika"),
+                               s("txtBrojModelaDuznika"),
+                               s("txtPozivNaBrojDuznika")};
+    return p;
+}
+
+Dijalog DijalogFirme(const QString& firma, const QString& racun, const QString& svrha) {
+    Dijalog d;
+    d.duznik = firma;
+    d.svrha = svrha.isEmpty() ? kAutomatski : svrha;
+    d.primalac = d.iznos = d.racunPrimaoca = d.sifra = d.modelPrimaoca = d.pozivPrimaoca =
+        kAutomatski;
+    d.valuta = s("rsd");
+    d.racunDuznika = racun;
+    return d;
+}
+
 Dijalog ProcitajDijalog() {
     const F_Virman& f = F_Virman::instanca();
     return {f.txtDuznik->text(),

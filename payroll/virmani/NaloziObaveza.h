@@ -22,6 +22,11 @@ bool PrikaziDijalog(Dijalog& d, const QStringList& polja, bool prikazi = true);
 // F_Virman's boxes as they stand.
 Dijalog ProcitajDijalog();
 inline const QString kAutomatski = QStringLiteral("<automatski>");
+// Every box of the dialog that the orders fill.
+const QStringList& SvaPolja();
+// The dialog of orders the firm pays from its account: payer, currency "rsd" and the firm's
+// account set, the payee's boxes (and the purpose when `svrha` is empty) "<automatski>".
+Dijalog DijalogFirme(const QString& firma, const QString& racun, const QString& svrha = {});
 
 // ---- Contributions and taxes
 
