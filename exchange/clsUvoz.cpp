@@ -7,6 +7,7 @@
 #include "data/DatumPolja.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/OdlozenePoruke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -797,22 +798,28 @@ int clsUvoz::robaPrenosa(int id, const FajlUInternu& v) {
             const QString naziv = j.Eof() ? QString() : tekst(j, "Jm_NAZIV");
             if (!naziv.isEmpty()) jm = clsJM().NadjiPoNazivu(naziv, QString());
         }
-        lok =
-            upisi(r, s("Roba"), s("Rob_Id"),
-                  {{s("Kom_Id"), sesija().lngKomId},
-                   {s("Jm_Id"), jm > 0 ? QVariant(jm) : QVariant()},
-                   {s("Grp_Id"), grpV},
-                   {s("Rob_Cena"), v.cenaRobe && r.indeksPolja(s("Rob_Cena")) >= 0
-                                       ? ProveraUvoza::Broj(red_, s("cena"), r.value(s("Rob_Cena")),
-                                                            ProveraUvoza::Opseg::NeNegativan)
-                                       : 0.0},
-                   {s("Rob_Ima_Porez"), !v.stara && r.indeksPolja(s("Rob_Ima_Porez")) >= 0 &&
-                                                msf::DajLogickoPolja(r.value(s("Rob_Ima_Porez")))
-                                            ? -1
-                                            : 0},
-                   {s("Pl_Id_Proizvodjac"),
-                    idIliNull(v.knjige ? partner(polje(r, "Pl_Id_Proizvodjac").toInt()) : 0)}},
-                  red_);
+        // Through the article's class: a refusal (its message held until the import ends)
+        // leaves the article's lines out.
+        clsRoba nova;
+        nova.PostaviInicijalneVrednosti(false);
+        nova.lngTrId = r.value(s("Tr_Id")).toInt();
+        nova.lngGrupId = grp;
+        nova.lngJmId = jm;
+        nova.lngPorId = r.value(s("Por_Id")).toInt();
+        nova.strBarKod = tekst(r, "Rob_Bar_Kod");
+        nova.strSifra = sifraRobe;
+        nova.strNaziv = tekst(r, "Rob_NAZIV");
+        nova.strSifraDob = tekst(r, "Rob_Sifra_Dob");
+        nova.strStaraSifra = tekst(r, "Rob_Stara_Sifra");
+        nova.blnImaPorez = !v.stara && r.indeksPolja(s("Rob_Ima_Porez")) >= 0 &&
+                           msf::DajLogickoPolja(r.value(s("Rob_Ima_Porez")));
+        nova.dblCena = v.cenaRobe && r.indeksPolja(s("Rob_Cena")) >= 0
+                           ? ProveraUvoza::Broj(red_, s("cena"), r.value(s("Rob_Cena")),
+                                                ProveraUvoza::Opseg::NeNegativan)
+                           : 0.0;
+        nova.lngPlId = v.knjige ? partner(polje(r, "Pl_Id_Proizvodjac").toInt()) : 0;
+        lok = nova.Dodaj();
+        if (lok <= 0) return preslikano_[k] = 0;
         if (v.knjige) knjigaPrenosa(id, lok);
         robePoSifri_.insert(sifraRobe, {lok, grp});
     }
@@ -902,9 +909,12 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     if (z.Eof()) throw Greska(kIzvorUvoz, k(v.nema));
     const int zlg = v.stara ? modLager::DajPodrazumevaniZlgId().toInt() : podrazumevaniLager();
     if (zlg <= 0) return 0;
-    // One transaction: a refused number of any line leaves nothing behind.
+    // One transaction: a refused number of any line leaves nothing behind. The messages of
+    // the classes it calls are shown once it has ended.
+    Poruke::OdlozenePoruke poruke;
     Transakcija t;
     red_ = 0;
+    int rbr = 0;
     const QDateTime datum = z.value(k(v.datum)).isNull()
                                 ? Sat::danas().startOfDay()
                                 : ProveraUvoza::Datum(0, s("datum"), z.value(k(v.datum)));
@@ -926,8 +936,9 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
         const double prodajna =
             ProveraUvoza::Broj(red_, s("cena"), st.value(k(v.prodCena)), Opseg::NeNegativan);
         proveriVrednosti(red_, kolicina, {cena, prodajna}, ukupno);
-        if (p.DodajStavku(zip, robaPrenosa(st.value(s("Rob_Id")).toInt(), v), red_, kolicina, cena,
-                          prodajna) <= 0)
+        const int robId = robaPrenosa(st.value(s("Rob_Id")).toInt(), v);
+        if (robId <= 0) continue;
+        if (p.DodajStavku(zip, robId, ++rbr, kolicina, cena, prodajna) <= 0)
             throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
     }
     proveriUpisano(s("Zint_Pri"), "Zip_Id", zip, "Zip_Id", 0);

@@ -176,7 +176,7 @@ bool clsRoba::Proveri() {
     return false;
 }
 
-bool clsRoba::PostaviInicijalneVrednosti() {
+bool clsRoba::PostaviInicijalneVrednosti(bool predloziSifru) {
     lngRobId = 0;
     static_cast<Artikal&>(*this) = Artikal();
     for (QString* t : {&strGrupa, &strKategorija, &strJmNaziv, &strJmOznaka, &strPorez, &strTipRobe,
@@ -186,6 +186,10 @@ bool clsRoba::PostaviInicijalneVrednosti() {
     dblStopa = 0;
     blnImaPorez = blnPrikazNaKasi = blnAktivna = true;
     lngBrojKesaUSetu = 1;
+    if (!predloziSifru) {
+        strSifra.clear();
+        return true;
+    }
     try {
         // The next number after the firm's greatest numeric code; "99999" stays, so that the
         // dialog's duplicate check meets it.

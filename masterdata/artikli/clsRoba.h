@@ -84,8 +84,9 @@ class clsRoba : public Artikal {
 
     // Every Tipovi_Roba row by Tr_Sifra into rsTipRobe; the argument is ignored.
     void NapuniListuTipovaRobe(const QString& strUslov = {});
-    // Clears the properties and proposes the next code of the firm; false on failure.
-    bool PostaviInicijalneVrednosti();
+    // Clears the properties and proposes the next code of the firm (unless the caller sets its
+    // own: `predloziSifru` false); false on failure.
+    bool PostaviInicijalneVrednosti(bool predloziSifru = true);
     // Full load with the names of the links; an article without a type is not found.
     bool PostaviSvojstva(int lngRobId, bool blnNaServeru = false);
     // Load with tax, type and unit; keeps category, account and the other names.

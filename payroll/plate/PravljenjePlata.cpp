@@ -3,55 +3,15 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
-#include "data/Poruke.h"
+#include "data/OdlozenePoruke.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "payroll/plate/clsStavkePlata_BUS.h"
-
-#include <functional>
 
 namespace zorel {
 namespace {
 
 using namespace klasifikacija;
-
-// Holds the messages and error reports shown while a transaction is open and gives them to the
-// handler it replaced once it ends (a message answers as closed).
-class OdlozenePoruke : public Poruke::RukovalacPorukama {
-  public:
-    OdlozenePoruke() : pre_(Poruke::rukovalacPorukama()) { Poruke::postaviRukovaocaPorukama(this); }
-    ~OdlozenePoruke() override { Poruke::postaviRukovaocaPorukama(&pre_); }
-    OdlozenePoruke(const OdlozenePoruke&) = delete;
-    OdlozenePoruke& operator=(const OdlozenePoruke&) = delete;
-
-    int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override {
-        zadrzane_.push_back([=, this] { pre_.poruka(tip, ikona, naslov, tekst); });
-        return Poruke::IzlazKlikni;
-    }
-    int porukaSaDetaljem(int tip, int ikona, const QString& naslov, const QString& tekst,
-                         const QString& detalj) override {
-        zadrzane_.push_back(
-            [=, this] { pre_.porukaSaDetaljem(tip, ikona, naslov, tekst, detalj); });
-        return Poruke::IzlazKlikni;
-    }
-    void obavestenje(const QString& tekst, const QString& naslov) override {
-        zadrzane_.push_back([=, this] { pre_.obavestenje(tekst, naslov); });
-    }
-    void izvestajOGresci(const QString& tekst, const QString& prikaz,
-                         const QString& naslov) override {
-        zadrzane_.push_back([=, this] { pre_.izvestajOGresci(tekst, prikaz, naslov); });
-    }
-    // The held messages, in order, to the handler replaced.
-    void isporuci() {
-        Poruke::postaviRukovaocaPorukama(&pre_);
-        for (const auto& p : std::exchange(zadrzane_, {})) p();
-        Poruke::postaviRukovaocaPorukama(this);
-    }
-
-  private:
-    Poruke::RukovalacPorukama& pre_;
-    std::vector<std::function<void()>> zadrzane_;
-};
 
 // One salary inside its transaction; false when it cannot be made.
 bool napraviPlatu(clsStavkePlata_BUS& b, int lngOpId, const BrutoPlate& p) {
@@ -80,7 +40,7 @@ bool napraviPlatu(clsStavkePlata_BUS& b, int lngOpId, const BrutoPlate& p) {
 
 int NapraviPlate(int lngOpId, const std::vector<BrutoPlate>& plate) {
     clsStavkePlata_BUS b;
-    OdlozenePoruke poruke;
+    Poruke::OdlozenePoruke poruke;
     int napravljeno = 0;
     for (const BrutoPlate& p : plate) {
         bool uspelo = false;

@@ -8,6 +8,7 @@
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "exchange/AccessFajl.h"
 #include "exchange/IzvozSaPitanjem.h"
 #include "exchange/UvozSaIzborom.h"
@@ -536,6 +537,74 @@ TEST_F(InternaPrijemnicaAccessDb, OdbijeniFajl) {
     EXPECT_EQ(izbori.size(), 2u);
     EXPECT_EQ(broj(("SELECT Zlg_Id FROM Zint_Pri WHERE Zip_Id = " + std::to_string(novi)).c_str()),
               magacin);
+}
+
+// A new article its class refuses (no name, no tax rate) leaves its lines out, the others
+// numbered on; each refusal's message is shown once, after the import's transaction ended.
+TEST_F(InternaPrijemnicaAccessDb, OdbijenNoviArtikal) {
+    const QString fajl = folder() + s("/Interna_Otpremnica_9.mdb");
+    for (const char* sql :
+         {"CREATE TABLE Zint_Otp (Zio_Id INTEGER, Zio_Br_Dok TEXT, Zio_Datum DATETIME)",
+          "INSERT INTO Zint_Otp VALUES (5, '0009/26', '2026-04-02 00:00:00')",
+          "CREATE TABLE Sint_Otp (Sio_Id INTEGER, Zio_Id INTEGER, Rob_Id INTEGER, Sio_Red_Br "
+          "INTEGER, Sio_Kolicina DOUBLE PRECISION, Sio_Cena DOUBLE PRECISION, Sio_Prod_Cena "
+          "DOUBLE PRECISION)",
+          "INSERT INTO Sint_Otp VALUES (1, 5, 70, 1, 1, 1, 1)",
+          "INSERT INTO Sint_Otp VALUES (2, 5, 71, 2, 3.333, 99.99, 120.55)",
+          "INSERT INTO Sint_Otp VALUES (3, 5, 72, 3, 1, 1, 1)",
+          "INSERT INTO Sint_Otp VALUES (4, 5, 70, 4, 2, 2, 2)",
+          "INSERT INTO Sint_Otp VALUES (5, 5, 71, 5, 1.25, 12.34, 15.01)",
+          "CREATE TABLE Roba (Rob_Id INTEGER, Tr_Id INTEGER, Por_Id INTEGER, Grp_Id INTEGER, Jm_Id "
+          "INTEGER, Rob_Sifra TEXT, Rob_NAZIV TEXT, Rob_Sifra_Dob TEXT, Rob_Stara_Sifra TEXT)",
+          "INSERT INTO Roba VALUES (70, 13, 3, NULL, NULL, 'N1', '  ', NULL, NULL)",
+          "INSERT INTO Roba VALUES (71, 13, 3, NULL, NULL, 'N2', 'Novo', 'D-7', 'S-7')",
+          "INSERT INTO Roba VALUES (72, 13, NULL, NULL, NULL, 'N3', 'Bez poreza', NULL, NULL)"})
+        uFajl(fajl, sql);
+    // Whether a write transaction was open when each message reached the user.
+    struct UTransakciji : Poruke::RukovalacPorukama {
+        explicit UTransakciji(const QSqlDatabase& d) : db(d), pre(Poruke::rukovalacPorukama()) {
+            Poruke::postaviRukovaocaPorukama(this);
+        }
+        ~UTransakciji() override { Poruke::postaviRukovaocaPorukama(&pre); }
+        int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override {
+            otvorena.push_back(Transakcija::uToku(db));
+            return pre.poruka(tip, ikona, naslov, tekst);
+        }
+        void obavestenje(const QString& tekst, const QString& naslov) override {
+            pre.obavestenje(tekst, naslov);
+        }
+        QSqlDatabase db;
+        Poruke::RukovalacPorukama& pre;
+        std::vector<bool> otvorena;
+    } pracenje(db());
+    poruke.poruke.clear();
+    const int novi = clsUvoz().Access_UveziInternuOtpremnicu(fajl);
+    ASSERT_GT(novi, 0);
+    std::vector<std::pair<QString, QString>> prikazane;
+    for (const auto& p : poruke.poruke) prikazane.emplace_back(p.naslov, p.tekst);
+    EXPECT_EQ(prikazane, (std::vector<std::pair<QString, QString>>{
+                             {s("Roba"), s("Naziv robe je obavezan za unos!")},
+                             {s("Roba"), s("Porez je obavezan za unos!")}}));
+    EXPECT_EQ(pracenje.otvorena, (std::vector<bool>{false, false}));
+    RecordSet st = Sql::upit(
+        db(),
+        s("SELECT s.Sip_Red_Br, s.Sip_Kolicina, s.Sip_Cena, r.Rob_Sifra, r.Rob_NAZIV, "
+          "r.Rob_Sifra_Dob, r.Rob_Stara_Sifra, r.Por_Id FROM Sint_Pri s JOIN Roba r ON r.Rob_Id "
+          "= s.Rob_Id WHERE s.Zip_Id = :z ORDER BY s.Sip_Red_Br"),
+        {{s("z"), novi}});
+    ASSERT_EQ(st.RecordCount(), 2);
+    const double kolicine[] = {3.333, 1.25}, cene[] = {99.99, 12.34};
+    for (int k = 0; k < 2; ++k, st.MoveNext()) {
+        EXPECT_EQ(st.value(0).toInt(), k + 1);
+        EXPECT_DOUBLE_EQ(st.value(1).toDouble(), kolicine[k]);
+        EXPECT_DOUBLE_EQ(st.value(2).toDouble(), cene[k]);
+        EXPECT_EQ(st.value(3).toString(), s("N2"));
+        EXPECT_EQ(st.value(4).toString(), s("Novo"));
+        EXPECT_EQ(st.value(5).toString(), s("D-7"));
+        EXPECT_EQ(st.value(6).toString(), s("S-7"));
+        EXPECT_EQ(st.value(7).toInt(), 3);
+    }
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Sifra IN ('N1', 'N3')"), 0);
 }
 
 }  // namespace
