@@ -5,8 +5,13 @@
 #include "data/KatalogProcedura.h"
 #include "data/OpstiPlan.h"
 #include "data/Sql.h"
+#include "data/Srpski.h"
 
+#include <QHash>
 #include <QMap>
+#include <algorithm>
+#include <limits>
+#include <map>
 #include <tuple>
 #include "data/Tekst.h"
 
@@ -122,6 +127,79 @@ RecordSet dadezari(const PozivProcedure& p) {
     return rs;
 }
 
+// The texts' places in the collation's order, each text ranked once (only identical texts are
+// equal); Null before every text on SQLite and after it on PostgreSQL, as each engine sorts.
+std::vector<int> rangovi(const std::vector<QVariant>& vrednosti, bool nullPosle) {
+    QHash<QString, int> razliciti;
+    std::vector<QString> tekstovi;
+    for (const QVariant& v : vrednosti)
+        if (!v.isNull() && !razliciti.contains(v.toString())) {
+            razliciti.insert(v.toString(), 0);
+            tekstovi.push_back(v.toString());
+        }
+    std::vector<Srpski::Kljuc> kljucevi;
+    kljucevi.reserve(tekstovi.size());
+    for (const QString& t : tekstovi) kljucevi.emplace_back(t);
+    std::vector<int> red(tekstovi.size());
+    for (size_t i = 0; i < red.size(); ++i) red[i] = int(i);
+    std::sort(red.begin(), red.end(),
+              [&](int a, int b) { return kljucevi[size_t(a)].poredi(kljucevi[size_t(b)]) < 0; });
+    for (size_t i = 0; i < red.size(); ++i) razliciti[tekstovi[size_t(red[i])]] = int(i) + 1;
+    std::vector<int> r;
+    r.reserve(vrednosti.size());
+    for (const QVariant& v : vrednosti)
+        r.push_back(v.isNull() ? (nullPosle ? std::numeric_limits<int>::max() : 0)
+                               : razliciti.value(v.toString()));
+    return r;
+}
+
+// The IMS turnover: the lines summed per day, buyer and article by ids in the database, then
+// the groups of equal codes joined and ordered by day, buyer's code (and postal code) and
+// article's code here, each code ranked once rather than compared collated in every row.
+RecordSet prometIMS(const PozivProcedure& p) {
+    RecordSet r = promet(p,
+                         s("z.Zir_Datum, pl.Pl_Sifra, m.Mes_Postanski_Broj, r.Rob_Sifra, "
+                           "SUM(s.Sir_Kolicina) AS Sir_Kolicina, ") +
+                             kOsnovica + s(" AS Vrednost "),
+                         kKupac, "GROUP BY z.Zir_Datum, pl.Pl_Id, m.Mes_Id, r.Rob_Id");
+    const bool nullPosle = Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
+    std::vector<QVariant> dani, kupci, mesta, robe;
+    std::vector<double> kolicine, vrednosti;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+        dani.push_back(r.value(0));
+        kupci.push_back(r.value(1));
+        mesta.push_back(r.value(2));
+        robe.push_back(r.value(3));
+        kolicine.push_back(r.value(4).toDouble());
+        vrednosti.push_back(r.value(5).toDouble());
+    }
+    const std::vector<int> rKupca = rangovi(kupci, nullPosle), rMesta = rangovi(mesta, nullPosle),
+                           rRobe = rangovi(robe, nullPosle);
+    using Kljuc = std::tuple<qint64, int, int, int>;
+    std::map<Kljuc, size_t> grupe;
+    std::vector<size_t> prvi;
+    std::vector<std::pair<double, double>> zbir;
+    for (size_t i = 0; i < dani.size(); ++i) {
+        const Kljuc k{dani[i].toDateTime().toMSecsSinceEpoch(), rKupca[i], rRobe[i], rMesta[i]};
+        const auto [it, nova] = grupe.try_emplace(k, zbir.size());
+        if (nova) {
+            prvi.push_back(i);
+            zbir.emplace_back(0.0, 0.0);
+        }
+        zbir[it->second].first += kolicine[i];
+        zbir[it->second].second += vrednosti[i];
+    }
+    QVector<PoljeDefinicija> polja;
+    for (int i = 0; i < r.FieldCount(); ++i) polja.push_back(r.definicija(i));
+    RecordSet rs = RecordSet::napravi(polja);
+    for (const auto& [k, g] : grupe) {
+        const size_t i = prvi[g];
+        rs.dodajRed({dani[i], kupci[i], mesta[i], robe[i], zbir[g].first, zbir[g].second});
+    }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
 }  // namespace
 
 void registrujProcedureStavki() {
@@ -216,15 +294,8 @@ void registrujProcedureStavki() {
     KatalogProcedura::registruj(s("s_Izvestaji_Dadezari"),
                                 [](PozivProcedure& p) { p.vratiSkup(dadezari(p)); });
     // Per day, buyer and article: the quantity and the value without tax.
-    KatalogProcedura::registruj(s("s_Izvestaji_IMS_Promet"), [](PozivProcedure& p) {
-        p.vratiSkup(promet(p,
-                           s("z.Zir_Datum, pl.Pl_Sifra, m.Mes_Postanski_Broj, r.Rob_Sifra, "
-                             "SUM(s.Sir_Kolicina) AS Sir_Kolicina, ") +
-                               kOsnovica + s(" AS Vrednost "),
-                           kKupac,
-                           "GROUP BY z.Zir_Datum, pl.Pl_Sifra, m.Mes_Postanski_Broj, r.Rob_Sifra "
-                           "ORDER BY z.Zir_Datum, pl.Pl_Sifra, r.Rob_Sifra"));
-    });
+    KatalogProcedura::registruj(s("s_Izvestaji_IMS_Promet"),
+                                [](PozivProcedure& p) { p.vratiSkup(prometIMS(p)); });
     // Each article sold: its rate, and its selling price without tax and average purchase
     // price averaged over the period's quantities.
     KatalogProcedura::registruj(s("s_Izvestaji_IMS_Roba"), [](PozivProcedure& p) {

@@ -5,6 +5,7 @@
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "data/DBAccess.h"
+#include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/SqliteVeza.h"
@@ -23,6 +24,7 @@
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <cmath>
 
 #include <algorithm>
 #include <cstdio>
@@ -1098,6 +1100,73 @@ TEST_F(SirDb, TurnoverListsOfThePeriod) {
     s.rsLista.MoveFirst();
     EXPECT_DOUBLE_EQ(s.rsLista.value(tSir("Sir_Kolicina")).toDouble(), 3);
     EXPECT_DOUBLE_EQ(s.rsLista.value(tSir("Vrednost")).toDouble(), 30);
+}
+
+// The IMS turnover: one row per day, buyer and article with the quantity and the value without
+// tax summed, in the order of day, buyer's code and article's code as the alphabet orders them
+// (C before Č before D); an invoice without a buyer last on PostgreSQL, first on SQLite.
+TEST_F(SirDb, ImsTurnoverGroupsInAlphabetOrder) {
+    const int mesto =
+        id("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES ('Novi Sad', "
+           "'21000') RETURNING Mes_Id");
+    const auto kupacSa = [&](const char* sifra) {
+        return id(tSir("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES (:s, :s, :m) "
+                       "RETURNING Pl_Id"),
+                  {{tSir("s"), tSir(sifra)}, {tSir("m"), mesto}});
+    };
+    const int c2 = kupacSa("C2"), cc1 = kupacSa("Č1"), d0 = kupacSa("D0");
+    const int robS = roba(tSir("S")), robSs = roba(tSir("Š")), robT = roba(tSir("T"));
+    const auto racunZa = [&](int plId, int dan) {
+        const int z = racun();
+        Sql::izvrsi(db(), tSir("UPDATE Zi_Rac SET Zir_Datum = :d, Pl_Id = :p WHERE Zir_Id = :z"),
+                    {{tSir("d"), QDate(2026, 5, dan).startOfDay()},
+                     {tSir("p"), plId > 0 ? QVariant(plId) : QVariant()},
+                     {tSir("z"), z}});
+        return z;
+    };
+    const int a = racunZa(cc1, 4), b = racunZa(c2, 4), c = racunZa(cc1, 4), d = racunZa(d0, 3),
+              e = racunZa(0, 4);
+    stavka(a, robT, 4, 3.333, 99.99, 2.5);
+    stavka(a, robSs, 4, 1, 10.01);
+    stavka(c, robT, 4, 1.5, 99.99);  // the same day, buyer and article as a's first line
+    stavka(b, robS, 4, 2, 5.55);
+    stavka(d, robSs, 4, 0.25, 1000);
+    stavka(e, robS, 4, 1, 1);
+    clsSir s;
+    s.IzlistajPrometZaIMS(QDate(2026, 5, 1).startOfDay(), QDate(2026, 5, 31).startOfDay());
+    struct Red {
+        int dan;
+        QString kupac, posta, roba;
+        double kolicina, vrednost;
+        bool operator==(const Red& o) const {
+            return dan == o.dan && kupac == o.kupac && posta == o.posta && roba == o.roba &&
+                   std::abs(kolicina - o.kolicina) < 1e-9 && std::abs(vrednost - o.vrednost) < 1e-6;
+        }
+    };
+    std::vector<Red> redovi;
+    for (s.rsLista.MoveFirst(); !s.rsLista.Eof(); s.rsLista.MoveNext()) {
+        const RecordSet& r = s.rsLista;
+        redovi.push_back(
+            {r.value(tSir("Zir_Datum")).toDateTime().date().day(),
+             r.value(tSir("Pl_Sifra")).toString(), r.value(tSir("Mes_Postanski_Broj")).toString(),
+             r.value(tSir("Rob_Sifra")).toString(), r.value(tSir("Sir_Kolicina")).toDouble(),
+             r.value(tSir("Vrednost")).toDouble()});
+    }
+    const Red bezKupca{4, QString(), QString(), tSir("S"), 1, 1};
+    std::vector<Red> ocekivano{
+        {3, tSir("D0"), tSir("21000"), tSir("Š"), 0.25, 250},
+        {4, tSir("C2"), tSir("21000"), tSir("S"), 2, 11.1},
+        {4, tSir("Č1"), tSir("21000"), tSir("Š"), 1, 10.01},
+        // 3.333 x 99.99 less 2.5% and 1.5 x 99.99, unrounded: the file rounds them
+        {4, tSir("Č1"), tSir("21000"), tSir("T"), 4.833, 3.333 * 99.99 * 0.975 + 1.5 * 99.99},
+    };
+    const bool pg = Dijalekt::motor(db()) == Dijalekt::Motor::PostgreSQL;
+    ocekivano.insert(pg ? ocekivano.end() : ocekivano.begin() + 1, bezKupca);
+    EXPECT_EQ(redovi.size(), ocekivano.size());
+    for (size_t i = 0; i < std::min(redovi.size(), ocekivano.size()); ++i)
+        EXPECT_TRUE(redovi[i] == ocekivano[i])
+            << i << ": " << redovi[i].kupac.toStdString() << " " << redovi[i].roba.toStdString()
+            << " " << redovi[i].kolicina << " " << redovi[i].vrednost;
 }
 
 // A line saved outside a batch: on SQLite ten statements (the invoice's flags, BEGIN, the line,
