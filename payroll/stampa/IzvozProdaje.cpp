@@ -58,7 +58,11 @@ QString iznosNa(const RecordSet& r, int i) {
 // The fields each followed by "|", in the code page.
 QByteArray poljaIMS(std::initializer_list<QString> polja) {
     QString red;
-    for (const QString& p : polja) red += p + u'|';
+    red.reserve(128);
+    for (const QString& p : polja) {
+        red += p;
+        red += u'|';
+    }
     return Cp1250::kodiraj(red);
 }
 
@@ -81,6 +85,22 @@ QByteArray robaIMS(const RecordSet& r) {
                      report::formatirajBroj(brojNa(r, i[7]), QString())});
 }
 
+// dd.MM.yyyy
+QString danIMS(const QDate& d) {
+    const int dan = d.day(), mesec = d.month(), godina = d.year();
+    const char16_t z[10] = {char16_t(u'0' + dan / 10),
+                            char16_t(u'0' + dan % 10),
+                            u'.',
+                            char16_t(u'0' + mesec / 10),
+                            char16_t(u'0' + mesec % 10),
+                            u'.',
+                            char16_t(u'0' + godina / 1000 % 10),
+                            char16_t(u'0' + godina / 100 % 10),
+                            char16_t(u'0' + godina / 10 % 10),
+                            char16_t(u'0' + godina % 10)};
+    return QString(reinterpret_cast<const QChar*>(z), 10);
+}
+
 QByteArray prometIMS(const RecordSet& r) {
     static Kolone k{"Rob_Sifra", "Mes_Postanski_Broj", "Pl_Sifra",
                     "Zir_Datum", "Sir_Kolicina",       "Vrednost"};
@@ -88,7 +108,7 @@ QByteArray prometIMS(const RecordSet& r) {
     const QDateTime dan =
         i[3] < 0 ? QDateTime() : modStandardneFunkcije::DajDatumPolja(r.value(i[3]));
     return poljaIMS({tekstNa(r, i[0]), tekstNa(r, i[1]), tekstNa(r, i[2]), s("1"),
-                     dan.isValid() ? dan.toString(s("dd.MM.yyyy")) : QString(), iznosNa(r, i[4]),
+                     dan.isValid() ? danIMS(dan.date()) : QString(), iznosNa(r, i[4]),
                      iznosNa(r, i[5])});
 }
 

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -153,35 +154,86 @@ std::vector<int> rangovi(const std::vector<QVariant>& vrednosti, bool nullPosle)
     return r;
 }
 
-// The IMS turnover: the lines summed per day, buyer and article by ids in the database, then
-// the groups of equal codes joined and ordered by day, buyer's code (and postal code) and
-// article's code here, each code ranked once rather than compared collated in every row.
+// The IMS turnover: the period's lines read once and summed here per day, buyer's code (and
+// postal code) and article's code, in that order; each code is ranked once rather than compared
+// collated in every row.
 RecordSet prometIMS(const PozivProcedure& p) {
-    RecordSet r = promet(p,
-                         s("z.Zir_Datum, pl.Pl_Sifra, m.Mes_Postanski_Broj, r.Rob_Sifra, "
-                           "SUM(s.Sir_Kolicina) AS Sir_Kolicina, ") +
-                             kOsnovica + s(" AS Vrednost "),
-                         kKupac, "GROUP BY z.Zir_Datum, pl.Pl_Id, m.Mes_Id, r.Rob_Id");
-    const bool nullPosle = Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
-    std::vector<QVariant> dani, kupci, mesta, robe;
+    RecordSet r =
+        p.upit(s("SELECT z.Zir_Datum, z.Pl_Id, s.Rob_Id, s.Sir_Kolicina, s.Sir_Kolicina * "
+                 "s.Sir_Cena * (100 - s.Sir_Rabat) / 100 AS Vrednost FROM Zi_Rac z JOIN "
+                 "Si_Rac s ON s.Zir_Id = z.Zir_Id WHERE ") +
+                   QLatin1String(kPeriod),
+               period(p));
+    const Dijalekt::Motor motor = Dijalekt::motor(p.db());
+    std::vector<qint64> dani;
+    std::vector<QVariant> datumi;
+    std::vector<int> plIds, robIds;
     std::vector<double> kolicine, vrednosti;
+    QList<int> kupci, robe;
+    QSet<int> videni[2];
     for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-        dani.push_back(r.value(0));
-        kupci.push_back(r.value(1));
-        mesta.push_back(r.value(2));
-        robe.push_back(r.value(3));
-        kolicine.push_back(r.value(4).toDouble());
-        vrednosti.push_back(r.value(5).toDouble());
+        datumi.push_back(r.value(0));
+        dani.push_back(datumi.back().toDateTime().toMSecsSinceEpoch());
+        plIds.push_back(r.value(1).isNull() ? 0 : r.value(1).toInt());
+        robIds.push_back(r.value(2).toInt());
+        kolicine.push_back(r.value(3).toDouble());
+        vrednosti.push_back(r.value(4).toDouble());
+        if (plIds.back() > 0 && !videni[0].contains(plIds.back())) {
+            videni[0].insert(plIds.back());
+            kupci.push_back(plIds.back());
+        }
+        if (!videni[1].contains(robIds.back())) {
+            videni[1].insert(robIds.back());
+            robe.push_back(robIds.back());
+        }
     }
-    const std::vector<int> rKupca = rangovi(kupci, nullPosle), rMesta = rangovi(mesta, nullPosle),
-                           rRobe = rangovi(robe, nullPosle);
-    using Kljuc = std::tuple<qint64, int, int, int>;
+    // The codes of the buyers and articles met, each ranked by its texts.
+    struct Sifre {
+        RecordSet rs;
+        QHash<int, int> red;  // id -> row
+        std::vector<int> rang;
+        std::vector<QVariant> tekst[2];
+    };
+    const auto sifre = [&](const QString& sql, const QList<int>& ids, int tekstova) {
+        Sifre s{p.upit(sql + Dijalekt::uListiBrojeva(motor, QStringLiteral("Ids")),
+                       {{QStringLiteral("Ids"), Dijalekt::listaBrojeva(motor, ids)}}),
+                {},
+                {},
+                {}};
+        auto& tekst = s.tekst;
+        for (s.rs.MoveFirst(); !s.rs.Eof(); s.rs.MoveNext()) {
+            s.red.insert(s.rs.value(0).toInt(), int(tekst[0].size()));
+            for (int t = 0; t < tekstova; ++t) tekst[t].push_back(s.rs.value(1 + t));
+        }
+        const std::vector<int> prvi = rangovi(tekst[0], motor == Dijalekt::Motor::PostgreSQL);
+        const std::vector<int> drugi = tekstova > 1
+                                           ? rangovi(tekst[1], motor == Dijalekt::Motor::PostgreSQL)
+                                           : std::vector<int>(prvi.size(), 0);
+        // One rank per pair of ranks, in their order.
+        std::vector<std::pair<int, int>> parovi;
+        for (size_t i = 0; i < prvi.size(); ++i) parovi.emplace_back(prvi[i], drugi[i]);
+        std::vector<std::pair<int, int>> redom = parovi;
+        std::sort(redom.begin(), redom.end());
+        for (const auto& par : parovi)
+            s.rang.push_back(
+                int(std::lower_bound(redom.begin(), redom.end(), par) - redom.begin()) + 1);
+        return s;
+    };
+    const Sifre k = sifre(s("SELECT pl.Pl_Id, pl.Pl_Sifra, m.Mes_Postanski_Broj FROM Pravna_Lica "
+                            "pl LEFT JOIN Mesta m ON m.Mes_Id = pl.Mes_Id WHERE pl.Pl_Id"),
+                          kupci, 2);
+    const Sifre a = sifre(s("SELECT Rob_Id, Rob_Sifra FROM Roba WHERE Rob_Id"), robe, 1);
+    // No buyer: before every buyer on SQLite, after them on PostgreSQL, as each engine sorts Null.
+    const int bezKupca = motor == Dijalekt::Motor::PostgreSQL ? std::numeric_limits<int>::max() : 0;
+    using Kljuc = std::tuple<qint64, int, int>;
     std::map<Kljuc, size_t> grupe;
     std::vector<size_t> prvi;
     std::vector<std::pair<double, double>> zbir;
     for (size_t i = 0; i < dani.size(); ++i) {
-        const Kljuc k{dani[i].toDateTime().toMSecsSinceEpoch(), rKupca[i], rRobe[i], rMesta[i]};
-        const auto [it, nova] = grupe.try_emplace(k, zbir.size());
+        const auto red = k.red.find(plIds[i]);
+        const Kljuc kljuc{dani[i], red == k.red.end() ? bezKupca : k.rang[size_t(*red)],
+                          a.rang[size_t(a.red.value(robIds[i]))]};
+        const auto [it, nova] = grupe.try_emplace(kljuc, zbir.size());
         if (nova) {
             prvi.push_back(i);
             zbir.emplace_back(0.0, 0.0);
@@ -189,12 +241,17 @@ RecordSet prometIMS(const PozivProcedure& p) {
         zbir[it->second].first += kolicine[i];
         zbir[it->second].second += vrednosti[i];
     }
-    QVector<PoljeDefinicija> polja;
-    for (int i = 0; i < r.FieldCount(); ++i) polja.push_back(r.definicija(i));
-    RecordSet rs = RecordSet::napravi(polja);
-    for (const auto& [k, g] : grupe) {
+    RecordSet rs = RecordSet::napravi({r.definicija(0), k.rs.definicija(1), k.rs.definicija(2),
+                                       a.rs.definicija(1), r.definicija(3), r.definicija(4)});
+    for (const auto& [kljuc, g] : grupe) {
         const size_t i = prvi[g];
-        rs.dodajRed({dani[i], kupci[i], mesta[i], robe[i], zbir[g].first, zbir[g].second});
+        QVariant sifra, posta;
+        if (const auto red = k.red.find(plIds[i]); red != k.red.end()) {
+            sifra = k.tekst[0][size_t(*red)];
+            posta = k.tekst[1][size_t(*red)];
+        }
+        rs.dodajRed({datumi[i], sifra, posta, a.tekst[0][size_t(a.red.value(robIds[i]))],
+                     zbir[g].first, zbir[g].second});
     }
     rs.zavrsiUcitavanje();
     return rs;
