@@ -343,6 +343,31 @@ RecordSet clsUvoz::izFajla(const QString& sql, const QVariant& id) {
     return Sql::upit(conAccess.db(), sql, {{s("Id"), id}});
 }
 
+RecordSet clsUvoz::redFajla(const char* tabela, const char* kljuc, qint64 id) {
+    const QString ime = QLatin1String(tabela);
+    auto t = tabeleFajla_.find(ime);
+    if (t == tabeleFajla_.end()) {
+        // The table is this class's own, checked with the file: never outside input.
+        TabelaFajla nova{Sql::upit(conAccess.db(), s("SELECT * FROM ") + ime), {}};
+        const int k = nova.redovi.indeksPolja(QLatin1String(kljuc));
+        for (nova.redovi.MoveFirst(); !nova.redovi.Eof(); nova.redovi.MoveNext())
+            if (!nova.poKljucu.contains(nova.redovi.value(k).toLongLong()))
+                nova.poKljucu.insert(nova.redovi.value(k).toLongLong(), nova.redovi.bookmark());
+        t = tabeleFajla_.insert(ime, std::move(nova));
+    }
+    const auto red = t->poKljucu.constFind(id);
+    if (red == t->poKljucu.cend()) {
+        QVector<PoljeDefinicija> polja;
+        for (int i = 0; i < t->redovi.FieldCount(); ++i) polja.push_back(t->redovi.definicija(i));
+        RecordSet prazan = RecordSet::napravi(polja);
+        prazan.zavrsiUcitavanje();
+        return prazan;
+    }
+    RecordSet r = t->redovi.Clone();
+    r.setBookmark(*red);
+    return r;
+}
+
 int clsUvoz::drzava(int id) {
     if (id <= 0 || !uFajlu("Drzave")) return 0;
     const QString k = s("Drzave:") + QString::number(id);
@@ -631,7 +656,7 @@ int clsUvoz::grupaPrenosa(int id, const QVariant& trId) {
     if (id <= 0 || !uFajlu("Grupe_Roba")) return 0;
     const QString k = s("Grupe_Roba:") + QString::number(id);
     if (preslikano_.contains(k)) return preslikano_[k];
-    RecordSet g = izFajla(s("SELECT * FROM Grupe_Roba WHERE Grp_Id = :Id"), id);
+    RecordSet g = redFajla("Grupe_Roba", "Grp_Id", id);
     if (g.Eof()) return preslikano_[k] = 0;
     QVariant redBr = polje(g, "Grp_Red_Br");
     QString naziv = tekst(g, "Grp_NAZIV");
@@ -644,10 +669,17 @@ int clsUvoz::grupaPrenosa(int id, const QVariant& trId) {
                                       {{s("k"), sesija().lngKomId}, {s("n"), naziv}});
         if (lok <= 0) redBr = msf::DajSledeciBroj(s("Grupe_Roba"), s("Grp_Red_Br"), {}, true);
     } else {
-        lok = redBr.isNull() ? 0
-                             : nadji(s("SELECT MIN(Grp_Id) FROM Grupe_Roba WHERE Kom_Id = :k AND "
-                                       "Grp_Red_Br = :r"),
-                                     {{s("k"), sesija().lngKomId}, {s("r"), redBr.toInt()}});
+        if (!ucitaneGrupe_) {
+            RecordSet sve = Sql::upit(baza(),
+                                      s("SELECT Grp_Red_Br, MIN(Grp_Id) FROM Grupe_Roba WHERE "
+                                        "Kom_Id = :k AND Grp_Red_Br IS NOT NULL GROUP BY "
+                                        "Grp_Red_Br"),
+                                      {{s("k"), sesija().lngKomId}});
+            for (; !sve.Eof(); sve.MoveNext())
+                grupePoRedBr_.insert(sve.value(0).toInt(), sve.value(1).toInt());
+            ucitaneGrupe_ = true;
+        }
+        lok = redBr.isNull() ? 0 : grupePoRedBr_.value(redBr.toInt());
         naziv = modFont::WinUUnicode(naziv);
     }
     if (lok <= 0 && !naziv.isEmpty()) {
@@ -660,6 +692,7 @@ int clsUvoz::grupaPrenosa(int id, const QVariant& trId) {
                      {s("Grp_Opis"), tekst(g, "Grp_Opis")},
                      {s("Grp_Oznaka"), tekst(g, "Grp_Oznaka")}},
                     red_);
+        if (lok > 0 && !poNazivu_ && !redBr.isNull()) grupePoRedBr_.insert(redBr.toInt(), lok);
     }
     return preslikano_[k] = std::max(lok, 0);
 }
@@ -752,7 +785,7 @@ const clsUvoz::FajlUInternu kFajlInterneOtpremnice{"Zint_Otp",
 int clsUvoz::robaPrenosa(int id, const FajlUInternu& v) {
     const QString k = s("Roba:") + QString::number(id);
     if (preslikano_.contains(k)) return preslikano_[k];
-    RecordSet r = izFajla(s("SELECT * FROM Roba WHERE Rob_Id = :Id"), id);
+    RecordSet r = redFajla("Roba", "Rob_Id", id);
     if (r.Eof())
         throw Greska(kIzvorUvoz,
                      s("Artikal stavke ") + QString::number(red_) + s(" nije u fajlu."));
@@ -891,6 +924,9 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     preslikano_.clear();
     robePoSifri_.clear();
     ucitaneRobe_ = false;
+    tabeleFajla_.clear();
+    grupePoRedBr_.clear();
+    ucitaneGrupe_ = false;
     const auto k = [](const char* c) { return QLatin1String(c); };
     proveriFajlUvoza(conAccess.db(),
                      {{v.zaglavlje, {k(v.kljuc), k(v.brDok), k(v.datum)}},

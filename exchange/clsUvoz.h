@@ -112,6 +112,17 @@ class clsUvoz {
     void knjigaPrenosa(int robIdUFajlu, int robId);
     bool uFajlu(const char* tabela);
     RecordSet izFajla(const QString& sql, const QVariant& id);
+    // The file's row of `tabela` whose `kljuc` is `id` (the first such), from the table read once
+    // per file; an empty set when there is none.
+    RecordSet redFajla(const char* tabela, const char* kljuc, qint64 id);
+    struct TabelaFajla {
+        RecordSet redovi;
+        QHash<qint64, RecordSet::Bookmark> poKljucu;
+    };
+    QHash<QString, TabelaFajla> tabeleFajla_;
+    // The firm's groups by ordinal (the first by id), read once per file.
+    QHash<int, int> grupePoRedBr_;
+    bool ucitaneGrupe_ = false;
     // The file's book record of the article written for the new article here: its script,
     // language and equipment found by name or made, its publisher as a supplier is.
     void knjiga(int robIdUFajlu, int robId);
