@@ -28,8 +28,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("clsStampa.Odstampaj_Bilans_Stanja_Za_Brokere"),
         QStringLiteral("clsStampa.Odstampaj_Bilans_Uspeha"),
         QStringLiteral("clsStampa.Odstampaj_Bilans_Uspeha_Za_Brokere"),
-        QStringLiteral("clsStampa.Odstampaj_NZ_1"),
-        QStringLiteral("clsStampa.Odstampaj_OD_Specifikaciju"),
         QStringLiteral("clsStampa.Odstampaj_PPP_1"),
         QStringLiteral("clsStampa.Odstampaj_PPP_2"),
         QStringLiteral("clsStampa.Odstampaj_PPP_2_Elektronski"),

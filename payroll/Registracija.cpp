@@ -13,6 +13,8 @@
 #include "payroll/plate/F_Plate_Det.h"
 #include "payroll/plate/F_Plate_Pravljenje.h"
 #include "payroll/plate/F_Stavke_Plata_List.h"
+#include "payroll/stampa/rptMUN.h"
+#include "payroll/stampa/rptObrasciPlata.h"
 #include "payroll/stampa/rptPDV.h"
 #include "payroll/stampa/rptPlate.h"
 #include "payroll/virmani/F_Virmani_Doprinosi.h"
@@ -101,6 +103,7 @@ void Registruj() {
     Shema::registruj({s("payroll.krediti"), 98, s(":/payroll/krediti/schema.sql"), {}});
     registrujKreditnePlanove();
     registrujIsplateFL();
+    registrujProcedureMUNK();
     registrujObracune();
     registrujKredite();
     registrujProcedureRadi();
@@ -145,6 +148,17 @@ void Registruj() {
                           QStringLiteral("StampaListica"),
                           QStringLiteral("Odstampaj_PDV"),
                           QStringLiteral("Odstampaj_PDV_Stari"),
+                          QStringLiteral("Odstampaj_OPJ_Jan_2005"),
+                          QStringLiteral("Odstampaj_OPJ_Specifikaciju"),
+                          QStringLiteral("Odstampaj_OD_Specifikaciju"),
+                          QStringLiteral("Odstampaj_OD_Novi_Radnici"),
+                          QStringLiteral("Odstampaj_OD_Novi_Osnivaci"),
+                          QStringLiteral("Odstampaj_OD_1"),
+                          QStringLiteral("Odstampaj_NZ_1"),
+                          QStringLiteral("Odstampaj_MUN_K_Opsti"),
+                          QStringLiteral("Odstampaj_MUN_K"),
+                          QStringLiteral("Odstampaj_MUN_K_stara"),
+                          QStringLiteral("Odstampaj_MUN_Opsti"),
                           QStringLiteral("NapraviIzvestajZaIMS_Kupci"),
                           QStringLiteral("NapraviIzvestajZaIMS_Roba"),
                           QStringLiteral("NapraviIzvestajZaIMS_Promet"),
@@ -159,6 +173,8 @@ void Registruj() {
                           QStringLiteral("PrikaziPoslatuPostu")}});
     rptPlate::registruj();
     rptPDV::registruj();
+    rptObrasciPlata::registruj();
+    rptMUN::registruj();
     registrujProcedureStampe();
     Shema::registruj({s("payroll.stampa"), 99, s(":/payroll/stampa/schema.sql"), {}});
 }

@@ -14,7 +14,8 @@
 
 namespace zorel {
 class clsStampaProba;
-}
+class clsStampaProbaOD;
+}  // namespace zorel
 
 namespace zorel {
 
@@ -55,10 +56,54 @@ class clsStampa : public QObject {
     Q_INVOKABLE void StampaListica();
     void StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinosiPoslodavca,
                        bool& blnIzvozUHtml);
+    // The MUN-K contribution report (rptMUN_K) of a batch's payments to employed (1) or other
+    // (0) recipients, all municipalities, `strOps` in the title; nothing for an empty batch, the
+    // single-person M-UN for one line. By period: an empty list still prints the form. The older
+    // layout has no single-person branch and writes the payer as whole texts.
+    Q_INVOKABLE void Odstampaj_MUN_K_Opsti(int lngZiflId, int lngOpsId, const QString& strOps,
+                                           int lngZaposleni);
+    Q_INVOKABLE void Odstampaj_MUN_K(const QDateTime& dtOd, const QDateTime& dtDo, int lngOpsId,
+                                     const QString& strOps, int lngZaposleni);
+    Q_INVOKABLE void Odstampaj_MUN_K_stara(const QDateTime& dtOd, const QDateTime& dtDo,
+                                           int lngOpsId, const QString& strOps, int lngZaposleni);
+    // The M-UN report of one person (rptMUN); the names as given (YUSCII), basis code "02" for
+    // form 2 only; `lngZaposleni` marks nothing on this form.
+    Q_INVOKABLE void Odstampaj_MUN_Opsti(const QString& strPrezime, const QString& strIme,
+                                         const QString& strJMBG, double dblNaknada,
+                                         double dblDoprinos, const QDateTime& dtDatum,
+                                         int lngZaposleni, const QString& strOsnov, int lngOPJ);
     // The VAT return PPPDV (rptPDV) of a VAT calculation in the viewer, every figure in whole
     // dinars; the older form does nothing.
     Q_INVOKABLE void Odstampaj_PDV(int Zop_Id);
     Q_INVOKABLE void Odstampaj_PDV_Stari();
+
+    // The OPJ return of a run (rptOPJ_Jan_2005) and its specification by municipality
+    // (rptOPJ_Spec) in the viewer; 0 asks for the run. A build of the lines that failed has
+    // reported its error and prints nothing.
+    Q_INVOKABLE void Odstampaj_OPJ_Jan_2005();
+    void Odstampaj_OPJ_Jan_2005(int lngOpId);
+    Q_INVOKABLE void Odstampaj_OPJ_Specifikaciju();
+    void Odstampaj_OPJ_Specifikaciju(int lngOpId);
+    // The health contributions by fund branch to the OD form, on rptOPJ_Spec relabelled, after
+    // the question of the persons; 0 asks for the run.
+    Q_INVOKABLE void Odstampaj_OD_Specifikaciju();
+    void Odstampaj_OD_Specifikaciju(int Op_Id);
+    // The OD form of a run for employees or founders: the member Odstampaj_OD_Novi(int&, bool&)
+    // called by name; none: "Meni nije definisan".
+    Q_INVOKABLE void Odstampaj_OD_Novi_Radnici();
+    void Odstampaj_OD_Novi_Radnici(int& Op_Id);
+    Q_INVOKABLE void Odstampaj_OD_Novi_Osnivaci();
+    void Odstampaj_OD_Novi_Osnivaci(int& Op_Id);
+    // Form OD-1 (rptOD1): the wage compensations paid for other payers, the base split per
+    // salary between maternity and sick leave over 30 days, contributions at the scheme's
+    // rates; 0 asks for the run and receives the one chosen.
+    Q_INVOKABLE void Odstampaj_OD_1();
+    void Odstampaj_OD_1(int& Op_Id);
+    // Form NZ-1 (rptNZ1, landscape): the run's employees with a wage, at least ten numbered
+    // rows, the contributions column capped at the run's rounded totals; 0 asks for the run
+    // and receives the one chosen.
+    Q_INVOKABLE void Odstampaj_NZ_1();
+    void Odstampaj_NZ_1(int& Op_Id);
 
     // The sales of a period as text files for outside firms (CR LF lines, code page 1250): the
     // IMS buyers, goods and turnover, and the turnover of the producer whose tax number the
@@ -95,6 +140,18 @@ class clsStampa : public QObject {
 
   private:
     friend class clsStampaProba;
+    friend class clsStampaProbaOD;
+
+    // The lines of the OD form into rsStavkeOD (RedBr, Opis, AOP; amounts and Racun Null); the
+    // set is expected closed.
+    void NapraviStavkeOD();
+    // The line of that number current; none: past the last line.
+    void PozicionirajStavkuOD(const QString& strRedBr);
+    // Ukupno, S_01 to S_03 (Null as 0) and Racun (trimmed) of one line onto another.
+    void KopirajStavkuOD(const QString& strIz, const QString& strU);
+    // The column (any letter case) of the line of that number, Null as 0; 0 for an empty set or
+    // a missing line. The caller's current line stays current.
+    double DajVrednostPoRedBr(RecordSet& rs, const QString& strRedBr, const QString& strKolona);
 
     // The statement positions (AOP, Iznos_TG, Iznos_PG): the firm's corrections of the year
     // and of the year before added, the first of a key only; rounded to whole thousands unless
@@ -108,7 +165,8 @@ class clsStampa : public QObject {
     double DajIznosTGPoAOP(const RecordSet& rs, const QString& strAOP);
     double DajIznosPGPoAOP(const RecordSet& rs, const QString& strAOP);
 
-    RecordSet rsLista;  // ProdajaAkvizitera's result
+    RecordSet rsLista;     // ProdajaAkvizitera's result
+    RecordSet rsStavkeOD;  // the lines of the OD form
 };
 
 }  // namespace zorel

@@ -17,6 +17,7 @@
 #include "bench/payroll/IsplateFL.h"
 #include "bench/payroll/IzvozIMS.h"
 #include "bench/payroll/Krediti.h"
+#include "bench/payroll/ObrasciPlata.h"
 #include "bench/payroll/Plate.h"
 #include "bench/payroll/PravljenjePlata.h"
 #include "bench/payroll/VirmaniPlata.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
         const bool isplate = bench::meriIsplateFL(m);
         const bool ims = bench::meriIzvozIMS(m);
         const bool pravljenje = bench::meriPravljenjePlata(m);
+        if (!bench::meriObrascePlata(m)) return false;
         return bench::meriKredite(m) && plate && doprinosi && virmani && isplate && ims &&
                pravljenje;
     });

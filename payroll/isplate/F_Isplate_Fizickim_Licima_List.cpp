@@ -108,10 +108,12 @@ void F_Isplate_Fizickim_Licima_List::napraviMenije() {
     stavkaMenija(stampa, "tlbLista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "tlbPojedinacno", "2. Pojedinacno", [this] { StampajJedan(); });
     const auto nedefinisano = [] { modMetod::MeniNijeDefinisan(); };
-    stavkaMenija(stampa, "tlbMUNK", "3. M-UN", nedefinisano);
+    stavkaMenija(stampa, "tlbMUNK", "3. M-UN", [this] { StampajMUNK(); });
     stavkaMenija(stampa, "tlbOPJSvi", "4. OPJ", nedefinisano);
-    stavkaMenija(stampa, "tlbZarade", "5. Virmani - za zarade", nedefinisano);
-    stavkaMenija(stampa, "tlbDoprinosi", "6. Virmani - porezi i doprinosi", nedefinisano);
+    stavkaMenija(stampa, "tlbZarade", "5. Virmani - za zarade",
+                 [this] { StampajVirmaneZaIsplate(); });
+    stavkaMenija(stampa, "tlbDoprinosi", "6. Virmani - porezi i doprinosi",
+                 [this] { StampajVirmaneZaDoprinose(); });
 
     QMenu* m = meniRegistra("mnuIsplate", "Isplate..", "mnuIzmena");
     m->addSeparator();
@@ -120,12 +122,15 @@ void F_Isplate_Fizickim_Licima_List::napraviMenije() {
     stavkaMenija(
         izvoz, "mnuExcel", "U Excel", [this] { UExcel(); }, PravoKomande::Stampa);
     izvoz->addSeparator();
-    stavkaMenija(izvoz, "mnuFXZaIsplate", "FX virmani za isplate", nedefinisano);
-    stavkaMenija(izvoz, "mnuVirmaniZaDoprinose", "FX virmani za doprinose i porez", nedefinisano);
+    stavkaMenija(izvoz, "mnuFXZaIsplate", "FX virmani za isplate",
+                 [this] { FxVirmaniZaIsplate(); });
+    stavkaMenija(izvoz, "mnuVirmaniZaDoprinose", "FX virmani za doprinose i porez",
+                 [this] { FxVirmaniZaDoprinose(); });
     izvoz->addSeparator();
-    stavkaMenija(izvoz, "mnuHalkomZaIsplate", "Halkom - virmani za isplate", nedefinisano);
+    stavkaMenija(izvoz, "mnuHalkomZaIsplate", "Halkom - virmani za isplate",
+                 [this] { HalkomVirmaniZaIsplate(); });
     stavkaMenija(izvoz, "mnuHalkomZaDoprinose", "Halkom - virmani za doprinose i porez",
-                 nedefinisano);
+                 [this] { HalkomVirmaniZaDoprinose(); });
     m->addSeparator();
     stavkaMenija(
         m, "mnuStampa", "Stampa", [this] { Stampaj(); }, PravoKomande::Stampa);

@@ -5,7 +5,9 @@
 // item, which is read back; the batch row then follows (unless the ordinal was typed). An item's
 // shown ordinal is its position, stored at its next save. Adding, changing and deleting items
 // need the change right on the register. Print: the list ("1. Lista "), one batch ("2.
-// Pojedinacno"); the MUN-K list, the OPJ form and the payment orders are not built yet.
+// Pojedinacno"), the MUN-K report of the batch ("3. M-UN") and its payment orders (VirmaniFL.cpp):
+// the payouts and the tax and contributions for the FX client, the e-banking file or on paper.
+// The OPJ form is not built yet.
 #pragma once
 #include "payroll/isplate/clsIsplateFizickimLicima.h"
 #include "ui/forma/Registar.h"
@@ -33,6 +35,23 @@ class F_Isplate_Fizickim_Licima_List : public Registar {
     Q_INVOKABLE void PrikaziStavke();
     Q_INVOKABLE void StampajJedan();
     Q_INVOKABLE void Kartica();
+
+    // The e-banking order sets of the current batch (the record set closed and made anew): 20
+    // fields for the FX client, 17 (no payer's name, place and account) for the e-banking file.
+    // Persons without an account and missing templates are told and get no order.
+    void FormirajFXVirmaneZaIsplate(RecordSet& rs);
+    void FormirajFXVirmaneZaDoprinose(RecordSet& rs);
+    void FormirajHalkomVirmaneZaIsplate(RecordSet& rs);
+    void FormirajHalkomVirmaneZaDoprinose(RecordSet& rs);
+    // The batch's orders on rptVirman in the viewer, after the payer's account and the rounding.
+    Q_INVOKABLE void StampajVirmaneZaIsplate();
+    Q_INVOKABLE void StampajVirmaneZaDoprinose();
+    Q_INVOKABLE void FxVirmaniZaIsplate();
+    Q_INVOKABLE void FxVirmaniZaDoprinose();
+    Q_INVOKABLE void HalkomVirmaniZaIsplate();
+    Q_INVOKABLE void HalkomVirmaniZaDoprinose();
+    // The MUN-K report of the current batch, the employment asked when it has both kinds.
+    Q_INVOKABLE void StampajMUNK();
 
     int tekuciId() const;
     RecordSet& rsStavke();
@@ -63,6 +82,16 @@ class F_Isplate_Fizickim_Licima_List : public Registar {
     void sacuvajStavku(bool zaposlen, bool osveziZaglavlje);
     // The item's row as read back.
     void prepisiStavku(RecordSet& red, const RecordSet& izvor);
+
+    // The payer of the FX sets: the firm's name and place, its salary account or the one chosen.
+    struct PlatilacFL {
+        QString naziv, mesto, racun, banka;
+    };
+    PlatilacFL platilacFx();
+    void isplate(RecordSet& rs, bool fx, const PlatilacFL& p);
+    void doprinosi(RecordSet& rs, bool fx, const PlatilacFL& p);
+    void halkom(bool isplate);
+    void stampajVirmane(bool isplate);
 
     clsIsplateFizickimLicima isplate_;
     bool izabrano_ = false;

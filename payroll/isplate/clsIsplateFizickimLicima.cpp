@@ -67,7 +67,7 @@ double brojPolja(const RecordSet& rs, const char* polje) {
 }  // namespace
 
 clsIsplateFizickimLicima::~clsIsplateFizickimLicima() {
-    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsLista, &rsJedno})
+    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsLista, &rsJedno, &rsVirmani})
         modStandardneFunkcije::ZatvoriRs(*rs);
 }
 

@@ -63,6 +63,34 @@ class clsIsplateFizickimLicima {
     static double OporeziviIznos(double dblIznos, double dblProcenatNormiranja,
                                  double dblBrutoKoeficijent);
 
+    // The MUN-K lists: one row per payment of the firm to a natural person, by payment dates
+    // (period) or batch, municipality (0: all) and employment (1 employed, 0 not, 2 all). The
+    // plain lists leave the procedure's rows in rsLista (no set after an error, which DBAccess
+    // reported); the computed ones build a numbered list there with the taxable amount and the
+    // contribution (by period in whole units, by batch to the cent, halves to even). A computed
+    // list is built once on a fresh instance; an error ends it with the report, the rows so far
+    // kept, and false.
+    void Izlistaj_MUN_K(const QDateTime& dtOd, const QDateTime& dtDo, int lngOpsId,
+                        int lngZaposleni);
+    void Izlistaj_MUN_K_Po_Obracunu(int lngZiflId, int lngOpsId, int lngZaposleni);
+    void Izlistaj_MUN_K_Po_Obracunu_Stari(int lngZiflId, int lngOpsId, int lngZaposleni);
+    // Red_Br, Naziv, JMBG, Oporezivi_Iznos, Doprinos, Prezime, Ime (names in YUSCII).
+    bool IzlistajMUN_K(const QDateTime& dtOd, const QDateTime& dtDo, int lngOpsId,
+                       int lngZaposleni);
+    // The same and Datum, the batch's payment date; every municipality of the batch.
+    bool IzlistajMUN_K_Opsti(int lngZiflId, int lngOpsId, int lngZaposleni);
+    // The batch's payments for the OPJ forms and the MUN-K list; an error leaves rsLista as it
+    // was, silently.
+    void Izlistaj_OPJ(int lngZiflId, int lngOpsId, int lngZaposleni);
+
+    // The rows of the printed payment orders of a batch, into rsVirmani: the payouts
+    // (FL_PREZIME, FL_IME, Ifl_Iznos, Tr_Broj, V_Sifra_Placanja, V_Broj_Modela,
+    // V_Poziv_Na_Broj) and the tax and contributions (Opis, Iznos, Tr_Broj, V_Sifra_Placanja,
+    // V_Broj_Modela, Ops_Sifra).
+    RecordSet rsVirmani;
+    void IzlistajVirmaneZaIsplateFizickimLicima(int lngZiflId);
+    void IzlistajVirmaneZaIsplateDoprinosaIPoreza(int lngZiflId);
+
     bool BrisiIsplatuAkviziteru(int lngIaId);
     double DodajIsplatuAkviziteru(int lngFlId, const QDateTime& dtPeriod, const QDateTime& dtDatum,
                                   double dblIznos);

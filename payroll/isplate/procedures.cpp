@@ -65,19 +65,11 @@ QString razdobljeIsplateFL(const char* izraz) {
 }
 
 Sql::Vezivanja vezivanjaRazdobljaFL(const PozivProcedure& p) {
-    const QDateTime od = p.pDatum(s("Od"));
-    const QDateTime doDana = p.pDatum(s("Do"));
-    const QDate nula(1899, 12, 31);
-    const bool bezOd = !od.isValid() || od.date() < nula;
-    const bool bezDo = !doDana.isValid() || doDana.date() < nula;
-    return {ceo(p, "KomId"),
-            {s("BezOd"), bezOd ? 1 : 0},
-            {s("Od"), bezOd ? QDateTime() : od.date().startOfDay()},
-            {s("BezDo"), bezDo ? 1 : 0},
-            {s("Posle"), bezDo ? QDateTime() : doDana.date().addDays(1).startOfDay()},
-            {s("SveVrste"), p.pInt(s("ViflId")) <= 0 ? 1 : 0},
-            ceo(p, "ViflId"),
-            ceo(p, "Zap")};
+    Sql::Vezivanja v{ceo(p, "KomId")};
+    v += razdobljeIsplataFL(p);
+    v += Sql::Vezivanja{
+        {s("SveVrste"), p.pInt(s("ViflId")) <= 0 ? 1 : 0}, ceo(p, "ViflId"), ceo(p, "Zap")};
+    return v;
 }
 
 void registrujZaglavljaIsplataFL() {
@@ -208,6 +200,18 @@ void registrujIsplateAkviziterima() {
 }
 
 }  // namespace
+
+Sql::Vezivanja razdobljeIsplataFL(const PozivProcedure& p) {
+    const QDateTime od = p.pDatum(s("Od"));
+    const QDateTime doDana = p.pDatum(s("Do"));
+    const QDate nula(1899, 12, 31);
+    const bool bezOd = !od.isValid() || od.date() < nula;
+    const bool bezDo = !doDana.isValid() || doDana.date() < nula;
+    return {{s("BezOd"), bezOd ? 1 : 0},
+            {s("Od"), bezOd ? QDateTime() : od.date().startOfDay()},
+            {s("BezDo"), bezDo ? 1 : 0},
+            {s("Posle"), bezDo ? QDateTime() : doDana.date().addDays(1).startOfDay()}};
+}
 
 void registrujProcedureIsplataFL() {
     registrujZaglavljaIsplataFL();

@@ -11,10 +11,12 @@ namespace zorel::payroll {
 
 void registrujProcedureObracuna();
 void registrujProcedureVirmanaObracuna();
+void registrujProcedureObrazacaObracuna();
 
 void registrujObracune() {
     registrujProcedureObracuna();
     registrujProcedureVirmanaObracuna();
+    registrujProcedureObrazacaObracuna();
     dokumenti::registruj({.kod = QStringLiteral("OP"), .deklaracija = opisObracunaPlata()});
     modMetod::registruj(QStringLiteral("F_Obracuni_Plata_Det"),
                         {[] { return new F_Obracuni_Plata_Det; }, {QStringLiteral("Show")}});

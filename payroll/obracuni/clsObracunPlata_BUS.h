@@ -85,6 +85,12 @@ class clsObracunPlata_BUS {
     // neither. rsLista the procedure's rows, rsOD by branch code with both columns corrected as
     // above, dblUkupnoZ and dblUkupnoP the exact totals; gives 0.
     double Izlistaj_OD_Specifikaciju(int lngOpId, int intOpcija);
+
+    // The 24 lines of the OPJ return (in force from January 2005) into rsOPJ (Red_br, Opis,
+    // Broj_Zaposlenih, Iznos in whole dinars, a half to even), the run into rsJedno; false after
+    // the reported error (no monthly parameters for the run's month, no RADNIK_POREZ element in
+    // the scheme, a failed read), rsOPJ then holding the lines built before it.
+    bool IzlistajOPJ_Januar_2005(int lngOpId);
 };
 
 }  // namespace zorel

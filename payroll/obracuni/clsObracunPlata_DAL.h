@@ -65,6 +65,15 @@ class clsObracunPlata_DAL {
     bool PostojiPenzionerNaObracunu(int lngOpId);
     RecordSet Izlistaj_OPJ_Specifikaciju(int lngOpId);
     RecordSet Izlistaj_OD_Specifikaciju(int lngOpId, bool blnRadnici, bool blnOsnivaci);
+    // The OPJ return's data over the run's posted salaries, its selections made by the caller;
+    // an error is thrown to the caller. The elements' amounts by municipality, element and the
+    // flags as 0 or 1 (Ops_Id, Sop_Element, Bez_Poreza, Priv_Pov, Pripravnik, Mladji, Invalid,
+    // Doprinosi_100, Doprinosi_80, Iznos, Pozitivnih, Stavki), the salaries by the two flags
+    // (Bez_Poreza, Priv_Pov, Plata), the voluntary pension premiums against the cap (Ispod,
+    // Na_Granici, Pozitivnih).
+    RecordSet IzlistajIznoseOPJ(int lngOpId);
+    RecordSet IzlistajBrojPlataOPJ(int lngOpId);
+    RecordSet DajPremijeOPJ(int lngOpId, double dblGranica);
 
   private:
     DBAccess& dba();

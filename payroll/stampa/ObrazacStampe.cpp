@@ -3,8 +3,10 @@
 #include "core/modDatumi.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
+#include "payroll/obracuni/clsObracunPlata_BUS.h"
 #include "ui/report/OkvirStampe.h"
 #include "ui/report/modStampa.h"
 
@@ -12,6 +14,15 @@ namespace zorel::stampaPlata {
 
 using okvirStampe::Tekst;
 using okvirStampe::UYu;
+
+void UcitajObracun(clsObracunPlata_BUS& o, int lngOpId) {
+    if (!o.Vidi(lngOpId) || !modStandardneFunkcije::ImaTekuciSlog(o.rsJedno))
+        okvirStampe::Neuspeh("Obra~un plata");
+}
+
+QDateTime DatumPolja(const RecordSet& rs, const char* polje) {
+    return modStandardneFunkcije::DajDatumPolja(rs.value(QLatin1String(polje)));
+}
 
 int IzaberiObracun() {
     const std::unique_ptr<QObject> f = modMetod::PrikaziIzbor(s("F_Obracun_Plata_Izbor"));

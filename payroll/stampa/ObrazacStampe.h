@@ -11,8 +11,17 @@
 namespace zorel::report {
 class StranicaModel;
 }
+namespace zorel {
+class clsObracunPlata_BUS;
+}
 
 namespace zorel::stampaPlata {
+
+// The run's row current in o.rsJedno (Vidi); a run that cannot be read or is not there ends
+// the print.
+void UcitajObracun(clsObracunPlata_BUS& o, int lngOpId);
+// A date field of the current row; the zero date when empty.
+QDateTime DatumPolja(const RecordSet& rs, const char* polje);
 
 // The run chooser F_Obracun_Plata_Izbor shown modally: its Op_Id, 0 when none was chosen.
 int IzaberiObracun();

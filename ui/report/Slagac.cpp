@@ -149,7 +149,7 @@ Slagac::Slagac(const Izvestaj& izvestaj, const RecordSet& podaci) : izv_(izvesta
 }
 
 QVariant Slagac::kolona(int red, int i) {
-    if (red < 0 || red >= redova_ || i < 0) return {};
+    if (red < 0 || red >= redova_ || i < 0 || i >= rs_.FieldCount()) return {};
     if (poMestu_) return rs_.vrednostNa(red, i);
     const int b = redovi_[std::size_t(red)];
     if (b != tekuciBookmark_) {

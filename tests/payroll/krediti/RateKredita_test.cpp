@@ -11,6 +11,7 @@
 #include "payroll/krediti/F_Krediti_Rate_Izbor.h"
 #include "payroll/krediti/clsKreditiRadnika.h"
 #include "tests/payroll/krediti/Krediti.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/RecordSetModel.h"
 
 #include <QLabel>
