@@ -35,10 +35,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("clsStampa.Odstampaj_PPP_3_Elektronski"),
         QStringLiteral("clsStampa.Odstampaj_PPP_4"),
         QStringLiteral("clsStampa.Odstampaj_PPP_Pojedinacni"),
-        QStringLiteral("clsStampa.StampaGodisnjegListica"),
-        QStringLiteral("clsStampa.StampaM4Pomocni"),
-        QStringLiteral("clsStampa.StampaM4PomocniZbirni"),
-        QStringLiteral("clsStampa.StampaProsecnePlate"),
     };
     return imena;
 }

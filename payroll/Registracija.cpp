@@ -13,9 +13,11 @@
 #include "payroll/plate/F_Plate_Det.h"
 #include "payroll/plate/F_Plate_Pravljenje.h"
 #include "payroll/plate/F_Stavke_Plata_List.h"
+#include "payroll/stampa/rptM4Pomocni.h"
 #include "payroll/stampa/rptMUN.h"
 #include "payroll/stampa/rptObrasciPlata.h"
 #include "payroll/stampa/rptPDV.h"
+#include "payroll/stampa/rptPlataGodisnja.h"
 #include "payroll/stampa/rptPlate.h"
 #include "payroll/virmani/F_Virmani_Doprinosi.h"
 #include "payroll/virmani/F_Virmani_Krediti.h"
@@ -146,6 +148,10 @@ void Registruj() {
                           QStringLiteral("OdstampajListuPlata"),
                           QStringLiteral("StampaSvihListica"),
                           QStringLiteral("StampaListica"),
+                          QStringLiteral("StampaGodisnjegListica"),
+                          QStringLiteral("StampaProsecnePlate"),
+                          QStringLiteral("StampaM4Pomocni"),
+                          QStringLiteral("StampaM4PomocniZbirni"),
                           QStringLiteral("Odstampaj_PDV"),
                           QStringLiteral("Odstampaj_PDV_Stari"),
                           QStringLiteral("Odstampaj_OPJ_Jan_2005"),
@@ -175,6 +181,8 @@ void Registruj() {
     rptPDV::registruj();
     rptObrasciPlata::registruj();
     rptMUN::registruj();
+    rptPlataGodisnja::registruj();
+    rptM4Pomocni::registruj();
     registrujProcedureStampe();
     Shema::registruj({s("payroll.stampa"), 99, s(":/payroll/stampa/schema.sql"), {}});
 }

@@ -72,6 +72,16 @@ class clsStampa : public QObject {
                                          const QString& strJMBG, double dblNaknada,
                                          double dblDoprinos, const QDateTime& dtDatum,
                                          int lngZaposleni, const QString& strOsnov, int lngOPJ);
+    // An employee's yearly pay slip for a year, and the average monthly pay over a period
+    // (rptPlataGodisnja), after the question about the employer's contributions; always in
+    // the viewer.
+    Q_INVOKABLE void StampaGodisnjegListica();
+    Q_INVOKABLE void StampaProsecnePlate();
+    // The M-4 auxiliary list of an employee (ended employments too) for a year (rptM4Pomocni),
+    // and the firm's summary of its employees or founders (rptM4PomocniZbirni; a year without
+    // rows shows nothing); each in a viewer of its own, without waiting.
+    Q_INVOKABLE void StampaM4Pomocni();
+    Q_INVOKABLE void StampaM4PomocniZbirni();
     // The VAT return PPPDV (rptPDV) of a VAT calculation in the viewer, every figure in whole
     // dinars; the older form does nothing.
     Q_INVOKABLE void Odstampaj_PDV(int Zop_Id);

@@ -14,6 +14,7 @@
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/payroll/Doprinosi.h"
+#include "bench/payroll/GodisnjeListe.h"
 #include "bench/payroll/IsplateFL.h"
 #include "bench/payroll/IzvozIMS.h"
 #include "bench/payroll/Krediti.h"
@@ -170,9 +171,10 @@ int main(int argc, char** argv) {
         const bool isplate = bench::meriIsplateFL(m);
         const bool ims = bench::meriIzvozIMS(m);
         const bool pravljenje = bench::meriPravljenjePlata(m);
-        if (!bench::meriObrascePlata(m)) return false;
+        const bool obrasci = bench::meriObrascePlata(m);
+        const bool godisnje = bench::meriGodisnjeListe(m);
         return bench::meriKredite(m) && plate && doprinosi && virmani && isplate && ims &&
-               pravljenje;
+               pravljenje && obrasci && godisnje;
     });
     benchmark::Shutdown();
     return rez;

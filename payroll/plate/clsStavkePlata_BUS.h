@@ -77,6 +77,27 @@ class clsStavkePlata_BUS {
     // is reported and counts into the total).
     bool PostaviInicijalneVrednosti(RecordSet& lista, bool bSnimiOdmah);
 
+    // An employment's yearly and period lists into rsLista (payroll/plate/GodisnjeListe.cpp):
+    // -1; 0 after an error (reported). Element rows: Sort (the top-level group's order), Sop_Id,
+    // Sop_Red_Br, Sop_Pod_Red_Br, Sop_Element, Sop_Naziv, Sop_Procenat, Splt_Casova,
+    // Splt_Bodova, Splt_Dinara, sorted by Sort, then sub-order. The yearly slip sums every
+    // salary whose run's date (Op_Datum) falls in the year, posted or not.
+    int IzlistajGodisnjiListic(int lngRadId, int intGodina);
+    // The period widened to whole months; the posted salaries' sums of the runs whose month
+    // lies in it, divided by the number of months that have a posted salary (none: no rows).
+    int IzlistajProsecnuPlatu(int lngRadId, const QDateTime& dtOd, const QDateTime& dtDo);
+    // Every active element of the first ten groups (a row without amounts too): Sort,
+    // Sop_Red_Br, Sop_Pod_Red_Br, Sop_Naziv, Januar ... Decembar, Ukupno: the posted salaries'
+    // dinars of the employment in the active firm's runs of the year by their month, Null for a
+    // month without any.
+    int IzlistajM4Pomocni(int lngRadId, int intGodina);
+    // The M-4 auxiliary summary of the active firm's year (payroll/plate/M4PomocniZbirni.h):
+    // true; false after the failure is reported.
+    bool IzlistajM4PomocniZbirni(int intGodina, bool blnOsnivaci);
+    // The same rows through s_M4_Pomocni_Zbirni_Lista; -1 (a failure is reported by the data
+    // access and leaves rsLista without a list).
+    int IzlistajM4PomocniZbirni_Novi(int intGodina, bool blnOsnivaci);
+
     // The positions of the matrix that the calculation uses and the scheme lacks, and the
     // contribution and tax rates left at 0.
     static payroll::NalazSheme ProveriShemu();

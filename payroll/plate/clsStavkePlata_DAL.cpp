@@ -1,5 +1,6 @@
 #include "payroll/plate/clsStavkePlata_DAL.h"
 
+#include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
@@ -210,7 +211,8 @@ int clsStavkePlata_DAL::DajBrojPlataIstogTipa(int lngOpId, int lngRadId) {
 RecordSet clsStavkePlata_DAL::IzlistajM4PomocniZbirni(int intGodina, bool blnOsnivaci) {
     return tiho(kIzvorStavkeDal, "IzlistajM4PomocniZbirni", RecordSet(), [&] {
         return dba_.RunSPReturnRS(s("s_M4_Pomocni_Zbirni_Lista"),
-                                  {ceo("@Godina", intGodina), logicki("@Osnivaci", blnOsnivaci)});
+                                  {ceo("@KomId", sesija().lngKomId), ceo("@Godina", intGodina),
+                                   logicki("@Osnivac", blnOsnivaci)});
     });
 }
 

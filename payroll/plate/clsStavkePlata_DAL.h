@@ -57,6 +57,8 @@ class clsStavkePlata_DAL {
                                            int lngRadId, int lngOpId);
     double DajPrethodniBruto(const QDateTime& datMesec, const QDateTime& datDatum, int lngRadId,
                              int lngOpId);
+    // The active firm's M-4 auxiliary summary (s_M4_Pomocni_Zbirni_Lista); a failure is
+    // reported by the data access and gives no set.
     RecordSet IzlistajM4PomocniZbirni(int intGodina, bool blnOsnivaci);
     // The employment's salaries in the other runs of the run's type and month; an error goes
     // to the caller.

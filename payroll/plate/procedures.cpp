@@ -24,6 +24,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
 #include "payroll/Registracija.h"
+#include "payroll/plate/M4PomocniZbirni.h"
 #include "payroll/plate/Plata.h"
 
 #include <QDate>
@@ -230,6 +231,7 @@ void registrujProcedurePlata() {
 void registrujPlate() {
     registrujProcedurePlata();
     registrujProcedureStavkiPlata();
+    registrujProcedureM4PomocneZbirne();
     dokument::prijavi(opisPlate());
 }
 
