@@ -21,8 +21,8 @@ bool grupaGod(const Kontekst& k) { return ceoGod(k, "Red_Br") > 0 && ceoGod(k, "
 bool element(const Kontekst& k) { return !grupaGod(k); }
 
 // A label and its value object on one line of the employee's data.
-void podatak(Sekcija& z, const char* lbl, const char* tekst, const char* txt, int levo, int vrh,
-             int sirina) {
+void podatakListica(Sekcija& z, const char* lbl, const char* tekst, const char* txt, int levo,
+                    int vrh, int sirina) {
     z.tekst(s(lbl), levo, vrh, 1900, 240, s(tekst), fontGod(9));
     if (txt) z.tekst(s(txt), levo + 1900, vrh, sirina - 1900, 240, QString(), fontGod(9, true));
 }
@@ -50,17 +50,17 @@ Izvestaj rptPlataGodisnja() {
             fontGod(12, true));
     z.tekst(s("txtGodina"), 6700, 400, kSirinaGod - 6700, 320, QString(), fontGod(12, true));
     const int desno = 6400, sirinaLevo = 6300, sirinaDesno = kSirinaGod - desno;
-    podatak(z, "lblRadnik", "Radnik:", "txtIme", 0, 900, sirinaLevo);
-    podatak(z, "lblBrojBodova", "Broj bodova:", "txtStart", desno, 900, sirinaDesno);
-    podatak(z, "lblAdresa", "Adresa:", "txtAdresa", 0, 1150, sirinaLevo);
-    podatak(z, "lblVrednostBoda", "Vrednost boda:", nullptr, desno, 1150, sirinaDesno);
-    podatak(z, "lblRadnoMesto", "Radno mesto:", "txtRadnoMesto", 0, 1400, sirinaLevo);
-    podatak(z, "lblVrednostCasa", "Vrednost ~asa:", nullptr, desno, 1400, sirinaDesno);
-    podatak(z, "lblRadniStaz", "Radni sta`:", "txtRadniStaz", 0, 1650, sirinaLevo);
-    podatak(z, "lblPunFond", "Pun fond ~asova:", nullptr, desno, 1650, sirinaDesno);
-    podatak(z, "lblTekuciRacun", "Teku}i ra~un:", "txtTR", 0, 1900, sirinaLevo);
-    podatak(z, "lblKoeficijent", "Koeficijent:", "txtKoeficijent", desno, 1900, sirinaDesno);
-    podatak(z, "lblSSS", "Stru~na sprema:", "txtSSS", 0, 2150, sirinaLevo);
+    podatakListica(z, "lblRadnik", "Radnik:", "txtIme", 0, 900, sirinaLevo);
+    podatakListica(z, "lblBrojBodova", "Broj bodova:", "txtStart", desno, 900, sirinaDesno);
+    podatakListica(z, "lblAdresa", "Adresa:", "txtAdresa", 0, 1150, sirinaLevo);
+    podatakListica(z, "lblVrednostBoda", "Vrednost boda:", nullptr, desno, 1150, sirinaDesno);
+    podatakListica(z, "lblRadnoMesto", "Radno mesto:", "txtRadnoMesto", 0, 1400, sirinaLevo);
+    podatakListica(z, "lblVrednostCasa", "Vrednost ~asa:", nullptr, desno, 1400, sirinaDesno);
+    podatakListica(z, "lblRadniStaz", "Radni sta`:", "txtRadniStaz", 0, 1650, sirinaLevo);
+    podatakListica(z, "lblPunFond", "Pun fond ~asova:", nullptr, desno, 1650, sirinaDesno);
+    podatakListica(z, "lblTekuciRacun", "Teku}i ra~un:", "txtTR", 0, 1900, sirinaLevo);
+    podatakListica(z, "lblKoeficijent", "Koeficijent:", "txtKoeficijent", desno, 1900, sirinaDesno);
+    podatakListica(z, "lblSSS", "Stru~na sprema:", "txtSSS", 0, 2150, sirinaLevo);
 
     Sekcija& h = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 320);
     h.tekst(s("lblRbr"), 0, 0, 700, 240, s("Rbr"), fontGod(8, true));
