@@ -9,13 +9,10 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Aktivnosti_OS_Lista"),
         QStringLiteral("F_Cene_Za_Vuleka"),
         QStringLiteral("F_M4_List"),
-        QStringLiteral("F_Obracuni_Plata_List"),
-        QStringLiteral("F_Plate_List"),
         // Asked for by the outgoing invoice book's correspondence entry; no subsystem brings it.
         QStringLiteral("F_Predmeti_Lista"),
         QStringLiteral("F_ZPopis_OS_List"),
         QStringLiteral("Pre_DPU"),
-        QStringLiteral("Pre_Plate_Po_Periodu"),
         QStringLiteral("Pre_Prodavci"),
         QStringLiteral("Pre_Struktura_Rashoda"),
         QStringLiteral("clsRadniNalogGradjevinski"),

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace zorel::formatiranje {
 
@@ -21,6 +24,56 @@ QString QtFormatDatuma(const QString& f) {
         return r;
     }
     return r.replace(QStringLiteral("mm"), QStringLiteral("MM"));
+}
+
+namespace {
+// The C form's point and comma exchanged.
+QString uSrpski(QString t) {
+    for (QChar& ch : t) {
+        if (ch == u',')
+            ch = u'.';
+        else if (ch == u'.')
+            ch = u',';
+    }
+    return t;
+}
+}  // namespace
+
+QString BrojSrpski(double broj, const QString& format) {
+    if (format.isEmpty()) return uSrpski(QLocale::c().toString(broj + 0.0, 'g', 15));  // no -0
+    const qsizetype tacka = format.indexOf(u'.');
+    const int decimala = tacka < 0 ? 0 : int(format.size() - tacka - 1);
+    const bool grupisi = format.left(tacka < 0 ? format.size() : tacka).contains(u',');
+    // "#" after the point: a decimal printed only when the number has it.
+    const qsizetype neobavezna = tacka < 0 ? -1 : format.indexOf(u'#', tacka);
+    const int najmanje = neobavezna < 0 ? decimala : int(neobavezna - tacka - 1);
+    const double z = ZaokruziNaParno(broj, decimala);
+    if (!std::isfinite(z)) return uSrpski(QLocale::c().toString(z, 'f', decimala));
+    // The digits in the C form, grouped by threes with "." and the decimals after ",".
+    char c[400];
+    const auto [kraj, greska] =
+        std::to_chars(c, c + sizeof c, std::fabs(z), std::chars_format::fixed, decimala);
+    if (greska != std::errc()) return uSrpski(QLocale::c().toString(z, 'f', decimala));
+    const int n = int(kraj - c);
+    const std::string_view cifre(c, size_t(n));
+    const size_t zarez = cifre.find('.');
+    const std::string_view ceo = cifre.substr(0, zarez);
+    const std::string_view dec =
+        zarez == std::string_view::npos ? std::string_view() : cifre.substr(zarez + 1);
+    size_t decimale = dec.size();
+    while (decimale > size_t(najmanje) && dec[decimale - 1] == '0') --decimale;
+    QString t;
+    t.reserve(n + n / 3 + 2);
+    if (z < 0) t += u'-';  // -0.00 prints as 0.00
+    for (size_t i = 0; i < ceo.size(); ++i) {
+        if (grupisi && i > 0 && (ceo.size() - i) % 3 == 0) t += u'.';
+        t += QLatin1Char(ceo[i]);
+    }
+    if (decimale > 0) {
+        t += u',';
+        for (size_t i = 0; i < decimale; ++i) t += QLatin1Char(dec[i]);
+    }
+    return t;
 }
 
 QString Formatiraj(const QVariant& v, const QString& format) {

@@ -9,6 +9,10 @@ namespace zorel::formatiranje {
 // A value as a column format writes it ("#,##0.00", "0.0000", "dd.mm.yyyy"; empty: general);
 // Null gives an empty text. A number is rounded half to even on its decimal value.
 QString Formatiraj(const QVariant& v, const QString& format);
+// A number in the Serbian form whatever the desktop's: thousands with ".", decimals after ","
+// ("##,##0.00", "0.00##": "#" a decimal written only when the number has it; empty: the
+// decimals the number has, no grouping); rounded half to even on its decimal value.
+QString BrojSrpski(double broj, const QString& format);
 // A date format of the grid's notation ("dd.mm.yyyy", "hh:nn") in Qt's notation.
 QString QtFormatDatuma(const QString& f);
 

@@ -10,9 +10,12 @@
 #include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
 #include "payroll/isplate/Registracija.h"
+#include "payroll/obracuni/F_Obracuni_Plata_List.h"
 #include "payroll/plate/F_Plate_Det.h"
+#include "payroll/plate/F_Plate_List.h"
 #include "payroll/plate/F_Plate_Pravljenje.h"
 #include "payroll/plate/F_Stavke_Plata_List.h"
+#include "payroll/plate/Pre_Plate_Po_Periodu.h"
 #include "payroll/stampa/rptM4Pomocni.h"
 #include "payroll/stampa/rptMUN.h"
 #include "payroll/stampa/rptObrasciPlata.h"
@@ -118,6 +121,11 @@ void Registruj() {
                         {[] { return new F_Plate_Pravljenje; }, {s("Show")}});
     modMetod::registruj(s("F_Stavke_Plata_List"),
                         {[] { return new F_Stavke_Plata_List; }, {s("Show")}});
+    modMetod::registruj(s("F_Plate_List"), {[] { return new F_Plate_List; }, {s("Show")}});
+    modMetod::registruj(s("Pre_Plate_Po_Periodu"),
+                        {[] { return new Pre_Plate_Po_Periodu; }, {s("Show")}});
+    modMetod::registruj(s("F_Obracuni_Plata_List"),
+                        {[] { return new F_Obracuni_Plata_List; }, {s("Show")}});
     registrujGrupneKredite();
     registrujElementeSheme();
     modMetod::registruj(s("F_Sheme_LD_List"), {[] { return new F_Sheme_LD_List; }, {s("Show")}});

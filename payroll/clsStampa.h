@@ -91,29 +91,29 @@ class clsStampa : public QObject {
     // (rptOPJ_Spec) in the viewer; 0 asks for the run. A build of the lines that failed has
     // reported its error and prints nothing.
     Q_INVOKABLE void Odstampaj_OPJ_Jan_2005();
-    void Odstampaj_OPJ_Jan_2005(int lngOpId);
+    Q_INVOKABLE void Odstampaj_OPJ_Jan_2005(int lngOpId);
     Q_INVOKABLE void Odstampaj_OPJ_Specifikaciju();
-    void Odstampaj_OPJ_Specifikaciju(int lngOpId);
+    Q_INVOKABLE void Odstampaj_OPJ_Specifikaciju(int lngOpId);
     // The health contributions by fund branch to the OD form, on rptOPJ_Spec relabelled, after
     // the question of the persons; 0 asks for the run.
     Q_INVOKABLE void Odstampaj_OD_Specifikaciju();
-    void Odstampaj_OD_Specifikaciju(int Op_Id);
+    Q_INVOKABLE void Odstampaj_OD_Specifikaciju(int Op_Id);
     // The OD form of a run for employees or founders: the member Odstampaj_OD_Novi(int&, bool&)
     // called by name; none: "Meni nije definisan".
     Q_INVOKABLE void Odstampaj_OD_Novi_Radnici();
-    void Odstampaj_OD_Novi_Radnici(int& Op_Id);
+    Q_INVOKABLE void Odstampaj_OD_Novi_Radnici(int& Op_Id);
     Q_INVOKABLE void Odstampaj_OD_Novi_Osnivaci();
-    void Odstampaj_OD_Novi_Osnivaci(int& Op_Id);
+    Q_INVOKABLE void Odstampaj_OD_Novi_Osnivaci(int& Op_Id);
     // Form OD-1 (rptOD1): the wage compensations paid for other payers, the base split per
     // salary between maternity and sick leave over 30 days, contributions at the scheme's
     // rates; 0 asks for the run and receives the one chosen.
     Q_INVOKABLE void Odstampaj_OD_1();
-    void Odstampaj_OD_1(int& Op_Id);
+    Q_INVOKABLE void Odstampaj_OD_1(int& Op_Id);
     // Form NZ-1 (rptNZ1, landscape): the run's employees with a wage, at least ten numbered
     // rows, the contributions column capped at the run's rounded totals; 0 asks for the run
     // and receives the one chosen.
     Q_INVOKABLE void Odstampaj_NZ_1();
-    void Odstampaj_NZ_1(int& Op_Id);
+    Q_INVOKABLE void Odstampaj_NZ_1(int& Op_Id);
 
     // The sales of a period as text files for outside firms (CR LF lines, code page 1250): the
     // IMS buyers, goods and turnover, and the turnover of the producer whose tax number the

@@ -9,6 +9,7 @@
 //   [--plata=N] [--motor=SQLite|PostgreSQL] (PostgreSQL: the server ZOREL_TEST_PG names;
 //   a small run: --radnika=50 --meseci=3 --plata=20)
 // Last, "Napravi plate" of the bulk gross bases (PravljenjePlata.cpp).
+// Then the salary register of a run with its postings (RegistarPlata.cpp).
 
 #include "app/Moduli.h"
 #include "bench/Velicina.h"
@@ -21,6 +22,7 @@
 #include "bench/payroll/ObrasciPlata.h"
 #include "bench/payroll/Plate.h"
 #include "bench/payroll/PravljenjePlata.h"
+#include "bench/payroll/RegistarPlata.h"
 #include "bench/payroll/VirmaniPlata.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
@@ -173,8 +175,9 @@ int main(int argc, char** argv) {
         const bool pravljenje = bench::meriPravljenjePlata(m);
         const bool obrasci = bench::meriObrascePlata(m);
         const bool godisnje = bench::meriGodisnjeListe(m);
+        const bool registar = bench::meriRegistarPlata(m);
         return bench::meriKredite(m) && plate && doprinosi && virmani && isplate && ims &&
-               pravljenje && obrasci && godisnje;
+               pravljenje && obrasci && godisnje && registar;
     });
     benchmark::Shutdown();
     return rez;

@@ -1,5 +1,8 @@
 #include "payroll/obracuni/ObracunPlata.h"
 
+#include "payroll/obracuni/F_Obracuni_Plata_List.h"
+#include "ui/forma/DokumentKolone.h"
+
 namespace zorel {
 namespace {
 
@@ -171,7 +174,8 @@ dokument::Opis opisObracunaPlata() {
             .dijalog = QStringLiteral("F_Obracuni_Plata_Det"),
             .registar = QStringLiteral("F_Obracuni_Plata_List"),
             .zaglavlje = kTabelaObracuna,
-            .polja = dokument::opisi(kObracunPlata),
+            .polja = forma::saKolonama(dokument::opisi(kObracunPlata),
+                                       F_Obracuni_Plata_List::koloneZaglavljaRegistra()),
             .stavke = kTabelaNajmanjihZarada,
             .poljaStavki = dokument::opisi(kNajmanjaZarada)};
 }

@@ -4,6 +4,7 @@
 #include "payroll/obracuni/F_Komore.h"
 #include "payroll/obracuni/F_Obracuni_Plata_Det.h"
 #include "payroll/obracuni/Izbori.h"
+#include "payroll/obracuni/KnjizenjeObracuna.h"
 #include "payroll/obracuni/ObracunPlata.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 
@@ -17,7 +18,9 @@ void registrujObracune() {
     registrujProcedureObracuna();
     registrujProcedureVirmanaObracuna();
     registrujProcedureObrazacaObracuna();
-    dokumenti::registruj({.kod = QStringLiteral("OP"), .deklaracija = opisObracunaPlata()});
+    dokumenti::registruj({.kod = QStringLiteral("OP"),
+                          .knjizneVrednosti = KnjizneVrednostiObracuna,
+                          .deklaracija = opisObracunaPlata()});
     modMetod::registruj(QStringLiteral("F_Obracuni_Plata_Det"),
                         {[] { return new F_Obracuni_Plata_Det; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_Komore"),

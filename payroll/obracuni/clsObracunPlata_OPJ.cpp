@@ -3,6 +3,7 @@
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Formatiranje.h"
 #include "data/Greska.h"
 #include "data/Tekst.h"
 #include "data/Zaokruzi.h"
@@ -10,7 +11,6 @@
 #include "payroll/obracuni/clsObracunPlata_DAL.h"
 #include "payroll/zarade/clsMesecniParametriOP.h"
 #include "payroll/zarade/clsSheme_LD.h"
-#include "ui/report/Izvestaj.h"
 
 #include <array>
 #include <map>
@@ -197,7 +197,7 @@ bool clsObracunPlata_BUS::IzlistajOPJ_Januar_2005(int lngOpId) {
             red("3.", s("Iznos zarade oslobo|en pla}anja poreza (3.1 + 3.2 + 3.3)"),
                 neop.pozitivnih, neop.iznos + E);
             red("3.1.",
-                s("Poresko oslobo|enje od ") + report::formatirajBroj(N, s("##,##0")) +
+                s("Poresko oslobo|enje od ") + formatiranje::BrojSrpski(N, s("##,##0")) +
                     s(" dinara (~lan 15a stav 2. Zakona)"),
                 neop.pozitivnih, neop.iznos);
             red("3.2.", s("Premija dobrovoljnog PIO (~lan 21a zakona)"), cDpio, E);

@@ -90,3 +90,31 @@ CREATE TABLE Doprinosi (
     Dop_Racunaj_Procenat LOGICKI DEFAULT -1 NOT NULL
 );
 CREATE INDEX IX_Doprinosi_Kom ON Doprinosi (Kom_Id, Dop_Red_Br);
+-- @verzija 3
+-- The run's booking elements under "OP": beside the five summary names, every element code of
+-- the payroll scheme, each booked with its run total.
+INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis)
+SELECT d.Dok_Id, e.Naziv, e.Opis FROM Dokument d CROSS JOIN (
+    SELECT 'UKUPNA_BRUTO_ZARADA' AS Naziv, 'Ukupna bruto zarada' AS Opis
+    UNION ALL SELECT 'UKUPNA_NETO_ZARADA', 'Ukupna neto zarada'
+    UNION ALL SELECT 'OSNOVICA_DOPRINOSI', 'Osnovica za doprinose'
+    UNION ALL SELECT 'OSNOVICA_POREZ', 'Osnovica za porez'
+    UNION ALL SELECT 'RADNIK_PIO', 'PIO na teret zaposlenog'
+    UNION ALL SELECT 'RADNIK_ZDRAVSTVO', 'Zdravstvo na teret zaposlenog'
+    UNION ALL SELECT 'RADNIK_NEZAPOSLENI', 'Nezaposlenost na teret zaposlenog'
+    UNION ALL SELECT 'RADNIK_POREZ', 'Porez na zaradu'
+    UNION ALL SELECT 'POSLODAVAC_PIO', 'PIO na teret poslodavca'
+    UNION ALL SELECT 'POSLODAVAC_ZDRAVSTVO', 'Zdravstvo na teret poslodavca'
+    UNION ALL SELECT 'POSLODAVAC_NEZAPOSLENI', 'Nezaposlenost na teret poslodavca'
+    UNION ALL SELECT 'POSLODAVAC_IZDACI', 'Ostali izdaci poslodavca'
+    UNION ALL SELECT 'BENEFICIRAN_RADNI_STAZ', 'Beneficirani radni staz'
+    UNION ALL SELECT 'BOLOVANJE_PREKO_30', 'Bolovanje preko 30 dana'
+    UNION ALL SELECT 'BOLOVANJE_PORODILJSKO', 'Porodiljsko bolovanje'
+    UNION ALL SELECT 'MINULI_RAD', 'Minuli rad'
+    UNION ALL SELECT 'UKUPNI_CASOVI', 'Ukupni casovi'
+    UNION ALL SELECT 'DOBROVOLJNI_PIO', 'Dobrovoljno PIO'
+    UNION ALL SELECT 'NEOPOREZIVI_IZNOS', 'Neoporezivi iznos'
+    UNION ALL SELECT 'KREDITI', 'Krediti'
+    UNION ALL SELECT 'OSTATAK', 'Ostatak za isplatu'
+    UNION ALL SELECT 'PO_VREMENU', 'Rad po vremenu'
+) e WHERE d.Dok_Oznaka = 'OP';

@@ -1,5 +1,8 @@
 #include "payroll/plate/Plata.h"
 
+#include "payroll/plate/F_Plate_List.h"
+#include "ui/forma/DokumentKolone.h"
+
 namespace zorel {
 namespace {
 
@@ -154,7 +157,8 @@ dokument::Opis opisPlate() {
             .dijalog = QStringLiteral("F_Plate_Det"),
             .registar = QStringLiteral("F_Plate_List"),
             .zaglavlje = kTabelaPlata,
-            .polja = dokument::opisi(kPlata),
+            .polja =
+                forma::saKolonama(dokument::opisi(kPlata), F_Plate_List::koloneZaglavljaRegistra()),
             .stavke = kTabelaStavkiPlata,
             .poljaStavki = dokument::opisi(kStavkaPlate)};
 }

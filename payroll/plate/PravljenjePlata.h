@@ -19,5 +19,9 @@ struct BrutoPlate {
 
 // The number of salaries made (all of them when none failed).
 int NapraviPlate(int lngOpId, const std::vector<BrutoPlate>& plate);
+// The same making from each salary's points or bases as they stand (nothing of the salary
+// itself is rewritten), `naziv` and `pltId` of each read; a posted salary is final and is
+// passed over. False when the walk stopped at a salary that could not be made.
+bool PonoviPlate(int lngOpId, const std::vector<BrutoPlate>& plate);
 
 }  // namespace zorel

@@ -147,7 +147,9 @@ TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
         const auto* r = qobject_cast<Registar*>(registar.get());
         ASSERT_NE(r, nullptr) << o->registar.toStdString();
         EXPECT_EQ(kolone(r->opis().kolone), sNaslovom(o->polja));
-        if (!o->stavke.ime.isEmpty()) {
+        // Lines kept on a screen of their own (a salary's elements, a run's minimum wages in
+        // its dialog) are not the register's.
+        if (!o->stavke.ime.isEmpty() && r->opis().stavke) {
             EXPECT_EQ(kolone(r->opis().koloneStavki), sNaslovom(o->poljaStavki));
         }
     }

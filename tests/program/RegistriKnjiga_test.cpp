@@ -88,11 +88,11 @@ class RegistriKnjigaDb : public test::BazaTest {
 // Booking values: the codes whose documents the program posts to the ledger, each with its
 // document type naming an existing header table and a values procedure that answers.
 TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
-    const QStringList ocekivano{s("AIR"),  s("AUR"), s("B"),    s("I"),   s("INOTP"), s("INPRI"),
-                                s("INTR"), s("IR"),  s("KOMP"), s("KRE"), s("MANJ"),  s("NIV"),
-                                s("OKR"),  s("OTP"), s("PAZ"),  s("PDV"), s("PIS"),   s("PRED"),
-                                s("PREN"), s("PRI"), s("RASH"), s("REV"), s("RN"),    s("TREB"),
-                                s("UR"),   s("VIS"), s("ZP")};
+    const QStringList ocekivano{s("AIR"),  s("AUR"),  s("B"),    s("I"),    s("INOTP"), s("INPRI"),
+                                s("INTR"), s("IR"),   s("KOMP"), s("KRE"),  s("MANJ"),  s("NIV"),
+                                s("OKR"),  s("OP"),   s("OTP"),  s("PAZ"),  s("PDV"),   s("PIS"),
+                                s("PRED"), s("PREN"), s("PRI"),  s("RASH"), s("REV"),   s("RN"),
+                                s("TREB"), s("UR"),   s("VIS"),  s("ZP")};
     EXPECT_EQ(spisak(KnjizneVrednosti::kodovi()), ocekivano);
     for (const QString& kod : ocekivano) {
         SCOPED_TRACE(kod.toStdString());

@@ -8,6 +8,9 @@
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "payroll/kreditiplan/clsKrediti.h"
+#include "payroll/obracuni/clsObracunPlata_BUS.h"
+#include "payroll/plate/clsPlata_BUS.h"
+#include "payroll/plate/clsStavkePlata_BUS.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
 #include "purchasing/povratnice/PovratnicaInterno.h"
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
@@ -182,6 +185,14 @@ bool MesecFirme::seme() {
         // A loan's value into the bank account, owed to its creditor.
         {s("KRE"), s("IZNOS"), 0, s("2410"), true, false},
         {s("KRE"), s("IZNOS"), 0, s("4140"), false, true},
+        // The payroll run: the gross cost against the net, the tax and the employee's
+        // contributions owed; the employer's contributions a cost of their own.
+        {s("OP"), s("BRUTO"), 0, s("5200"), true, false},
+        {s("OP"), s("NETO"), 0, s("4500"), false, false},
+        {s("OP"), s("POREZ"), 0, s("4510"), false, false},
+        {s("OP"), s("DOPRINOSI - ZAPOSLENI"), 0, s("4520"), false, false},
+        {s("OP"), s("DOPRINOSI - POSLODAVAC"), 0, s("5210"), true, false},
+        {s("OP"), s("DOPRINOSI - POSLODAVAC"), 0, s("4530"), false, false},
     };
     clsKonta konta;
     std::map<QString, int> kontoId;
@@ -760,6 +771,52 @@ bool MesecFirme::kredit(const QDateTime& dan) {
     return proknjizi(s("KRE"), kre, dan, false);
 }
 
+bool MesecFirme::obracunPlata(const QDateTime& dan) {
+    ObracunPlata o;
+    o.komId = 1;
+    o.topId = 1;
+    o.redBr = 1;
+    o.mesec = QDate(dan.date().year(), dan.date().month(), 1).startOfDay();
+    o.datum = dan;
+    clsObracunPlata_BUS obracun;
+    const int op = obracun.Dodaj(o);
+    if (op <= 0) return neuspeh(s("obracun plata"));
+    for (int r = 1; r <= 2; ++r) {
+        const int fl = id(s("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES "
+                            "('Radnik %1', 'Ana', '010199071001%1') RETURNING Fl_Id")
+                              .arg(r));
+        Sql::izvrsi(db_,
+                    s("INSERT INTO Radi (Kom_Id, Fl_Id, Rad_Red_Br, Rad_Od) VALUES (1, :f, :r, "
+                      ":od)"),
+                    {{s("f"), fl}, {s("r"), r}, {s("od"), QDate(2020, 1, 1).startOfDay()}});
+    }
+    clsPlata_BUS plate;
+    if (plate.Formiraj(op) == 0 || plate.Izlistaj(op) == 0) return neuspeh(s("plate"));
+    clsStavkePlata_BUS stavke;
+    for (RecordSet p = plate.rsLista.Clone(); !p.Eof(); p.MoveNext()) {
+        const int plt = p.value(s("Plt_Id")).toInt();
+        if (stavke.Formiraj(plt) != -1) return neuspeh(s("stavke plate"));
+        // The gross with cents, the parts unrounded as the calculation leaves them.
+        const double bruto = iznos(5000000, 15000000);
+        const double pio = bruto * 0.14, zdr = bruto * 0.0515, nez = bruto * 0.0075;
+        const double porez = (bruto - pio - zdr - nez) * 0.1;
+        const std::pair<const char*, double> vrednosti[] = {
+            {"UKUPNA_BRUTO_ZARADA", bruto},
+            {"RADNIK_PIO", pio},
+            {"RADNIK_ZDRAVSTVO", zdr},
+            {"RADNIK_NEZAPOSLENI", nez},
+            {"RADNIK_POREZ", porez},
+            {"UKUPNA_NETO_ZARADA", bruto - pio - zdr - nez - porez},
+            {"POSLODAVAC_PIO", bruto * 0.11},
+            {"POSLODAVAC_ZDRAVSTVO", zdr},
+            {"POSLODAVAC_NEZAPOSLENI", nez}};
+        for (const auto& [kod, x] : vrednosti)
+            if (stavke.UpisiVrednostPoNazivu(plt, QLatin1String(kod), x) == 0)
+                return neuspeh(s("vrednost plate"));
+    }
+    return proknjizi(s("OP"), op, dan, false);
+}
+
 bool MesecFirme::proknjizi(const QString& kod, int id, const QDateTime& dan, bool robno,
                            const std::vector<int>& vezani) {
     uzeto_.clear();
@@ -847,6 +904,8 @@ bool MesecFirme::napravi() {
         // The day's takings of the store, posted to the ledger row by row.
         if (!pazar(danMeseca(dan))) return false;
     }
+    // The month's payroll run, posted at the month's end.
+    if (!obracunPlata(danMeseca(28))) return false;
     // A loan the firm took, posted at the month's end.
     return kredit(danMeseca(28));
 }

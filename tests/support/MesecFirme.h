@@ -114,6 +114,9 @@ class MesecFirme {
     bool pazar(const QDateTime& dan);
     // A dinar loan of 1,234.56 from the first supplier, posted to the ledger ("KRE").
     bool kredit(const QDateTime& dan);
+    // The month's payroll run of two salaries, its element values written by code, posted
+    // under "OP".
+    bool obracunPlata(const QDateTime& dan);
     // The location's (wholesale unless given) quantity of the article, and the article the
     // wholesale location holds most of.
     double stanje(int robId, int zlgId = 0);
