@@ -2,6 +2,7 @@
 
 #include "assets/obracun/Obracun.h"
 #include "assets/os/OS.h"
+#include "assets/popis/Popis.h"
 #include "assets/promene/Promene.h"
 #include "assets/sifarnici/Sifarnici.h"
 
@@ -16,6 +17,7 @@ void Registruj() {
     registrujStanjeOS();
     registrujObracune();
     registrujPromene();
+    registrujPopis();
     registrujMeni();
 }
 

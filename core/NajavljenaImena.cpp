@@ -11,14 +11,11 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_M4_List"),
         // Asked for by the outgoing invoice book's correspondence entry; no subsystem brings it.
         QStringLiteral("F_Predmeti_Lista"),
-        QStringLiteral("F_ZPopis_OS_List"),
         QStringLiteral("Pre_DPU"),
         QStringLiteral("Pre_Prodavci"),
         QStringLiteral("Pre_Struktura_Rashoda"),
         QStringLiteral("clsRadniNalogGradjevinski"),
         // Methods of supplied classes.
-        QStringLiteral("clsPrenos.PrenosOdKomitentaNaServer"),
-        QStringLiteral("clsPrenos.PrenosOdPoslovneJediniceNaServerZaPrenos"),
         QStringLiteral("clsPrenos.PrenosSifarnikaNaPoslovnuJedinicu"),
         QStringLiteral("clsPrenos.PrenosSifarnikaUCentralu"),
         QStringLiteral("clsStampa.Odstampaj_Bilans_Stanja"),

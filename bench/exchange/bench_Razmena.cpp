@@ -6,6 +6,7 @@
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
 #include "bench/Velicina.h"
+#include "bench/exchange/Slanje.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/stock/DveBaze.h"
 #include "core/modBaza.h"
@@ -208,5 +209,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     zorel::RegistrujModule();
-    return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::uvoz);
+    return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::uvoz) +
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::slanje);
 }

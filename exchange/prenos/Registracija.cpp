@@ -1,10 +1,12 @@
 // Distributed processing: the transfer tables and procedures, the class for the menu, and what
 // the user is asked along the way (the computer and the agency choosers, the question).
+#include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "data/Poruke.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
+#include "exchange/prenos/Izb_Za_Prenos.h"
 #include "exchange/prenos/clsPrenos.h"
 
 #include <memory>
@@ -30,14 +32,26 @@ void postaviRazgovor() {
          .pitanje =
              [](const QString& naslov, const QString& pitanje) {
                  return Poruke::PrikaziPoruku(3, 3, naslov, pitanje) == Poruke::IzlazDa;
+             },
+         .izborDana = [](izbori::Dana& d) { izbori::Prikazi(d); },
+         .izborZaPrenos =
+             [](RecordSet& rsZ, bool blnStavke) {
+                 Izb_Za_Prenos f;
+                 f.postavi(rsZ, blnStavke);
+                 Modalno::PrikaziModalno(&f);
+                 return f.blnUraditi;
              }});
 }
 
 void Registruj() {
     Shema::registruj({s("exchange.prenos"), 110, s(":/exchange/prenos/schema.sql"), {}});
     registrujProcedure();
-    // A new object for every call; its menu processes come with the sending.
-    modMetod::registruj(s("clsPrenos"), {[] { return new clsPrenos; }, {}});
+    // A new object for every call.
+    modMetod::registruj(s("clsPrenos"), {[] { return new clsPrenos; },
+                                         {s("PrenosOdKomitentaNaServer"),
+                                          s("PrenosOdPoslovneJediniceNaServerZaPrenos")}});
+    modMetod::registruj(s("Izb_Za_Prenos"), {[] { return new Izb_Za_Prenos; }, {s("Show")}});
+    clsPrenos::registrujPisce();
     postaviRazgovor();
 }
 

@@ -7,9 +7,11 @@
 #include "core/modStandardneFunkcije.h"
 #include "core/racunari/clsRacunari.h"
 #include "data/DBAccess.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "data/Zaokruzi.h"
+#include "exchange/prenos/KesSlanja.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "stock/dokumenti/clsDokument.h"
 
@@ -85,6 +87,11 @@ DBAccess& clsPrenos::dba() {
     return *dba_;
 }
 
+clsPrenos::Kes& clsPrenos::kes() {
+    if (!kes_) kes_ = std::make_unique<Kes>();
+    return *kes_;
+}
+
 clsPravnaLica_BUS& clsPrenos::pravnaLica() {
     if (!pravnaLica_) pravnaLica_ = std::make_unique<clsPravnaLica_BUS>();
     return *pravnaLica_;
@@ -158,15 +165,48 @@ bool clsPrenos::DiskonektujServerZaPrenos() {
 
 // ---- Headers
 
+namespace {
+// A new row's id; Greska when the procedure gave none.
+int novi(int id, const char* procedura) {
+    if (id < 1) throw Greska(s(procedura), s("Red nije dodat."));
+    return id;
+}
+}  // namespace
+
+int clsPrenos::upisiZaglavlje(const ZaglavljePrenosa& zaglavlje) {
+    ZaglavljePrenosa z = zaglavlje;
+    z.dokBrDok = z.dokBrDok.trimmed();
+    z.redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Prenos"), s("Zprn_Red_Br"),
+                                                    {{.kolona = s("Agn_Id"), .vrednost = z.agnId}},
+                                                    true, true);
+    return novi(dba().RunSPReturnIntegerZaPrenos(s("s_Zag_Prenos_Dodaj"),
+                                                 parametriDodavanja(z, kPoljaZaglavlja)),
+                "s_Zag_Prenos_Dodaj");
+}
+
+int clsPrenos::upisiStavku(const VrednostPrenosa& stavka) {
+    VrednostPrenosa v = stavka;
+    v.vrednost = naCent(v.vrednost);
+    return novi(dba().RunSPReturnIntegerZaPrenos(s("s_Stv_Prenos_Dodaj"),
+                                                 parametriDodavanja(v, kPoljaVrednosti)),
+                "s_Stv_Prenos_Dodaj");
+}
+
+int clsPrenos::upisiRobu(const RobaPrenosa& r) {
+    return novi(
+        dba().RunSPReturnIntegerZaPrenos(s("s_Stv_Roba_Dodaj"), parametriDodavanja(r, kPoljaRobe)),
+        "s_Stv_Roba_Dodaj");
+}
+
+int clsPrenos::upisiDodatniPodatak(const DodatniPodatak& d) {
+    return novi(dba().RunSPReturnIntegerZaPrenos(s("s_Dodatni_Podaci_Dodaj"),
+                                                 parametriDodavanja(d, kPoljaDodatnih)),
+                "s_Dodatni_Podaci_Dodaj");
+}
+
 int clsPrenos::Dodaj(const ZaglavljePrenosa& zaglavlje) {
     try {
-        ZaglavljePrenosa z = zaglavlje;
-        z.dokBrDok = z.dokBrDok.trimmed();
-        z.redBr = modStandardneFunkcije::DajSledeciBroj(
-            s("Zag_Prenos"), s("Zprn_Red_Br"), {{.kolona = s("Agn_Id"), .vrednost = z.agnId}}, true,
-            true);
-        return dba().RunSPReturnIntegerZaPrenos(s("s_Zag_Prenos_Dodaj"),
-                                                parametriDodavanja(z, kPoljaZaglavlja));
+        return upisiZaglavlje(zaglavlje);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorPredajnice, s("Dodaj"));
         return 0;
@@ -223,10 +263,7 @@ bool clsPrenos::Brisi(int lngZprnId) {
 
 int clsPrenos::DodajStavku(const VrednostPrenosa& stavka) {
     try {
-        VrednostPrenosa v = stavka;
-        v.vrednost = naCent(v.vrednost);
-        return dba().RunSPReturnIntegerZaPrenos(s("s_Stv_Prenos_Dodaj"),
-                                                parametriDodavanja(v, kPoljaVrednosti));
+        return upisiStavku(stavka);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorPredajnice, s("Dodaj"));
         return 0;
@@ -262,8 +299,7 @@ bool clsPrenos::BrisiStavku(int lngSprId) {
 
 int clsPrenos::DodajRobu(const RobaPrenosa& r) {
     try {
-        return dba().RunSPReturnIntegerZaPrenos(s("s_Stv_Roba_Dodaj"),
-                                                parametriDodavanja(r, kPoljaRobe));
+        return upisiRobu(r);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorPredajnice, s("DodajRobu"));
         return 0;
@@ -304,10 +340,15 @@ PrihodRashodPrenosa uCentima(PrihodRashodPrenosa p) {
 }
 }  // namespace
 
+int clsPrenos::upisiPrihodRashod(const PrihodRashodPrenosa& p) {
+    return novi(dba().RunSPReturnIntegerZaPrenos(s("s_Prihodi_Rashodi_Dodaj"),
+                                                 parametriDodavanja(uCentima(p), kPoljaPrihoda)),
+                "s_Prihodi_Rashodi_Dodaj");
+}
+
 int clsPrenos::DodajPrihodRashod(const PrihodRashodPrenosa& p) {
     try {
-        return dba().RunSPReturnIntegerZaPrenos(s("s_Prihodi_Rashodi_Dodaj"),
-                                                parametriDodavanja(uCentima(p), kPoljaPrihoda));
+        return upisiPrihodRashod(p);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorPredajnice, s("DodajPrihodRashod"));
         return 0;
@@ -342,8 +383,7 @@ bool clsPrenos::BrisiPrihodRashod(int lngPrId) {
 
 int clsPrenos::DodajDodatniPodatak(const DodatniPodatak& d) {
     try {
-        return dba().RunSPReturnIntegerZaPrenos(s("s_Dodatni_Podaci_Dodaj"),
-                                                parametriDodavanja(d, kPoljaDodatnih));
+        return upisiDodatniPodatak(d);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorPredajnice, s("DodajDodatniPodatak"));
         return 0;

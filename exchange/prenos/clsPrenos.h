@@ -1,12 +1,15 @@
 // clsPrenos: distributed processing. It opens the transfer database for the four roles (client
 // firm and accounting agency on "ServerZaPrenos", head office on the main server, a business
-// unit on a registered computer), keeps the ids under which this side is known there, and
-// reads and writes the transfer records. One instance serves one operation; releasing it closes
-// its record sets and leaves the transfer connection as it is.
+// unit on a registered computer), keeps the ids under which this side is known there, reads and
+// writes the transfer records, and sends a period's documents through each kind's writer
+// (VrsteZaPrenos.h). One instance serves one operation; releasing it closes its record sets and
+// leaves the transfer connection as it is.
 #pragma once
+#include "core/Izbori.h"
 #include "data/RecordSet.h"
 #include "exchange/prenos/ZapisPrenosa.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -32,6 +35,11 @@ class clsPrenos : public QObject {
         std::function<int()> izborAgencije;
         // A yes/no question (kind 3): true for "Da".
         std::function<bool(const QString& naslov, const QString& pitanje)> pitanje;
+        // Izb_Dana on the period's values (blnIzbor set when confirmed).
+        std::function<void(izbori::Dana& d)> izborDana;
+        // Izb_Za_Prenos on the kinds (rsZ, its Prenos and Stavke flipped in place), with or
+        // without the Stavke column: true when the user confirmed.
+        std::function<bool(RecordSet& rsZ, bool blnStavke)> izborZaPrenos;
     };
     // Gives back the one it replaces.
     static Razgovor postaviRazgovor(Razgovor r);
@@ -53,6 +61,17 @@ class clsPrenos : public QObject {
     RecordSet rsROBA;
     RecordSet rsPrenos;
     RecordSet rsIzborZaPrenos;
+
+    // The menu's entries: the id step, the sending, then the transfer connection closed (when
+    // the id step succeeded). The client firm's only with "PRENOS" = "KOMITENT", the business
+    // unit's only for a unit.
+    Q_INVOKABLE void PrenosOdKomitentaNaServer();
+    Q_INVOKABLE void PrenosOdPoslovneJediniceNaServerZaPrenos();
+    // Asks the period and fills rsIzborZaPrenos (the kinds offered) and rsPrenos (their
+    // documents by date); not confirmed: both stay as they were.
+    void NapuniListuZaPrenos();
+    // The writers of this class, registered under their codes.
+    static void registrujPisce();
 
     // The id steps: true when this side's ids are set.
     bool PostavljanjeIDova();
@@ -118,8 +137,30 @@ class clsPrenos : public QObject {
     int NadjiKeIdNaServeruZaPrenos(const QString& strDokOznaka, const QString& strElement,
                                    const QString& strOpis);
 
+    // The send driver; protected for tests.
+    void PosaljiDokumente();
+    // Writers: the new Zprn_Id; 0 when the type is missing on the transfer database or the
+    // document was not written; -1 when it was refused (after the messages).
+    int PosaljiIzlazniRacun(int lngZirId, bool blnStavke);
+    void PosaljiIzlazneRacuneZaPeriod(const QDateTime& dtOd, const QDateTime& dtDo);
+
   private:
+    struct Kes;
     static const Razgovor& razgovor();
+    bool DokumentSePrenosi(const QString& strOznaka, bool* blnStavke);
+    void IzlistajZaPrenosNaServerZaPrenos(const QString& strProcedura, const QDateTime& dtOd,
+                                          const QDateTime& dtDo, RecordSet& rs);
+    void DodajVrstuSaPartnerom(int vrsta, const QDateTime& dtOd, const QDateTime& dtDo);
+    void DodajVrstuBezPartnera(int vrsta, const QDateTime& dtOd, const QDateTime& dtDo);
+    void dodajVrstu(int vrsta, const QDateTime& dtOd, const QDateTime& dtDo, bool saPartnerom);
+    Kes& kes();
+    // The records' writes that raise Greska, for a document's transaction; the public members
+    // report instead.
+    int upisiZaglavlje(const prenos::ZaglavljePrenosa& z);
+    int upisiStavku(const prenos::VrednostPrenosa& v);
+    int upisiRobu(const prenos::RobaPrenosa& r);
+    int upisiPrihodRashod(const prenos::PrihodRashodPrenosa& p);
+    int upisiDodatniPodatak(const prenos::DodatniPodatak& d);
     int NadjiPlIdKomitentaNaServeru();
     int NadjiPjIdKomitentaNaServeru();
     int DajPjIdNaServeru(int lngPjId);
@@ -137,6 +178,7 @@ class clsPrenos : public QObject {
 
     std::unique_ptr<DBAccess> dba_;
     std::unique_ptr<clsPravnaLica_BUS> pravnaLica_;
+    std::unique_ptr<Kes> kes_;
     int lngPlIdAgencije_ = 0;  // the agency the client picked (local), 0 until then
     int brojac1_ = 0;
     int brojac2_ = 0;

@@ -3,6 +3,7 @@
 // transfer connection; the add and change procedures write the columns of the record tables.
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
+#include "exchange/prenos/VrsteZaPrenos.h"
 #include "exchange/prenos/ZapisPrenosa.h"
 
 namespace zorel::prenos {
@@ -132,6 +133,40 @@ void registrujKnjizneElemente() {
     });
 }
 
+// A kind's documents to send, one body for every kind: the firm's of the period (both days
+// included) not marked as sent yet and, for a kind whose header has a posted-to-stock flag,
+// posted; with the id, the number (the ordinal for PAZ and PS), the date and the partner's name
+// (Null for a kind without partner column). The stock folders' earlier lists of these names
+// give way to it.
+void registrujListeZaPrenos() {
+    for (const VrstaZaPrenos& v : vrsteZaPrenos()) {
+        const QString z = s("z.") + s(v.prefiks);
+        const QString redBr = s(v.prefiks) + s("_Red_Br");
+        QString sql =
+            s("SELECT ") + z + s("_Id, z.") + brojDokumenta(v) + s(", ") +
+            (brojDokumenta(v) == redBr ? QString() : s("z.") + redBr + s(", ")) + z +
+            s("_Datum, ") +
+            (v.plKolona ? s("pl.Pl_Naziv") : s("CAST(NULL AS VARCHAR(250)) AS Pl_Naziv")) +
+            s(" FROM ") + tabela(v) + s(" z");
+        if (v.plKolona) sql += s(" LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.") + s(v.plKolona);
+        sql += s(" WHERE z.Kom_Id = :KomId AND ") + z + s("_Datum >= :Od AND ") + z +
+               s("_Datum < :Posle AND z.") + oznakaPoslatog(v) + s(" = 0");
+        if (v.naLageru) sql += s(" AND z.") + s(v.naLageru) + s(" <> 0");
+        sql += s(" ORDER BY ") + z + s("_Datum, ") + z + s("_Id");
+        const Procedura lista = [sql](PozivProcedure& c) {
+            const QDate od = c.pDatum(s("@Od")).date();
+            const QDate doDana = c.pDatum(s("@Do")).date();
+            c.vratiSkup(c.upit(sql, {{s("KomId"), c.pInt(s("@KomId"))},
+                                     {s("Od"), QDateTime(od, QTime(0, 0))},
+                                     {s("Posle"), QDateTime(doDana.addDays(1), QTime(0, 0))}}));
+        };
+        if (KatalogProcedura::postoji(imeListe(v)))
+            KatalogProcedura::zameni(imeListe(v), lista);
+        else
+            KatalogProcedura::registruj(imeListe(v), lista);
+    }
+}
+
 }  // namespace
 
 void registrujProcedure() {
@@ -147,6 +182,7 @@ void registrujProcedure() {
     registrujDodatnePodatke();
     registrujAgencije();
     registrujKnjizneElemente();
+    registrujListeZaPrenos();
 }
 
 }  // namespace zorel::prenos

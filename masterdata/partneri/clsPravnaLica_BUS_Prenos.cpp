@@ -147,7 +147,8 @@ int clsPravnaLica_BUS::NadjiPlIdUAgenciji(int srv_lngPlId) {
     return NapraviPravnoLiceUAgenciji(srv_lngPlId);
 }
 
-// Type, status, responsible user, address-book id, rebate, SWIFT and days to pay stay behind.
+// Type, status, responsible user, address-book id, rebate, SWIFT, days to pay and the code stay
+// behind.
 int clsPravnaLica_BUS::NapraviPravnoLiceNaServeruZaPrenos(int lngPlId) {
     Vidi(lngPlId);
     if (!ImaTekuciSlog(rsJedno)) return -1;
@@ -159,6 +160,9 @@ int clsPravnaLica_BUS::NapraviPravnoLiceNaServeruZaPrenos(int lngPlId) {
         clsOpstine().NadjiOpsIdNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pl, "Ops_Id"), &greska);
     if (greska) return -1;
     PravnoLice z = bezUslova(pl);
+    // The code is the sender's own: senders' codes (and the transfer database's own firm's)
+    // meet there under one unique index, and the receiver gives the partner a code of its own.
+    z.strSifra.clear();
     z.lngMesId = mesId;
     z.lngOpsId = opsId > 0 ? opsId : 0;
     return DodajNaServerZaPrenos(z);

@@ -388,7 +388,8 @@ int clsZLG::NadjiZlgIdNaServeruZaPrenos(int id, int komIdServer) {
     if (id < 1) return 0;
     if (!PostaviSvojstva(id)) return 0;
     const int nadjen = NadjiZlgIdPoRednomBroju(lngRbr, true, komIdServer);
-    if (nadjen > 0) return nadjen;
+    // A look-up that failed (0) is no missing location: nothing is created.
+    if (nadjen >= 0) return nadjen;
     return NapraviLagerNaServeruZaPrenos(id, komIdServer);
 }
 

@@ -33,6 +33,10 @@ const QSet<QString> kIzostavljeni{
     QStringLiteral("mnuSredjivanjeAvansa"),    // a silent repair, below
     QStringLiteral("mnuPovezivanjeNaServer"),  // another database
 };
+// The sendings do nothing outside their role: the client firm's outside "KOMITENT", the unit's
+// for a firm that is no unit.
+const QSet<QString> kBezOdzivaVanUloge{QStringLiteral("mnuSlanjeUAgenciju"),
+                                       QStringLiteral("mnuSlanjeIzPJ")};
 
 void skupi(QMenu* m, QList<QAction*>& r) {
     for (QAction* a : m->actions()) {
@@ -132,8 +136,11 @@ TEST_F(MeniTrakaDb, SvakaStavkaOtvaraIliOdgovara) {
             a->trigger();
             QSet<QWidget*> novi = vidljivi() - pre;
             const bool poruka = poruke.poruke.size() > porukaPre;
-            EXPECT_TRUE(!novi.isEmpty() || poruka || modalnih > 0)
-                << "no window, dialog or message";
+            if (kBezOdzivaVanUloge.contains(ime))
+                EXPECT_TRUE(novi.isEmpty() && !poruka && modalnih == 0) << "silent";
+            else
+                EXPECT_TRUE(!novi.isEmpty() || poruka || modalnih > 0)
+                    << "no window, dialog or message";
             for (QWidget* w : novi)
                 if (w != &g) w->close();
             ASSERT_TRUE(g.isVisible()) << "the main window closed";
@@ -144,7 +151,8 @@ TEST_F(MeniTrakaDb, SvakaStavkaOtvaraIliOdgovara) {
         EXPECT_TRUE(probane.contains(QLatin1String(ime))) << ime;
 }
 
-// Both entries of a business unit name a transfer not built yet: each says so, once.
+// The code lists' entry of a business unit names a transfer not built yet and says so, once;
+// the sending, for a firm that is no unit, does nothing.
 TEST_F(MeniTrakaDb, PrenosiPoslovneJediniceKazuDaNisuDefinisani) {
     sesija().blnPoslovnaJedinica = true;
     frmGlavni g;
@@ -156,6 +164,10 @@ TEST_F(MeniTrakaDb, PrenosiPoslovneJediniceKazuDaNisuDefinisani) {
         ASSERT_TRUE(a && a->isEnabled());
         poruke.poruke.clear();
         a->trigger();
+        if (QLatin1String(ime) == QLatin1String("mnuSlanjeIzPJ")) {
+            EXPECT_TRUE(poruke.poruke.empty());
+            continue;
+        }
         ASSERT_EQ(poruke.poruke.size(), 1u);
         EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
     }

@@ -82,8 +82,12 @@ TEST_P(ProgramMeniDb, SvakiProcesOtvaraIliOdgovara) {
         const bool prozor = !(vidljivi() - pre).isEmpty();
         const bool poruka = poruke.poruke.size() > porukaPre;
         // The entries the statutory forms keep that do nothing stay silent.
-        static const QSet<QString> kBezOdziva{QStringLiteral("clsStampa.PrikaziGradjevinskiIzvod"),
-                                              QStringLiteral("clsStampa.PrikaziPoslatuPostu")};
+        // So do the sendings outside their role (no "KOMITENT", no business unit).
+        static const QSet<QString> kBezOdziva{
+            QStringLiteral("clsStampa.PrikaziGradjevinskiIzvod"),
+            QStringLiteral("clsStampa.PrikaziPoslatuPostu"),
+            QStringLiteral("clsPrenos.PrenosOdKomitentaNaServer"),
+            QStringLiteral("clsPrenos.PrenosOdPoslovneJediniceNaServerZaPrenos")};
         if (kBezOdziva.contains(p.klasa + u'.' + p.metod))
             EXPECT_FALSE(prozor || poruka || modalnih > 0) << "an entry that does nothing";
         else

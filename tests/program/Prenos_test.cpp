@@ -9,9 +9,12 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
+#include "exchange/prenos/VrsteZaPrenos.h"
 #include "exchange/prenos/clsPrenos.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/Registar.h"
 
 #include <memory>
 
@@ -33,12 +36,21 @@ TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
     std::unique_ptr<QObject> b(modMetod::DajObjekat(s("clsPrenos")));
     ASSERT_NE(qobject_cast<clsPrenos*>(a.get()), nullptr);
     EXPECT_NE(a.get(), b.get());
-    // The sending comes later: its processes say so.
+    // The two sending entries are declared; the client's does nothing outside "KOMITENT".
     test::TestRukovalac poruke;
+    for (const char* ulaz :
+         {"PrenosOdKomitentaNaServer", "PrenosOdPoslovneJediniceNaServerZaPrenos"}) {
+        EXPECT_TRUE(modMetod::Ulazi(s("clsPrenos")).contains(s(ulaz))) << ulaz;
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("clsPrenos.") + s(ulaz))) << ulaz;
+    }
+    sesija().strPrenos.clear();
     modMetod::PokreniMetod(s("clsPrenos"), s("PrenosOdKomitentaNaServer"), 0, 0);
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
-    poruke.poruke.clear();
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_FALSE(modBaza::cnPrenos().isOpen());
+    // The outgoing invoices' writer and every kind's listing procedure.
+    EXPECT_NE(prenos::pisac(s("IR")), nullptr);
+    for (const prenos::VrstaZaPrenos& v : prenos::vrsteZaPrenos())
+        EXPECT_TRUE(KatalogProcedura::postoji(prenos::imeListe(v))) << v.oznaka;
 
     for (const char* tabela :
          {"Zag_Prenos", "Stv_Prenos", "Stv_Roba", "Prihodi_Rashodi", "Dodatni_Podaci", "Agencije"})
@@ -78,6 +90,47 @@ TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
     EXPECT_TRUE(poruke.poruke.empty());
     modBaza::zatvori(QLatin1String(modBaza::kCnPrenos));
     sesija().strKonekcijaZaPrenos = staro;
+}
+
+// The start-up's choice of kinds: Izb_Za_Prenos, shown modally; a click flips "Prenos", "U redu"
+// hands the flags back, "Odustani" leaves them; without the Stavke column when asked so.
+TEST_F(ProgramPrenosDb, IzborZaPrenos) {
+    RecordSet rsZ = RecordSet::napravi({{s("Red_Br"), AdoTip::adInteger, 4},
+                                        {s("Dokument"), AdoTip::adVarWChar, 150},
+                                        {s("Oznaka"), AdoTip::adVarChar, 10},
+                                        {s("Broj"), AdoTip::adInteger, 4},
+                                        {s("Prenos"), AdoTip::adBoolean, 1},
+                                        {s("Stavke"), AdoTip::adBoolean, 1}});
+    rsZ.dodajRed({1, s("Ulazni ra~uni"), s("UR"), 2, true, true});
+    rsZ.dodajRed({2, s("Izlazni ra~uni"), s("IR"), 3, true, false});
+    rsZ.zavrsiUcitavanje();
+    QStringList prikazi;
+    QString komanda;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        auto* r = qobject_cast<Registar*>(f);
+        r->Ucitaj();
+        prikazi << f->objectName() + u'|' + r->opis().naslov + u'|' +
+                       QString::number(r->opis().kolone.size());
+        r->model()->prebaci(r->model()->index(1, rsZ.indeksPolja(s("Prenos"))));
+        QMetaObject::invokeMethod(f, komanda.toLatin1().constData());
+        return 1;
+    });
+    const clsPrenos::Razgovor razgovor = clsPrenos::postaviRazgovor({});
+    clsPrenos::postaviRazgovor(razgovor);
+    ASSERT_TRUE(razgovor.izborZaPrenos);
+    komanda = s("cmdIzlaz_Click");
+    EXPECT_FALSE(razgovor.izborZaPrenos(rsZ, true));
+    rsZ.MoveLast();
+    EXPECT_TRUE(rsZ.value(s("Prenos")).toBool());
+    komanda = s("cmdPrenos_Click");
+    EXPECT_TRUE(razgovor.izborZaPrenos(rsZ, false));
+    Modalno::postaviRukovaoca({});
+    rsZ.MoveLast();
+    EXPECT_FALSE(rsZ.value(s("Prenos")).toBool());
+    rsZ.MoveFirst();
+    EXPECT_TRUE(rsZ.value(s("Prenos")).toBool());
+    EXPECT_EQ(prikazi, (QStringList{s("Izb_Za_Prenos| Izbor dokumenata za prenos|4"),
+                                    s("Izb_Za_Prenos| Izbor dokumenata za prenos|3")}));
 }
 
 }  // namespace

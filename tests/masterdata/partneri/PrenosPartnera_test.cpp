@@ -208,8 +208,8 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
         }
     }
 
-    // What the copies carry: the partner's values and mapped place; a new local code; the place
-    // that cannot be matched left empty.
+    // What the copies carry: the partner's values and mapped place (not its code); a new local
+    // code back here; the place that cannot be matched left empty.
     RecordSet s =
         Sql::upit(prenos_,
                   tPrenosPartnera(
@@ -218,7 +218,8 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
                       "WHERE Pl_Id = :id"),
                   {{tPrenosPartnera("id"), mapirano["alfa>"]}});
     ASSERT_EQ(s.RecordCount(), 1);
-    EXPECT_EQ(s.value(0).toString(), tPrenosPartnera("00002"));
+    // no code: the senders' codes would meet under one unique index there
+    EXPECT_TRUE(s.value(0).isNull());
     EXPECT_EQ(s.value(2).toString(), tPrenosPartnera("100"));
     EXPECT_EQ(s.value(3).toInt(), -1);
     EXPECT_EQ(s.value(4).toInt(), -1);

@@ -1,0 +1,230 @@
+// The outgoing invoice writer: one invoice into the transfer database as a header with its
+// posting-element values, revenue lines, goods rows and the sales agent's personal number, and
+// the invoice marked as sent. Everything is read and mapped first; then the rows are written in
+// one transaction on the transfer database that commits just before the local one that marks
+// the invoice; a failed local commit deletes the header again.
+#include "core/Parametri.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "exchange/prenos/KesSlanja.h"
+#include "exchange/prenos/VrsteZaPrenos.h"
+#include "exchange/prenos/clsPrenos.h"
+#include "masterdata/osobe/clsFizickaLica_BUS.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/knjiga/clsPrihodi.h"
+#include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/lokacije/clsZLG.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zorel {
+namespace {
+
+using namespace prenos;
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+const QString kNaslovRacuna = QStringLiteral("Prenos");
+const QString kIzvorRacuna = QStringLiteral("BUS.Predajnica");
+
+// A look-up kept for the send when it found an id.
+template <class K, class F>
+int zapamcenoURacunu(QHash<K, int>& h, const K& k, F nadji) {
+    const auto i = h.constFind(k);
+    if (i != h.constEnd()) return i.value();
+    const int id = nadji();
+    if (id > 0) h.insert(k, id);
+    return id;
+}
+
+// The transfer side of one document: its transaction, whether it committed, the header.
+struct JedinicaRacuna {
+    std::optional<Transakcija> t;
+    bool potvrdjena = false;
+    int zprnId = 0;
+};
+
+}  // namespace
+
+int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
+    const QString kod = s("IR");
+    Kes& k = kes();
+    const int dokId = zapamcenoURacunu(k.dokumenti, kod, [&] { return DajDokIdNaServeru(kod); });
+    if (dokId < 1) return 0;
+
+    clsZir zir;
+    const bool ucitan = zir.PostaviSvojstva(lngZirId) && zir.PostaviElementarnaSvojstva(lngZirId);
+    const auto odbij = [&](const QString& poruka) {
+        if (!poruka.isEmpty()) modOpsti::PrikaziGresku(kNaslovRacuna, poruka);
+        modOpsti::PrikaziGresku(kNaslovRacuna,
+                                s("Ra~un br. ") + zir.strBrdok + s(" nije uspe{no prenet!"));
+        return -1;
+    };
+    if (!ucitan) return odbij({});
+    if (zir.strPiBKupca.trimmed().isEmpty()) {
+        modOpsti::PrikaziObavestenje(s("Problem s PIM-om."));
+        return odbij({});
+    }
+    const auto partner = [&](int plId) {
+        return zapamcenoURacunu(k.partneri, plId,
+                                [&] { return pravnaLica().NadjiPlIdNaServeruZaPrenos(plId); });
+    };
+    const int kupac = partner(zir.lngPlId);
+    if (kupac < 1) return odbij(s("Pravno lice ") + zir.strPL + s(" nije uspe{no preneto!"));
+    clsPrihodi prihodi;
+    prihodi.Izlistaj(lngZirId);
+    RecordSet& pr = prihodi.rsLista;
+    if (!pr.IsOpen() || pr.RecordCount() == 0)
+        return odbij(s("IR ") + QString::number(zir.lngRedBr) + s(" nije uspe{no prenet!"));
+    int lager = 0;
+    if (zir.lngZlgId > 0) {
+        lager = zapamcenoURacunu(k.lageri, zir.lngZlgId, [&] {
+            return clsZLG().NadjiZlgIdNaServeruZaPrenos(zir.lngZlgId, srv_lngKomId);
+        });
+        if (lager < 1) return 0;
+    }
+
+    // The rows, each mapped before anything is written: one that cannot be fails the invoice.
+    const std::optional<dokumenti::VrednostiDokumenta> vrednosti =
+        dokumenti::citajKnjizneVrednosti(kod, lngZirId);
+    if (!vrednosti) return 0;
+    std::vector<VrednostPrenosa> stavke;
+    for (const dokumenti::KnjiznaVrednost& v : *vrednosti) {
+        const int ke = zapamcenoURacunu(k.elementi, QString(kod + u'\n' + v.element), [&] {
+            return NadjiKeIdNaServeruZaPrenos(kod, v.element, v.element);
+        });
+        const int pl = v.plId > 0 ? partner(v.plId) : 0;
+        if (ke < 1 || (v.plId > 0 && pl < 1)) return 0;
+        stavke.push_back({.keId = ke,
+                          .trId = v.trId,
+                          .zlgId = v.zlgId > 0 ? lager : 0,
+                          .porId = v.porId,
+                          .plId = pl,
+                          .tracId = v.tracId,
+                          .vrednost = v.vrednost});
+    }
+    std::vector<PrihodRashodPrenosa> linije;
+    for (pr.MoveFirst(); !pr.Eof(); pr.MoveNext())
+        linije.push_back({.trId = pr.value(s("Tr_Id")).toInt(),
+                          .porId = pr.value(s("Por_Id")).toInt(),
+                          .nabavnaVrednost = DajBrojPolja(pr.value(s("Ip_Nabavna_Vrednost"))),
+                          .iznos = DajBrojPolja(pr.value(s("Ip_Iznos"))),
+                          .porez = DajBrojPolja(pr.value(s("Ip_Porez")))});
+    std::vector<RobaPrenosa> roba;
+    if (blnStavke) {
+        clsSir sir;
+        if (!sir.NapuniListu(lngZirId)) return 0;
+        RecordSet& r = sir.rsLista;
+        if (r.IsOpen() && r.RecordCount() > 0)
+            for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+                roba.push_back({.sifra = DajTekstPolja(r.value(s("Rob_Sifra"))),
+                                .kolIzl = DajBrojPolja(r.value(s("Sir_Kolicina"))),
+                                .prosCena = DajBrojPolja(r.value(s("Sir_Pros_Cen"))),
+                                .prodCena = (100 - DajBrojPolja(r.value(s("Sir_Rabat")))) *
+                                            DajBrojPolja(r.value(s("Sir_Cena"))) / 100});
+    }
+    std::optional<QString> jmbg;
+    if (zir.lngFlIdAkviziter > 0) {
+        clsFizickaLica_BUS fl;
+        if (!fl.Vidi(zir.lngFlIdAkviziter) || !fl.rsJedno.IsOpen() || fl.rsJedno.RecordCount() == 0)
+            return 0;
+        fl.rsJedno.MoveFirst();
+        jmbg = DajTekstPolja(fl.rsJedno.value(s("Fl_JMBG"))).trimmed();
+    }
+
+    const QDateTime sada = Sat::sada();
+    ZaglavljePrenosa z{.agnId = srv_lngAgnId,
+                       .plIdKomitenta = srv_lngPlIdKomitenta,
+                       .pjIdKomitenta = srv_lngPjIdKomitenta,
+                       .dokId = dokId,
+                       .plId = kupac,
+                       .nplId = zir.lngNplId,
+                       .datum = QDateTime(sada.date(), QTime(0, 0)),
+                       .vreme = sada,
+                       .dokRedBr = zir.lngRedBr,
+                       .dokBrDok = zir.strBrdok,
+                       .dokDatum = zir.datDatum,
+                       .dokDatumKnjizenja = zir.datDatum,
+                       .dokDatumValute = zir.datValuta,
+                       .napomena = zir.strNapomena.left(100),
+                       .imaPorez = zir.blnImaPorez};
+    auto j = std::make_shared<JedinicaRacuna>();
+    bool zaglavlje = false;
+    try {
+        Transakcija lokalna;
+        j->t.emplace(modBaza::cnPrenos());
+        j->zprnId = upisiZaglavlje(z);
+        zaglavlje = true;
+        for (VrednostPrenosa& v : stavke) {
+            v.zprnId = j->zprnId;
+            upisiStavku(v);
+        }
+        for (PrihodRashodPrenosa& p : linije) {
+            p.zprnId = j->zprnId;
+            upisiPrihodRashod(p);
+        }
+        for (RobaPrenosa& r : roba) {
+            r.zprnId = j->zprnId;
+            upisiRobu(r);
+        }
+        if (jmbg) upisiDodatniPodatak({.zprnId = j->zprnId, .polje = s("JMBG"), .vrednost = *jmbg});
+        // The mark: the ledger flag, although the books are kept by the receiver.
+        dba().RunSPReturnInt(
+            s("s_Dokument_Fin_Zastavica_Postavi"),
+            {parametri::tekst(s("@DokOznaka"), 5, kod), parametri::ceo(s("@Id"), lngZirId),
+             parametri::logicki(s("@Vrednost"), true),
+             parametri::logicki(s("@ZakljucajNumeraciju"), false)});
+        const QSqlDatabase baza = modBaza::cnBaza();
+        Transakcija::predPotvrdom(baza, [j] {
+            j->t->Potvrdi();
+            j->potvrdjena = true;
+        });
+        Transakcija::posleOdbacivanja(baza, [j] {
+            if (!j->potvrdjena) {
+                j->t.reset();
+                return;
+            }
+            try {
+                Sql::izvrsi(modBaza::cnPrenos(), s("DELETE FROM Zag_Prenos WHERE Zprn_Id = :z"),
+                            {{s("z"), j->zprnId}});
+            } catch (const std::exception&) {
+            }
+        });
+        lokalna.Potvrdi();
+        return j->zprnId;
+    } catch (const std::exception& e) {
+        j->t.reset();
+        modOpsti::PrijaviGresku(e, kIzvorRacuna, zaglavlje ? s("PosaljiIzlazniRacun") : s("Dodaj"));
+        if (!zaglavlje) modOpsti::PrikaziGresku(kNaslovRacuna, s("Neuspesno formiranje naloga!"));
+        return 0;
+    }
+}
+
+void clsPrenos::PosaljiIzlazneRacuneZaPeriod(const QDateTime& dtOd, const QDateTime& dtDo) {
+    clsZir zir;
+    zir.NapuniListuZaPrenosPodatakaUAgenciju(dtOd, dtDo);
+    RecordSet& rs = zir.rsLista;
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return;
+    std::vector<int> idovi;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) idovi.push_back(rs.value(s("Zir_Id")).toInt());
+    for (const int id : idovi) PosaljiIzlazniRacun(id, false);
+}
+
+void clsPrenos::registrujPisce() {
+    postaviPisca(s("IR"), [](clsPrenos& p, const VrstaZaPrenos&, int id, bool stavke) {
+        return p.PosaljiIzlazniRacun(id, stavke);
+    });
+}
+
+}  // namespace zorel
