@@ -144,8 +144,13 @@ RecordSet clsSOOS_DAL::IzlistajStanjeZaObracun(const QDateTime& dtDo) {
     return dba_.RunSPReturnRS(S("s_OS_Stanje_Za_Obracun"), {firma(), datum("@Do", dtDo)});
 }
 
-RecordSet clsSOOS_DAL::IzlistajPoreskoStanje(const QDateTime& dtDo) {
-    return dba_.RunSPReturnRS(S("s_OS_Poreski_Za_Obracun"), {firma(), datum("@Do", dtDo)});
+RecordSet clsSOOS_DAL::IzlistajSredstvaPoreskihGrupa() {
+    return dba_.RunSPReturnRS(S("s_OS_Sredstva_Poreskih_Grupa"), {firma()});
+}
+
+RecordSet clsSOOS_DAL::IzlistajPoreskoStanje(const QDateTime& dtDo, int grupe) {
+    return dba_.RunSPReturnRS(S("s_OS_Poreski_Za_Obracun"),
+                              {firma(), datum("@Do", dtDo), ceo("@Grupe", grupe)});
 }
 
 RecordSet clsSOOS_DAL::IzlistajPoreskeStavkeSredstava() {

@@ -48,10 +48,14 @@ class clsSOOS_DAL {
     // unrounded). A failure is reported and gives a closed set.
     RecordSet IzlistajDatumeZadnjegObracuna();
     RecordSet IzlistajStanjeZaObracun(const QDateTime& dtDo);
-    // For the tax run: every asset's tax view on a day (clsOS_BUS.VidiPoreski's columns), and
-    // the asset tax lines (Os_Id, Soos_Do, Soos_Otpisana_Vrednost, Soos_Amortizacija), each
-    // asset's latest first. A failure is reported and gives a closed set.
-    RecordSet IzlistajPoreskoStanje(const QDateTime& dtDo);
+    // For the tax run: the firm's assets (Os_Id, Ampgr_Id, Os_Datum_Nabavke,
+    // Os_Nabavna_Vrednost) in the calculation list's order; the tax view on a day
+    // (clsOS_BUS.VidiPoreski's columns) of the assets of the groups of kind 1 (`grupe` 1), of the
+    // other kinds (2) or of both (3); the asset tax lines (Os_Id, Soos_Do,
+    // Soos_Otpisana_Vrednost, Soos_Amortizacija), each asset's latest first. A failure is
+    // reported and gives a closed set.
+    RecordSet IzlistajSredstvaPoreskihGrupa();
+    RecordSet IzlistajPoreskoStanje(const QDateTime& dtDo, int grupe);
     RecordSet IzlistajPoreskeStavkeSredstava();
 
   private:

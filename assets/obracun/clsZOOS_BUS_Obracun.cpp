@@ -5,6 +5,7 @@
 #include "assets/obracun/clsSOOS_DAL.h"
 #include "assets/obracun/clsZOOS_BUS.h"
 #include "assets/os/clsOS_BUS.h"
+#include "core/Parametri.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "data/Greska.h"
@@ -79,18 +80,40 @@ struct AktivnostZaObracun {
     bool nabavna = false, amortizacija = false, smanjuje = false, poreski = false;
 };
 
-AktivnostZaObracun aktivnostIzReda(const RecordSet& r) {
+// The columns of the activities' list, found once per set.
+struct KoloneAktivnosti {
+    int datum, vrednost, kolicina, izvor, ponor, ponorAmortizuje, nabavna, amortizacija, smanjuje,
+        poreski;
+    explicit KoloneAktivnosti(const RecordSet& r)
+        : datum(r.indeksPolja(S("Aos_Datum"))),
+          vrednost(r.indeksPolja(S("Aos_Vrednost"))),
+          kolicina(r.indeksPolja(S("Aos_Kolicina"))),
+          izvor(r.indeksPolja(S("Izvor_Amortizacija"))),
+          ponor(r.indeksPolja(S("Stos_Id_Ponor"))),
+          ponorAmortizuje(r.indeksPolja(S("Ponor_Amortizacija"))),
+          nabavna(r.indeksPolja(S("Taos_Nabavna_Vrednost"))),
+          amortizacija(r.indeksPolja(S("Taos_Amortizacija"))),
+          smanjuje(r.indeksPolja(S("Taos_Smanjuje_Kolicinu"))),
+          poreski(r.indeksPolja(S("Taos_Poreski"))) {}
+};
+
+AktivnostZaObracun aktivnostIzReda(const RecordSet& r, const KoloneAktivnosti& k) {
+    const auto broj = [&](int i) { return i < 0 ? 0 : r.value(i).toDouble(); };
+    const auto oznaka = [&](int i) { return i >= 0 && r.value(i).toBool(); };
     AktivnostZaObracun x;
-    x.datum = danReda(r, "Aos_Datum");
-    x.vrednost = brojReda(r, "Aos_Vrednost");
-    x.kolicina = brojReda(r, "Aos_Kolicina");
-    x.izvorAmortizuje = oznakaReda(r, "Izvor_Amortizacija");
-    const QVariant p = r.value(S("Ponor_Amortizacija"));
-    if (!r.value(S("Stos_Id_Ponor")).isNull() && !p.isNull()) x.ponorAmortizuje = p.toBool();
-    x.nabavna = oznakaReda(r, "Taos_Nabavna_Vrednost");
-    x.amortizacija = oznakaReda(r, "Taos_Amortizacija");
-    x.smanjuje = oznakaReda(r, "Taos_Smanjuje_Kolicinu");
-    x.poreski = oznakaReda(r, "Taos_Poreski");
+    if (k.datum >= 0) {
+        const QDate d = r.value(k.datum).toDateTime().date();
+        if (d.isValid() && d > QDate(1899, 12, 30)) x.datum = d;
+    }
+    x.vrednost = broj(k.vrednost);
+    x.kolicina = broj(k.kolicina);
+    x.izvorAmortizuje = oznaka(k.izvor);
+    const QVariant p = k.ponorAmortizuje < 0 ? QVariant() : r.value(k.ponorAmortizuje);
+    if (k.ponor >= 0 && !r.value(k.ponor).isNull() && !p.isNull()) x.ponorAmortizuje = p.toBool();
+    x.nabavna = oznaka(k.nabavna);
+    x.amortizacija = oznaka(k.amortizacija);
+    x.smanjuje = oznaka(k.smanjuje);
+    x.poreski = oznaka(k.poreski);
     return x;
 }
 
@@ -107,16 +130,37 @@ ListaAktivnostiOS uPeriodu(const ListaAktivnostiOS& sve, const QDate& od, const 
     return v;
 }
 
-// Asset osId's activities (0: every asset of the firm's), by asset; nullopt when the read failed.
-std::optional<QHash<int, ListaAktivnostiOS>> aktivnostiSredstava(int osId) {
-    clsAktivnosti_OS a;
-    a.IzlistajZaObracun(osId);
-    RecordSet& r = a.rsLista;
+// What a run over the firm needs of the activities: only the assets with one after `posle`
+// (none: all), or with one of a tax type.
+struct PotrebneAktivnosti {
+    QDate posle;
+    bool poreska = false;
+};
+
+// Asset osId's activities (0: the firm's assets `potrebne` names), by asset; nullopt when the
+// read failed.
+std::optional<QHash<int, ListaAktivnostiOS>> aktivnostiSredstava(int osId,
+                                                                 PotrebneAktivnosti potrebne = {}) {
+    RecordSet r;
+    if (osId > 0 || (!potrebne.posle.isValid() && !potrebne.poreska)) {
+        clsAktivnosti_OS a;
+        a.IzlistajZaObracun(osId);
+        r = a.rsLista;
+    } else {
+        r = modOpsti::Tiho(S("Aktivnosti_OS"), "IzlistajZaObracun", RecordSet(), [&] {
+            ListaParametara l{parametri::ceo(S("@OsId"), 0), parametri::firma(),
+                              parametri::ceo(S("@Poreska"), potrebne.poreska ? 1 : 0)};
+            if (potrebne.posle.isValid())
+                l << parametri::datum(S("@Posle"), potrebne.posle.startOfDay());
+            return DBAccess().RunSPReturnRS(S("s_Aktivnosti_OS_Lista_Za_Obracun"), l);
+        });
+    }
     if (!r.IsOpen()) return std::nullopt;
     QHash<int, ListaAktivnostiOS> v;
     const int iOs = r.indeksPolja(S("Os_Id"));
+    const KoloneAktivnosti k(r);
     for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-        v[r.value(iOs).toInt()].push_back(aktivnostIzReda(r));
+        v[r.value(iOs).toInt()].push_back(aktivnostIzReda(r, k));
     return v;
 }
 
@@ -322,7 +366,9 @@ bool stavkeListe(RecordSet& r, int lngZoosId, const QDate& d) {
         for (; !z.Eof(); z.MoveNext())
             pre.zadnji.insert(z.value(0).toInt(), z.value(1).toDateTime().date());
     }
-    std::optional<QHash<int, ListaAktivnostiOS>> akt = aktivnostiSredstava(0);
+    // S is never before 31 December of the year before D: the other assets walk nothing.
+    std::optional<QHash<int, ListaAktivnostiOS>> akt =
+        aktivnostiSredstava(0, {.posle = krajGodinePreZoos(d)});
     if (!akt) return false;
     pre.aktivnosti = std::move(*akt);
     struct Red {
@@ -515,9 +561,10 @@ std::optional<PoreskiPogled> poreskiPogled(const PoreskoZnanje& z, int lngOsId, 
     return pogledIzReda(os.rsJedno);
 }
 
+// The tax run walks only the tax types' activities: the other assets walk nothing.
 PoreskoZnanje poreskoZnanje(int osId) {
     PoreskoZnanje z;
-    std::optional<QHash<int, ListaAktivnostiOS>> akt = aktivnostiSredstava(osId);
+    std::optional<QHash<int, ListaAktivnostiOS>> akt = aktivnostiSredstava(osId, {.poreska = true});
     if (!akt) throw PrekidObracuna{};
     z.aktivnosti = std::move(*akt);
     RecordSet st = DBAccess().RunSPReturnRS(S("s_Status_OS_Lista"));
@@ -672,20 +719,28 @@ void predznanjePoreskog(PoreskoZnanje& z, const std::vector<PoreskaGrupa>& grupe
         if (kraj.isValid())
             zadnje.insert(os, {kraj, rz.value(2).toDouble() + rz.value(3).toDouble()});
     }
-    QHash<QDate, int> poDanu;
+    // Per day: how many assets read their view on it, and of which kinds of groups (1: kind 1,
+    // 2: the others).
+    QHash<QDate, std::pair<int, int>> poDanu;
     for (const PoreskaGrupa& g : grupe) {
         const std::vector<SredstvoGrupe> sredstva = poGrupi.value(g.id);
         if (g.vaId == 1) {
-            for (const SredstvoGrupe& x : sredstva) ++poDanu[zadnje.value(x.osId).kraj];
+            for (const SredstvoGrupe& x : sredstva) {
+                auto& dan = poDanu[zadnje.value(x.osId).kraj];
+                ++dan.first;
+                dan.second |= 1;
+            }
         } else if (!danIli0(clsSOOS_DAL().DajDatumZadnjegPoreskogObracuna(0, g.id)).isValid()) {
-            poDanu[QDate(d.year() - 1, 12, 31)] += int(sredstva.size());
+            auto& dan = poDanu[QDate(d.year() - 1, 12, 31)];
+            dan.first += int(sredstva.size());
+            dan.second |= 2;
         }
     }
     z.zadnje = std::move(zadnje);
     for (auto i = poDanu.cbegin(); i != poDanu.cend(); ++i) {
-        if (i.value() < kZajedno) continue;
+        if (i.value().first < kZajedno) continue;
         const QDate dan = i.key().isValid() ? i.key() : Sat::danas();
-        RecordSet v = clsSOOS_DAL().IzlistajPoreskoStanje(dan.startOfDay());
+        RecordSet v = clsSOOS_DAL().IzlistajPoreskoStanje(dan.startOfDay(), i.value().second);
         if (!v.IsOpen()) throw PrekidObracuna{};
         QHash<int, PoreskiPogled>& pogledi = z.pogledi[i.key()];
         const int iOs = v.indeksPolja(S("Os_Id"));
@@ -706,10 +761,9 @@ bool poreskeStavke(int lngZoosId) {
         if (brojReda(rg, "Ampgr_Id") > 0)
             grupe.push_back({int(brojReda(rg, "Ampgr_Id")), int(brojReda(rg, "Va_Id")),
                              int(brojReda(rg, "Ampgr_Red_Br")), brojReda(rg, "Ampgr_Stopa")});
-    clsOS_BUS os;
-    if (!os.IzlistajZaObracun()) throw PrekidObracuna{};
+    RecordSet r = clsSOOS_DAL().IzlistajSredstvaPoreskihGrupa();
+    if (!r.IsOpen()) throw PrekidObracuna{};
     QHash<int, std::vector<SredstvoGrupe>> poGrupi;
-    RecordSet& r = os.rsLista;
     for (r.MoveFirst(); !r.Eof(); r.MoveNext())
         poGrupi[int(brojReda(r, "Ampgr_Id"))].push_back({int(brojReda(r, "Os_Id")),
                                                          danReda(r, "Os_Datum_Nabavke"),

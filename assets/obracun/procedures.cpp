@@ -19,21 +19,25 @@ void regObracuna(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
-// The headers with their kind and the totals of their lines.
-const char* const kZaglavlja =
-    "SELECT z.Zoos_Id, z.Kom_Id, z.Vro_Id, z.Zoos_Rbr, z.Zoos_Br_Dok, z.Zoos_Datum, "
-    "z.Zoos_Mesec, v.Vro_NAZIV, z.Zoos_Proknjizeno, z.Zoos_Napomena, z.Zoos_Prosecna_Plata, "
-    "z.Zoos_Knjigovodstveni, z.Zoos_Poreski, COALESCE(t.Broj_Stavki, 0) AS Broj_Stavki, "
-    "COALESCE(t.Nabavna_Vrednost, 0) AS Nabavna_Vrednost, "
-    "COALESCE(t.Otpisana_Vrednost, 0) AS Otpisana_Vrednost, "
-    "COALESCE(t.Amortizacija, 0) AS Amortizacija, "
-    "COALESCE(t.Sadasnja_Vrednost, 0) AS Sadasnja_Vrednost "
-    "FROM Zaglavlja_Obracuna_OS z LEFT JOIN Vrste_Obracuna_OS v ON v.Vro_Id = z.Vro_Id "
-    "LEFT JOIN (SELECT Zoos_Id, COUNT(*) AS Broj_Stavki, "
-    "SUM(Soos_Nabavna_Vrednost) AS Nabavna_Vrednost, "
-    "SUM(Soos_Otpisana_Vrednost) AS Otpisana_Vrednost, SUM(Soos_Amortizacija) AS Amortizacija, "
-    "SUM(Soos_Sadasnja_Vrednost) AS Sadasnja_Vrednost FROM Stavke_Obracuna_OS "
-    "GROUP BY Zoos_Id) t ON t.Zoos_Id = z.Zoos_Id ";
+// The headers with their kind and the totals of their lines (those `stavke` selects, a WHERE
+// on Stavke_Obracuna_OS; empty: all).
+QString zaglavljaOS(const char* stavke = "") {
+    return S("SELECT z.Zoos_Id, z.Kom_Id, z.Vro_Id, z.Zoos_Rbr, z.Zoos_Br_Dok, z.Zoos_Datum, "
+             "z.Zoos_Mesec, v.Vro_NAZIV, z.Zoos_Proknjizeno, z.Zoos_Napomena, "
+             "z.Zoos_Prosecna_Plata, z.Zoos_Knjigovodstveni, z.Zoos_Poreski, "
+             "COALESCE(t.Broj_Stavki, 0) AS Broj_Stavki, "
+             "COALESCE(t.Nabavna_Vrednost, 0) AS Nabavna_Vrednost, "
+             "COALESCE(t.Otpisana_Vrednost, 0) AS Otpisana_Vrednost, "
+             "COALESCE(t.Amortizacija, 0) AS Amortizacija, "
+             "COALESCE(t.Sadasnja_Vrednost, 0) AS Sadasnja_Vrednost "
+             "FROM Zaglavlja_Obracuna_OS z LEFT JOIN Vrste_Obracuna_OS v ON v.Vro_Id = z.Vro_Id "
+             "LEFT JOIN (SELECT Zoos_Id, COUNT(*) AS Broj_Stavki, "
+             "SUM(Soos_Nabavna_Vrednost) AS Nabavna_Vrednost, "
+             "SUM(Soos_Otpisana_Vrednost) AS Otpisana_Vrednost, "
+             "SUM(Soos_Amortizacija) AS Amortizacija, "
+             "SUM(Soos_Sadasnja_Vrednost) AS Sadasnja_Vrednost FROM Stavke_Obracuna_OS ") +
+           QLatin1String(stavke) + S(" GROUP BY Zoos_Id) t ON t.Zoos_Id = z.Zoos_Id ");
+}
 
 // A line with its asset's names, account, unit and tax group (Null when none).
 const char* const kStavke =
@@ -132,11 +136,25 @@ QString prviOS(const char* kolona) { return S("SELECT ") + QLatin1String(kolona)
 
 // The activities (posted or not) of asset @OsId, or with @OsId 0 of every asset of firm
 // @KomId, by asset and in date order, each with the status before and after it (the status walk
-// of the asset's state) and its type's flags.
+// of the asset's state) and its type's flags. A run over the firm may ask only the assets with
+// an activity after the day @Posle, or with an activity of a tax type (@Poreska); each keeps
+// all its activities.
 void aktivnostiZaObracunOS(PozivProcedure& p) {
     const bool jedno = p.pInt(S("@OsId")) > 0;
-    const QString sredstva = jedno ? S("o.Os_Id = :OsId") : S("o.Kom_Id = :KomId");
-    const Sql::Vezivanja v{ceo(p, "OsId"), ceo(p, "KomId")};
+    QString sredstva = jedno ? S("o.Os_Id = :OsId") : S("o.Kom_Id = :KomId");
+    Sql::Vezivanja v{ceo(p, "OsId"), ceo(p, "KomId")};
+    const QDateTime posle = p.pDatum(S("@Posle"));
+    if (!jedno && posle.isValid()) {
+        sredstva +=
+            S(" AND o.Os_Id IN (SELECT x.Os_Id FROM Aktivnosti_OS x "
+              "WHERE x.Aos_Datum >= :Posle)");
+        v << Sql::Vez{S("Posle"), QDateTime(posle.date().addDays(1), QTime())};
+    }
+    if (!jedno && p.pInt(S("@Poreska")) != 0)
+        sredstva +=
+            S(" AND o.Os_Id IN (SELECT x.Os_Id FROM Aktivnosti_OS x "
+              "JOIN Tipovi_Aktivnosti_OS tx ON tx.Taos_Id = x.Taos_Id "
+              "WHERE tx.Taos_Poreski <> 0)");
     RecordSet rs = p.upit(
         S("SELECT a.Os_Id, a.Aos_Id, a.Aos_Datum, a.Aos_Vrednost, a.Aos_Kolicina, a.Taos_Id, "
           "t.Taos_Poreski, t.Taos_Nabavna_Vrednost, t.Taos_Amortizacija, "
@@ -198,16 +216,15 @@ void registrujProcedureObracuna() {
     });
     // The accounting headers (the book flag set), the tax headers, or both.
     regObracuna("s_ZOOS_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(QLatin1String(kZaglavlja) +
-                       S("WHERE z.Kom_Id = :KomId AND ((:Knjigovodstveni <> 0 AND "
-                         "COALESCE(z.Zoos_Knjigovodstveni, 0) <> 0) OR (:Poreski <> 0 AND "
-                         "COALESCE(z.Zoos_Poreski, 0) <> 0)) ORDER BY z.Zoos_Rbr, z.Zoos_Id"),
-                   {ceo(p, "KomId"), ceo(p, "Knjigovodstveni"), ceo(p, "Poreski")}));
+        p.vratiSkup(p.upit(
+            zaglavljaOS() + S("WHERE z.Kom_Id = :KomId AND ((:Knjigovodstveni <> 0 AND "
+                              "COALESCE(z.Zoos_Knjigovodstveni, 0) <> 0) OR (:Poreski <> 0 AND "
+                              "COALESCE(z.Zoos_Poreski, 0) <> 0)) ORDER BY z.Zoos_Rbr, z.Zoos_Id"),
+            {ceo(p, "KomId"), ceo(p, "Knjigovodstveni"), ceo(p, "Poreski")}));
     });
     const auto vidiZaglavlje = [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(QLatin1String(kZaglavlja) + S("WHERE z.Zoos_Id = :ZoosId"), {ceo(p, "ZoosId")}));
+        p.vratiSkup(p.upit(zaglavljaOS("WHERE Zoos_Id = :ZoosId") + S("WHERE z.Zoos_Id = :ZoosId"),
+                           {ceo(p, "ZoosId")}));
     };
     regObracuna("s_ZOOS_Vidi", vidiZaglavlje);
     regObracuna("s_Zaglavlja_Obracuna_OS_Vidi", vidiZaglavlje);
@@ -363,11 +380,12 @@ void registrujProcedureObracuna() {
     // asset's latest accounting line, and the state of every asset on a day per unit
     // (unrounded; Oj_Id 0 for none).
     regObracuna("s_SOOS_Datumi_Zadnjeg_Obracuna", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            S("SELECT s.Os_Id, MAX(s.Soos_Do) AS Soos_Do FROM Stavke_Obracuna_OS s "
-              "JOIN Zaglavlja_Obracuna_OS z ON z.Zoos_Id = s.Zoos_Id WHERE z.Kom_Id = :KomId "
-              "AND COALESCE(z.Zoos_Poreski, 0) = 0 AND s.Os_Id IS NOT NULL GROUP BY s.Os_Id"),
-            {ceo(p, "KomId")}));
+        p.vratiSkup(p.upit(S("SELECT s.Os_Id, MAX(s.Soos_Do) AS Soos_Do FROM Stavke_Obracuna_OS s "
+                             "WHERE s.Os_Id IS NOT NULL AND s.Zoos_Id IN (SELECT z.Zoos_Id FROM "
+                             "Zaglavlja_Obracuna_OS z WHERE z.Kom_Id = :KomId AND "
+                             "COALESCE(z.Zoos_Poreski, 0) = 0) "
+                             "GROUP BY s.Os_Id"),
+                           {ceo(p, "KomId")}));
     });
     regObracuna("s_OS_Stanje_Za_Obracun", [](PozivProcedure& p) {
         const QDateTime d = p.pDatum(S("@Do"));
@@ -376,12 +394,27 @@ void registrujProcedureObracuna() {
                 S("SELECT Os_Id, Oj_Id, Kolicina, Nab, Otp FROM stanje"),
             {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), QDateTime(d.date(), QTime(23, 59, 59))}}));
     });
-    // The tax view of s_OS_Vidi_Poreski for every asset of the firm, on the whole of @Do.
+    // The tax view of s_OS_Vidi_Poreski for the firm's assets of the groups of kind 1 (@Grupe
+    // 1), of the other kinds (2) or of both (3), on the whole of @Do.
     regObracuna("s_OS_Poreski_Za_Obracun", [](PozivProcedure& p) {
         const QDateTime d = p.pDatum(S("@Do"));
+        const int grupe = p.pInt(S("@Grupe"));
+        const QString vrsta = grupe == 1   ? S(" AND g.Va_Id = 1")
+                              : grupe == 2 ? S(" AND COALESCE(g.Va_Id, 0) <> 1")
+                                           : QString();
         p.vratiSkup(p.upit(
-            stanje::poreskiPogled(p.db(), S("o.Kom_Id = :KomId")),
+            stanje::poreskiPogled(p.db(),
+                                  S("o.Kom_Id = :KomId AND o.Ampgr_Id IN (SELECT g.Ampgr_Id "
+                                    "FROM Amortizacione_Poreske_Grupe g WHERE g.Ampgr_Id > 0") +
+                                      vrsta + S(")")),
             {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), QDateTime(d.date(), QTime(23, 59, 59))}}));
+    });
+    // The firm's assets with their tax group, in the calculation list's order.
+    regObracuna("s_OS_Sredstva_Poreskih_Grupa", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(S("SELECT Os_Id, Ampgr_Id, Os_Datum_Nabavke, Os_Nabavna_Vrednost "
+                             "FROM Osnovna_Sredstva WHERE Kom_Id = :KomId "
+                             "ORDER BY Os_Red_Br, Os_Id"),
+                           {ceo(p, "KomId")}));
     });
     // The firm's asset tax lines, each asset's latest first.
     regObracuna("s_SOOS_Poreski_Po_Sredstvima", [](PozivProcedure& p) {

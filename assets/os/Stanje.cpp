@@ -8,10 +8,31 @@ namespace zorel::assets::stanje {
 
 namespace {
 
+// The posted lines of the book summed per asset of `os` and unit (Null as stored), in one pass
+// over an index: the accounting book by asset and unit, the tax book's few lines by header.
+QString zbirLinija(bool poreski) {
+    const QString sume =
+        S("SELECT s.Os_Id, s.Oj_Id, SUM(COALESCE(s.Soos_Amortizacija, 0)) AS Otp ");
+    const QString kraj =
+        S("AND s.Os_Id IN (SELECT Os_Id FROM os) AND s.Soos_Do <= :Do "
+          "GROUP BY s.Os_Id, s.Oj_Id");
+    if (poreski)
+        return sume +
+               S("FROM Zaglavlja_Obracuna_OS z CROSS JOIN Stavke_Obracuna_OS s "
+                 "WHERE s.Zoos_Id = z.Zoos_Id AND z.Zoos_Proknjizeno <> 0 "
+                 "AND z.Zoos_Poreski <> 0 ") +
+               kraj;
+    return sume +
+           S("FROM Stavke_Obracuna_OS s WHERE s.Zoos_Id IN (SELECT z.Zoos_Id FROM "
+             "Zaglavlja_Obracuna_OS z WHERE z.Zoos_Proknjizeno <> 0 AND "
+             "COALESCE(z.Zoos_Poreski, 0) = 0) ") +
+           kraj;
+}
+
 // The movements of the assets of `os`: with `detalj` each one (date, kind, order, description,
 // depreciation and rate too), else only (Os_Id, Oj, Kol, Nab, Otp) with the calculations' lines
 // summed per asset and unit. SQLite is kept from putting a look-up table before `os`.
-QString kretanja(bool detalj, const QString& obracun, bool bezObracuna) {
+QString kretanja(bool detalj, bool poreski, bool bezObracuna) {
     const auto d = [detalj](const char* kolone) {
         return detalj ? QLatin1String(kolone) : QLatin1String("");
     };
@@ -36,21 +57,18 @@ QString kretanja(bool detalj, const QString& obracun, bool bezObracuna) {
         S(" FROM os CROSS JOIN Aktivnosti_OS a "
           "CROSS JOIN Tipovi_Aktivnosti_OS t WHERE a.Os_Id = os.Os_Id AND t.Taos_Id = a.Taos_Id "
           "AND a.Aos_Proknjizeno <> 0 AND a.Aos_Datum <= :Do ");
-    if (!bezObracuna) {
-        const QString linije = S(" FROM os CROSS JOIN Stavke_Obracuna_OS s "
-                                 "CROSS JOIN Zaglavlja_Obracuna_OS z "
-                                 "WHERE s.Os_Id = os.Os_Id AND z.Zoos_Id = s.Zoos_Id "
-                                 "AND z.Zoos_Proknjizeno <> 0 AND ") +
-                               obracun + S(" AND s.Soos_Do <= :Do ");
-        if (detalj)
-            r += S("UNION ALL SELECT s.Os_Id, COALESCE(s.Oj_Id, os.Oj_Id, 0), 0, 0, "
-                   "COALESCE(s.Soos_Amortizacija, 0), s.Soos_Do, 2, s.Soos_Id, 'Amortizacija', "
-                   "COALESCE(s.Soos_Amortizacija, 0), COALESCE(s.Soos_Stopa, 0)") +
-                 linije;
-        else
-            r += S("UNION ALL SELECT s.Os_Id, COALESCE(s.Oj_Id, os.Oj_Id, 0), 0, 0, "
-                   "SUM(COALESCE(s.Soos_Amortizacija, 0))") +
-                 linije + S("GROUP BY s.Os_Id, COALESCE(s.Oj_Id, os.Oj_Id, 0) ");
+    if (!bezObracuna && detalj) {
+        r += S("UNION ALL SELECT s.Os_Id, COALESCE(s.Oj_Id, os.Oj_Id, 0), 0, 0, "
+               "COALESCE(s.Soos_Amortizacija, 0), s.Soos_Do, 2, s.Soos_Id, 'Amortizacija', "
+               "COALESCE(s.Soos_Amortizacija, 0), COALESCE(s.Soos_Stopa, 0) "
+               "FROM os CROSS JOIN Stavke_Obracuna_OS s CROSS JOIN Zaglavlja_Obracuna_OS z "
+               "WHERE s.Os_Id = os.Os_Id AND z.Zoos_Id = s.Zoos_Id AND z.Zoos_Proknjizeno <> 0 "
+               "AND ") +
+             (poreski ? S("z.Zoos_Poreski <> 0") : S("COALESCE(z.Zoos_Poreski, 0) = 0")) +
+             S(" AND s.Soos_Do <= :Do ");
+    } else if (!bezObracuna) {
+        r += S("UNION ALL SELECT x.Os_Id, COALESCE(x.Oj_Id, os.Oj_Id, 0), 0, 0, x.Otp FROM (") +
+             zbirLinija(poreski) + S(") x CROSS JOIN os WHERE os.Os_Id = x.Os_Id ");
     }
     return r +
            S("UNION ALL SELECT pl.Os_Id, COALESCE(pl.Oj_Id_Izvor, 0), "
@@ -66,13 +84,9 @@ QString kretanja(bool detalj, const QString& obracun, bool bezObracuna) {
 }  // namespace
 
 // `os` is not materialized: each reading keeps the asset selection's own conditions, so that a
-// single asset is looked up, never the whole firm.
+// single asset is looked up, never the whole firm. Each asset's latest change is looked up by
+// its index, so no plan recomputes it per row.
 QString sa(const QString& os, bool poreski, bool kolicine) {
-    const QString obracun =
-        poreski ? S("z.Zoos_Poreski <> 0") : S("COALESCE(z.Zoos_Poreski, 0) = 0");
-    const QString promena =
-        S(" FROM os CROSS JOIN Promene_Lokacija_OS pl WHERE pl.Os_Id = os.Os_Id "
-          "AND pl.Plos_Proknjizeno <> 0 AND pl.Plos_Datum <= :Do");
     return S("WITH RECURSIVE "
              "os AS NOT MATERIALIZED (SELECT o.Os_Id, o.Oj_Id, o.Los_Id, o.Stos_Id, "
              "o.Os_Kolicina, o.Os_Nabavna_Vrednost, o.Os_Otpisana_Vrednost, o.Os_Datum_Nabavke "
@@ -81,36 +95,35 @@ QString sa(const QString& os, bool poreski, bool kolicine) {
            S("), "
              "stanje AS (SELECT Os_Id, Oj AS Oj_Id, SUM(Kol) AS Kolicina, SUM(Nab) AS Nab, "
              "SUM(Otp) AS Otp FROM (") +
-           kretanja(false, obracun, kolicine) +
+           kretanja(false, poreski, kolicine) +
            S(") k GROUP BY Os_Id, Oj), "
              "ukupno AS (SELECT Os_Id, SUM(Kolicina) AS Kolicina, SUM(Nab) AS Nab, "
              "SUM(Otp) AS Otp FROM stanje WHERE :OjId = 0 OR Oj_Id = :OjId GROUP BY Os_Id), "
              "akt AS (SELECT a.Os_Id, a.Taos_Id, ROW_NUMBER() OVER "
              "(PARTITION BY a.Os_Id ORDER BY a.Aos_Datum, a.Aos_Id) AS n "
              "FROM os CROSS JOIN Aktivnosti_OS a "
-             "WHERE a.Os_Id = os.Os_Id AND a.Aos_Proknjizeno <> 0 AND a.Aos_Datum <= :Do), "
+             "WHERE a.Os_Id = os.Os_Id AND a.Aos_Proknjizeno <> 0 AND a.Aos_Datum <= :Do "
+             "AND a.Taos_Id IN (SELECT Taos_Id FROM Moguce_Promene_Statusa)), "
              "lanac (Os_Id, n, Stos_Id) AS (SELECT Os_Id, CAST(0 AS BIGINT), Stos_Id FROM os "
              "UNION ALL SELECT l.Os_Id, l.n + 1, COALESCE(m.Stos_Id_Ponor, l.Stos_Id) "
              "FROM lanac l JOIN akt ON akt.Os_Id = l.Os_Id AND akt.n = l.n + 1 "
              "LEFT JOIN Moguce_Promene_Statusa m ON m.Taos_Id = akt.Taos_Id "
              "AND m.Stos_Id_Izvor = l.Stos_Id), "
+             "koraci AS (SELECT Os_Id, MAX(n) AS n FROM akt GROUP BY Os_Id), "
              "statusi AS (SELECT l.Os_Id, MIN(l.Stos_Id) AS Stos_Id FROM lanac l "
-             "JOIN (SELECT Os_Id, MAX(n) AS n FROM lanac GROUP BY Os_Id) k "
-             "ON k.Os_Id = l.Os_Id AND k.n = l.n GROUP BY l.Os_Id), "
-             "poslednje AS (SELECT pl.Os_Id, pl.Oj_Id_Ponor, pl.Los_Id_Ponor, ROW_NUMBER() OVER "
-             "(PARTITION BY pl.Os_Id ORDER BY pl.Plos_Datum DESC, pl.Plos_Id DESC) AS r") +
-           promena +
-           S("), "
-             "mesta AS (SELECT os.Os_Id, CASE WHEN p.Os_Id IS NULL THEN os.Oj_Id "
-             "ELSE p.Oj_Id_Ponor END AS Oj_Id, CASE WHEN p.Os_Id IS NULL THEN os.Los_Id "
-             "ELSE p.Los_Id_Ponor END AS Los_Id FROM os "
-             "LEFT JOIN poslednje p ON p.Os_Id = os.Os_Id AND p.r = 1) ");
+             "LEFT JOIN koraci k ON k.Os_Id = l.Os_Id WHERE l.n = COALESCE(k.n, 0) "
+             "GROUP BY l.Os_Id), "
+             "poslednje AS (SELECT os.Os_Id, os.Oj_Id, os.Los_Id, (SELECT pl.Plos_Id FROM "
+             "Promene_Lokacija_OS pl WHERE pl.Os_Id = os.Os_Id AND pl.Plos_Proknjizeno <> 0 "
+             "AND pl.Plos_Datum <= :Do ORDER BY pl.Plos_Datum DESC, pl.Plos_Id DESC LIMIT 1) "
+             "AS Plos_Id FROM os), "
+             "mesta AS (SELECT p.Os_Id, CASE WHEN p.Plos_Id IS NULL THEN p.Oj_Id "
+             "ELSE pl.Oj_Id_Ponor END AS Oj_Id, CASE WHEN p.Plos_Id IS NULL THEN p.Los_Id "
+             "ELSE pl.Los_Id_Ponor END AS Los_Id FROM poslednje p "
+             "LEFT JOIN Promene_Lokacija_OS pl ON pl.Plos_Id = p.Plos_Id) ");
 }
 
-QString pokreti() {
-    return S(", pokreti AS (") + kretanja(true, S("COALESCE(z.Zoos_Poreski, 0) = 0"), false) +
-           S(") ");
-}
+QString pokreti() { return S(", pokreti AS (") + kretanja(true, false, false) + S(") "); }
 
 QString kolone(const QSqlDatabase& db, const QString& u) {
     const Dijalekt::Motor m = Dijalekt::motor(db);

@@ -12,7 +12,8 @@
 //   quantity; changes move Plos_Otpisana_Vrednost;
 // - current value: purchase less written-off (Taos_Trenutna_Vrednost changes nothing);
 // - status: each activity in date order moves the status by its type's allowed change from the
-//   status before it (none: unchanged), starting at Stos_Id;
+//   status before it (none: unchanged), starting at Stos_Id (the walk takes only the types that
+//   have an allowed change: the others never move it);
 // - unit and location: the target of the latest change, else the row's.
 #pragma once
 #include <QSqlDatabase>

@@ -107,24 +107,37 @@ const char* const kSaStanjem =
     "LEFT JOIN mesta m ON m.Os_Id = o.Os_Id "
     "LEFT JOIN Status_OS ss ON ss.Stos_Id = st.Stos_Id ";
 
-// The selected assets, one row each with its names and its state ("r" in the lists).
+// The selected assets, one row each with its names and its state ("r" in the lists). The
+// status, location and unit are filtered over the joined rows: PostgreSQL plans the joins for
+// every asset (OFFSET 0), never as if the filter left one row.
 QString poSredstvima(const PozivProcedure& p) {
     const bool sitan = p.p(S("@Do5god")).toBool();
-    return S("SELECT o.Os_Id, o.Os_Red_Br, o.Os_Naziv, o.Os_Kolicina, o.Os_Inventarni_Broj, "
-             "o.Os_Datum_Nabavke, o.Os_Nabavna_Vrednost, o.Os_Otpisana_Vrednost, "
-             "o.Os_Trenutna_Vrednost, o.Os_Broj_Racuna, o.Oj_Id, o.Kon_Id, o.Amgr_Id, "
-             "jm.Jm_Oznaka, k.Kon_Konto, k.Kon_Naziv, ss.Stos_Naziv, oj.Oj_Sifra, pl.Pl_Naziv, "
-             "g.Amgr_Sifra, g.Amgr_Naziv, ") +
+    const QString kolone =
+        S("Os_Id, Os_Red_Br, Os_Naziv, Os_Kolicina, Os_Inventarni_Broj, Os_Datum_Nabavke, "
+          "Os_Nabavna_Vrednost, Os_Otpisana_Vrednost, Os_Trenutna_Vrednost, Os_Broj_Racuna, "
+          "Oj_Id, Kon_Id, Amgr_Id, Jm_Oznaka, Kon_Konto, Kon_Naziv, Stos_Naziv, Oj_Sifra, "
+          "Pl_Naziv, Amgr_Sifra, Amgr_Naziv, Kolicina, Nabavna_Vrednost, Otpisana_Vrednost, "
+          "Trenutna_Vrednost");
+    const bool pg = Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
+    return S("SELECT ") + kolone +
+           S(" FROM (SELECT o.Os_Id, o.Os_Red_Br, o.Os_Naziv, o.Os_Kolicina, "
+             "o.Os_Inventarni_Broj, o.Os_Datum_Nabavke, o.Os_Nabavna_Vrednost, "
+             "o.Os_Otpisana_Vrednost, o.Os_Trenutna_Vrednost, o.Os_Broj_Racuna, o.Oj_Id, "
+             "o.Kon_Id, o.Amgr_Id, jm.Jm_Oznaka, k.Kon_Konto, k.Kon_Naziv, ss.Stos_Naziv, "
+             "oj.Oj_Sifra, pl.Pl_Naziv, g.Amgr_Sifra, g.Amgr_Naziv, st.Stos_Id AS Stos_Stanja, "
+             "m.Los_Id AS Los_Stanja, ") +
            stanje::kolone(p.db()) + QLatin1String(kSaStanjem) +
            S("LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = o.Jm_Id "
              "LEFT JOIN Konta k ON k.Kon_Id = o.Kon_Id "
              "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = o.Oj_Id "
              "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = o.Pl_Id "
-             "LEFT JOIN Amortizacione_Grupe g ON g.Amgr_Id = o.Amgr_Id "
-             "WHERE (:StosId = 0 OR st.Stos_Id = :StosId) AND (:LosId = 0 OR m.Los_Id = :LosId) "
-             "AND (:OjId = 0 OR EXISTS (SELECT 1 FROM stanje x WHERE x.Os_Id = o.Os_Id "
-             "AND x.Oj_Id = :OjId)) AND ") +
-           (sitan ? S("o.Os_Do_5g <> 0") : S("COALESCE(o.Os_Do_5g, 0) = 0"));
+             "LEFT JOIN Amortizacione_Grupe g ON g.Amgr_Id = o.Amgr_Id WHERE ") +
+           (sitan ? S("o.Os_Do_5g <> 0") : S("COALESCE(o.Os_Do_5g, 0) = 0")) +
+           (pg ? S(" OFFSET 0") : QString()) +
+           S(") q WHERE (:StosId = 0 OR q.Stos_Stanja = :StosId) "
+             "AND (:LosId = 0 OR q.Los_Stanja = :LosId) "
+             "AND (:OjId = 0 OR EXISTS (SELECT 1 FROM stanje x WHERE x.Os_Id = q.Os_Id "
+             "AND x.Oj_Id = :OjId))");
 }
 
 QString izabrana() {

@@ -116,3 +116,11 @@ CREATE TABLE Promene_Lokacija_OS (
     Plos_Otpisana_Vrednost DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Promene_Lokacija_OS_Os ON Promene_Lokacija_OS (Os_Id, Plos_Datum);
+-- @verzija 2
+-- A calculation's lines read from indexes alone: the state's sums and each asset's latest line
+-- per asset and unit, the tax book's few lines per header and asset.
+DROP INDEX IX_Stavke_Obracuna_OS_Os;
+CREATE INDEX IX_Stavke_Obracuna_OS_Os ON Stavke_Obracuna_OS (Os_Id, Oj_Id, Soos_Do, Zoos_Id,
+    Soos_Amortizacija);
+DROP INDEX IX_Stavke_Obracuna_OS_Zoos;
+CREATE INDEX IX_Stavke_Obracuna_OS_Zoos ON Stavke_Obracuna_OS (Zoos_Id, Os_Id);

@@ -2,6 +2,7 @@
 // lists' default bounds and small-inventory switch, the writers (Os_Do_5g kept, a failure
 // reported as false) and cents moved between units.
 #include "assets/aktivnosti/clsAktivnosti_OS.h"
+#include "assets/obracun/clsSOOS_DAL.h"
 #include "assets/os/Kartica.h"
 #include "assets/os/clsOS_BUS.h"
 #include "assets/promene/clsPromeneLokacijaOS.h"
@@ -14,7 +15,9 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 
 using namespace zorel;
 
@@ -126,7 +129,7 @@ class OsnovnaSredstvaDb : public test::BazaTest {
                      {S("n"), nabavna},
                      {S("ot"), otpisana}});
     }
-    // One calculation's header with a line per month end of the months given.
+    // One calculation's header with a line per month end of the months given (unit 0: none).
     void obracun(int os, int oj, int godina, int odMeseca, int doMeseca, double iznos,
                  bool proknjizeno) {
         const int z = id(S("INSERT INTO Zaglavlja_Obracuna_OS (Kom_Id, Zoos_Knjigovodstveni, "
@@ -140,7 +143,7 @@ class OsnovnaSredstvaDb : public test::BazaTest {
                           "Soos_Do, Soos_Amortizacija) VALUES (:z, :o, :oj, :od, :do, :a)"),
                         {{S("z"), z},
                          {S("o"), os},
-                         {S("oj"), oj},
+                         {S("oj"), oj ? QVariant(oj) : QVariant()},
                          {S("od"), QDateTime(QDate(godina, m, 1), QTime())},
                          {S("do"), QDateTime(kraj, QTime())},
                          {S("a"), iznos}});
@@ -296,6 +299,114 @@ TEST_F(OsnovnaSredstvaDb, StanjePoDanuIJedinici) {
     for (; !os.rsListaTipovaAktivnosti.Eof(); os.rsListaTipovaAktivnosti.MoveNext())
         tipovi << os.rsListaTipovaAktivnosti.Fields(S("Taos_Naziv")).Value().toString();
     EXPECT_EQ(tipovi, (QStringList{S("Nabavka"), S("Rashod")}));
+}
+
+// The firm-wide readings a run makes at once give what each asset's own view gives: the
+// state per unit, the list for a calculation, the tax view and the latest line. Assets with a
+// line without unit, lines in two units, posted and unposted lines of both books, activities of
+// types that move no status before one that does, a move, and one with nothing.
+TEST_F(OsnovnaSredstvaDb, CelaFirmaKaoPojedinacno) {
+    const int prva =
+        id(S("INSERT INTO Amortizacione_Poreske_Grupe (Va_Id, Ampgr_Red_Br, Ampgr_Naziv, "
+             "Ampgr_Stopa) VALUES (1, 1, 'I', 10) RETURNING Ampgr_Id"));
+    const int druga =
+        id(S("INSERT INTO Amortizacione_Poreske_Grupe (Va_Id, Ampgr_Red_Br, Ampgr_Naziv, "
+             "Ampgr_Stopa) VALUES (2, 2, 'II', 15) RETURNING Ampgr_Id"));
+    clsOS_BUS os;
+    QList<int> sredstva;
+    for (int i = 0; i < 4; ++i) {
+        OsnovnoSredstvo z = sredstvo(QString::number(200 + i), 3 + i, 1234.56 + i, 99.99 * i);
+        z.lngAmpgrId = i % 2 == 0 ? prva : druga;
+        sredstva << os.Dodaj(z, false, false);
+        ASSERT_GT(sredstva.back(), 0);
+    }
+    const int a = sredstva[0], b = sredstva[1], c = sredstva[2];
+    aktivnost(a, nabavka, oj1, d(2024, 3, 1), 2, 333.33, 0, 0, true);
+    aktivnost(a, rashod, oj1, d(2024, 9, 1), 1, 0, 3.33, 0.99, true);
+    aktivnost(a, gasenje, oj1, d(2025, 1, 10), 0, 0, 0, 0, true);
+    aktivnost(a, nabavka, oj1, d(2025, 2, 1), 1, 10.01, 0, 0, true);
+    obracun(a, oj1, 2024, 1, 12, 10.33, true);
+    obracun(a, 0, 2025, 1, 3, 7.77, true);  // no unit: the asset's
+    obracun(a, oj1, 2025, 4, 6, 1.11, false);
+    obracun(b, oj1, 2024, 1, 6, 5.55, true);
+    obracun(b, oj2, 2024, 7, 12, 4.44, true);
+    premesti(b, oj1, oj2, d(2024, 7, 1), 1, 300.00, 50.50);
+    aktivnost(c, gasenje, oj1, d(2024, 5, 5), 0, 0, 0, 0, false);
+    // A posted tax line of a and an unposted one of c.
+    for (const auto& [zaSredstvo, proknjizeno] : {std::pair{a, -1}, std::pair{c, 0}}) {
+        const int z = id(S("INSERT INTO Zaglavlja_Obracuna_OS (Kom_Id, Zoos_Knjigovodstveni, "
+                           "Zoos_Poreski, Zoos_Proknjizeno) VALUES (1, 0, -1, :p) "
+                           "RETURNING Zoos_Id"),
+                         {{S("p"), proknjizeno}});
+        Sql::izvrsi(db(),
+                    S("INSERT INTO Stavke_Obracuna_OS (Zoos_Id, Os_Id, Soos_Od, Soos_Do, "
+                      "Soos_Amortizacija) VALUES (:z, :o, :od, :do, 123.456)"),
+                    {{S("z"), z},
+                     {S("o"), zaSredstvo},
+                     {S("od"), d(2024, 1, 1)},
+                     {S("do"), d(2024, 12, 31)}});
+    }
+
+    clsSOOS_DAL dal;
+    for (const QDateTime& dan : {d(2024, 6, 30), d(2024, 12, 31), d(2025, 12, 31)}) {
+        SCOPED_TRACE(dan.toString(S("yyyy-MM-dd")).toStdString());
+        std::map<std::pair<int, int>, std::array<double, 3>> poJedinici;
+        RecordSet st = dal.IzlistajStanjeZaObracun(dan);
+        ASSERT_TRUE(st.IsOpen());
+        for (; !st.Eof(); st.MoveNext())
+            poJedinici[{st.value(0).toInt(), st.value(1).toInt()}] = {
+                st.value(2).toDouble(), st.value(3).toDouble(), st.value(4).toDouble()};
+        std::map<int, RecordSet> poreski;
+        RecordSet pv = dal.IzlistajPoreskoStanje(dan, 3);
+        ASSERT_TRUE(pv.IsOpen());
+        EXPECT_EQ(pv.RecordCount(), 4);
+        for (; !pv.Eof(); pv.MoveNext()) {
+            ASSERT_TRUE(os.VidiPoreski(pv.Fields(S("Os_Id")).Value().toInt(), dan));
+            for (const char* k : {"Kolicina", "Nabavna_Vrednost", "Otpisana_Vrednost",
+                                  "Trenutna_Vrednost", "Stos_Id", "Ampgr_Stopa"})
+                EXPECT_EQ(pv.Fields(QLatin1String(k)).Value().toDouble(), broj(os.rsJedno, k)) << k;
+        }
+        if (dan == d(2025, 12, 31)) {
+            // The line without unit is the asset's unit's; the move takes its share.
+            EXPECT_TRUE(blizu(poJedinici[{a, oj1}][2], 12 * 10.33 + 3 * 7.77 - 0.99));
+            EXPECT_TRUE(blizu(poJedinici[{b, oj1}][2], 99.99 + 6 * 5.55 - 50.50));
+            EXPECT_TRUE(blizu(poJedinici[{b, oj2}][2], 6 * 4.44 + 50.50));
+            EXPECT_TRUE(blizu(poJedinici[{b, oj2}][1], 300.00));
+            ASSERT_TRUE(os.VidiPoreski(a, dan));  // the posted tax line alone
+            EXPECT_TRUE(blizu(broj(os.rsJedno, "Otpisana_Vrednost"), 123.456 - 0.99));
+        }
+        EXPECT_EQ(dal.IzlistajPoreskoStanje(dan, 1).RecordCount(), 2);
+        EXPECT_EQ(dal.IzlistajPoreskoStanje(dan, 2).RecordCount(), 2);
+        for (const int s : sredstva)
+            for (const int oj : {oj1, oj2}) {
+                SCOPED_TRACE(QString::number(oj).toStdString());
+                ASSERT_TRUE(os.Vidi(s, dan, oj));
+                const auto i = poJedinici.find({s, oj});
+                const std::array<double, 3> v =
+                    i == poJedinici.end() ? std::array<double, 3>{} : i->second;
+                EXPECT_EQ(broj(os.rsJedno, "Kolicina"), std::trunc(v[0]));
+                EXPECT_TRUE(blizu(broj(os.rsJedno, "Nabavna_Vrednost"), v[1]));
+                EXPECT_TRUE(blizu(broj(os.rsJedno, "Otpisana_Vrednost"), v[2]));
+            }
+    }
+
+    // Today's list against each view; the latest accounting lines.
+    ASSERT_TRUE(os.IzlistajZaObracun());
+    RecordSet& lista = os.rsLista;
+    ASSERT_EQ(lista.RecordCount(), 4);
+    for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext()) {
+        const int s = lista.Fields(S("Os_Id")).Value().toInt();
+        ASSERT_TRUE(os.Vidi(s, QDateTime(), 0));
+        for (const char* k : {"Kolicina", "Nabavna_Vrednost", "Otpisana_Vrednost",
+                              "Trenutna_Vrednost", "Stos_Amortizacija", "Oj_Id_Trenutna"})
+            EXPECT_EQ(broj(lista, k), broj(os.rsJedno, k)) << k;
+    }
+    std::map<int, QDate> zadnji;
+    RecordSet z = dal.IzlistajDatumeZadnjegObracuna();
+    for (; !z.Eof(); z.MoveNext()) zadnji[z.value(0).toInt()] = z.value(1).toDateTime().date();
+    for (const int s : sredstva)
+        EXPECT_EQ(zadnji.count(s) ? zadnji[s] : QDate(), dal.DajDatumZadnjegObracuna(s).date());
+    EXPECT_EQ(zadnji[a], QDate(2025, 6, 30));  // unposted lines count
 }
 
 // Three pieces with cents, one moved with its share: each unit holds its part, unit 0 all.
