@@ -1,5 +1,6 @@
 #include "core/Registracija.h"
 
+#include "core/Posta.h"
 #include "core/firme/Registracija.h"
 #include "core/jezici/Registracija.h"
 #include "core/modBaza.h"
@@ -45,6 +46,9 @@ void Registruj() {
     jezici::Registruj();
     racunari::Registruj();
     registrujMeni();
+    // Mail goes out through the SMTP settings of "klijent.ini".
+    posta::postaviPostu(
+        [](const QString& ini) { return posta::NovaSmtpPosta(posta::CitajPodesavanja(ini)); });
 }
 
 }  // namespace zorel::core

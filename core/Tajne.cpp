@@ -345,4 +345,14 @@ QString SkloniLozinku(const QString& konString) {
     return s;
 }
 
+QString SkloniVrednostLozinke(const QString& lozinka) {
+    if (lozinka.isEmpty() || JeReferencaLozinke(lozinka)) return lozinka;
+    QHash<QString, QString> lozinke = procitajLozinke();
+    const QString token =
+        kPocetakReference + QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('}');
+    lozinke.insert(token, lozinka);
+    upisiLozinke(lozinke);
+    return token;
+}
+
 }  // namespace zorel::Tajne

@@ -34,6 +34,8 @@ QString VratiLozinku(const QString& uneto, const QString& sacuvano);
 // The string with each password that is not yet a reference moved into that file and replaced
 // by its reference. Greska when the file cannot be written.
 QString SkloniLozinku(const QString& konString);
+// One password moved into that file: its reference (an empty password stays empty).
+QString SkloniVrednostLozinke(const QString& lozinka);
 // A password value as a connection uses it: a reference gives the password kept for it (empty
 // when this workstation has none), anything else is returned as it is.
 QString OtkrijLozinku(const QString& vrednost);

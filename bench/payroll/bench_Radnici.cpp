@@ -10,6 +10,7 @@
 //   a small run: --radnika=50 --meseci=3 --plata=20)
 // Last, "Napravi plate" of the bulk gross bases (PravljenjePlata.cpp).
 // Then the salary register of a run with its postings (RegistarPlata.cpp).
+// Then the HTML pay slips of a run (IzvozListica.cpp).
 
 #include "app/Moduli.h"
 #include "bench/Velicina.h"
@@ -18,6 +19,7 @@
 #include "bench/payroll/GodisnjeListe.h"
 #include "bench/payroll/IsplateFL.h"
 #include "bench/payroll/IzvozIMS.h"
+#include "bench/payroll/IzvozListica.h"
 #include "bench/payroll/Krediti.h"
 #include "bench/payroll/ObrasciPlata.h"
 #include "bench/payroll/Plate.h"
@@ -176,8 +178,9 @@ int main(int argc, char** argv) {
         const bool obrasci = bench::meriObrascePlata(m);
         const bool godisnje = bench::meriGodisnjeListe(m);
         const bool registar = bench::meriRegistarPlata(m);
+        const bool listici = bench::meriIzvozListica(m);
         return bench::meriKredite(m) && plate && doprinosi && virmani && isplate && ims &&
-               pravljenje && obrasci && godisnje && registar;
+               pravljenje && obrasci && godisnje && registar && listici;
     });
     benchmark::Shutdown();
     return rez;

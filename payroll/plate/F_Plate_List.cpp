@@ -353,8 +353,6 @@ void F_Plate_List::SviListici() {
     Prvi();
 }
 
-void F_Plate_List::IzvozListicaUHTML() { modMetod::MeniNijeDefinisan(); }
-
 void F_Plate_List::UExcel() {
     Registar::UExcel();
     Prvi();
