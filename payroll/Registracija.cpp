@@ -18,6 +18,7 @@
 #include "payroll/plate/Pre_Plate_Po_Periodu.h"
 #include "payroll/stampa/rptM4Pomocni.h"
 #include "payroll/stampa/rptMUN.h"
+#include "payroll/stampa/rptOPJ.h"
 #include "payroll/stampa/rptObrasciPlata.h"
 #include "payroll/stampa/rptPDV.h"
 #include "payroll/stampa/rptPlataGodisnja.h"
@@ -109,6 +110,7 @@ void Registruj() {
     registrujKreditnePlanove();
     registrujIsplateFL();
     registrujProcedureMUNK();
+    registrujProcedureOPJ();
     registrujObracune();
     registrujKredite();
     registrujProcedureRadi();
@@ -164,6 +166,14 @@ void Registruj() {
                           QStringLiteral("Odstampaj_PDV_Stari"),
                           QStringLiteral("Odstampaj_OPJ_Jan_2005"),
                           QStringLiteral("Odstampaj_OPJ_Specifikaciju"),
+                          QStringLiteral("Odstampaj_OPJ_1"),
+                          QStringLiteral("Odstampaj_OPJ_2"),
+                          QStringLiteral("Odstampaj_OPJ_3"),
+                          QStringLiteral("Odstampaj_OPJ_4"),
+                          QStringLiteral("Odstampaj_OPJ_5"),
+                          QStringLiteral("Odstampaj_OPJ_Specifikaciju_Po_Obracunu"),
+                          QStringLiteral("Odstampaj_Specifikaciju_Uz_OPJ"),
+                          QStringLiteral("Odstampaj_Specifikaciju_Uz_OPJ2"),
                           QStringLiteral("Odstampaj_OD_Specifikaciju"),
                           QStringLiteral("Odstampaj_OD_Novi_Radnici"),
                           QStringLiteral("Odstampaj_OD_Novi_Osnivaci"),
@@ -188,6 +198,7 @@ void Registruj() {
     rptPlate::registruj();
     rptPDV::registruj();
     rptObrasciPlata::registruj();
+    rptOPJ::registruj();
     rptMUN::registruj();
     rptPlataGodisnja::registruj();
     rptM4Pomocni::registruj();

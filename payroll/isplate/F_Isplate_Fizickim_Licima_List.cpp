@@ -9,6 +9,7 @@
 #include "data/Tekst.h"
 #include "data/modFont.h"
 #include "masterdata/osobe/F_FL_Izbor.h"
+#include "payroll/clsStampa.h"
 #include "payroll/isplate/F_Isplate_Fizickim_Licima_Det.h"
 #include "payroll/isplate/F_Isplate_Fizickim_Licima_Kartica.h"
 #include "payroll/isplate/F_Isplate_Fizickim_Licima_Sel.h"
@@ -107,9 +108,8 @@ void F_Isplate_Fizickim_Licima_List::napraviMenije() {
     QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "tlbPojedinacno", "2. Pojedinacno", [this] { StampajJedan(); });
-    const auto nedefinisano = [] { modMetod::MeniNijeDefinisan(); };
     stavkaMenija(stampa, "tlbMUNK", "3. M-UN", [this] { StampajMUNK(); });
-    stavkaMenija(stampa, "tlbOPJSvi", "4. OPJ", nedefinisano);
+    stavkaMenija(stampa, "tlbOPJSvi", "4. OPJ", [this] { StampajOPJ(); });
     stavkaMenija(stampa, "tlbZarade", "5. Virmani - za zarade",
                  [this] { StampajVirmaneZaIsplate(); });
     stavkaMenija(stampa, "tlbDoprinosi", "6. Virmani - porezi i doprinosi",
@@ -426,6 +426,16 @@ void F_Isplate_Fizickim_Licima_List::Kartica() {
     k.lngFlId = fl;
     k.strFl = DajTekstPolja(StavkeRegistra::vrednost(gridStavki(), "Fl_Naziv"));
     Modalno::PrikaziModalno(&k);
+}
+
+void F_Isplate_Fizickim_Licima_List::StampajOPJ() {
+    if (tekuciRed() < 0) return;
+    const int opj = int(DajBrojPolja(vrednost(s("Vifl_OPJ"))));
+    if (opj < 1 || opj > 8) return;
+    clsStampa st;
+    const QByteArray clan = "Odstampaj_OPJ_" + QByteArray::number(opj);
+    if (!QMetaObject::invokeMethod(&st, clan.constData(), Q_ARG(int, tekuciId())))
+        modMetod::MeniNijeDefinisan();
 }
 
 }  // namespace zorel

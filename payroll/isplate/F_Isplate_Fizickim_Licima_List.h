@@ -52,6 +52,8 @@ class F_Isplate_Fizickim_Licima_List : public Registar {
     Q_INVOKABLE void HalkomVirmaniZaDoprinose();
     // The MUN-K report of the current batch, the employment asked when it has both kinds.
     Q_INVOKABLE void StampajMUNK();
+    // The OPJ form (1 to 8) the current batch's payment type names; any other prints nothing.
+    Q_INVOKABLE void StampajOPJ();
 
     int tekuciId() const;
     RecordSet& rsStavke();

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace zorel {
 
@@ -82,6 +83,29 @@ class clsIsplateFizickimLicima {
     // The batch's payments for the OPJ forms and the MUN-K list; an error leaves rsLista as it
     // was, silently.
     void Izlistaj_OPJ(int lngZiflId, int lngOpsId, int lngZaposleni);
+
+    // The tax returns of a batch (ObrasciOPJ.cpp). The builders read the batch on a private
+    // instance and leave the lines (Rbr, Opis, Iznos, Uplatni_Racun; amounts as doubles, texts
+    // in YUSCII) in rsLista; false for a batch without items, a missing required template or an
+    // error (reported). A template missing is not shown here: its message is in porukeOPJ for
+    // the print to show. OPJ-1 returns its own rows (closed after an error).
+    QStringList porukeOPJ;
+    RecordSet Izlistaj_OPJ_1(int lngZiflId);
+    static RecordSet NoviRsOPJ_1();  // the empty rows of OPJ-1 in the layout's order
+    bool IzlistajOPJ2(int lngZiflId, int intZap);
+    bool IzlistajOPJ2_NOVA(const QDateTime& dtOd, const QDateTime& dtDo, int intZap, int lngIflId);
+    bool IzlistajOPJ3(int lngZiflId, int intZap);
+    bool IzlistajOPJ4(int lngZiflId);
+    bool IzlistajOPJ5(int lngZiflId);
+    // The tax by municipality (Red_Br, Sifra, Naziv, Iznos) of a batch, or of a payment type
+    // over a period, into rsLista; an error leaves rsLista as it was, silently.
+    void IzlistajOPJSpecifikacijuPoObracunu(int lngZiflId, int intZap);
+    void IzlistajSpecifikacijuZaOPJ(int lngViflId, const QDateTime& dtOd, const QDateTime& dtDo);
+    double DajOporeziviIznosOPJ(const QDateTime& dtOd, const QDateTime& dtDo, int intZap,
+                                int lngIflId);
+    double IzracunajOporeziviIznosOPJ(double dblIznos, int intZap, double dblPIO,
+                                      double dblZdravstvo, double dblPorez,
+                                      double dblProcenatNormiranja, double dblBrutoKoeficijent);
 
     // The rows of the printed payment orders of a batch, into rsVirmani: the payouts
     // (FL_PREZIME, FL_IME, Ifl_Iznos, Tr_Broj, V_Sifra_Placanja, V_Broj_Modela,

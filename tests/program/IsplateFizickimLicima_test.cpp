@@ -161,4 +161,61 @@ TEST_F(ProgramIsplateFLDb, VirmaniIMUNKRegistra) {
     Modalno::postaviRukovaoca({});
 }
 
+// "4. OPJ" prints the form the batch's payment type names, 1 to 5, in the viewer and asks for
+// the specification; the five layouts and the specification's procedures by name.
+TEST_F(ProgramIsplateFLDb, OPJRegistra) {
+    for (const char* p :
+         {"s_Isplate_Fizickim_Licima_OPJ_Spec_Po_Obracunu", "s_Isplate_Fizickim_Licima_OPJ_Spec"})
+        EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
+    for (const char* r : {"rptOPJ_1", "rptOPJ_2", "rptOPJ_3", "rptOPJ_4", "rptOPJ_5"})
+        EXPECT_NE(report::nadjiIzvestaj(s(r)), nullptr) << r;
+    std::vector<QString> prikazane;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        prikazane.push_back(o->objectName());
+        if (o->objectName() == QLatin1String("F_Isplate_Fizickim_Licima_Sel"))
+            o->setProperty("blnSelektovati", true);
+        return 0;
+    });
+    const int fl =
+        broj(s("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Peric', 'Ana') RETURNING "
+               "Fl_Id"));
+    const int tr =
+        broj(s("INSERT INTO Tekuci_Racuni (Tr_Broj) VALUES ('840-1-1') RETURNING Tr_Id"));
+    for (int opj = 1; opj <= 5; ++opj) {
+        SCOPED_TRACE(opj);
+        Sql::izvrsi(db(), s("DELETE FROM Isplate_Fizickim_Licima"));
+        Sql::izvrsi(db(), s("DELETE FROM Zag_Isplate_Fizickim_Licima"));
+        const int vrsta = broj(
+            s("INSERT INTO Vrste_Isplata_Fizickim_Licima (Vifl_NAZIV, Vifl_Bruto_Koeficijent, "
+              "Vifl_Porez, Vifl_Granica, Vifl_OPJ, Vifl_OPJ_Grupa) VALUES (:n, 1.25, 20, 100, :o, "
+              "1) RETURNING Vifl_Id"),
+            {{s("n"), s("Vrsta ") + QString::number(opj)}, {s("o"), opj}});
+        for (const char* n : {"Porez (VOI)", "Porez (VOI) - Nezaposleni"})
+            Sql::izvrsi(db(),
+                        s("INSERT INTO Virmani (Vv_Id, Tr_Id, Vifl_Id) SELECT Vv_Id, :t, :v FROM "
+                          "Vrste_Virmana WHERE Vv_NAZIV = :n"),
+                        {{s("t"), tr}, {s("v"), vrsta}, {s("n"), s(n)}});
+        const int z =
+            broj(s("INSERT INTO Zag_Isplate_Fizickim_Licima (Kom_Id, Vifl_Id, Zifl_Red_Br, "
+                   "Zifl_Datum) VALUES (1, :v, 1, :d) RETURNING Zifl_Id"),
+                 {{s("v"), vrsta}, {s("d"), QDateTime(QDate(Sat::danas().year(), 1, 2), {})}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Isplate_Fizickim_Licima (Zifl_Id, Kom_Id, Vifl_Id, Fl_Id, "
+                      "Ifl_Red_Br, Ifl_Kolicina, Ifl_Iznos, Ifl_Zaposlen) VALUES (:z, 1, :v, :f, "
+                      "1, 1, 3333.27, 0)"),
+                    {{s("z"), z}, {s("v"), vrsta}, {s("f"), fl}});
+        F_Isplate_Fizickim_Licima_List f;
+        f.Show();
+        ASSERT_EQ(f.tekuciId(), z);
+        prikazane.clear();
+        poruke.poruke.clear();
+        f.findChild<QAction*>(QLatin1String("tlbOPJSvi"))->trigger();
+        EXPECT_EQ(prikazane, std::vector<QString>{s("Izv_Opsti")});
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s("Štampa specifikacije?"));
+        f.close();
+    }
+    Modalno::postaviRukovaoca({});
+}
+
 }  // namespace
