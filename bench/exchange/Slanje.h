@@ -5,5 +5,7 @@
 namespace zorel::bench {
 
 bool slanje(const Motor& m);
+// Receiving at the agency at size (bench_Prijem.cpp).
+bool prijem(const Motor& m);
 
 }  // namespace zorel::bench

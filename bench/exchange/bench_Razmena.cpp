@@ -210,5 +210,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     zorel::RegistrujModule();
     return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::uvoz) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::slanje);
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::slanje) +
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijem);
 }

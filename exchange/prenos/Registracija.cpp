@@ -52,6 +52,7 @@ void Registruj() {
                                           s("PrenosOdPoslovneJediniceNaServerZaPrenos")}});
     modMetod::registruj(s("Izb_Za_Prenos"), {[] { return new Izb_Za_Prenos; }, {s("Show")}});
     clsPrenos::registrujPisce();
+    clsPrenos::registrujPrijemnike();
     postaviRazgovor();
 }
 

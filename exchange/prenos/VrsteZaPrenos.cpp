@@ -90,4 +90,25 @@ const Pisac* pisac(const QString& oznaka) {
     return i == pisci().constEnd() ? nullptr : &i.value();
 }
 
+namespace {
+QHash<QString, Prijemnik>& prijemnici() {
+    static QHash<QString, Prijemnik> h;
+    return h;
+}
+}  // namespace
+
+Prijemnik postaviPrijemnika(const QString& oznaka, Prijemnik p) {
+    Prijemnik staro = prijemnici().value(oznaka);
+    if (p)
+        prijemnici().insert(oznaka, std::move(p));
+    else
+        prijemnici().remove(oznaka);
+    return staro;
+}
+
+const Prijemnik* prijemnik(const QString& oznaka) {
+    const auto i = prijemnici().constFind(oznaka.trimmed());
+    return i == prijemnici().constEnd() ? nullptr : &i.value();
+}
+
 }  // namespace zorel::prenos

@@ -48,4 +48,11 @@ Pisac postaviPisca(const QString& oznaka, Pisac p);
 // nullptr when the code has none.
 const Pisac* pisac(const QString& oznaka);
 
+// The receivers that take a record of a code in as a local document, registered by code: the
+// new local id, 0 when there is nothing to take in, -1 after a failure (or Greska). A code
+// without one is never taken in.
+using Prijemnik = std::function<int(clsPrenos& p)>;
+Prijemnik postaviPrijemnika(const QString& oznaka, Prijemnik p);
+const Prijemnik* prijemnik(const QString& oznaka);
+
 }  // namespace zorel::prenos

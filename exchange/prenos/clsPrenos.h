@@ -8,8 +8,10 @@
 #include "core/Izbori.h"
 #include "data/RecordSet.h"
 #include "exchange/prenos/ZapisPrenosa.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -72,6 +74,8 @@ class clsPrenos : public QObject {
     void NapuniListuZaPrenos();
     // The writers of this class, registered under their codes.
     static void registrujPisce();
+    // The receivers of this class ("UR", "AUR", "IR", "AIR", "MENJ"), registered by code.
+    static void registrujPrijemnike();
 
     // The id steps: true when this side's ids are set.
     bool PostavljanjeIDova();
@@ -124,6 +128,28 @@ class clsPrenos : public QObject {
     // The document type of that code on the transfer database.
     int DajDokIdNaServeru(const QString& strOznaka);
 
+    // Takes a transfer record in as a local document of its kind: -1 when one was made and the
+    // record marked taken in (Zprn_Preneto, Zprn_Agn_Ident), 0 otherwise (marked already, no
+    // receiver for its code, nothing to take in, failure). The document and the mark go in as
+    // one unit: the mark is set under the row's lock just before the local commit, and only on
+    // a record carrying neither mark; a failed local commit clears it again.
+    Q_INVOKABLE bool PrenosDokumentaUAgenciju(int lngZprnId);
+    // Posts a transfer record's values straight into a new local voucher through the code's
+    // first scheme: -1 when posted (Zprn_Proknjizeno set the same way), 0 otherwise.
+    Q_INVOKABLE bool ProknjizavanjeDokumentaUAgenciju(int lngZprnId, int srv_lngKomId,
+                                                      bool blnOtvoriti);
+    // The voucher from the values in rsSlista: its id, 0 when nothing was posted (no scheme,
+    // every sum 0, a failure: nothing written). With blnKnjizenjeIzPrenosa a scheme line's
+    // stock location is matched to the sending firm's location of the same ordinal; lngZknId
+    // other than 0 is not supported (0 is returned).
+    // With blnOtvoriti the new voucher's offer to open it is left in OdlukaKnjizenja, for the
+    // caller (FinansijskoKnjizenje::Odluci).
+    int Proknjizi_U_Finansijsko(const QString& strDokOznaka, int lngZprnId, const QString& strBrDok,
+                                const QDateTime& datDatum, int lngZknId, bool blnOtvoriti,
+                                const QString& strSufiks, const QDateTime& datDatumKnjizenja,
+                                bool blnKnjizenjeIzPrenosa, int srv_lngKomId);
+    FinansijskoKnjizenje::Odluka OdlukaKnjizenja;
+
   protected:
     // The openings of the transfer connection; each puts a new connection on cnPrenos (its
     // schema applied) and sets strKonekcijaZaPrenos. False after the failure messages.
@@ -144,8 +170,44 @@ class clsPrenos : public QObject {
     int PosaljiIzlazniRacun(int lngZirId, bool blnStavke);
     void PosaljiIzlazneRacuneZaPeriod(const QDateTime& dtOd, const QDateTime& dtDo);
 
+    // Receivers: the new local document's id; 0 when there is nothing to take in (after its
+    // message); -1 after "Greska prilikom prenosa!!!". Each writes its document in one local
+    // transaction that also carries the record's mark.
+    int PrenesiUlazniRacun();
+    int PrenesiAvansniUlazniRacun();
+    int PrenesiIzlazniRacun();
+    int PrenesiAvansniIzlazniRacun();
+    int PrenesiMenjacnicu();
+
   private:
     struct Kes;
+    struct Prijem;
+    // The local transaction of one receiver: `pisi` writes the document (its id, raising Greska
+    // on any failure) and the mark goes with the commit; -1 after the failure message.
+    int uJediniciPrijema(const std::function<int()>& pisi);
+    // A receiver's message, shown once its transaction ended (at once outside a taking-in).
+    void porukaPrijema(const QString& tekst);
+    // The local stock location of the first value with a Zlg_Id (created when missing), 0 when
+    // none.
+    int lagerIzVrednosti();
+    QString napomenaPrijema() const;
+    // The local counterpart of the sending business unit, 0 when a whole firm sent.
+    int jedinicaPrijema();
+    // The local partner of a transfer partner (0 for none); one that cannot be had fails the
+    // taking-in.
+    int partnerPrijema(int plIdPrenos);
+    Prijem* prijem_ = nullptr;
+    int zprnId_ = 0;         // the record being taken in or posted
+    QHash<int, int> sheme_;  // the first scheme of each document type, read once
+    bool shemeUcitane_ = false;
+    QHash<int, RecordSet> linijeSheme_;  // the lines of each scheme used, read once
+    QHash<QString, int> dokumentiPrijema_;
+    // Transfer ids mapped to local partners and cost types: those of committed units, and those
+    // of the unit in progress (kept only once it committed).
+    QHash<int, int> partneriPrijema_, tipoviPrijema_, noviPartneri_, noviTipovi_;
+    void zavrsiJedinicu(bool potvrdjena);
+    // The local cost type: -1 for none; a failed look-up fails the taking-in.
+    int tipPrijema(int turIdPrenos);
     static const Razgovor& razgovor();
     bool DokumentSePrenosi(const QString& strOznaka, bool* blnStavke);
     void IzlistajZaPrenosNaServerZaPrenos(const QString& strProcedura, const QDateTime& dtOd,

@@ -132,6 +132,8 @@ int clsTipUlaznogRacuna::NadjiTurIdUAgenciji(int turIdPrenos) {
     if (turIdPrenos <= 0) return -1;
     rsJedno = RecordSet();
     VidiNaServeruZaPrenos(turIdPrenos);
+    // A read that failed is no missing type: 0, nothing made.
+    if (!rsJedno.IsOpen()) return 0;
     if (!procitajTip(rsJedno).ima) return -1;
     const int id = NadjiTurIdPoOznaci(procitajTip(rsJedno).oznaka, false);
     if (id > 0) return id;

@@ -42,7 +42,8 @@ class clsTipUlaznogRacuna {
     // The local type copied to the transfer database: its id there, 0 after an error report.
     int NapraviTipTroskaNaServeruZaPrenos(int lngTurId, int lngAgnId);
     // The main database's id of the transfer database's type, made here (without an account)
-    // when its mark is missing; -1 for no type or an empty mark.
+    // when its mark is missing; -1 for no type or an empty mark; 0 when the transfer database's
+    // type could not be read (nothing made).
     int NadjiTurIdUAgenciji(int lngTurIdPrenos);
     // The transfer database's type copied here without an account: its id, 0 after an error.
     int NapraviTipTroskaUAgenciji(int lngTurIdPrenos);

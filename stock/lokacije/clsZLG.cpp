@@ -397,7 +397,8 @@ int clsZLG::NadjiZlgIdUAgenciji(int idPrenos, const QString&) {
     if (idPrenos < 1) return 0;
     if (!PostaviSvojstvaZaPrenos(idPrenos)) return 0;
     const int nadjen = NadjiZlgIdPoRednomBroju(lngRbr, false, 0);
-    if (nadjen > 0) return nadjen;
+    // A look-up that failed (0) is no missing location: nothing is created.
+    if (nadjen >= 0) return nadjen;
     return NapraviLagerUAgenciji(idPrenos);
 }
 

@@ -49,6 +49,13 @@ TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
     EXPECT_FALSE(modBaza::cnPrenos().isOpen());
     // The outgoing invoices' writer and every kind's listing procedure.
     EXPECT_NE(prenos::pisac(s("IR")), nullptr);
+    // The receivers by code, none for a code only posted; both receiving members by name.
+    for (const char* o : {"UR", "AUR", "IR", "AIR", "MENJ"})
+        EXPECT_NE(prenos::prijemnik(s(o)), nullptr) << o;
+    EXPECT_EQ(prenos::prijemnik(s("RN")), nullptr);
+    for (const char* m :
+         {"PrenosDokumentaUAgenciju(int)", "ProknjizavanjeDokumentaUAgenciju(int,int,bool)"})
+        EXPECT_GE(clsPrenos::staticMetaObject.indexOfMethod(m), 0) << m;
     for (const prenos::VrstaZaPrenos& v : prenos::vrsteZaPrenos())
         EXPECT_TRUE(KatalogProcedura::postoji(prenos::imeListe(v))) << v.oznaka;
 

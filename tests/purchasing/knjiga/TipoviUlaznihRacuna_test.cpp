@@ -4,6 +4,8 @@
 #include "purchasing/knjiga/TipoviUlaznihRacuna.h"
 #include "core/Modalno.h"
 #include "core/modBaza.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
@@ -121,6 +123,16 @@ TEST_F(TipoviUlaznihRacunaDb, PodudaranjePoOznaciUObaSmera) {
     const int noviLokalni = t.NadjiTurIdUAgenciji(prenosM9);
     EXPECT_GT(noviLokalni, lokalniM2);
     EXPECT_EQ(t.NadjiTurIdUAgenciji(prenosM9), noviLokalni);
+    // A read of the transfer database's type that fails is no missing type: 0, nothing made.
+    {
+        const int tipova = polje(db(), "SELECT COUNT(*) FROM Tipovi_Ulaznih_Racuna", 0).toInt();
+        const Procedura stara =
+            KatalogProcedura::zameni(s("s_Tipovi_Ulaznih_Racuna_Vidi"),
+                                     [](PozivProcedure&) { throw Greska(s("Baza"), s("prekid")); });
+        EXPECT_EQ(t.NadjiTurIdUAgenciji(prenosM9), 0);
+        KatalogProcedura::zameni(s("s_Tipovi_Ulaznih_Racuna_Vidi"), stara);
+        EXPECT_EQ(polje(db(), "SELECT COUNT(*) FROM Tipovi_Ulaznih_Racuna", 0).toInt(), tipova);
+    }
     EXPECT_EQ(polje(db(), "SELECT COALESCE(Kon_Id, 0) FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i",
                     noviLokalni)
                   .toInt(),

@@ -2,6 +2,8 @@
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -268,6 +270,39 @@ TEST_F(LagerDb, KopijeIzmedjuBaza) {
     EXPECT_EQ(z.NadjiZlgIdPoRednomBroju(9, true, 7), naServeru);
     EXPECT_EQ(z.NadjiZlgIdPoRednomBroju(99, true, 7), -1);
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A failed search for the local twin is no missing location: the taking-in gets 0 after the
+// search's report and no second location is made; once the search works again the twin is found.
+TEST_F(LagerDb, NeuspelaPretragaNePraviLager) {
+    sesija().strKonekcijaZaPrenos =
+        QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
+    const QSqlDatabase prenos = modBaza::vezaZaPrenos(false);
+    Shema::primeni(prenos);
+    test::dodajFirmu(prenos, 7);
+    const int udaljeni =
+        Sql::skalar(prenos, QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, "
+                                           "Zlg_Naziv) VALUES (7, 5, 'Peti') RETURNING "
+                                           "Zlg_Id"))
+            .toInt();
+    const int peti = lager(5, "Lokalni peti");
+    const auto broj = [&] {
+        return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Zag_Lag")).toInt();
+    };
+    const int pre = broj();
+    clsZLG z;
+    {
+        const Procedura stara = KatalogProcedura::zameni(
+            QStringLiteral("s_Zag_Lag_Nadji_Po_Rednom_Broju"), [](PozivProcedure&) {
+                throw Greska(QStringLiteral("Baza"), QStringLiteral("prekid"));
+            });
+        EXPECT_EQ(z.NadjiZlgIdUAgenciji(udaljeni), 0);
+        KatalogProcedura::zameni(QStringLiteral("s_Zag_Lag_Nadji_Po_Rednom_Broju"), stara);
+    }
+    EXPECT_EQ(broj(), pre);
+    EXPECT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(z.NadjiZlgIdUAgenciji(udaljeni), peti);
+    EXPECT_EQ(broj(), pre);
 }
 
 // The register: change and delete do nothing on a system location; a location in use is not
