@@ -8,7 +8,6 @@ const QStringList& NajavljenaImena() {
         // Forms and classes.
         QStringLiteral("F_Aktivnosti_OS_Lista"),
         QStringLiteral("F_Cene_Za_Vuleka"),
-        QStringLiteral("F_M4_List"),
         // Asked for by the outgoing invoice book's correspondence entry; no subsystem brings it.
         QStringLiteral("F_Predmeti_Lista"),
         QStringLiteral("Pre_DPU"),

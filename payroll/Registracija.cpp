@@ -11,13 +11,16 @@
 #include "payroll/clsStampa.h"
 #include "payroll/isplate/Registracija.h"
 #include "payroll/obracuni/F_Obracuni_Plata_List.h"
+#include "payroll/plate/F_M4_List.h"
 #include "payroll/plate/F_Plate_Det.h"
 #include "payroll/plate/F_Plate_List.h"
 #include "payroll/plate/F_Plate_Pravljenje.h"
 #include "payroll/plate/F_Stavke_Plata_List.h"
 #include "payroll/plate/Pre_Plate_Po_Periodu.h"
+#include "payroll/stampa/rptM4.h"
 #include "payroll/stampa/rptM4Pomocni.h"
 #include "payroll/stampa/rptMUN.h"
+#include "payroll/stampa/rptODNovi.h"
 #include "payroll/stampa/rptOPJ.h"
 #include "payroll/stampa/rptObrasciPlata.h"
 #include "payroll/stampa/rptPDV.h"
@@ -126,6 +129,7 @@ void Registruj() {
     modMetod::registruj(s("F_Plate_List"), {[] { return new F_Plate_List; }, {s("Show")}});
     modMetod::registruj(s("Pre_Plate_Po_Periodu"),
                         {[] { return new Pre_Plate_Po_Periodu; }, {s("Show")}});
+    modMetod::registruj(s("F_M4_List"), {[] { return new F_M4_List; }, {s("Show")}});
     modMetod::registruj(s("F_Obracuni_Plata_List"),
                         {[] { return new F_Obracuni_Plata_List; }, {s("Show")}});
     registrujGrupneKredite();
@@ -177,6 +181,9 @@ void Registruj() {
                           QStringLiteral("Odstampaj_OD_Specifikaciju"),
                           QStringLiteral("Odstampaj_OD_Novi_Radnici"),
                           QStringLiteral("Odstampaj_OD_Novi_Osnivaci"),
+                          QStringLiteral("Odstampaj_OD_Novi"),
+                          QStringLiteral("Odstampaj_OD_Stari"),
+                          QStringLiteral("Odstampaj_OD_NoviXX"),
                           QStringLiteral("Odstampaj_OD_1"),
                           QStringLiteral("Odstampaj_NZ_1"),
                           QStringLiteral("Odstampaj_MUN_K_Opsti"),
@@ -199,9 +206,11 @@ void Registruj() {
     rptPDV::registruj();
     rptObrasciPlata::registruj();
     rptOPJ::registruj();
+    rptODNovi::registruj();
     rptMUN::registruj();
     rptPlataGodisnja::registruj();
     rptM4Pomocni::registruj();
+    rptM4::registruj();
     registrujProcedureStampe();
     Shema::registruj({s("payroll.stampa"), 99, s(":/payroll/stampa/schema.sql"), {}});
 }

@@ -15,6 +15,7 @@
 namespace zorel {
 class clsStampaProba;
 class clsStampaProbaOD;
+class clsStampaLinijeOD;
 }  // namespace zorel
 
 namespace zorel {
@@ -121,6 +122,16 @@ class clsStampa : public QObject {
     Q_INVOKABLE void Odstampaj_OD_Novi_Radnici(int& Op_Id);
     Q_INVOKABLE void Odstampaj_OD_Novi_Osnivaci();
     Q_INVOKABLE void Odstampaj_OD_Novi_Osnivaci(int& Op_Id);
+    // The PP OD return of a run (rptODNovi) for its founders or its other employees in a viewer
+    // shown without waiting; 0 asks for the run and receives the one chosen. Refused before
+    // anything without the firm's enterprise kind, a rate element or the run's minimum wage.
+    Q_INVOKABLE void Odstampaj_OD_Novi(int& lngOpId, bool& blnOsnivaci);
+    // The earlier layout on rptODNovi: its own 57 lines, amounts unrounded, the differences of a
+    // cumulative run only; the viewer waits.
+    Q_INVOKABLE void Odstampaj_OD_Stari(int& lngOpId, bool& blnOsnivaci);
+    // The variant layout on rptODNovi: its own 66 lines, 7. and 8.x the month less this run,
+    // the payee accounts looked up for 11.x and again for 14.x; the viewer does not wait.
+    Q_INVOKABLE void Odstampaj_OD_NoviXX(int& lngOpId, bool& blnOsnivaci);
     // Form OD-1 (rptOD1): the wage compensations paid for other payers, the base split per
     // salary between maternity and sick leave over 30 days, contributions at the scheme's
     // rates; 0 asks for the run and receives the one chosen.
@@ -168,6 +179,7 @@ class clsStampa : public QObject {
   private:
     friend class clsStampaProba;
     friend class clsStampaProbaOD;
+    friend class clsStampaLinijeOD;
 
     // The lines of the OD form into rsStavkeOD (RedBr, Opis, AOP; amounts and Racun Null); the
     // set is expected closed.

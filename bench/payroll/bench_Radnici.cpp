@@ -21,6 +21,7 @@
 #include "bench/payroll/IzvozIMS.h"
 #include "bench/payroll/IzvozListica.h"
 #include "bench/payroll/Krediti.h"
+#include "bench/payroll/M4.h"
 #include "bench/payroll/ObrasciPlata.h"
 #include "bench/payroll/Plate.h"
 #include "bench/payroll/PravljenjePlata.h"
@@ -179,8 +180,9 @@ int main(int argc, char** argv) {
         const bool godisnje = bench::meriGodisnjeListe(m);
         const bool registar = bench::meriRegistarPlata(m);
         const bool listici = bench::meriIzvozListica(m);
+        const bool m4 = bench::meriM4(m);
         return bench::meriKredite(m) && plate && doprinosi && virmani && isplate && ims &&
-               pravljenje && obrasci && godisnje && registar && listici;
+               pravljenje && obrasci && godisnje && registar && listici && m4;
     });
     benchmark::Shutdown();
     return rez;

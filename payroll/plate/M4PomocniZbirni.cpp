@@ -151,6 +151,26 @@ std::vector<OsobaM4> osobe(const QSqlDatabase& db, const ElementiM4& e, int komI
     return l;
 }
 
+// The five groups of one person (gross, net, contributions, sick leave, its contributions),
+// each by month and for the year.
+std::array<std::array<QVariant, 13>, 5> koloneOsobe(const OsobaM4& o, double faktor) {
+    std::array<std::array<QVariant, 13>, 5> k;
+    for (std::size_t m = 0; m < 13; ++m) {
+        const Zbir& bol = o.sume.bolovanje[m];
+        const Zbir sd = bol ? Zbir(*bol * faktor) : Zbir();
+        Zbir b = o.sume.osnovica[m];
+        if (b) *b -= bol.value_or(0);
+        Zbir d = o.sume.pio[m];
+        if (d) *d = 2 * *d - sd.value_or(0);
+        k[0][m] = poljeM4(b);
+        k[1][m] = poljeM4(o.sume.neto[m]);
+        k[2][m] = poljeM4(d);
+        k[3][m] = poljeM4(bol);
+        k[4][m] = poljeM4(sd);
+    }
+    return k;
+}
+
 }  // namespace
 
 RecordSet NoviRsM4PomocniZbirni() {
@@ -169,26 +189,24 @@ RecordSet M4PomocniZbirni(const QSqlDatabase& db, RecordSet& shema, int komId, i
     for (const OsobaM4& o : osobe(db, e, komId, godina, osnivaci)) {
         QVector<QVariant> red{o.naziv};
         red.reserve(1 + 5 * 13);
-        std::array<QVariant, 13> neto, doprinosi, bruto, bolovanje, doprinosiBolovanje;
-        for (std::size_t m = 0; m < 13; ++m) {
-            const Zbir& bol = o.sume.bolovanje[m];
-            const Zbir sd = bol ? Zbir(*bol * faktor) : Zbir();
-            Zbir b = o.sume.osnovica[m];
-            if (b) *b -= bol.value_or(0);
-            Zbir d = o.sume.pio[m];
-            if (d) *d = 2 * *d - sd.value_or(0);
-            bruto[m] = poljeM4(b);
-            neto[m] = poljeM4(o.sume.neto[m]);
-            doprinosi[m] = poljeM4(d);
-            bolovanje[m] = poljeM4(bol);
-            doprinosiBolovanje[m] = poljeM4(sd);
-        }
-        for (const auto* g : {&bruto, &neto, &doprinosi, &bolovanje, &doprinosiBolovanje})
-            for (const QVariant& v : *g) red.push_back(v);
+        for (const auto& g : koloneOsobe(o, faktor))
+            for (const QVariant& v : g) red.push_back(v);
         rs.dodajRed(std::move(red));
     }
     rs.zavrsiUcitavanje();
     return rs;
+}
+
+std::vector<GodisnjiZbirM4> M4GodisnjiZbirovi(const QSqlDatabase& db, RecordSet& shema, int komId,
+                                              int godina, bool osnivaci) {
+    const ElementiM4 e = elementiSheme(shema);
+    const double faktor = 2 * e.procenat / 100;
+    std::vector<GodisnjiZbirM4> l;
+    for (const OsobaM4& o : osobe(db, e, komId, godina, osnivaci)) {
+        const auto k = koloneOsobe(o, faktor);
+        l.push_back({o.radId, {k[0][12], k[2][12], k[3][12], k[4][12]}});
+    }
+    return l;
 }
 
 void registrujProcedureM4PomocneZbirne() {

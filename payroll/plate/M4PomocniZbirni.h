@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace zorel::payroll {
 
@@ -29,6 +30,15 @@ RecordSet NoviRsM4PomocniZbirni();
 // year of birth (none first), then by employment.
 RecordSet M4PomocniZbirni(const QSqlDatabase& db, RecordSet& shema, int komId, int godina,
                           bool osnivaci);
+
+// The year's totals of the same persons by employment: the "Ukupno" of gross, contributions,
+// sick leave and its contributions, as the summary gives them (Null for an empty sum).
+struct GodisnjiZbirM4 {
+    int radId = 0;
+    std::array<QVariant, 4> ukupno;
+};
+std::vector<GodisnjiZbirM4> M4GodisnjiZbirovi(const QSqlDatabase& db, RecordSet& shema, int komId,
+                                              int godina, bool osnivaci);
 
 void registrujProcedureM4PomocneZbirne();
 

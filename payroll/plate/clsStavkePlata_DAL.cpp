@@ -146,10 +146,9 @@ double clsStavkePlata_DAL::DajVrednostDoprinosa(int lngOpId, const QString& strE
                                                 double dblDonjaGranica, double dblGornjaGranica,
                                                 bool blnOsnivaci, bool blnKumulativno) {
     return prijavi(kIzvorStavkeDal, "DajVrednostDoprinosa", 0.0, [&] {
-        return double(
-            dba_.RunSPReturnInt(s("s_Stavke_Plata_Daj_Vrednost_Doprinosa"),
-                                doprinosaDal(lngOpId, strElement, dblDonjaGranica, dblGornjaGranica,
-                                             blnOsnivaci, blnKumulativno)));
+        return dba_.RunSPReturnDouble(s("s_Stavke_Plata_Daj_Vrednost_Doprinosa"),
+                                      doprinosaDal(lngOpId, strElement, dblDonjaGranica,
+                                                   dblGornjaGranica, blnOsnivaci, blnKumulativno));
     });
 }
 
@@ -158,10 +157,9 @@ double clsStavkePlata_DAL::DajVrednostDoprinosaBezTekuceg(int lngOpId, const QSt
                                                           double dblGornjaGranica, bool blnOsnivaci,
                                                           bool blnKumulativno) {
     return prijavi(kIzvorStavkeDal, "DajVrednostDoprinosaBezTekuceg", 0.0, [&] {
-        return double(
-            dba_.RunSPReturnInt(s("s_Stavke_Plata_Daj_Vrednost_Doprinosa_Bez_Tekuceg"),
-                                doprinosaDal(lngOpId, strElement, dblDonjaGranica, dblGornjaGranica,
-                                             blnOsnivaci, blnKumulativno)));
+        return dba_.RunSPReturnDouble(s("s_Stavke_Plata_Daj_Vrednost_Doprinosa_Bez_Tekuceg"),
+                                      doprinosaDal(lngOpId, strElement, dblDonjaGranica,
+                                                   dblGornjaGranica, blnOsnivaci, blnKumulativno));
     });
 }
 

@@ -42,7 +42,7 @@ class clsStavkePlata_DAL {
     double DajOsnovicuPoStruci(int lngOpId, const QString& strElement, int lngSssId,
                                double dblDonjaGranica, double dblGornjaGranica, bool blnOsnivaci,
                                bool blnKumulativno);
-    // Read as a whole number.
+    // With its paras; the forms round it.
     double DajVrednostDoprinosa(int lngOpId, const QString& strElement, double dblDonjaGranica,
                                 double dblGornjaGranica, bool blnOsnivaci, bool blnKumulativno);
     double DajVrednostDoprinosaBezTekuceg(int lngOpId, const QString& strElement,

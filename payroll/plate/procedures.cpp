@@ -24,6 +24,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
 #include "payroll/Registracija.h"
+#include "payroll/plate/M4Lista.h"
 #include "payroll/plate/M4PomocniZbirni.h"
 #include "payroll/plate/Plata.h"
 
@@ -232,6 +233,7 @@ void registrujPlate() {
     registrujProcedurePlata();
     registrujProcedureStavkiPlata();
     registrujProcedureM4PomocneZbirne();
+    registrujProceduruM4();
     dokument::prijavi(opisPlate());
 }
 

@@ -16,7 +16,7 @@
 // - s_Stavke_Plata_Daj_Vrednost_Po_Struci: the element's sum over those salaries;
 //   _Daj_Osnovicu_Po_Struci: their contribution base ("OSNOVICA_DOPRINOSI") instead.
 // - s_Stavke_Plata_Daj_Vrednost_Doprinosa: the element's sum over the salaries whose gross
-//   ("UKUPNA_BRUTO_ZARADA") lies in the band, as a whole number; _Bez_Tekuceg leaves the run out.
+//   ("UKUPNA_BRUTO_ZARADA") lies in the band, with its paras; _Bez_Tekuceg leaves the run out.
 // - Cumulative: over the firm's runs from January of the run's year up to its month, else the
 //   run alone (without the run: the other runs of its month).
 // - s_Stavke_Plata_Daj_Broj_Radnika_Po_Tipu: the run's salaries whose employment has every flag
@@ -140,8 +140,7 @@ void doprinosaStavki(PozivProcedure& p, bool bezTekuceg) {
     Sql::Vezivanja v;
     const QString runs = obracuniStavki(p, bezTekuceg, v);
     const QString u = opsegStavki(p, "bruto", false, v);
-    p.postaviIzlaz(
-        int(std::lround(dinaraIz(zbirStavki(p, s("COALESCE(SUM(q.v), 0)"), runs, u, v)))));
+    p.postaviIzlaz(dinaraIz(zbirStavki(p, s("COALESCE(SUM(q.v), 0)"), runs, u, v)));
 }
 
 // The employment's element in the other runs of the month calculated on or before the date.

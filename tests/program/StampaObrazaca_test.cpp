@@ -1,10 +1,11 @@
 // The assembled program and the statutory forms of a payroll run: the members are declared
 // entry points, off the list of names to come, with their layouts and procedures; from the menu
-// each asks for the run (none chosen prints and says nothing) and the OD form's entry points
-// answer "Meni nije definisan" while its print is not there.
+// each asks for the run (none chosen prints and says nothing); the OD form first wants the
+// firm's enterprise kind.
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "tests/program/MeniProcesi.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/OdgovoriIzbora.h"
@@ -35,14 +36,15 @@ class ProgramStampaObrazacaDb : public test::BazaTest {
 
 TEST_F(ProgramStampaObrazacaDb, ClanoviSuUlazi) {
     const QStringList ulazi = modMetod::Ulazi(S("clsStampa"));
-    for (const char* clan : {"Odstampaj_OPJ_Jan_2005", "Odstampaj_OPJ_Specifikaciju",
-                             "Odstampaj_OD_Specifikaciju", "Odstampaj_OD_Novi_Radnici",
-                             "Odstampaj_OD_Novi_Osnivaci", "Odstampaj_OD_1", "Odstampaj_NZ_1"}) {
+    for (const char* clan :
+         {"Odstampaj_OPJ_Jan_2005", "Odstampaj_OPJ_Specifikaciju", "Odstampaj_OD_Specifikaciju",
+          "Odstampaj_OD_Novi_Radnici", "Odstampaj_OD_Novi_Osnivaci", "Odstampaj_OD_Novi",
+          "Odstampaj_OD_Stari", "Odstampaj_OD_NoviXX", "Odstampaj_OD_1", "Odstampaj_NZ_1"}) {
         SCOPED_TRACE(clan);
         EXPECT_TRUE(ulazi.contains(QLatin1String(clan)));
         EXPECT_FALSE(modMetod::NajavljenaImena().contains(S("clsStampa.") + QLatin1String(clan)));
     }
-    for (const char* r : {"rptOPJ_Jan_2005", "rptOPJ_Spec", "rptOD1", "rptNZ1"})
+    for (const char* r : {"rptOPJ_Jan_2005", "rptOPJ_Spec", "rptOD1", "rptNZ1", "rptODNovi"})
         EXPECT_TRUE(report::nadjiIzvestaj(QLatin1String(r))) << r;
     for (const char* p :
          {"s_Obracuni_Plata_OPJ_Iznosi", "s_Obracuni_Plata_OPJ_Broj_Plata",
@@ -53,7 +55,7 @@ TEST_F(ProgramStampaObrazacaDb, ClanoviSuUlazi) {
 }
 
 // The menu's "Obrasci" entries and the run's forms ask for the run; cancelled, nothing is
-// printed or said. The OD form's entry points say the menu is not defined.
+// printed or said. The OD form without the firm's enterprise kind says so and asks nothing.
 TEST_F(ProgramStampaObrazacaDb, IzMenijaPitaZaObracun) {
     test::OdgovoriIzbora izbori;
     for (const char* naziv : {"Specifikacija uz OD obrazac", "Obrazac NZ-1"})
@@ -69,9 +71,22 @@ TEST_F(ProgramStampaObrazacaDb, IzMenijaPitaZaObracun) {
         poruke.poruke.clear();
         modMetod::PokreniMetod(S("clsStampa"), QLatin1String(clan), 0, 0);
         ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, S("Meni nije definisan"));
+        EXPECT_EQ(poruke.poruke[0].tekst, S("Vrsta preduze}a nije uneta!"));
     }
     EXPECT_EQ(izbori.prikazane.size(), 5u);
+    const int vpr =
+        Sql::skalar(db(), S("INSERT INTO Podvrste_Pravnih_Lica (Vpr_NAZIV) VALUES ('DOO') "
+                            "RETURNING Vpr_Id"))
+            .toInt();
+    Sql::izvrsi(db(),
+                S("UPDATE Pravna_Lica SET Vpr_Id = :v WHERE Pl_Id = (SELECT Pl_Id FROM "
+                  "Komitenti WHERE Kom_Id = 1)"),
+                {{S("v"), vpr}});
+    poruke.poruke.clear();
+    for (const char* clan : {"Odstampaj_OD_Novi_Radnici", "Odstampaj_OD_Novi_Osnivaci"})
+        modMetod::PokreniMetod(S("clsStampa"), QLatin1String(clan), 0, 0);
+    EXPECT_EQ(izbori.prikazane, std::vector<QString>(7, S("F_Obracun_Plata_Izbor")));
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "tests/payroll/plate/Plate.h"
 #include "tests/support/OdgovoriIzbora.h"
+#include "ui/report/Izv_Opsti.h"
 
+#include <QApplication>
 #include <algorithm>
 #include <map>
 
@@ -314,8 +316,32 @@ TEST_F(RegistarObracunaDb, ObrasciTekucegObracuna) {
                   0);
         EXPECT_FALSE(tekstovi().contains(S("Meni: Meni nije definisan")));
     }
-    f.Obrazac("Odstampaj_OD_Novi_Radnici");
-    EXPECT_EQ(tekstovi(), QStringList{S("Meni: Meni nije definisan")});
+    // The OD form of the run in a viewer of its own: the firm's kind and the run's minimum wage
+    // given, every payee account missing.
+    const int vpr =
+        id("INSERT INTO Podvrste_Pravnih_Lica (Vpr_NAZIV) VALUES ('DOO') RETURNING Vpr_Id");
+    Sql::izvrsi(db(),
+                S("UPDATE Pravna_Lica SET Vpr_Id = :v WHERE Pl_Id = (SELECT Pl_Id FROM "
+                  "Komitenti WHERE Kom_Id = 1)"),
+                {{S("v"), vpr}});
+    Sql::izvrsi(db(),
+                S("INSERT INTO Najmanje_Zarade (Op_Id, Sss_Id, Nz_Iznos) SELECT MIN(Op_Id), "
+                  "(SELECT MIN(Sss_Id) FROM Stepen_Skolske_Spreme), 40000 FROM Obracuni_Plata"));
+    for (const char* clan : {"Odstampaj_OD_Novi_Radnici", "Odstampaj_OD_Novi_Osnivaci"}) {
+        SCOPED_TRACE(clan);
+        izbori.prikazane.clear();
+        f.Obrazac(clan);
+        EXPECT_TRUE(izbori.prikazane.empty());
+        EXPECT_EQ(tekstovi(), QStringList(6, S("OD: Nemate uplatni ra~un!")));
+        int pregleda = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<Izv_Opsti*>(w); p && p->isVisible()) {
+                ++pregleda;
+                p->close();
+            }
+        EXPECT_EQ(pregleda, 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
