@@ -21,12 +21,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("clsStampa.Odstampaj_Bilans_Stanja_Za_Brokere"),
         QStringLiteral("clsStampa.Odstampaj_Bilans_Uspeha"),
         QStringLiteral("clsStampa.Odstampaj_Bilans_Uspeha_Za_Brokere"),
-        QStringLiteral("clsStampa.Odstampaj_PPP_1"),
-        QStringLiteral("clsStampa.Odstampaj_PPP_2"),
-        QStringLiteral("clsStampa.Odstampaj_PPP_2_Elektronski"),
-        QStringLiteral("clsStampa.Odstampaj_PPP_3"),
-        QStringLiteral("clsStampa.Odstampaj_PPP_3_Elektronski"),
-        QStringLiteral("clsStampa.Odstampaj_PPP_4"),
         QStringLiteral("clsStampa.Odstampaj_PPP_Pojedinacni"),
     };
     return imena;

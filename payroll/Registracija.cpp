@@ -24,6 +24,7 @@
 #include "payroll/stampa/rptOPJ.h"
 #include "payroll/stampa/rptObrasciPlata.h"
 #include "payroll/stampa/rptPDV.h"
+#include "payroll/stampa/rptPPP.h"
 #include "payroll/stampa/rptPlataGodisnja.h"
 #include "payroll/stampa/rptPlate.h"
 #include "payroll/virmani/F_Virmani_Doprinosi.h"
@@ -50,6 +51,7 @@ void registrujObracune();
 void registrujKredite();
 void registrujKreditnePlanove();
 void registrujProcedureStampe();
+void registrujProcedurePPP();
 
 namespace {
 
@@ -201,7 +203,15 @@ void Registruj() {
                           QStringLiteral("PrikaziInternoTrebovanjeZaMagacionera"),
                           QStringLiteral("PrikaziPrometPoPlatnimKarticama"),
                           QStringLiteral("PrikaziGradjevinskiIzvod"),
-                          QStringLiteral("PrikaziPoslatuPostu")}});
+                          QStringLiteral("PrikaziPoslatuPostu"),
+                          QStringLiteral("Odstampaj_PPP_1"),
+                          QStringLiteral("Odstampaj_PPP_2"),
+                          QStringLiteral("Odstampaj_PPP_3"),
+                          QStringLiteral("Odstampaj_PPP_4"),
+                          QStringLiteral("Odstampaj_PPP_2_Elektronski"),
+                          QStringLiteral("Odstampaj_PPP_2_Elekronski"),
+                          QStringLiteral("Odstampaj_PPP_3_Elektronski"),
+                          QStringLiteral("Odstampaj_PPP_3_Elektonski")}});
     rptPlate::registruj();
     rptPDV::registruj();
     rptObrasciPlata::registruj();
@@ -211,6 +221,8 @@ void Registruj() {
     rptPlataGodisnja::registruj();
     rptM4Pomocni::registruj();
     rptM4::registruj();
+    rptPPP::registruj();
+    registrujProcedurePPP();
     registrujProcedureStampe();
     Shema::registruj({s("payroll.stampa"), 99, s(":/payroll/stampa/schema.sql"), {}});
 }

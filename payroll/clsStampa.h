@@ -143,6 +143,22 @@ class clsStampa : public QObject {
     Q_INVOKABLE void Odstampaj_NZ_1();
     Q_INVOKABLE void Odstampaj_NZ_1(int& Op_Id);
 
+    // The yearly PPP return on paper: part I the payer with the recipient count, parts II and
+    // III the recipients of a year chosen (employed, paid outside employment), part IV blank.
+    Q_INVOKABLE void Odstampaj_PPP_1();
+    Q_INVOKABLE void Odstampaj_PPP_2();
+    Q_INVOKABLE void Odstampaj_PPP_3();
+    Q_INVOKABLE void Odstampaj_PPP_4();
+    // Parts II and III as files for electronic filing (code page 1250, CR LF lines); the second
+    // names run the same commands.
+    Q_INVOKABLE void Odstampaj_PPP_2_Elektronski();
+    Q_INVOKABLE void Odstampaj_PPP_2_Elekronski();
+    Q_INVOKABLE void Odstampaj_PPP_3_Elektronski();
+    Q_INVOKABLE void Odstampaj_PPP_3_Elektonski();
+    // "PIB;owner JMBG;registration number;year;" of the active firm's legal person; the owner's
+    // JMBG for subkind 7 with an owner only.
+    QString DajZaglavljeZaPPPElektornski(int lngGodina);
+
     // The sales of a period as text files for outside firms (CR LF lines, code page 1250): the
     // IMS buyers, goods and turnover, and the turnover of the producer whose tax number the
     // system parameter "DADEZARI PIB" holds. A cancelled period or file writes nothing; a

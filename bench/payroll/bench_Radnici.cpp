@@ -23,6 +23,7 @@
 #include "bench/payroll/Krediti.h"
 #include "bench/payroll/M4.h"
 #include "bench/payroll/ObrasciPlata.h"
+#include "bench/payroll/PPP.h"
 #include "bench/payroll/Plate.h"
 #include "bench/payroll/PravljenjePlata.h"
 #include "bench/payroll/RegistarPlata.h"
@@ -181,8 +182,9 @@ int main(int argc, char** argv) {
         const bool registar = bench::meriRegistarPlata(m);
         const bool listici = bench::meriIzvozListica(m);
         const bool m4 = bench::meriM4(m);
+        const bool ppp = bench::meriPPP(m);
         return bench::meriKredite(m) && plate && doprinosi && virmani && isplate && ims &&
-               pravljenje && obrasci && godisnje && registar && listici && m4;
+               pravljenje && obrasci && godisnje && registar && listici && m4 && ppp;
     });
     benchmark::Shutdown();
     return rez;
