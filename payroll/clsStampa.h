@@ -88,7 +88,7 @@ class clsStampa : public QObject {
     Q_INVOKABLE void Odstampaj_PDV(int Zop_Id);
     Q_INVOKABLE void Odstampaj_PDV_Stari();
 
-    // The OPJ return of a run (rptOPJ_Jan_2005) and its specification by municipality
+    // The OPJ return of a run (rptOPJ_Jan_2005) and its breakdown by municipality
     // (rptOPJ_Spec) in the viewer; 0 asks for the run. A build of the lines that failed has
     // reported its error and prints nothing.
     Q_INVOKABLE void Odstampaj_OPJ_Jan_2005();

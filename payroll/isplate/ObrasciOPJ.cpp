@@ -1,7 +1,7 @@
 // The tax returns PP OPJ-1 to OPJ-5 of a batch of payments to natural persons: the batch read on
 // a private instance, the sums N (and NN), the gross B and the taxable O, the payee accounts
 // from the payment-order templates by kind name, and each form's lines; the municipality
-// specification's data and the taxable amount of one payment.
+// breakdown's data and the taxable amount of one payment.
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/Zaokruzi.h"

@@ -1,4 +1,4 @@
-// The procedures of the municipality specification of the OPJ forms: per municipality of the
+// The procedures of the municipality breakdown of the OPJ forms: per municipality of the
 // recipients (Fizicka_Lica.Ops_Id) the tax of the payments, for each payment type its rate on
 // the taxable amount of the type's sum there (unrounded); rows by municipality name, numbered.
 #include "data/KatalogProcedura.h"

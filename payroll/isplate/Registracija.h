@@ -13,7 +13,7 @@ void registrujIsplateFL();
 void registrujProcedureIsplataFL();
 // The MUN-K and OPJ lists, the recipients' municipalities and the printed orders' rows.
 void registrujProcedureMUNK();
-// The municipality specification of the OPJ forms.
+// The municipality breakdown of the OPJ forms.
 void registrujProcedureOPJ();
 // The bindings of a period @Od .. @Do (BezOd, Od, BezDo, Posle): an end not given is open, the
 // last day whole.

@@ -1,5 +1,5 @@
-// The OPJ return of a payroll run with its specification of the tax by municipality, and the
-// health-contribution specification of the OD form on the same layout relabelled.
+// The OPJ return of a payroll run with its breakdown of the tax by municipality, and the
+// health-contribution breakdown of the OD form on the same layout relabelled.
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
 #include "payroll/clsStampa.h"

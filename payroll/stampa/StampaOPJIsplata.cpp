@@ -1,6 +1,6 @@
 // The tax returns PP OPJ-1 to OPJ-5 of a batch of payments to natural persons in the viewer,
-// each followed by the question of its specification of the tax by municipality, and the
-// specifications of a batch, of a payment type and of a form over a period (rptOPJ_Spec).
+// each followed by the question of its breakdown of the tax by municipality, and the
+// breakdowns of a batch, of a payment type and of a form over a period (rptOPJ_Spec).
 #include "core/Izbori.h"
 #include "core/Zaokruzi.h"
 #include "core/modDatumi.h"
@@ -56,7 +56,7 @@ void isplatilacOPJ(report::Izvestaj& r, const stampaPlata::Platilac& f, bool kra
     Postavi(r, "txtSifraDelatnosti", f.sifraDelatnosti);
 }
 
-// The form shown, then the question of the specification.
+// The form shown, then the question of the breakdown.
 void predajSaSpecifikacijomOPJ(clsStampa& st, report::Izvestaj& r, const RecordSet& linije,
                                int ziflId, int zap, double porez) {
     okvirStampe::Predaj(r.slozi(linije), true);

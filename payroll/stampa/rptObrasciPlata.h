@@ -1,6 +1,6 @@
 // The statutory forms of a payroll run: the OPJ return rptOPJ_Jan_2005 (fields Red_Br, Opis,
 // Broj_Zaposlenih, Iznos; the payer's txtFirma, txtMaticniBroj, txtPIB, txtSediste,
-// txtSifraDelatnosti and txtIsplataZaMesec, txtIsplataIzvrsena), the specification rptOPJ_Spec
+// txtSifraDelatnosti and txtIsplataZaMesec, txtIsplataIzvrsena), the breakdown rptOPJ_Spec
 // (its five columns by position: the row's number, Sifra, Naziv, Porez, Doprinos2; Text3,
 // Text2, txtSifraOpstine, txtNazivOpstine, lblPorez, lblNaTeretPoslodavca, txtPIB, txtUkupno,
 // txtUkupnoP), form OD-1 rptOD1 (RedBr, Opis, S_01, S_02, S_03; txtZaMesec, txtDatumIsplate,

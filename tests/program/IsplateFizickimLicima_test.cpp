@@ -162,7 +162,7 @@ TEST_F(ProgramIsplateFLDb, VirmaniIMUNKRegistra) {
 }
 
 // "4. OPJ" prints the form the batch's payment type names, 1 to 5, in the viewer and asks for
-// the specification; the five layouts and the specification's procedures by name.
+// the breakdown; the five layouts and the breakdown's procedures by name.
 TEST_F(ProgramIsplateFLDb, OPJRegistra) {
     for (const char* p :
          {"s_Isplate_Fizickim_Licima_OPJ_Spec_Po_Obracunu", "s_Isplate_Fizickim_Licima_OPJ_Spec"})

@@ -1,6 +1,6 @@
 // The tax returns PP OPJ-1 to OPJ-5 of a batch of payments to natural persons: each form's
 // worked example as a table of lines, the groups, the templates found, missing and falling
-// back, the employment choice, the drawn pages, and the municipality specification of a batch
+// back, the employment choice, the drawn pages, and the municipality breakdown of a batch
 // (rounding, negative rows, the form's tax on the last row) and of a form over a period.
 #include "core/Izbori.h"
 #include "payroll/clsStampa.h"
@@ -186,7 +186,7 @@ TEST_F(OPJIsplataDb, OPJ1) {
     EXPECT_EQ(tekstovi(m, "fldOpis").last(), s("Ukupno obracunati i placeni porez"));
 }
 
-// OPJ-1 with a payout date, and the specification with the form's tax: its rows rounded, the
+// OPJ-1 with a payout date, and the breakdown with the form's tax: its rows rounded, the
 // difference to the form's tax on the last row, "PP OPJ- 1".
 TEST_F(OPJIsplataDb, OPJ1Specifikacija) {
     const int t = tip(1, 1, 1.25, 0, 20, 0, 0, 1000);
@@ -207,7 +207,7 @@ TEST_F(OPJIsplataDb, OPJ1Specifikacija) {
     EXPECT_EQ(tekst(sp, "txtUkupno"), s("583"));
 }
 
-// The batch specification: 1,000.4 and 2,000.5 rounded to 1,000 and 2,000 with the form tax
+// The batch breakdown: 1,000.4 and 2,000.5 rounded to 1,000 and 2,000 with the form tax
 // 3,001 on the last row; a negative row counted, not printed; no tax: one empty row, which
 // stays empty under a form tax that becomes the total.
 TEST_F(OPJIsplataDb, SpecifikacijaObracuna) {
@@ -242,7 +242,7 @@ TEST_F(OPJIsplataDb, SpecifikacijaObracuna) {
     EXPECT_EQ(tekst(*predato[3], "txtUkupno"), s("0"));
 }
 
-// The period specifications: one type as it comes ("PP OPJ-8"); every type of a form merged
+// The period breakdowns: one type as it comes ("PP OPJ-8"); every type of a form merged
 // by municipality code.
 TEST_F(OPJIsplataDb, SpecifikacijaRazdoblja) {
     const int a = tip(3, 2, 1, 0, 10), b = tip(3, 2, 1, 0, 20);

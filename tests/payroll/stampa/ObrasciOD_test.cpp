@@ -1,5 +1,5 @@
 // The OD form's lines and helpers, form OD-1 (the base split per salary, the lines and sums),
-// the OD health specification on the relabelled layout, and form NZ-1 (the wage by its share,
+// the OD health breakdown on the relabelled layout, and form NZ-1 (the wage by its share,
 // the contributions capped at the run's rounded totals, ten rows at least, the salary
 // account), with the NZ-1 rows of the procedure.
 #include "core/Izbori.h"
@@ -205,7 +205,7 @@ TEST_F(OD1Db, Obrazac) {
     EXPECT_EQ(brojGresaka(), 0);
 }
 
-// The OD specification relabelled: the branch's two columns, the totals grouped by thousands.
+// The OD breakdown relabelled: the branch's two columns, the totals grouped by thousands.
 TEST_F(ObrasciODDb, SpecifikacijaOD) {
     struct Osobe : izbori::Prikaz {
         void prikazi(izbori::Dana&) override {}

@@ -1,7 +1,7 @@
 // The OPJ return of a run: its 24 lines over fixture runs (two municipalities, the premium at,
 // above and below the cap, relieved and temporary workers, a salary not posted), the months
 // before and from December 2006, an empty run, the refusals; the printed return and its
-// specification by municipality.
+// breakdown by municipality.
 #include "data/Sql.h"
 #include "payroll/clsStampa.h"
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
@@ -187,7 +187,7 @@ TEST_F(ObrasciOPJDb, StampaPrijave) {
     EXPECT_EQ(brojGresaka(), 1);
 }
 
-// The specification: three municipalities of 10.40 give 11, 10, 10 and the total 31; the
+// The breakdown: three municipalities of 10.40 give 11, 10, 10 and the total 31; the
 // tax column and the total moved 2000 twips right, the second column empty.
 TEST_F(ObrasciOPJDb, StampaSpecifikacije) {
     const int op = obracun(QDate(2011, 6, 1));
