@@ -2,8 +2,8 @@
 // raw query of the same rows (goal within 2 times). The seniority is computed from the list's own
 // rows, as the procedure counts it, not by one procedure call per row.
 //
-// Then the payroll runs and their salaries (Plate.cpp), and the payments to natural persons
-// (IsplateFL.cpp), and the IMS turnover file (IzvozIMS.cpp).
+// Then the PP OD return of a run (ODNovi.cpp), the payroll runs and their salaries (Plate.cpp), and
+// the payments to natural persons (IsplateFL.cpp), and the IMS turnover file (IzvozIMS.cpp).
 //
 //   QT_QPA_PLATFORM=offscreen bench_payroll [benchmark flags] [--radnika=N] [--meseci=N]
 //   [--plata=N] [--motor=SQLite|PostgreSQL] (PostgreSQL: the server ZOREL_TEST_PG names;
@@ -22,6 +22,7 @@
 #include "bench/payroll/IzvozListica.h"
 #include "bench/payroll/Krediti.h"
 #include "bench/payroll/M4.h"
+#include "bench/payroll/ODNovi.h"
 #include "bench/payroll/ObrasciPlata.h"
 #include "bench/payroll/PPP.h"
 #include "bench/payroll/Plate.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         napuni(db, gRadnika);
         benchmark::RunSpecifiedBenchmarks();
         bench::zatvoriGlavnu(db);
+        const bool od = bench::meriODNovi(m);
         const bool plate = bench::meriPlate(m);
         const bool doprinosi = bench::meriDoprinose(m);
         const bool virmani = bench::meriVirmanePlata(m);
@@ -184,7 +186,7 @@ int main(int argc, char** argv) {
         const bool m4 = bench::meriM4(m);
         const bool ppp = bench::meriPPP(m);
         return bench::meriKredite(m) && plate && doprinosi && virmani && isplate && ims &&
-               pravljenje && obrasci && godisnje && registar && listici && m4 && ppp;
+               pravljenje && obrasci && godisnje && registar && listici && m4 && ppp && od;
     });
     benchmark::Shutdown();
     return rez;

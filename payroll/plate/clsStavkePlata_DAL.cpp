@@ -163,6 +163,18 @@ double clsStavkePlata_DAL::DajVrednostDoprinosaBezTekuceg(int lngOpId, const QSt
     });
 }
 
+RecordSet clsStavkePlata_DAL::IzlistajElementePoPlatama(int lngOpId, bool blnKumulativno,
+                                                        bool blnBezTekuceg,
+                                                        const QStringList& elementi) {
+    return prijavi(kIzvorStavkeDal, "IzlistajElementePoPlatama", RecordSet(), [&] {
+        const QString kodovi = elementi.join(u',');
+        return dba_.RunSPReturnRS(s("s_Stavke_Plata_Elementi_Po_Platama"),
+                                  {ceo("@OpId", lngOpId), logicki("@Kumulativno", blnKumulativno),
+                                   logicki("@BezTekuceg", blnBezTekuceg),
+                                   tekst("@Elementi", int(kodovi.size()) + 1, kodovi)});
+    });
+}
+
 int clsStavkePlata_DAL::DajBrojZaposlenihPoTipu(int lngOpId, bool bln80, bool bln100,
                                                 bool blnNepotpuno, bool blnOsnivac,
                                                 bool blnPripravniciDo30, bool blnMladjiOd30,

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace zorel {
@@ -48,6 +49,11 @@ class clsStavkePlata_DAL {
     double DajVrednostDoprinosaBezTekuceg(int lngOpId, const QString& strElement,
                                           double dblDonjaGranica, double dblGornjaGranica,
                                           bool blnOsnivaci, bool blnKumulativno);
+    // Per salary of the runs its founders' flag and each element's sum, of the codes given
+    // (none: every code; s_Stavke_Plata_Elementi_Po_Platama); a failure is reported and gives
+    // no set.
+    RecordSet IzlistajElementePoPlatama(int lngOpId, bool blnKumulativno, bool blnBezTekuceg,
+                                        const QStringList& elementi = {});
     int DajBrojZaposlenihPoTipu(int lngOpId, bool bln80, bool bln100, bool blnNepotpuno,
                                 bool blnOsnivac, bool blnPripravniciDo30, bool blnMladjiOd30,
                                 bool blnInvalidi);

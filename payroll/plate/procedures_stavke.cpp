@@ -19,6 +19,10 @@
 //   ("UKUPNA_BRUTO_ZARADA") lies in the band, with its paras; _Bez_Tekuceg leaves the run out.
 // - Cumulative: over the firm's runs from January of the run's year up to its month, else the
 //   run alone (without the run: the other runs of its month).
+// - s_Stavke_Plata_Elementi_Po_Platama: per salary of the runs (the run, cumulative or the
+//   month's others as above, @BezTekuceg leaving the run out) its founders' flag and the sum of
+//   each element code it has a row of (of @Elementi, codes joined by commas, when given), so
+//   the forms take every band of a run from one read.
 // - s_Stavke_Plata_Daj_Broj_Radnika_Po_Tipu: the run's salaries whose employment has every flag
 //   asked for (80 % and 100 % contributions, part time as fewer than 8 registered hours, founder,
 //   trainee up to 30, younger than 30, disabled).
@@ -247,6 +251,24 @@ void registrujProcedureStavkiPlata() {
                                 [](PozivProcedure& p) { doprinosaStavki(p, false); });
     KatalogProcedura::registruj(s("s_Stavke_Plata_Daj_Vrednost_Doprinosa_Bez_Tekuceg"),
                                 [](PozivProcedure& p) { doprinosaStavki(p, true); });
+    KatalogProcedura::registruj(s("s_Stavke_Plata_Elementi_Po_Platama"), [](PozivProcedure& p) {
+        Sql::Vezivanja v;
+        const QString runs = obracuniStavki(p, p.p(lat("BezTekuceg")).toBool(), v);
+        QStringList kodovi;
+        for (const QString& e : p.pText(lat("Elementi")).split(u',', Qt::SkipEmptyParts)) {
+            kodovi << s(":E%1").arg(kodovi.size());
+            v.push_back({kodovi.back().mid(1), e.trimmed()});
+        }
+        p.vratiSkup(p.upit(
+            s("SELECT p.Plt_Id, r.Rad_Osnivac, sh.Sop_Element, SUM(sp.Splt_Dinara) AS Dinara "
+              "FROM Plate p JOIN Radi r ON r.Rad_Id = p.Rad_Id JOIN Obracuni_Plata o ON o.Op_Id "
+              "= p.Op_Id JOIN Stavke_Plata sp ON sp.Plt_Id = p.Plt_Id JOIN Shema_Obracuna_Plata "
+              "sh ON sh.Sop_Id = sp.Sop_Id WHERE %1 AND %2 GROUP BY p.Plt_Id, r.Rad_Osnivac, "
+              "sh.Sop_Element ORDER BY p.Plt_Id")
+                .arg(runs, kodovi.isEmpty() ? s("sh.Sop_Element IS NOT NULL")
+                                            : s("sh.Sop_Element IN (%1)").arg(kodovi.join(u','))),
+            v));
+    });
     KatalogProcedura::registruj(
         s("s_Stavke_Plata_Daj_Broj_Radnika_Po_Tipu"), [](PozivProcedure& p) {
             QString sql =

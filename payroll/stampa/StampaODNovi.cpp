@@ -11,6 +11,7 @@
 #include "payroll/clsStampa.h"
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
 #include "payroll/obracuni/clsObracunPlata_DAL.h"
+#include "payroll/plate/ElementiPoPlatama.h"
 #include "payroll/plate/clsStavkePlata_DAL.h"
 #include "payroll/stampa/ObrazacStampe.h"
 #include "payroll/stampa/PregledBezCekanja.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -505,18 +507,28 @@ class PopunaOD {
     PopunaOD(const OkvirOD& f, LinijeOD l) : f_(f), l_(std::move(l)) {}
 
     void popuni(const std::vector<KorakOD>& koraci) {
+        elementi_ = QStringList{s("UKUPNA_BRUTO_ZARADA"), s("OSNOVICA_DOPRINOSI")};
+        for (const KorakOD& k : koraci)
+            if (k.element && k.puni != Puni::PoTipu && !elementi_.contains(s(k.element)))
+                elementi_ << s(k.element);
         for (const KorakOD& k : koraci) korak(k);
     }
 
   private:
+    // The salaries of the run (c: cumulative; ranije: the month's earlier runs, cumulative),
+    // read once for every band and element.
+    const ElementiPoPlatama& plate(bool c, bool ranije) {
+        std::optional<ElementiPoPlatama>& e = plate_[std::size_t((ranije || c) * 2 + ranije)];
+        if (!e) e = ElementiPoPlatama::Procitaj(f_.opId, c || ranije, ranije, elementi_);
+        return *e;
+    }
+    // The element's band sums by the gross pay.
     Pojasevi zbirPoPojasu(const QString& el, bool c, bool ranije) {
+        const ElementiPoPlatama& pl = plate(c, ranije);
         Pojasevi v{};
         for (std::size_t i = 0; i < 3; ++i) {
             const auto [donja, gornja] = f_.granice[i];
-            v[i] = dinariPP(
-                ranije ? sd_.DajVrednostDoprinosaBezTekuceg(f_.opId, el, donja, gornja, f_.osnivaci,
-                                                            true)
-                       : sd_.DajVrednostDoprinosa(f_.opId, el, donja, gornja, f_.osnivaci, c));
+            v[i] = dinariPP(pl.Zbir(el, s("UKUPNA_BRUTO_ZARADA"), donja, gornja, f_.osnivaci));
         }
         return v;
     }
@@ -574,8 +586,9 @@ class PopunaOD {
             case Puni::Broj: {
                 Pojasevi v{};
                 for (std::size_t i = 0; i < 3; ++i)
-                    v[i] = sd_.DajBrojZaposlenih(f_.opId, 0, s(k.element), f_.granice[i].first,
-                                                 f_.granice[i].second, f_.osnivaci);
+                    v[i] = plate(false, false)
+                               .Broj(s(k.element), f_.granice[i].first, f_.granice[i].second,
+                                     f_.osnivaci);
                 return upisi(rb, v);
             }
             case Puni::PoTipu:
@@ -633,12 +646,11 @@ class PopunaOD {
                 Pojasevi v{};
                 const QString el = s("UKUPNA_BRUTO_ZARADA");
                 const bool c = k.kumulativno && f_.kumulativno;
+                const ElementiPoPlatama& pl = plate(c, false);
                 for (std::size_t i = 0; i < 3; ++i) {
                     const auto [donja, gornja] = f_.granice[i];
-                    v[i] = k.ranije ? sd_.DajOsnovicuPoStruci(f_.opId, el, 0, donja, gornja,
-                                                              f_.osnivaci, c)
-                                    : sd_.DajVrednostPoStruci(f_.opId, el, 0, donja, gornja,
-                                                              f_.osnivaci, c);
+                    v[i] = pl.Zbir(k.ranije ? s("OSNOVICA_DOPRINOSI") : el, el, donja, gornja,
+                                   f_.osnivaci);
                     if (k.zaokruzi) v[i] = dinariPP(v[i]);
                 }
                 return upisi(rb, v);
@@ -655,9 +667,9 @@ class PopunaOD {
             }
             case Puni::Pojas1:
                 return upisiUkupno(
-                    rb, sd_.DajVrednostPoStruci(f_.opId, s("UKUPNA_BRUTO_ZARADA"), 0,
-                                                f_.granice[0].first, f_.granice[0].second,
-                                                f_.osnivaci, false));
+                    rb, plate(false, false)
+                            .Zbir(s("UKUPNA_BRUTO_ZARADA"), s("UKUPNA_BRUTO_ZARADA"),
+                                  f_.granice[0].first, f_.granice[0].second, f_.osnivaci));
             case Puni::StopaNaUkupnom:
                 if (k.racun) racun(rb, s(k.element));
                 return upisiUkupno(
@@ -688,6 +700,8 @@ class PopunaOD {
     const OkvirOD& f_;
     LinijeOD l_;
     clsStavkePlata_DAL sd_;
+    QStringList elementi_;  // the codes the steps read
+    std::array<std::optional<ElementiPoPlatama>, 4> plate_;
     bool izuzece_ = false;
     Pojasevi tekuca_{}, ranija_{};
 };

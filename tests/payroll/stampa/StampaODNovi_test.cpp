@@ -4,6 +4,7 @@
 // the header, and the refusals before anything.
 #include "data/Sql.h"
 #include "payroll/clsStampa.h"
+#include "payroll/plate/ElementiPoPlatama.h"
 #include "payroll/plate/clsStavkePlata_DAL.h"
 #include "tests/payroll/stampa/Obrasci.h"
 #include "ui/report/Izv_Opsti.h"
@@ -403,6 +404,57 @@ TEST_F(StampaODNoviDb, ZbirDoprinosaSaParama) {
     EXPECT_NEAR(clsStavkePlata_DAL().DajVrednostDoprinosa(op, S("OSNOVICA_DOPRINOSI"), 40000, 0,
                                                           false, false),
                 3.333, 1e-9);
+}
+
+// The bands from one read of the salaries' elements give what the band members give one call a
+// band: the run, cumulative from January, the month's earlier runs; founders apart; a value on
+// a bound; cents and 3.333 × 99.99.
+TEST_F(StampaODNoviDb, PojaseviIzJednogCitanja) {
+    const int januar = run(QDate(2013, 1, 1));
+    zarada(januar, 70000.55, 70000.55, 7350.06, 4305.03);
+    const int prvi = run(QDate(2013, 5, 1));
+    zarada(prvi, 40000, 40000, 4200, 2460);  // on the minimum wage's bound
+    zarada(prvi, 333.27, 333.27, 34.99, 20.5);
+    const int op = run(QDate(2013, 5, 1), 40000, 2);
+    zarada(op, 98765.43, 98765.43, 10370.37, 6074.07);
+    zarada(op, 150000.01, 100000, 10500, 6150);
+    zarada(op, 30000.5, 40000, 4200, 2460, 0, {"Rad_Osnivac"});
+    clsStavkePlata_DAL d;
+    const std::pair<double, double> pojasevi[] = {{40000, 100000}, {0, 40000}, {100000, 0}};
+    for (const char* e : {"UKUPNA_BRUTO_ZARADA", "OSNOVICA_DOPRINOSI", "RADNIK_PIO"}) {
+        const QString el = QString::fromLatin1(e);
+        for (const bool osn : {false, true})
+            for (const auto& [donja, gornja] : pojasevi) {
+                SCOPED_TRACE(testing::Message() << e << " " << osn << " " << donja);
+                const auto zbir = [&](bool c, bool ranije, const QString& po) {
+                    return ElementiPoPlatama::Procitaj(op, c || ranije, ranije)
+                        .Zbir(el, po, donja, gornja, osn);
+                };
+                const QString bruto = S("UKUPNA_BRUTO_ZARADA");
+                for (const bool c : {false, true}) {
+                    EXPECT_NEAR(zbir(c, false, bruto),
+                                d.DajVrednostDoprinosa(op, el, donja, gornja, osn, c), 1e-6);
+                    EXPECT_NEAR(zbir(c, false, el),
+                                d.DajVrednostPoStruci(op, el, 0, donja, gornja, osn, c), 1e-6);
+                    EXPECT_NEAR(ElementiPoPlatama::Procitaj(op, c, false)
+                                    .Zbir(S("OSNOVICA_DOPRINOSI"), el, donja, gornja, osn),
+                                d.DajOsnovicuPoStruci(op, el, 0, donja, gornja, osn, c), 1e-6);
+                }
+                EXPECT_NEAR(zbir(true, true, bruto),
+                            d.DajVrednostDoprinosaBezTekuceg(op, el, donja, gornja, osn, true),
+                            1e-6);
+                EXPECT_EQ(
+                    ElementiPoPlatama::Procitaj(op, false, false).Broj(el, donja, gornja, osn),
+                    d.DajBrojZaposlenih(op, 0, el, donja, gornja, osn));
+            }
+    }
+    // The cumulative sum takes January; the month's earlier run alone 40,333.27.
+    EXPECT_NEAR(ElementiPoPlatama::Procitaj(op, true, false)
+                    .Zbir(S("UKUPNA_BRUTO_ZARADA"), S("UKUPNA_BRUTO_ZARADA"), 0, 0, false),
+                70000.55 + 40000 + 333.27 + 98765.43 + 150000.01, 1e-6);
+    EXPECT_NEAR(ElementiPoPlatama::Procitaj(op, false, true)
+                    .Zbir(S("UKUPNA_BRUTO_ZARADA"), S("UKUPNA_BRUTO_ZARADA"), 0, 0, false),
+                40333.27, 1e-6);
 }
 
 }  // namespace
