@@ -95,14 +95,17 @@ class clsStampa : public QObject {
     Q_INVOKABLE void Odstampaj_OPJ_Jan_2005(int lngOpId);
     Q_INVOKABLE void Odstampaj_OPJ_Specifikaciju();
     Q_INVOKABLE void Odstampaj_OPJ_Specifikaciju(int lngOpId);
-    // The tax returns PP OPJ-1 to OPJ-5 of a batch of payments to natural persons (rptOPJ_1,
-    // landscape, to rptOPJ_5) in the viewer, then "Štampa specifikacije?". A batch without
-    // items (forms 2 to 5), a missing required template or a cancelled choice prints nothing.
+    // The tax returns PP OPJ-1 to OPJ-8 of a batch of payments to natural persons (rptOPJ_1,
+    // landscape, to rptOPJ_8) in the viewer, then "Štampa specifikacije?". A batch without
+    // items (forms 2 to 8), a missing required template or a cancelled choice prints nothing.
     Q_INVOKABLE void Odstampaj_OPJ_1(int lngZiflId);
     Q_INVOKABLE void Odstampaj_OPJ_2(int lngZiflId);
     Q_INVOKABLE void Odstampaj_OPJ_3(int lngZiflId);
     Q_INVOKABLE void Odstampaj_OPJ_4(int lngZiflId);
     Q_INVOKABLE void Odstampaj_OPJ_5(int lngZiflId);
+    Q_INVOKABLE void Odstampaj_OPJ_6(int lngZiflId);
+    Q_INVOKABLE void Odstampaj_OPJ_7(int lngZiflId);
+    Q_INVOKABLE void Odstampaj_OPJ_8(int lngZiflId);
     // The tax of a batch by municipality (rptOPJ_Spec) in whole dinars, reconciled on the last
     // row to the form's tax when that is above 0; of a payment type, and of every type of a
     // form merged by municipality code, over a period.

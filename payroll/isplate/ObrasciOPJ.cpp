@@ -1,4 +1,4 @@
-// The tax returns PP OPJ-1 to OPJ-5 of a batch of payments to natural persons: the batch read on
+// The tax returns PP OPJ-1 to OPJ-8 of a batch of payments to natural persons: the batch read on
 // a private instance, the sums N (and NN), the gross B and the taxable O, the payee accounts
 // from the payment-order templates by kind name, and each form's lines; the municipality
 // breakdown's data and the taxable amount of one payment.
@@ -92,15 +92,25 @@ struct ObracunOPJ {
         const double p = j("Vifl_Procenat_Normiranja");
         return p > 0 ? rOPJ(b * (100 - p) / 100) : b;
     }
+    void ucitajSablone() {
+        if (sabloniUcitani) return;
+        clsVirman v;
+        v.Izlistaj();
+        sabloni = v.rsLista;
+        sabloniUcitani = true;
+    }
+    // Whether the type has any template.
+    bool imaSablona(int viflId) {
+        ucitajSablone();
+        if (!sabloni.IsOpen()) return false;
+        for (sabloni.MoveFirst(); !sabloni.Eof(); sabloni.MoveNext())
+            if (int(nzOPJ(sabloni, "Vifl_Id")) == viflId) return true;
+        return false;
+    }
     // The account of the first template of the type with the first name found; nothing found:
     // nullopt. Values are compared, never put into a filter text.
     std::optional<QString> racunNaloga(int viflId, std::initializer_list<QString> nazivi) {
-        if (!sabloniUcitani) {
-            clsVirman v;
-            v.Izlistaj();
-            sabloni = v.rsLista;
-            sabloniUcitani = true;
-        }
+        ucitajSablone();
         if (!sabloni.IsOpen()) return std::nullopt;
         for (const QString& naziv : nazivi) {
             for (sabloni.MoveFirst(); !sabloni.Eof(); sabloni.MoveNext()) {
@@ -128,6 +138,7 @@ QString sufiksOPJ(bool zaposleni) { return zaposleni ? s(" - Zaposleni") : s(" -
 template <class F>
 bool gradiOPJ(clsIsplateFizickimLicima& c, const char* clan, int ziflId, bool rbrCeo, F&& linije) {
     c.porukeOPJ.clear();
+    c.upozorenjaOPJ.clear();
     return Prijavljeno(kIzvorObrazacaOPJ, clan, false, [&] {
         ObracunOPJ o;
         if (!o.ucitaj(ziflId)) return false;
@@ -498,6 +509,179 @@ bool clsIsplateFizickimLicima::IzlistajOPJ5(int lngZiflId) {
         redOPJ(rs, "7.", s("Porez na dohodak gra|ana (3.x ") + st + s("%)"), g == 2,
                porez * opor / 100, racunPoreza);
         redOPJ(rs, "8.", s("Iznos za isplatu (6.-7.)"), g == 2, n);
+        return true;
+    });
+}
+
+bool clsIsplateFizickimLicima::IzlistajOPJ6(int lngZiflId, int lngZaposleni) {
+    return gradiOPJ(*this, "IzlistajOPJ6", lngZiflId, false, [&](ObracunOPJ& o, RecordSet& rs) {
+        const bool zap = lngZaposleni == 1;
+        const double n = o.c.DajZbirnoPoObracunu(lngZiflId, lngZaposleni);
+        const int tipBatcha = int(o.z("Vifl_Id"));
+        const std::optional<QString> t = o.racunNaloga(
+            int(o.j("Vifl_Id")), {s("Porez (VOI)") + sufiksOPJ(zap), s("Porez (VOI)")});
+        if (!t) {
+            upozorenjaOPJ << s(
+                "Niste uneli virmane za porez. Treba 3 virmana: zaposleni, "
+                "nezaposleni i svi!");
+            return false;
+        }
+        const std::optional<double> pn = mozdaOPJ(o.c.rsJedno, "Vifl_Procenat_Normiranja");
+        const std::optional<double> porez = mozdaOPJ(o.c.rsJedno, "Vifl_Porez");
+        const std::optional<double> pio = mozdaOPJ(o.c.rsJedno, "Vifl_Doprinos");
+        const std::optional<double> zdr = mozdaOPJ(o.c.rsJedno, "Vifl_Doprinos_Zdravstvo");
+        QString pioRacun;
+        if (zap) {
+            const std::optional<QString> pz =
+                o.racunNaloga(tipBatcha, {s("Doprinos za PIO (VOI) - Zaposleni")});
+            if (!pz) {
+                porukeOPJ << s("Niste uneli virman za doprinosa za PIO za zaposlene!");
+                return false;
+            }
+            pioRacun = *pz;
+        } else {
+            const std::optional<QString> pnRacun =
+                o.racunNaloga(tipBatcha, {s("Doprinos za PIO (VOI) - Nezaposleni")});
+            // Missing it matters only when the recipient pays a pension contribution.
+            if (!pnRacun && pio.value_or(0) > 0) {
+                porukeOPJ << s("Niste uneli virman za doprinosa za PIO za nezaposlene!");
+                return false;
+            }
+            pioRacun = pnRacun.value_or(QString());
+        }
+        const std::optional<QString> h =
+            o.racunNaloga(tipBatcha, {s("Doprinos za zdravstvo (VOI)")});
+        if (!h && zdr.value_or(0) > 0) {
+            porukeOPJ << s("Niste uneli virman za doprinos za zdravstvo!");
+            return false;
+        }
+        const double b = rOPJ(n * o.j("Vifl_Bruto_Koeficijent"));
+        const double opor = rOPJ((100 - pn.value_or(0)) / 100 * b);
+        // An empty rate leaves its product empty.
+        const auto udeo = [opor](std::optional<double> st) {
+            return st ? QVariant(rOPJ(*st * opor / 100)) : QVariant();
+        };
+        const auto zaIsplatu = [&](std::initializer_list<std::optional<double>> stope) {
+            double zbir = 0;
+            for (const std::optional<double>& st : stope) {
+                if (!st) return QVariant();
+                zbir += *st;
+            }
+            return QVariant(rOPJ(b - zbir * opor / 100));
+        };
+        redOPJ(rs, "1.", s("Prihod (ugovorena naknada ili drugi prihodi)"), true, b);
+        redOPJ(rs, "2.", s("Normirani tro{kovi (1.x ") + tekstStopeOPJ(pn) + s("%)"), true,
+               pn ? QVariant(*pn * b / 100) : QVariant());
+        redOPJ(rs, "3.", s("Oporezivi prihod (1.-2)"), true, opor);
+        redOPJ(rs, "4.", s("Porez na dohodak gra|ana (3.x ") + tekstStopeOPJ(porez) + s("%)"), true,
+               udeo(porez), *t);
+        redOPJ(rs, "5.",
+               s("Doprinos za PIO na teret primaoca prihoda (3.x ") + tekstStopeOPJ(pio) + s("%)"),
+               true, udeo(pio), pioRacun);
+        rs.dodajRed(
+            {s("6."),
+             QString(s("Doprinos za zdravstveno osiguranje na teret primaoca prihoda (3.x ") +
+                     tekstStopeOPJ(zdr) + s("%)")),
+             !zap && zdr.value_or(0) > 0 ? udeo(zdr) : QVariant(),
+             zap ? QVariant() : QVariant(h.value_or(QString()))});
+        redOPJ(rs, "7.", s("Iznos za isplatu (1.-4.-5.-6.)"), true,
+               zap ? zaIsplatu({porez, pio}) : zaIsplatu({porez, pio, zdr}));
+        redOPJ(rs, "8.", s("Doprinos za PIO na teret isplatioca prihoda"));
+        redOPJ(rs, "9.", s("Doprinos za zdravstveno osiguranje na teret isplatioca prihoda"));
+        return true;
+    });
+}
+
+bool clsIsplateFizickimLicima::IzlistajOPJ7(int lngZiflId) {
+    return gradiOPJ(*this, "IzlistajOPJ7", lngZiflId, false, [&](ObracunOPJ& o, RecordSet& rs) {
+        const double n = o.c.DajZbirnoPoObracunu(lngZiflId, 2);
+        const int tip = int(o.j("Vifl_Id"));
+        if (!o.imaSablona(tip)) {
+            porukeOPJ << s("Niste uneli virmane!");
+            return false;
+        }
+        // Each order is required, the unemployed recipients' pension one too.
+        const struct {
+            const char* naziv;
+            const char* poruka;
+        } nalozi[] = {
+            {"Porez (VOI)", "Niste uneli virman za porez!"},
+            {"Doprinos za PIO (VOI) - Zaposleni", "Niste uneli virman za PIO za zaposlene!"},
+            {"Doprinos za PIO (VOI) - Nezaposleni", "Niste uneli virman za PIO za nezaposlene!"},
+            {"Doprinos za zdravstvo (VOI)", "Niste uneli virman za doprinos za zdravstvo!"},
+        };
+        QStringList racuni;
+        for (const auto& nalog : nalozi) {
+            const std::optional<QString> r = o.racunNaloga(tip, {s(nalog.naziv)});
+            if (!r) {
+                porukeOPJ << s(nalog.poruka);
+                return false;
+            }
+            racuni << *r;
+        }
+        const QString& t = racuni[0];
+        const QString& pz = racuni[1];
+        const QString& h = racuni[3];
+        const double koef = o.j("Vifl_Bruto_Koeficijent");
+        const double b = koef > 0 ? rOPJ(koef * n) : rOPJ(n);
+        const std::optional<double> pn = mozdaOPJ(o.c.rsJedno, "Vifl_Procenat_Normiranja");
+        const std::optional<double> porez = mozdaOPJ(o.c.rsJedno, "Vifl_Porez");
+        const std::optional<double> pio = mozdaOPJ(o.c.rsJedno, "Vifl_Doprinos");
+        const std::optional<double> zdr = mozdaOPJ(o.c.rsJedno, "Vifl_Doprinos_Zdravstvo");
+        const double opor = pn.value_or(0) > 0 ? rOPJ((100 - *pn) * b / 100) : b;
+        const auto udeo = [](std::optional<double> st, double osnovica) {
+            return st ? std::optional<double>(rOPJ(*st * osnovica / 100)) : std::nullopt;
+        };
+        const std::optional<double> x = udeo(porez, opor);
+        const auto deo = [&x](double k) { return x ? QVariant(k * *x) : QVariant(); };
+        const auto stopa = [](std::optional<double> st) { return saRazmakomStope(st.value_or(0)); };
+        const bool saPio = pio.value_or(0) != 0;
+        redOPJ(rs, "1.", s("Prihod (ugovorena naknada)"), true, b);
+        redOPJ(rs, "2.", s("Normirani tro{kovi (1.x ") + stopa(pn) + s(" %)"), true,
+               kaoIznosOPJ(udeo(pn, b)));
+        redOPJ(rs, "3.", s("Oporezivi prihod (1.-2)"), true, opor);
+        redOPJ(rs, "4.", s("Porez na dohodak gra|ana (3.x ") + stopa(porez) + s(" %)"), true,
+               kaoIznosOPJ(x), t);
+        redOPJ(rs, "5.", s("Umanjenje poreza (4.x ___%)"), true, deo(0.4));
+        redOPJ(rs, "6.", s("Porez za uplatu (4.-5)"), true, deo(0.6), t);
+        rs.dodajRed(
+            {s("7."),
+             QString(s("Doprinos za PIO na teret primaoca prihoda (3.x ") + stopa(pio) + s(" %)")),
+             saPio ? kaoIznosOPJ(udeo(pio, opor)) : QVariant(), saPio ? pz : QString()});
+        redOPJ(rs, "8.", s("Iznos za isplatu (1.-6-7.)"), true, rOPJ(n));
+        redOPJ(rs, "9.", s("Doprinos za PIO na teret isplatioca prihoda"));
+        redOPJ(rs, "10.", s("Doprinos za zdravstveno osiguranje na teret isplatioca prihoda"), true,
+               kaoIznosOPJ(udeo(zdr, opor)), h);
+        return true;
+    });
+}
+
+bool clsIsplateFizickimLicima::IzlistajOPJ8(int lngZiflId) {
+    return gradiOPJ(*this, "IzlistajOPJ8", lngZiflId, false, [&](ObracunOPJ& o, RecordSet& rs) {
+        const double n = o.c.DajZbirnoPoObracunu(lngZiflId, 2);
+        const int k = int(o.c.DajBrojIsplataPoObracunu(lngZiflId, 2));
+        const std::optional<double> g = mozdaOPJ(o.c.rsJedno, "Vifl_Granica");
+        const double e = o.z("Isplata_Neto") - n;
+        const double koef = o.j("Vifl_Bruto_Koeficijent");
+        const double b = koef > 0 ? rOPJ(koef * n) : rOPJ(n);
+        const std::optional<double> pn = mozdaOPJ(o.c.rsJedno, "Vifl_Procenat_Normiranja");
+        const std::optional<double> porez = mozdaOPJ(o.c.rsJedno, "Vifl_Porez");
+        const double opor = pn.value_or(0) > 0 ? rOPJ((100 - *pn) * b / 100) : b;
+        const QVariant isplaceno = g ? QVariant(n + *g * k) : QVariant();
+        redOPJ(rs, "1.", s("Broj lica kojima se ispla}uju primanja iznad neoporezivog iznosa"),
+               true, double(k));
+        redOPJ(rs, "2.", s("Iznos primanja koja se ispla}uju"), true, isplaceno);
+        redOPJ(rs, "3.", s("Neoporezivi iznos primanja"), true, e);
+        redOPJ(rs, "4.", s("Iznos primanja koje se oporezuje (2.-3)"), true, n);
+        redOPJ(rs, "5.",
+               s("Iznos primanja koja se oporezuju sa sadr`anim porezom na dohodak gra|ana"), true,
+               b);
+        redOPJ(rs, "6.", s("Normirani tro{kovi (5.x___%)"), true,
+               pn ? QVariant(*pn * b / 100) : QVariant());
+        redOPJ(rs, "7.", s("Oporezivi iznos primanja (5.-6)"), true, opor);
+        redOPJ(rs, "8.", s("Porez na dohodak gra|ana (7.x ___%)"), true,
+               porez ? QVariant(rOPJ(*porez * opor / 100)) : QVariant());
+        redOPJ(rs, "9.", s("Iznos za isplatu (3.+5.-8)"), true, isplaceno);
         return true;
     });
 }

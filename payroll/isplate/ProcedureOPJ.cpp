@@ -1,6 +1,7 @@
 // The procedures of the municipality breakdown of the OPJ forms: per municipality of the
 // recipients (Fizicka_Lica.Ops_Id) the tax of the payments, for each payment type its rate on
-// the taxable amount of the type's sum there (unrounded); rows by municipality name, numbered.
+// the taxable amount of the type's sum there (unrounded; of an OPJ-8 type, the sum of the parts
+// above its non-taxable amount); rows by municipality name, numbered.
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
@@ -17,8 +18,9 @@ namespace {
 using namespace ParametriProcedure;
 
 const char* const kStavkeSpecOPJ =
-    "SELECT COALESCE(f.Ops_Id, 0) AS Ops_Id, o.Ops_Sifra, o.Ops_NAZIV, i.Vifl_Id, i.Ifl_Iznos, "
-    "v.Vifl_Porez, v.Vifl_Bruto_Koeficijent, v.Vifl_Procenat_Normiranja FROM "
+    "SELECT COALESCE(f.Ops_Id, 0) AS Ops_Id, o.Ops_Sifra, o.Ops_NAZIV, "
+    "i.Vifl_Id, " ZOREL_OPOREZIVO_FL
+    " AS Ifl_Iznos, v.Vifl_Porez, v.Vifl_Bruto_Koeficijent, v.Vifl_Procenat_Normiranja FROM "
     "Isplate_Fizickim_Licima i JOIN Zag_Isplate_Fizickim_Licima z ON z.Zifl_Id = i.Zifl_Id LEFT "
     "JOIN Fizicka_Lica f ON f.Fl_Id = i.Fl_Id LEFT JOIN Opstine o ON o.Ops_Id = f.Ops_Id LEFT "
     "JOIN Vrste_Isplata_Fizickim_Licima v ON v.Vifl_Id = i.Vifl_Id WHERE ";

@@ -87,9 +87,11 @@ class clsIsplateFizickimLicima {
     // The tax returns of a batch (ObrasciOPJ.cpp). The builders read the batch on a private
     // instance and leave the lines (Rbr, Opis, Iznos, Uplatni_Racun; amounts as doubles, texts
     // in YUSCII) in rsLista; false for a batch without items, a missing required template or an
-    // error (reported). A template missing is not shown here: its message is in porukeOPJ for
-    // the print to show. OPJ-1 returns its own rows (closed after an error).
+    // error (reported). A template missing is not shown here: its message is in porukeOPJ (an
+    // error) or upozorenjaOPJ (a warning, titled by the form) for the print to show. OPJ-1
+    // returns its own rows (closed after an error).
     QStringList porukeOPJ;
+    QStringList upozorenjaOPJ;
     RecordSet Izlistaj_OPJ_1(int lngZiflId);
     static RecordSet NoviRsOPJ_1();  // the empty rows of OPJ-1 in the layout's order
     bool IzlistajOPJ2(int lngZiflId, int intZap);
@@ -97,6 +99,10 @@ class clsIsplateFizickimLicima {
     bool IzlistajOPJ3(int lngZiflId, int intZap);
     bool IzlistajOPJ4(int lngZiflId);
     bool IzlistajOPJ5(int lngZiflId);
+    // OPJ-6 for the recipients in employment (1) or the others (0); OPJ-7 and OPJ-8 for all.
+    bool IzlistajOPJ6(int lngZiflId, int lngZaposleni);
+    bool IzlistajOPJ7(int lngZiflId);
+    bool IzlistajOPJ8(int lngZiflId);
     // The tax by municipality (Red_Br, Sifra, Naziv, Iznos) of a batch, or of a payment type
     // over a period, into rsLista; an error leaves rsLista as it was, silently.
     void IzlistajOPJSpecifikacijuPoObracunu(int lngZiflId, int intZap);

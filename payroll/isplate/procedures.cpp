@@ -150,19 +150,25 @@ void registrujStavkeIsplataFL() {
         return [izraz, firma](PozivProcedure& p) {
             Sql::Vezivanja v{ceo(p, "ZiflId"), ceo(p, "Zap")};
             if (firma) v.push_back(ceo(p, "KomId"));
-            p.postaviIzlaz(p.skalar(s("SELECT ") + QLatin1String(izraz) +
-                                        s(" FROM Isplate_Fizickim_Licima i WHERE i.Zifl_Id = "
-                                          ":ZiflId AND " ZOREL_ZAP_ISPLATE_FL) +
-                                        (firma ? s(" AND i.Kom_Id = :KomId") : QString()),
-                                    v));
+            p.postaviIzlaz(p.skalar(
+                s("SELECT ") + QLatin1String(izraz) +
+                    s(" FROM Isplate_Fizickim_Licima i LEFT JOIN Vrste_Isplata_Fizickim_Licima v "
+                      "ON v.Vifl_Id = i.Vifl_Id WHERE i.Zifl_Id = :ZiflId "
+                      "AND " ZOREL_ZAP_ISPLATE_FL) +
+                    (firma ? s(" AND i.Kom_Id = :KomId") : QString()),
+                v));
         };
     };
+    // The sum and the count of a batch take the taxed part of OPJ-8 payments, and those only
+    // when they have one.
     regIsplateFL("s_Isplate_Fizickim_Licima_Zbirno_Po_Obracunu",
-                 poObracunu("COALESCE(SUM(i.Ifl_Iznos), 0)", true));
+                 poObracunu("COALESCE(SUM(" ZOREL_OPOREZIVO_FL "), 0)", true));
     regIsplateFL("s_Isplate_Fizickim_Licima_Zbirno_Neto",
                  poObracunu("COALESCE(SUM(i.Ifl_Iznos), 0)", true));
     regIsplateFL("s_Isplate_Fizickim_Licima_Broj_Isplata_Po_Obracunu",
-                 poObracunu("COUNT(*)", false));
+                 poObracunu("COALESCE(SUM(CASE WHEN NOT " ZOREL_OPJ8_FL
+                            " OR " ZOREL_IZNAD_GRANICE_FL " > 0 THEN 1 ELSE 0 END), 0)",
+                            false));
 }
 
 void registrujIsplateAkviziterima() {

@@ -1,4 +1,4 @@
-// The tax returns PP OPJ-1 to OPJ-5 of a batch of payments to natural persons in the viewer,
+// The tax returns PP OPJ-1 to OPJ-8 of a batch of payments to natural persons in the viewer,
 // each followed by the question of its breakdown of the tax by municipality, and the
 // breakdowns of a batch, of a payment type and of a form over a period (rptOPJ_Spec).
 #include "core/Izbori.h"
@@ -17,6 +17,8 @@
 #include "ui/report/OkvirStampe.h"
 #include "ui/report/StranicaModel.h"
 
+#include <optional>
+
 namespace zorel {
 namespace {
 
@@ -28,8 +30,11 @@ using okvirStampe::UYu;
 const QString kIzvorStampeOPJFL = QStringLiteral("clsStampa");
 const QString kIsplataIzvrsenaOPJ = QStringLiteral("Isplata izvr{ena: ___________________ ");
 
-// The builder's template messages, each as an error (kind 4, icon 4, "Gre{ka").
-void pokaziPorukeOPJ(const clsIsplateFizickimLicima& c) {
+// The builder's template messages: the warnings (kind 2, icon 2, titled "OPJ" and the form's
+// number), the errors (kind 4, icon 4, "Gre{ka").
+void pokaziPorukeOPJ(const clsIsplateFizickimLicima& c, int obrazac = 0) {
+    for (const QString& p : c.upozorenjaOPJ)
+        Poruke::PrikaziPoruku(2, 2, s("OPJ ") + QString::number(obrazac), p);
     for (const QString& p : c.porukeOPJ) Poruke::PrikaziPoruku(4, 4, s("Gre{ka"), p);
 }
 
@@ -45,6 +50,22 @@ RecordSet& zaglavljeOPJ(clsIsplateFizickimLicima& c, int ziflId) {
 // Employed only: 1; otherwise 0.
 int samoZaposleniOPJ(const RecordSet& z) {
     return Broj(z, "Broj_Zaposlenih") > 0 && Broj(z, "Broj_Nezaposlenih") == 0 ? 1 : 0;
+}
+
+// The recipients of a form that separates them: a batch of both kinds asks "Zaposleni" (1) or
+// "Nezaposleni" (0), nothing when the choice is closed; any other batch as samoZaposleniOPJ.
+std::optional<int> izborZaposlenihOPJ(const RecordSet& z) {
+    if (Broj(z, "Broj_Zaposlenih") <= 0 || Broj(z, "Broj_Nezaposlenih") <= 0)
+        return samoZaposleniOPJ(z);
+    izbori::Opcije& o = izbori::opcije();
+    o.Caption = s("OPJ");
+    o.lngBrojOpcija = 2;
+    o.strNaziv1 = s("Zaposleni");
+    o.strNaziv2 = s("Nezaposleni");
+    o.lngOpcija = 0;
+    izbori::Prikazi(o);
+    if (o.lngOpcija != 1 && o.lngOpcija != 2) return std::nullopt;
+    return o.lngOpcija == 1 ? 1 : 0;
 }
 
 void isplatilacOPJ(report::Izvestaj& r, const stampaPlata::Platilac& f, bool kratko) {
@@ -64,18 +85,20 @@ void predajSaSpecifikacijomOPJ(clsStampa& st, report::Izvestaj& r, const RecordS
         st.Odstampaj_OPJ_Specifikaciju_Po_Obracunu(ziflId, zap, porez);
 }
 
-// A form of lines 3 to 5: built by `gradi`, shown with the payer and the payout text.
+// A form of lines 3 to 8: built by `gradi`, shown with the payer and the payout text; the
+// breakdown for the recipients `zap`.
 template <class F>
-void obrazacLinijaOPJ(clsStampa& st, int ziflId, report::Izvestaj (*izgled)(), F&& gradi) {
+void obrazacLinijaOPJ(clsStampa& st, int ziflId, int obrazac, report::Izvestaj (*izgled)(),
+                      F&& gradi, int zap = 2) {
     clsIsplateFizickimLicima c;
     const bool ok = gradi(c);
-    pokaziPorukeOPJ(c);
+    pokaziPorukeOPJ(c, obrazac);
     if (!ok || !c.rsLista.IsOpen()) return;
     const stampaPlata::Platilac f = stampaPlata::UcitajPlatioca();
     report::Izvestaj r = izgled();
     Postavi(r, "txtIsplataIzvrsena", kIsplataIzvrsenaOPJ);
     isplatilacOPJ(r, f, false);
-    predajSaSpecifikacijomOPJ(st, r, c.rsLista, ziflId, 2, 0);
+    predajSaSpecifikacijomOPJ(st, r, c.rsLista, ziflId, zap, 0);
 }
 
 QString saRazmakomObrasca(int n) {
@@ -134,18 +157,9 @@ void clsStampa::Odstampaj_OPJ_2(int lngZiflId) {
     okvirStampe::Stampaj(kIzvorStampeOPJFL, s("Odstampaj_OPJ_2"), [&] {
         clsIsplateFizickimLicima c;
         const RecordSet& z = zaglavljeOPJ(c, lngZiflId);
-        int zap = samoZaposleniOPJ(z);
-        if (Broj(z, "Broj_Zaposlenih") > 0 && Broj(z, "Broj_Nezaposlenih") > 0) {
-            izbori::Opcije& o = izbori::opcije();
-            o.Caption = s("OPJ");
-            o.lngBrojOpcija = 2;
-            o.strNaziv1 = s("Zaposleni");
-            o.strNaziv2 = s("Nezaposleni");
-            o.lngOpcija = 0;
-            izbori::Prikazi(o);
-            if (o.lngOpcija != 1 && o.lngOpcija != 2) return;
-            zap = o.lngOpcija == 1 ? 1 : 0;
-        }
+        const std::optional<int> izbor = izborZaposlenihOPJ(z);
+        if (!izbor) return;
+        const int zap = *izbor;
         const bool ok = c.IzlistajOPJ2(lngZiflId, zap);
         pokaziPorukeOPJ(c);
         if (!ok) return;
@@ -165,7 +179,7 @@ void clsStampa::Odstampaj_OPJ_2(int lngZiflId) {
 
 void clsStampa::Odstampaj_OPJ_3(int lngZiflId) {
     okvirStampe::Stampaj(kIzvorStampeOPJFL, s("Odstampaj_OPJ_3"), [&] {
-        obrazacLinijaOPJ(*this, lngZiflId, &rptOPJ::rptOPJ_3, [&](clsIsplateFizickimLicima& c) {
+        obrazacLinijaOPJ(*this, lngZiflId, 3, &rptOPJ::rptOPJ_3, [&](clsIsplateFizickimLicima& c) {
             const int zap = samoZaposleniOPJ(zaglavljeOPJ(c, lngZiflId));
             return c.IzlistajOPJ3(lngZiflId, zap);
         });
@@ -174,17 +188,42 @@ void clsStampa::Odstampaj_OPJ_3(int lngZiflId) {
 
 void clsStampa::Odstampaj_OPJ_4(int lngZiflId) {
     okvirStampe::Stampaj(kIzvorStampeOPJFL, s("Odstampaj_OPJ_4"), [&] {
-        obrazacLinijaOPJ(*this, lngZiflId, &rptOPJ::rptOPJ_4,
+        obrazacLinijaOPJ(*this, lngZiflId, 4, &rptOPJ::rptOPJ_4,
                          [&](clsIsplateFizickimLicima& c) { return c.IzlistajOPJ4(lngZiflId); });
     });
 }
 
 void clsStampa::Odstampaj_OPJ_5(int lngZiflId) {
     okvirStampe::Stampaj(kIzvorStampeOPJFL, s("Odstampaj_OPJ_5"), [&] {
-        obrazacLinijaOPJ(*this, lngZiflId, &rptOPJ::rptOPJ_5, [&](clsIsplateFizickimLicima& c) {
+        obrazacLinijaOPJ(*this, lngZiflId, 5, &rptOPJ::rptOPJ_5, [&](clsIsplateFizickimLicima& c) {
             zaglavljeOPJ(c, lngZiflId);
             return c.IzlistajOPJ5(lngZiflId);
         });
+    });
+}
+
+void clsStampa::Odstampaj_OPJ_6(int lngZiflId) {
+    okvirStampe::Stampaj(kIzvorStampeOPJFL, s("Odstampaj_OPJ_6"), [&] {
+        clsIsplateFizickimLicima z;
+        const std::optional<int> zap = izborZaposlenihOPJ(zaglavljeOPJ(z, lngZiflId));
+        if (!zap) return;
+        obrazacLinijaOPJ(
+            *this, lngZiflId, 6, &rptOPJ::rptOPJ_6,
+            [&](clsIsplateFizickimLicima& c) { return c.IzlistajOPJ6(lngZiflId, *zap); }, *zap);
+    });
+}
+
+void clsStampa::Odstampaj_OPJ_7(int lngZiflId) {
+    okvirStampe::Stampaj(kIzvorStampeOPJFL, s("Odstampaj_OPJ_7"), [&] {
+        obrazacLinijaOPJ(*this, lngZiflId, 7, &rptOPJ::rptOPJ_7,
+                         [&](clsIsplateFizickimLicima& c) { return c.IzlistajOPJ7(lngZiflId); });
+    });
+}
+
+void clsStampa::Odstampaj_OPJ_8(int lngZiflId) {
+    okvirStampe::Stampaj(kIzvorStampeOPJFL, s("Odstampaj_OPJ_8"), [&] {
+        obrazacLinijaOPJ(*this, lngZiflId, 8, &rptOPJ::rptOPJ_8,
+                         [&](clsIsplateFizickimLicima& c) { return c.IzlistajOPJ8(lngZiflId); });
     });
 }
 

@@ -161,13 +161,14 @@ TEST_F(ProgramIsplateFLDb, VirmaniIMUNKRegistra) {
     Modalno::postaviRukovaoca({});
 }
 
-// "4. OPJ" prints the form the batch's payment type names, 1 to 5, in the viewer and asks for
-// the breakdown; the five layouts and the breakdown's procedures by name.
+// "4. OPJ" prints the form the batch's payment type names, 1 to 8, in the viewer and asks for
+// the breakdown; the eight layouts and the breakdown's procedures by name.
 TEST_F(ProgramIsplateFLDb, OPJRegistra) {
     for (const char* p :
          {"s_Isplate_Fizickim_Licima_OPJ_Spec_Po_Obracunu", "s_Isplate_Fizickim_Licima_OPJ_Spec"})
         EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
-    for (const char* r : {"rptOPJ_1", "rptOPJ_2", "rptOPJ_3", "rptOPJ_4", "rptOPJ_5"})
+    for (const char* r : {"rptOPJ_1", "rptOPJ_2", "rptOPJ_3", "rptOPJ_4", "rptOPJ_5", "rptOPJ_6",
+                          "rptOPJ_7", "rptOPJ_8"})
         EXPECT_NE(report::nadjiIzvestaj(s(r)), nullptr) << r;
     std::vector<QString> prikazane;
     Modalno::postaviRukovaoca([&](QObject* o) {
@@ -181,7 +182,7 @@ TEST_F(ProgramIsplateFLDb, OPJRegistra) {
                "Fl_Id"));
     const int tr =
         broj(s("INSERT INTO Tekuci_Racuni (Tr_Broj) VALUES ('840-1-1') RETURNING Tr_Id"));
-    for (int opj = 1; opj <= 5; ++opj) {
+    for (int opj = 1; opj <= 8; ++opj) {
         SCOPED_TRACE(opj);
         Sql::izvrsi(db(), s("DELETE FROM Isplate_Fizickim_Licima"));
         Sql::izvrsi(db(), s("DELETE FROM Zag_Isplate_Fizickim_Licima"));
@@ -190,7 +191,9 @@ TEST_F(ProgramIsplateFLDb, OPJRegistra) {
               "Vifl_Porez, Vifl_Granica, Vifl_OPJ, Vifl_OPJ_Grupa) VALUES (:n, 1.25, 20, 100, :o, "
               "1) RETURNING Vifl_Id"),
             {{s("n"), s("Vrsta ") + QString::number(opj)}, {s("o"), opj}});
-        for (const char* n : {"Porez (VOI)", "Porez (VOI) - Nezaposleni"})
+        for (const char* n :
+             {"Porez (VOI)", "Porez (VOI) - Nezaposleni", "Doprinos za PIO (VOI) - Zaposleni",
+              "Doprinos za PIO (VOI) - Nezaposleni", "Doprinos za zdravstvo (VOI)"})
             Sql::izvrsi(db(),
                         s("INSERT INTO Virmani (Vv_Id, Tr_Id, Vifl_Id) SELECT Vv_Id, :t, :v FROM "
                           "Vrste_Virmana WHERE Vv_NAZIV = :n"),
