@@ -1,5 +1,6 @@
 #include "assets/Registracija.h"
 
+#include "assets/aktivnosti/Aktivnosti.h"
 #include "assets/obracun/Obracun.h"
 #include "assets/os/OS.h"
 #include "assets/popis/Popis.h"
@@ -17,6 +18,7 @@ void Registruj() {
     registrujStanjeOS();
     registrujObracune();
     registrujPromene();
+    registrujAktivnosti();
     registrujPopis();
     registrujMeni();
 }

@@ -17,6 +17,7 @@
 #include "payroll/plate/F_Plate_Pravljenje.h"
 #include "payroll/plate/F_Stavke_Plata_List.h"
 #include "payroll/plate/Pre_Plate_Po_Periodu.h"
+#include "payroll/stampa/rptBilansUspeha.h"
 #include "payroll/stampa/rptM4.h"
 #include "payroll/stampa/rptM4Pomocni.h"
 #include "payroll/stampa/rptMUN.h"
@@ -170,6 +171,10 @@ void Registruj() {
                           QStringLiteral("StampaM4PomocniZbirni"),
                           QStringLiteral("Odstampaj_PDV"),
                           QStringLiteral("Odstampaj_PDV_Stari"),
+                          QStringLiteral("Odstampaj_Bilans_Stanja"),
+                          QStringLiteral("Odstampaj_Bilans_Stanja_Za_Brokere"),
+                          QStringLiteral("Odstampaj_Bilans_Uspeha"),
+                          QStringLiteral("Odstampaj_Bilans_Uspeha_Za_Brokere"),
                           QStringLiteral("Odstampaj_OPJ_Jan_2005"),
                           QStringLiteral("Odstampaj_OPJ_Specifikaciju"),
                           QStringLiteral("Odstampaj_OPJ_1"),
@@ -214,9 +219,11 @@ void Registruj() {
                           QStringLiteral("Odstampaj_PPP_2_Elektronski"),
                           QStringLiteral("Odstampaj_PPP_2_Elekronski"),
                           QStringLiteral("Odstampaj_PPP_3_Elektronski"),
-                          QStringLiteral("Odstampaj_PPP_3_Elektonski")}});
+                          QStringLiteral("Odstampaj_PPP_3_Elektonski"),
+                          QStringLiteral("Odstampaj_PPP_Pojedinacni")}});
     rptPlate::registruj();
     rptPDV::registruj();
+    rptBilansUspeha::registruj();
     rptObrasciPlata::registruj();
     rptOPJ::registruj();
     rptODNovi::registruj();

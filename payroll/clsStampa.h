@@ -16,7 +16,11 @@ namespace zorel {
 class clsStampaProba;
 class clsStampaProbaOD;
 class clsStampaLinijeOD;
+class clsStampaBilansi;
 }  // namespace zorel
+namespace zorel::bilansi {
+struct Obrazac;
+}
 
 namespace zorel {
 
@@ -88,6 +92,14 @@ class clsStampa : public QObject {
     Q_INVOKABLE void Odstampaj_PDV(int Zop_Id);
     Q_INVOKABLE void Odstampaj_PDV_Stari();
 
+    // The balance sheet and the income statement (rptBilansUspeha) of the active firm in the
+    // viewer, each also in the layout for brokerage firms: a period asked for (none chosen ends
+    // silently), then the date basis, or for brokers whether to print full amounts.
+    Q_INVOKABLE void Odstampaj_Bilans_Stanja();
+    Q_INVOKABLE void Odstampaj_Bilans_Stanja_Za_Brokere();
+    Q_INVOKABLE void Odstampaj_Bilans_Uspeha();
+    Q_INVOKABLE void Odstampaj_Bilans_Uspeha_Za_Brokere();
+
     // The OPJ return of a run (rptOPJ_Jan_2005) and its breakdown by municipality
     // (rptOPJ_Spec) in the viewer; 0 asks for the run. A build of the lines that failed has
     // reported its error and prints nothing.
@@ -158,6 +170,9 @@ class clsStampa : public QObject {
     Q_INVOKABLE void Odstampaj_PPP_2_Elekronski();
     Q_INVOKABLE void Odstampaj_PPP_3_Elektronski();
     Q_INVOKABLE void Odstampaj_PPP_3_Elektonski();
+    // The yearly certificate of each income recipient (rptPPP_Pojedinacni) after the script,
+    // the year (cancelled: nothing) and the print date (none: today), in the viewer.
+    Q_INVOKABLE void Odstampaj_PPP_Pojedinacni();
     // "PIB;owner JMBG;registration number;year;" of the active firm's legal person; the owner's
     // JMBG for subkind 7 with an owner only.
     QString DajZaglavljeZaPPPElektornski(int lngGodina);
@@ -199,6 +214,7 @@ class clsStampa : public QObject {
     friend class clsStampaProba;
     friend class clsStampaProbaOD;
     friend class clsStampaLinijeOD;
+    friend class clsStampaBilansi;
 
     // The lines of the OD form into rsStavkeOD (RedBr, Opis, AOP; amounts and Racun Null); the
     // set is expected closed.
@@ -217,11 +233,19 @@ class clsStampa : public QObject {
     void PrimeniIspravkePozicija(RecordSet& rs, int lngGodina, bool blnPuniIznosi);
     // The same for the current row with the given code, the current year only, always rounded.
     void PrimeniIspravkuPozicije(RecordSet& rs, const QString& strAOP, int lngGodina);
-    // Every row's amounts in whole thousands.
+    // Every row's amounts in whole thousands (the statements' IznosiUHiljadama; DajIznosTG and
+    // DajIznosPG are the two below).
     void PretvoriUHiljade(RecordSet& rs);
     // The amount of the row with that code; the current row stays.
     double DajIznosTGPoAOP(const RecordSet& rs, const QString& strAOP);
     double DajIznosPGPoAOP(const RecordSet& rs, const QString& strAOP);
+
+    // The statement's lines (Grupa, Pozicija, AOP, Napomena, Iznos_TG, Iznos_PG) for the
+    // period ending in the statement's year: balances of one grouped read per column,
+    // corrections, sums, then thousands unless full amounts.
+    RecordSet NapraviBilans(const bilansi::Obrazac& o, const QDateTime& dtOd, const QDateTime& dtDo,
+                            bool blnPoDatumuKnjizenja, bool blnPuniIznosi);
+    void StampajBilans(const bilansi::Obrazac& o);
 
     RecordSet rsLista;     // ProdajaAkvizitera's result
     RecordSet rsStavkeOD;  // the lines of the OD form

@@ -425,16 +425,6 @@ void registrujProcedureObracuna() {
                      "AND s.Os_Id IS NOT NULL ORDER BY s.Os_Id, s.Soos_Do DESC, s.Soos_Id DESC"),
                    {ceo(p, "KomId")}));
     });
-    regObracuna("s_Aktivnosti_OS_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            S("SELECT a.*, t.Taos_Naziv, t.Taos_Amortizacija, o.Os_Naziv, oj.Oj_Sifra, "
-              "oj.Oj_Naziv, o.Os_Kolicina, o.Os_Nabavna_Vrednost, o.Os_Trenutna_Vrednost "
-              "FROM Aktivnosti_OS a LEFT JOIN Tipovi_Aktivnosti_OS t ON t.Taos_Id = a.Taos_Id "
-              "LEFT JOIN Osnovna_Sredstva o ON o.Os_Id = a.Os_Id "
-              "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = a.Oj_Id "
-              "WHERE a.Aos_Id = :AosId"),
-            {ceo(p, "AosId")}));
-    });
 }
 
 #undef S

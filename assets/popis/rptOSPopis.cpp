@@ -4,6 +4,8 @@
 #include "data/Tekst.h"
 #include "ui/report/RegistarIzvestaja.h"
 
+#include <span>
+
 namespace zorel::rptOSPopis {
 
 using namespace report;

@@ -1,10 +1,10 @@
 #include "assets/promene/F_Promene_Lokacija_OS_Lista.h"
 
+#include "assets/NaredniInventarniBrojevi.h"
 #include "assets/os/clsOS_BUS.h"
 #include "assets/promene/F_Promene_Lokacija_OS_Det.h"
 #include "assets/promene/F_Promene_Lokacija_OS_Sel.h"
 #include "assets/promene/rptPromeneLokacijaOS.h"
-#include "core/Izbori.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
@@ -12,7 +12,6 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
-#include "data/Zaokruzi.h"
 #include "data/modFont.h"
 #include "ui/forma/GridKolone.h"
 #include "ui/report/modStampa.h"
@@ -321,7 +320,6 @@ void F_Promene_Lokacija_OS_Lista::Stampaj() {
 
 void F_Promene_Lokacija_OS_Lista::UbacivanjeNiza() {
     if (tekuciRed() < 0) return;
-    const QString naslov = S("OS");
     clsOS_BUS os;
     os.Vidi(int(DajBrojPolja0(vrednost(S("Os_Id")))), QDateTime(), 0);
     clsPromeneLokacijaOS promene;
@@ -331,41 +329,21 @@ void F_Promene_Lokacija_OS_Lista::UbacivanjeNiza() {
         return;
     const PromenaLokacije uzor = zapis::izReda(promene.rsJedno, kPromenaLokacije);
     const int prvi = DajSledeciBroj(S("Promene_Lokacija_OS"), S("Plos_Red_Br"));
-    if (modOpsti::PrikaziPoruku(3, 3, naslov,
-                                S("Jeste li sigurni da `elite dodati niz inventarnih brojeva za ") +
-                                    uYuPromene(DajTekstPolja(os.rsJedno.value(S("Os_Naziv")))) +
-                                    S(" ?")) != modOpsti::IzlazDa)
-        return;
-    modOpsti::PrikaziPoruku(1, 1, naslov,
-                            S("Sad treba da unesete koliko inventarnih brojeva ubaciti!!!"));
-    izbori::Broj& b = izbori::broj();
-    b.Caption = naslov;
-    b.strLabela = S("Broj novih");
-    b.strPrimer = S(" ");  // the second label left blank
-    b.Izbor = false;
-    izbori::Prikazi(b);
-    const int koliko = b.Izbor ? int(ZaokruziNaParno(b.dblBroj, 0)) : 0;
-    if (koliko <= 0) return;
-    QString broj = DajTekstPolja(os.rsJedno.value(S("Os_Inventarni_Broj")));
-    for (int redBr = prvi; redBr < prvi + koliko; ++redBr) {
-        broj = QString::number(broj.trimmed().toLongLong() + 1);
-        const int osId = os.NadjiPoInventarnomBroju(broj, false);
-        if (osId <= 0) {
-            modOpsti::PrikaziGresku(S("Aktivnosti"),
-                                    S("Inventarni broj: ") + broj + S(" ne postoji!"));
-            continue;
-        }
-        PromenaLokacije z = uzor;
-        z.lngOsId = osId;
-        z.lngRedBr = redBr;
-        z.lngKolicina = 1;
-        for (int PromenaLokacije::*id :
-             {&PromenaLokacije::lngOjIdIzvor, &PromenaLokacije::lngLosIdIzvor,
-              &PromenaLokacije::lngOjIdPonor, &PromenaLokacije::lngLosIdPonor})
-            z.*id = std::max(z.*id, 0);
-        promene_.Dodaj(z);
-    }
-    Ucitaj();
+    const bool radjeno = assets::NaredniInventarniBrojevi(
+        uYuPromene(DajTekstPolja(os.rsJedno.value(S("Os_Naziv")))),
+        DajTekstPolja(os.rsJedno.value(S("Os_Inventarni_Broj"))), prvi,
+        [&](int osId, const QString&, int redBr) {
+            PromenaLokacije z = uzor;
+            z.lngOsId = osId;
+            z.lngRedBr = redBr;
+            z.lngKolicina = 1;
+            for (int PromenaLokacije::*id :
+                 {&PromenaLokacije::lngOjIdIzvor, &PromenaLokacije::lngLosIdIzvor,
+                  &PromenaLokacije::lngOjIdPonor, &PromenaLokacije::lngLosIdPonor})
+                z.*id = std::max(z.*id, 0);
+            promene_.Dodaj(z);
+        });
+    if (radjeno) Ucitaj();
 }
 
 // ---- The transfers by source unit

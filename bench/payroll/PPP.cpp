@@ -1,7 +1,10 @@
 // Parts II and III of the PPP return (clsObracunPlata_BUS::IzlistajPPP2 / IzlistajPPP3): 2,000
 // employees over twelve posted monthly runs with the five elements of the return, and 20,000
 // payments of the year to 2,000 persons in 200 batches, against one raw grouped query each of
-// the same sums. The median of three runs (goal: within 2 times).
+// the same sums. The recipients' certificates of 1,000 persons (10,000 payments): the two part
+// lists, the recipients and the six part III groups, each read once for everyone, into the
+// print rows, against the three raw yearly aggregates (parts II and III, the contribution base).
+// The median of three runs (goal: within 2 times).
 #include "bench/payroll/PPP.h"
 
 #include "bench/Merenja.h"
@@ -12,7 +15,9 @@
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
+#include "payroll/stampa/PotvrdaPPP.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zorel::bench {
@@ -30,15 +35,22 @@ const char* const kSirovoII =
     "JOIN Stavke_Plata sp ON sp.Plt_Id = p.Plt_Id JOIN Shema_Obracuna_Plata e ON e.Sop_Id = "
     "sp.Sop_Id WHERE o.Kom_Id = 1 AND o.Op_Mesec >= :od AND o.Op_Mesec < :do AND "
     "p.Plt_Proknjizeno <> 0 GROUP BY ra.Fl_Id";
+// The contribution base of the year per person, as the certificates print it.
+const char* const kSirovoOsnovica =
+    "SELECT ra.Fl_Id, SUM(sp.Splt_Dinara) FROM Obracuni_Plata o JOIN Plate p ON p.Op_Id = o.Op_Id "
+    "JOIN Radi ra ON ra.Rad_Id = p.Rad_Id JOIN Stavke_Plata sp ON sp.Plt_Id = p.Plt_Id JOIN "
+    "Shema_Obracuna_Plata e ON e.Sop_Id = sp.Sop_Id WHERE o.Kom_Id = 1 AND o.Op_Mesec >= :od AND "
+    "o.Op_Mesec < :do AND p.Plt_Proknjizeno <> 0 AND e.Sop_Element = 'OSNOVICA_DOPRINOSI' GROUP "
+    "BY ra.Fl_Id";
 const char* const kSirovoIII =
     "SELECT i.Fl_Id, SUM(i.Ifl_Iznos * v.Vifl_Bruto_Koeficijent), SUM(i.Ifl_Iznos * "
     "v.Vifl_Porez) FROM Isplate_Fizickim_Licima i JOIN Zag_Isplate_Fizickim_Licima z ON "
     "z.Zifl_Id = i.Zifl_Id JOIN Vrste_Isplata_Fizickim_Licima v ON v.Vifl_Id = i.Vifl_Id WHERE "
     "z.Kom_Id = 1 AND z.Zifl_Datum >= :od AND z.Zifl_Datum < :do GROUP BY i.Fl_Id";
 
-void napuniPPP(const QSqlDatabase& db) {
+void napuniPPP(const QSqlDatabase& db, int radnika, int isplata) {
     Transakcija t(db);
-    for (int r = 0; r < gRadnikaPPP; ++r) {
+    for (int r = 0; r < radnika; ++r) {
         const int fl = Sql::skalar(db,
                                    s("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) "
                                      "VALUES (:p, 'Ana', :j) RETURNING Fl_Id"),
@@ -64,7 +76,7 @@ void napuniPPP(const QSqlDatabase& db) {
                       "SELECT p.Plt_Id, sh.Sop_Id, 3.333, 99.99 * sh.Sop_Id + :c FROM Plate p "
                       "CROSS JOIN Shema_Obracuna_Plata sh WHERE p.Op_Id = :o AND sh.Sop_Element "
                       "IN ('UKUPNA_BRUTO_ZARADA', 'RADNIK_POREZ', 'RADNIK_PIO', "
-                      "'RADNIK_ZDRAVSTVO', 'RADNIK_NEZAPOSLENI')"),
+                      "'RADNIK_ZDRAVSTVO', 'RADNIK_NEZAPOSLENI', 'OSNOVICA_DOPRINOSI')"),
                     {{s("c"), 0.01 * m}, {s("o"), op}});
     }
     const int vifl = Sql::skalar(db, s("INSERT INTO Vrste_Isplata_Fizickim_Licima (Vifl_NAZIV, "
@@ -74,7 +86,7 @@ void napuniPPP(const QSqlDatabase& db) {
                                        "RETURNING Vifl_Id"))
                          .toInt();
     const int prviFl = Sql::skalar(db, s("SELECT MIN(Fl_Id) FROM Fizicka_Lica")).toInt();
-    const int poSeriji = gIsplataPPP / kSerijaPPP;
+    const int poSeriji = isplata / kSerijaPPP;
     for (int b = 0; b < kSerijaPPP; ++b) {
         const int z = Sql::skalar(db,
                                   s("INSERT INTO Zag_Isplate_Fizickim_Licima (Kom_Id, Vifl_Id, "
@@ -90,7 +102,7 @@ void napuniPPP(const QSqlDatabase& db) {
                           "Ifl_Red_Br, Ifl_Iznos) VALUES (:z, 1, :v, :f, :r, :i)"),
                         {{s("z"), z},
                          {s("v"), vifl},
-                         {s("f"), prviFl + (b * poSeriji + i) % gRadnikaPPP},
+                         {s("f"), prviFl + (b * poSeriji + i) % radnika},
                          {s("r"), i + 1},
                          {s("i"), 12345.67 + i}});
     }
@@ -103,7 +115,7 @@ bool meriPPP(const Motor& m) {
     BrojacPoruka poruke;
     QSqlDatabase db = otvoriGlavnu(m, "ppp");
     sesija().lngKomId = 1;
-    napuniPPP(db);
+    napuniPPP(db, gRadnikaPPP, gIsplataPPP);
     analiziraj(db);
     const Sql::Vezivanja v{{s("od"), QDate(2025, 1, 1).startOfDay()},
                            {s("do"), QDate(2026, 1, 1).startOfDay()}};
@@ -143,6 +155,53 @@ bool meriPPP(const Motor& m) {
         m.ime, gRadnikaPPP, kMeseciPPP, a, b, a / b);
     std::printf("%s: PPP deo III (%d isplata): %.4f s, sirovo %.4f s, odnos %.2f (cilj <= 2)\n",
                 m.ime, gIsplataPPP, c, d, c / d);
+    return true;
+}
+
+bool meriPotvrdePPP(const Motor& m) {
+    const int radnika = velicina(1000, 40), isplata = velicina(10000, 400);
+    BrojacPoruka poruke;
+    QSqlDatabase db = otvoriGlavnu(m, "potvrde");
+    sesija().lngKomId = 1;
+    napuniPPP(db, radnika, isplata);
+    analiziraj(db);
+    const Sql::Vezivanja v{{s("od"), QDate(2025, 1, 1).startOfDay()},
+                           {s("do"), QDate(2026, 1, 1).startOfDay()}};
+    std::vector<double> program, sirovo;
+    int potvrda = 0, sirovih = 0;
+    for (int k = 0; k < kKrugovaPPP; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        clsObracunPlata_BUS deo2, deo3, primaoci;
+        deo2.IzlistajPPP2(2025);
+        deo3.IzlistajPPP3(2025);
+        primaoci.IzlistajPPPPrimaoce(2025);
+        const RecordSet rs =
+            ppp::NapraviPotvrde({s("100200300"), s("Alfa"), s("11080 Zemun")}, primaoci.rsFL,
+                                deo2.rsLista, deo3.rsLista, false, [](int opj, int grupa) {
+                                    clsObracunPlata_BUS g;
+                                    g.IzlistajPPP3_Za_Pojedinacni(2025, 0, opj, grupa);
+                                    return g.rsPotvrda;
+                                });
+        potvrda = rs.RecordCount();
+        program.push_back(sekundi(tm));
+        tm.restart();
+        sirovih = sirovUpit(db, QLatin1String(kSirovoII), v);
+        sirovih = std::max(sirovih, sirovUpit(db, QLatin1String(kSirovoIII), v));
+        sirovih = std::max(sirovih, sirovUpit(db, QLatin1String(kSirovoOsnovica), v));
+        sirovo.push_back(sekundi(tm));
+    }
+    zatvoriGlavnu(db);
+    if (potvrda != radnika || sirovih != potvrda || poruke.broj) {
+        std::fprintf(stderr, "%s: PPP potvrde: %d / %d, %d poruka\n", m.ime, potvrda, sirovih,
+                     poruke.broj);
+        return false;
+    }
+    const double a = medijana(program), b = medijana(sirovo);
+    std::printf(
+        "%s: PPP potvrde (%d primalaca, %d isplata): %.4f s, sirovo %.4f s, odnos %.2f "
+        "(cilj <= 2)\n",
+        m.ime, radnika, isplata, a, b, a / b);
     return true;
 }
 

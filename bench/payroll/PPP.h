@@ -5,4 +5,6 @@ namespace zorel::bench {
 struct Motor;
 // Measures on the engine and prints program, raw and ratio; false when the figures differ.
 bool meriPPP(const Motor& m);
+// The recipients' yearly certificates against the raw yearly aggregates.
+bool meriPotvrdePPP(const Motor& m);
 }  // namespace zorel::bench

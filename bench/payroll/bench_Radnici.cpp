@@ -15,6 +15,7 @@
 #include "app/Moduli.h"
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
+#include "bench/payroll/Bilansi.h"
 #include "bench/payroll/Doprinosi.h"
 #include "bench/payroll/GodisnjeListe.h"
 #include "bench/payroll/IsplateFL.h"
@@ -150,6 +151,8 @@ void BM_RegistarRadnikaSirovo(benchmark::State& state) {
 BENCHMARK(BM_RegistarRadnika)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RegistarRadnikaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+QString gSamo;  // empty: every measure
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +161,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--radnika=", 10) == 0)
             gRadnika = std::max(1, std::atoi(argv[i] + 10));
+        else if (std::strncmp(argv[i], "--samo=", 7) == 0)
+            gSamo = QString::fromLatin1(argv[i] +
+                                        7);  // one measure: "potvrde", "listici", "bilansi" or "od"
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);  // SQLite (default) or PostgreSQL
         else if (!bench::opcijaPlata(argv[i]) && !bench::opcijaKredita(argv[i]) &&
@@ -168,6 +174,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);  // the register's window, offscreen
     RegistrujModule();
     const int rez = bench::izvrsiNaMotorima(motor, [](const bench::Motor& m) {
+        if (gSamo == s("potvrde")) return bench::meriPotvrdePPP(m);
+        if (gSamo == s("listici")) return bench::meriIzvozListica(m);
+        if (gSamo == s("bilansi")) return bench::meriBilanse(m);
+        if (gSamo == s("od")) return bench::meriODNovi(m);
         QSqlDatabase db = bench::otvoriGlavnu(m, "radnici");
         napuni(db, gRadnika);
         benchmark::RunSpecifiedBenchmarks();
@@ -185,8 +195,11 @@ int main(int argc, char** argv) {
         const bool listici = bench::meriIzvozListica(m);
         const bool m4 = bench::meriM4(m);
         const bool ppp = bench::meriPPP(m);
+        const bool bilansi = bench::meriBilanse(m);
+        const bool potvrde = bench::meriPotvrdePPP(m);
         return bench::meriKredite(m) && plate && doprinosi && virmani && isplate && ims &&
-               pravljenje && obrasci && godisnje && registar && listici && m4 && ppp && od;
+               pravljenje && obrasci && godisnje && registar && listici && m4 && ppp && od &&
+               bilansi && potvrde;
     });
     benchmark::Shutdown();
     return rez;

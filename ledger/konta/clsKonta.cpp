@@ -137,14 +137,35 @@ bool clsKonta::Kopiranje(int lngKomiId) {
 double clsKonta::DajVrednostKontaPoPrefiksu(const QString& strKonto, int lngGodina,
                                             const QDateTime& dtOd, const QDateTime& dtDo,
                                             bool blnPS, bool blnBezZG, bool /*blnZaokruziti*/) {
-    return prijavi(kIzvorKonta, "DajVrednostKontaPoPrefiksu", 0.0, [&] {
+    return std::fabs(
+        saldo("DajVrednostKontaPoPrefiksu", strKonto, lngGodina, dtOd, dtDo, blnPS, blnBezZG));
+}
+
+double clsKonta::DajSaldoKontaPoPrefiksu(const QString& strKonto, int lngGodina,
+                                         const QDateTime& dtOd, const QDateTime& dtDo, bool blnPS,
+                                         bool blnBezZG) {
+    return saldo("DajSaldoKontaPoPrefiksu", strKonto, lngGodina, dtOd, dtDo, blnPS, blnBezZG);
+}
+
+double clsKonta::saldo(const char* clan, const QString& strKonto, int lngGodina,
+                       const QDateTime& dtOd, const QDateTime& dtDo, bool blnPS, bool blnBezZG) {
+    return prijavi(kIzvorKonta, clan, 0.0, [&] {
         DBAccess dba;
-        const double v = dba.RunSPReturnDouble(
+        return dba.RunSPReturnDouble(
             QStringLiteral("s_Konta_Daj_Vrednost_Po_Prefiksu"),
             {firma(), tekst("@Konto", 8, strKonto), ceo("@Godina", lngGodina), datum("@Od", dtOd),
              datum("@Do", dtDo), logicki("@PS", blnPS), logicki("@BezZG", blnBezZG),
              logicki("@PoDatumuKnjizenja", blnPoDatumuKnjizenja)});
-        return std::fabs(v);
+    });
+}
+
+bool clsKonta::IzlistajSaldaPoKontima(int lngGodina, const QDateTime& dtOd, const QDateTime& dtDo,
+                                      bool blnPS, bool blnBezZG) {
+    return prijavi(kIzvorKonta, "IzlistajSaldaPoKontima", false, [&] {
+        return listaKonta(rsLista, QStringLiteral("s_Konta_Salda_Po_Kontima"),
+                          {firma(), ceo("@Godina", lngGodina), datum("@Od", dtOd),
+                           datum("@Do", dtDo), logicki("@PS", blnPS), logicki("@BezZG", blnBezZG),
+                           logicki("@PoDatumuKnjizenja", blnPoDatumuKnjizenja)});
     });
 }
 

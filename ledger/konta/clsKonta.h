@@ -49,11 +49,18 @@ class clsKonta {
     bool Kopiranje(int lngKomiId);
     // The absolute balance of the firm's accounts whose number begins with strKonto, for the year
     // and the whole days dtOd..dtDo; blnPS: only the opening balance (vouchers of Dok_Id 1), else
-    // without it; blnBezZG: without the year-closing vouchers ("ZG"). 0 after a reported error.
-    // blnZaokruziti has no effect.
+    // every voucher, the opening one included; blnBezZG: without the year-closing vouchers ("ZG").
+    // 0 after a reported error. blnZaokruziti has no effect.
     double DajVrednostKontaPoPrefiksu(const QString& strKonto, int lngGodina, const QDateTime& dtOd,
                                       const QDateTime& dtDo, bool blnPS, bool blnBezZG,
                                       bool blnZaokruziti = false);
+    // The same balance with its sign: debit minus credit.
+    double DajSaldoKontaPoPrefiksu(const QString& strKonto, int lngGodina, const QDateTime& dtOd,
+                                   const QDateTime& dtDo, bool blnPS, bool blnBezZG);
+    // The same balances, with their signs, of every account of the firm with lines in one read
+    // (Kon_Konto, Saldo) into rsLista, by number; false after a reported error.
+    bool IzlistajSaldaPoKontima(int lngGodina, const QDateTime& dtOd, const QDateTime& dtDo,
+                                bool blnPS, bool blnBezZG);
     // The account's balance at the end of the year per analytic into rsPS.
     bool DajVrednostiZaPS(int lngKonId, int lngGodina);
     // The account's balance for the year, debit minus credit (0 without lines); -1 when nothing
@@ -61,6 +68,11 @@ class clsKonta {
     double DajVrednostKontaZaGodinu(int lngKonId, int lngGodina);
     // The firm's accounts whose number begins with the prefix into rsLista.
     bool IzlistajPoPrefiksu(const QString& strPrefiksKonta);
+
+  private:
+    // The signed prefix balance; an error reported under the member's name.
+    double saldo(const char* clan, const QString& strKonto, int lngGodina, const QDateTime& dtOd,
+                 const QDateTime& dtDo, bool blnPS, bool blnBezZG);
 };
 
 }  // namespace zorel

@@ -196,46 +196,65 @@ void vezana() {
     });
 }
 
+// The lines' filter of the prefix balances after their firm condition: the year and the whole
+// days of the period by document or posting date, the opening balance alone or with the rest,
+// and without the year-closing vouchers when asked.
+QString uslovSalda(const PozivProcedure& p, Sql::Vezivanja& v) {
+    const QString datum = jesteKontaProcedures(p, "PoDatumuKnjizenja")
+                              ? QStringLiteral("z.Zkn_Dat_Knj")
+                              : QStringLiteral("z.Zkn_Dat_Dok");
+    QString sql;
+    const int g = p.pInt(QStringLiteral("@Godina"));
+    if (g > 0) {
+        sql += QStringLiteral(" AND ") + datum + QStringLiteral(" >= :godOd AND ") + datum +
+               QStringLiteral(" < :godDo");
+        v += godina(g);
+    }
+    const QDateTime od = p.pDatum(QStringLiteral("@Od"));
+    if (od.isValid()) {
+        sql += QStringLiteral(" AND ") + datum + QStringLiteral(" >= :od");
+        v.append({QStringLiteral("od"), od.date().startOfDay()});
+    }
+    const QDateTime doDana = p.pDatum(QStringLiteral("@Do"));
+    if (doDana.isValid()) {
+        sql += QStringLiteral(" AND ") + datum + QStringLiteral(" < :do");
+        v.append({QStringLiteral("do"), doDana.date().addDays(1).startOfDay()});
+    }
+    // The opening balance alone, or every voucher with it.
+    if (jesteKontaProcedures(p, "PS")) sql += QStringLiteral(" AND z.Dok_Id = 1");
+    if (jesteKontaProcedures(p, "BezZG")) {
+        const QVariant zg = tipZG(p);
+        if (zg.isValid() && !zg.isNull()) {
+            sql += QStringLiteral(" AND (z.Dok_Id IS NULL OR z.Dok_Id <> :zg)");
+            v.append({QStringLiteral("zg"), zg});
+        }
+    }
+    return sql;
+}
+
+const QString kSaldoKontaProcedures =
+    QStringLiteral("COALESCE(SUM(COALESCE(s.Skn_Duguje, 0) - COALESCE(s.Skn_Potrazuje, 0)), 0)");
+const QString kLinijeSaldaProcedures = QStringLiteral(
+    " FROM Stv_Kn s JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id JOIN Konta k ON k.Kon_Id = s.Kon_Id "
+    "WHERE z.Kom_Id = :KomId AND k.Kom_Id = :KomId");
+
 void vrednostiKontaProcedures() {
     regKontaProcedures("s_Konta_Daj_Vrednost_Po_Prefiksu", [](PozivProcedure& p) {
-        const QString datum = jesteKontaProcedures(p, "PoDatumuKnjizenja")
-                                  ? QStringLiteral("z.Zkn_Dat_Knj")
-                                  : QStringLiteral("z.Zkn_Dat_Dok");
         Sql::Vezivanja v = prefiks(p.pText(QStringLiteral("@Konto")));
         v.append(ceoKontaProcedures(p, "KomId"));
-        QString sql =
-            QStringLiteral(
-                "SELECT COALESCE(SUM(COALESCE(s.Skn_Duguje, 0) - COALESCE(s.Skn_Potrazuje, 0)), 0) "
-                "FROM Stv_Kn s JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id "
-                "JOIN Konta k ON k.Kon_Id = s.Kon_Id "
-                "WHERE z.Kom_Id = :KomId AND k.Kom_Id = :KomId AND") +
-            kPrefiks;
-        const int g = p.pInt(QStringLiteral("@Godina"));
-        if (g > 0) {
-            sql += QStringLiteral(" AND ") + datum + QStringLiteral(" >= :godOd AND ") + datum +
-                   QStringLiteral(" < :godDo");
-            v += godina(g);
-        }
-        const QDateTime od = p.pDatum(QStringLiteral("@Od"));
-        if (od.isValid()) {
-            sql += QStringLiteral(" AND ") + datum + QStringLiteral(" >= :od");
-            v.append({QStringLiteral("od"), od.date().startOfDay()});
-        }
-        const QDateTime doDana = p.pDatum(QStringLiteral("@Do"));
-        if (doDana.isValid()) {
-            sql += QStringLiteral(" AND ") + datum + QStringLiteral(" < :do");
-            v.append({QStringLiteral("do"), doDana.date().addDays(1).startOfDay()});
-        }
-        // The opening balance alone, or every voucher with it.
-        if (jesteKontaProcedures(p, "PS")) sql += QStringLiteral(" AND z.Dok_Id = 1");
-        if (jesteKontaProcedures(p, "BezZG")) {
-            const QVariant zg = tipZG(p);
-            if (zg.isValid() && !zg.isNull()) {
-                sql += QStringLiteral(" AND (z.Dok_Id IS NULL OR z.Dok_Id <> :zg)");
-                v.append({QStringLiteral("zg"), zg});
-            }
-        }
+        QString sql = QStringLiteral("SELECT ") + kSaldoKontaProcedures + kLinijeSaldaProcedures +
+                      QStringLiteral(" AND") + kPrefiks;
+        sql += uslovSalda(p, v);
         p.postaviIzlaz(p.skalar(sql, v).toDouble());
+    });
+    // The same balance of every account with lines, in one read.
+    regKontaProcedures("s_Konta_Salda_Po_Kontima", [](PozivProcedure& p) {
+        Sql::Vezivanja v{ceoKontaProcedures(p, "KomId")};
+        QString sql = QStringLiteral("SELECT k.Kon_Konto, ") + kSaldoKontaProcedures +
+                      QStringLiteral(" AS Saldo") + kLinijeSaldaProcedures;
+        sql += uslovSalda(p, v);
+        sql += QStringLiteral(" GROUP BY k.Kon_Konto ORDER BY k.Kon_Konto");
+        p.vratiSkup(p.upit(sql, v));
     });
     // The account's balance at the end of the year, by partner, person and unit, as the sums of
     // debits and credits.

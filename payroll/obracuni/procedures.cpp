@@ -31,10 +31,11 @@ const char* const kKoloneObracuna =
     "SUM(CASE WHEN e.Sop_Element = 'UKUPNA_NETO_ZARADA' THEN sp.Splt_Dinara ELSE 0 END) AS Neto, "
     "SUM(CASE WHEN e.Sop_Element = 'POSLODAVAC_IZDACI' THEN sp.Splt_Dinara ELSE 0 END) "
     "AS Izdaci_Poslodavca "
-    "FROM Plate p JOIN Stavke_Plata sp ON sp.Plt_Id = p.Plt_Id "
-    "JOIN Shema_Obracuna_Plata e ON e.Sop_Id = sp.Sop_Id "
-    "WHERE e.Sop_Element IN ('UKUPNA_BRUTO_ZARADA', 'UKUPNA_NETO_ZARADA', 'POSLODAVAC_IZDACI') "
-    "AND p.Op_Id IN (SELECT Op_Id FROM Obracuni_Plata WHERE %1) GROUP BY p.Op_Id) z "
+    // The three elements' rows of each salary looked up by salary and element.
+    "FROM Plate p JOIN Shema_Obracuna_Plata e ON e.Sop_Element IN ('UKUPNA_BRUTO_ZARADA', "
+    "'UKUPNA_NETO_ZARADA', 'POSLODAVAC_IZDACI') "
+    "JOIN Stavke_Plata sp ON sp.Plt_Id = p.Plt_Id AND sp.Sop_Id = e.Sop_Id "
+    "WHERE p.Op_Id IN (SELECT Op_Id FROM Obracuni_Plata WHERE %1) GROUP BY p.Op_Id) z "
     "ON z.Op_Id = o.Op_Id WHERE o.%1";
 
 const char* const kNajmanjeZarade =

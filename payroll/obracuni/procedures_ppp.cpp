@@ -1,6 +1,7 @@
 // The procedures of the yearly PPP return: the employed recipients (the posted salaries of the
 // firm's runs of the year, one row per person), the recipients paid outside employment (the
-// payments of the firm's batches dated in the year, one row per person) and their number.
+// payments of the firm's batches dated in the year, one row per person) and their number; for
+// the certificates, every recipient of the year and the part III income of one form and group.
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
@@ -60,33 +61,39 @@ const char* const kIsplatePPP =
     "LEFT JOIN Vrste_Isplata_Fizickim_Licima v ON v.Vifl_Id = COALESCE(i.Vifl_Id, z.Vifl_Id) "
     "WHERE z.Kom_Id = :KomId AND z.Zifl_Datum >= :Od AND z.Zifl_Datum < :Posle";
 
-// Per item: the taxable amount by the rule of IzracunajOporeziviIznos, tax and the two
-// contributions at the type's rates; summed per person, the persons by surname and name.
-RecordSet ppp3(const PozivProcedure& p) {
-    struct Zbir {
-        double oporezivo = 0, porez = 0, pio = 0, zdravstvo = 0;
-    };
-    std::unordered_map<int, Zbir> zbirovi;
-    const Sql::Vezivanja v = godinaProcedurePPP(p);
-    {
-        QSqlQuery q(p.db());
-        q.setForwardOnly(true);
-        Sql::izvrsiUpit(q,
-                        s("SELECT i.Fl_Id, i.Ifl_Iznos, v.Vifl_Bruto_Koeficijent, "
-                          "v.Vifl_Procenat_Normiranja, v.Vifl_Porez, v.Vifl_Doprinos, "
-                          "v.Vifl_Doprinos_Zdravstvo ") +
-                            QLatin1String(kIsplatePPP),
-                        v);
-        while (q.next()) {
-            Zbir& z = zbirovi[q.value(0).toInt()];
-            const double t = clsIsplateFizickimLicima::OporeziviIznos(
-                q.value(1).toDouble(), q.value(3).toDouble(), q.value(2).toDouble());
-            z.oporezivo += t;
-            z.porez += t * q.value(4).toDouble() / 100;
-            z.pio += t * q.value(5).toDouble() / 100;
-            z.zdravstvo += t * q.value(6).toDouble() / 100;
-        }
+struct ZbirPPP3 {
+    double oporezivo = 0, porez = 0, pio = 0, zdravstvo = 0;
+};
+
+// Per item of the batches of the year that `uslov` keeps: the taxable amount by the rule of
+// IzracunajOporeziviIznos, tax and the two contributions at the type's rates; summed per person.
+std::unordered_map<int, ZbirPPP3> zbiroviPPP3(const PozivProcedure& p, const QString& uslov,
+                                              const Sql::Vezivanja& v) {
+    std::unordered_map<int, ZbirPPP3> zbirovi;
+    QSqlQuery q(p.db());
+    q.setForwardOnly(true);
+    Sql::izvrsiUpit(q,
+                    s("SELECT i.Fl_Id, i.Ifl_Iznos, v.Vifl_Bruto_Koeficijent, "
+                      "v.Vifl_Procenat_Normiranja, v.Vifl_Porez, v.Vifl_Doprinos, "
+                      "v.Vifl_Doprinos_Zdravstvo ") +
+                        QLatin1String(kIsplatePPP) + uslov,
+                    v);
+    while (q.next()) {
+        ZbirPPP3& z = zbirovi[q.value(0).toInt()];
+        const double t = clsIsplateFizickimLicima::OporeziviIznos(
+            q.value(1).toDouble(), q.value(3).toDouble(), q.value(2).toDouble());
+        z.oporezivo += t;
+        z.porez += t * q.value(4).toDouble() / 100;
+        z.pio += t * q.value(5).toDouble() / 100;
+        z.zdravstvo += t * q.value(6).toDouble() / 100;
     }
+    return zbirovi;
+}
+
+// The persons by surname and name, their taxable income, tax and contributions.
+RecordSet ppp3(const PozivProcedure& p) {
+    const Sql::Vezivanja v = godinaProcedurePPP(p);
+    std::unordered_map<int, ZbirPPP3> zbirovi = zbiroviPPP3(p, QString(), v);
     RecordSet osobe = p.upit(s("SELECT ") + QLatin1String(kOsobePPP) +
                                  s(" FROM Fizicka_Lica f LEFT JOIN Mesta m ON m.Mes_Id = f.Mes_Id "
                                    "WHERE f.Fl_Id IN (SELECT i.Fl_Id ") +
@@ -121,12 +128,73 @@ RecordSet ppp3(const PozivProcedure& p) {
                                        {s("Doprinos_Zdravstvo"), AdoTip::adDouble, 8},
                                        {s("Doprinos_Nezaposleni"), AdoTip::adDouble, 8}});
     for (Osoba& o : redom) {
-        const Zbir& z = zbirovi[o.polja[0].toInt()];
+        const ZbirPPP3& z = zbirovi[o.polja[0].toInt()];
         o.polja << z.oporezivo << z.porez << z.pio << z.zdravstvo << 0.0;
         rs.dodajRed(std::move(o.polja));
     }
     rs.zavrsiUcitavanje();
     return rs;
+}
+
+// One payment-type form and group of part III per person (@FlId 0: every person with such
+// items): form 0 the types of no form 2 to 5, group 0 every group of the form. A person asked
+// for by id gets a row of zeros when there is nothing.
+RecordSet ppp3ZaPojedinacni(const PozivProcedure& p) {
+    Sql::Vezivanja v = godinaProcedurePPP(p);
+    const int opj = p.pInt(s("@OPJ")), grupa = p.pInt(s("@Grupa")), fl = p.pInt(s("@FlId"));
+    QString uslov = opj == 0 ? s(" AND COALESCE(v.Vifl_OPJ, 0) NOT IN (2, 3, 4, 5)")
+                             : s(" AND COALESCE(v.Vifl_OPJ, 0) = :OPJ");
+    if (opj != 0) v.push_back({s("OPJ"), opj});
+    if (opj != 0 && grupa != 0) {
+        uslov += s(" AND COALESCE(v.Vifl_OPJ_Grupa, 0) = :Grupa");
+        v.push_back({s("Grupa"), grupa});
+    }
+    if (fl != 0) {
+        uslov += s(" AND i.Fl_Id = :FlId");
+        v.push_back({s("FlId"), fl});
+    }
+    std::unordered_map<int, ZbirPPP3> zbirovi = zbiroviPPP3(p, uslov, v);
+    if (fl != 0) zbirovi.try_emplace(fl);
+    std::vector<int> osobe;
+    osobe.reserve(zbirovi.size());
+    for (const auto& [id, z] : zbirovi) osobe.push_back(id);
+    std::sort(osobe.begin(), osobe.end());
+    RecordSet rs = RecordSet::napravi({{s("Fl_Id"), AdoTip::adInteger, 4},
+                                       {s("Oporezivi_Prihod"), AdoTip::adDouble, 8},
+                                       {s("Porez"), AdoTip::adDouble, 8},
+                                       {s("Doprinos_PIO"), AdoTip::adDouble, 8},
+                                       {s("Doprinos_Zdravstvo"), AdoTip::adDouble, 8},
+                                       {s("Doprinos_Nezaposleni"), AdoTip::adDouble, 8}});
+    for (const int id : osobe) {
+        const ZbirPPP3& z = zbirovi[id];
+        rs.dodajRed({id, z.oporezivo, z.porez, z.pio, z.zdravstvo, 0.0});
+    }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+// The persons with a posted salary of the firm's runs of the year or a payment of its batches
+// dated in the year, with their posted salaries' contribution base of the year.
+RecordSet pppListaPrimalaca(const PozivProcedure& p) {
+    Sql::Vezivanja v = godinaProcedurePPP(p);
+    // The payments' part binds names of its own.
+    const QString isplate = QString::fromLatin1(kIsplatePPP)
+                                .replace(s(":KomId"), s(":KomIdI"))
+                                .replace(s(":Od"), s(":OdI"))
+                                .replace(s(":Posle"), s(":PosleI"));
+    for (const Sql::Vez& b : godinaProcedurePPP(p)) v.push_back({b.ime + u'I', b.vrednost});
+    return p.upit(
+        s("SELECT f.Fl_Id, f.Fl_JMBG, f.FL_PREZIME, f.FL_IME, f.Fl_Adresa, m.MES_NAZIV, "
+          "COALESCE(b.Osnovica, 0) AS Osnovica FROM (SELECT u.Fl_Id, SUM(u.Osnovica) AS Osnovica "
+          "FROM (SELECT ra.Fl_Id, sp.Splt_Dinara AS Osnovica FROM Obracuni_Plata o JOIN Plate pl "
+          "ON pl.Op_Id = o.Op_Id JOIN Radi ra ON ra.Rad_Id = pl.Rad_Id LEFT JOIN Stavke_Plata sp "
+          "ON sp.Plt_Id = pl.Plt_Id AND sp.Sop_Id IN (SELECT Sop_Id FROM Shema_Obracuna_Plata "
+          "WHERE Sop_Element = 'OSNOVICA_DOPRINOSI') WHERE o.Kom_Id = :KomId AND o.Op_Mesec >= "
+          ":Od AND o.Op_Mesec < :Posle AND pl.Plt_Proknjizeno <> 0 UNION ALL SELECT i.Fl_Id, 0 ") +
+            isplate +
+            s(") u GROUP BY u.Fl_Id) b JOIN Fizicka_Lica f ON f.Fl_Id = b.Fl_Id LEFT JOIN Mesta m "
+              "ON m.Mes_Id = f.Mes_Id ORDER BY f.FL_PREZIME, f.FL_IME, f.Fl_Id"),
+        v);
 }
 
 int primalacaDela(RecordSet rs) {
@@ -143,6 +211,10 @@ void registrujProcedurePPP() {
                                 [](PozivProcedure& p) { p.vratiSkup(ppp2(p)); });
     KatalogProcedura::registruj(s("s_Obracuni_Plata_PPP_3"),
                                 [](PozivProcedure& p) { p.vratiSkup(ppp3(p)); });
+    KatalogProcedura::registruj(s("s_Obracuni_Plata_PPP_3_Za_Pojedinacni"),
+                                [](PozivProcedure& p) { p.vratiSkup(ppp3ZaPojedinacni(p)); });
+    KatalogProcedura::registruj(s("s_Obracuni_Plata_PPP_Lista_Primalaca"),
+                                [](PozivProcedure& p) { p.vratiSkup(pppListaPrimalaca(p)); });
     KatalogProcedura::registruj(s("s_Obracuni_Plata_PPP_Broj_Primalaca"), [](PozivProcedure& p) {
         p.postaviIzlaz(primalacaDela(ppp2(p)) + primalacaDela(ppp3(p)));
     });

@@ -1,5 +1,6 @@
 #include "payroll/stampa/ObrazacStampe.h"
 
+#include "core/Izbori.h"
 #include "core/modDatumi.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -65,6 +66,19 @@ QString MesecIGodina(const QDateTime& opMesec) {
 }
 
 QString MesecObracuna(const QDateTime& opMesec) { return MesecIGodina(opMesec) + s(". godine"); }
+
+bool IzaberiCirilicu() {
+    izbori::Opcije& o = izbori::opcije();
+    o.lngBrojOpcija = 2;
+    o.strNaziv1 = s("Latinica");
+    o.strNaziv2 = s("]irilica");
+    o.strNaziv3.clear();
+    o.strNaziv4.clear();
+    o.strNaziv5.clear();
+    o.lngOpcija = 0;
+    izbori::Prikazi(o);
+    return o.lngOpcija == 2;
+}
 
 bool Pitaj(const QString& naslov, const QString& pitanje) {
     return modOpsti::PrikaziPoruku(3, 3, naslov, pitanje) == modOpsti::IzlazDa;

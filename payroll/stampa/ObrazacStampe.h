@@ -49,6 +49,9 @@ QString MesecObracuna(const QDateTime& opMesec);
 // "Mart 2011": the month's name and its year.
 QString MesecIGodina(const QDateTime& opMesec);
 
+// Izb_Opcije with "Latinica" and "]irilica": true when the second was chosen.
+bool IzaberiCirilicu();
+
 // The yes/no question (kind 3, icon 3); only "Da" counts as yes.
 bool Pitaj(const QString& naslov, const QString& pitanje);
 // "@elite li da vidite izgled pre {tampe" under the title: "Da" the viewer, otherwise one copy

@@ -2,10 +2,12 @@
 #include "core/Izbori.h"
 #include "core/firme/clsKomitent.h"
 #include "core/jezici/modMultiKulti.h"
+#include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "payroll/plate/F_M4_List.h"
 #include "payroll/plate/M4Lista.h"
+#include "payroll/stampa/ObrazacStampe.h"
 #include "payroll/stampa/rptM4.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/OkvirStampe.h"
@@ -27,18 +29,12 @@ QString registarskiBrojM4(bool osnivaci) {
         .trimmed();
 }
 
-bool cirilicaM4() {
-    if (!sesija().blnVisejezicnost) return false;
-    izbori::Opcije& o = izbori::opcije();
-    o.lngBrojOpcija = 2;
-    o.strNaziv1 = s("Latinica");
-    o.strNaziv2 = s("]irilica");
-    o.strNaziv3.clear();
-    o.strNaziv4.clear();
-    o.strNaziv5.clear();
-    o.lngOpcija = 0;
-    izbori::Prikazi(o);
-    return o.lngOpcija == 2;
+bool cirilicaM4() { return sesija().blnVisejezicnost && stampaPlata::IzaberiCirilicu(); }
+
+// One warning for the values that do not fit their boxes (those boxes print empty).
+void upozori(const QStringList& neStaje) {
+    if (!neStaje.isEmpty())
+        modOpsti::PrikaziPoruku(2, 2, s("M4"), neStaje.join(okvirStampe::kCrLf));
 }
 
 }  // namespace
@@ -52,9 +48,11 @@ void F_M4_List::StampajM4() {
         for (const PoljeDefinicija& p : red.definicije()) v.push_back(vrednost(p.ime));
         red.dodajRed(v);
         red.zavrsiUcitavanje();
+        QStringList neStaje;
         report::Izvestaj r =
             rptM4::PripremiM4(red, lngGodina, blnOsnivaci, registarskiBrojM4(blnOsnivaci),
-                              modStampa::PravnoLiceFirme());
+                              modStampa::PravnoLiceFirme(), &neStaje);
+        upozori(neStaje);
         if (cirilica)
             modMultiKulti::PrevediIzvestaj(r, modMultiKulti::DajIdJezika(s("Srpski_Cirilica")),
                                            false, s("Times Roman Cirilica"));
@@ -67,9 +65,13 @@ void F_M4_List::StampajM4K() {
     if (!ucitan()) return;
     okvirStampe::Stampaj(kIzvorStampeM4, s("StampajM4K"), [&] {
         RecordSet redovi = modRs::PrikazaniRedovi(grid());
-        report::Izvestaj r = rptM4::PripremiM4K(
-            lngGodina, blnOsnivaci, registarskiBrojM4(blnOsnivaci), modStampa::PravnoLiceFirme());
-        okvirStampe::Predaj(r.slozi(rptM4::RedoviM4K(redovi)), true);
+        QStringList neStaje;
+        report::Izvestaj r =
+            rptM4::PripremiM4K(lngGodina, blnOsnivaci, registarskiBrojM4(blnOsnivaci),
+                               modStampa::PravnoLiceFirme(), &neStaje);
+        RecordSet m4k = rptM4::RedoviM4K(redovi);
+        upozori(neStaje + rptM4::ProveriM4K(m4k));
+        okvirStampe::Predaj(r.slozi(m4k), true);
     });
     activateWindow();
     Prvi();

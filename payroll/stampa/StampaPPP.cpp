@@ -1,6 +1,7 @@
 // The yearly PPP return of clsStampa: parts I to IV on paper and the files of parts II and III.
 #include "core/Izbori.h"
 #include "core/Sat.h"
+#include "core/jezici/modMultiKulti.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
@@ -10,9 +11,12 @@
 #include "payroll/clsStampa.h"
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
 #include "payroll/obracuni/clsObracunPlata_DAL.h"
+#include "payroll/stampa/ObrazacStampe.h"
 #include "payroll/stampa/PPP.h"
+#include "payroll/stampa/PotvrdaPPP.h"
 #include "payroll/stampa/rptPPP.h"
 #include "ui/report/OkvirStampe.h"
+#include "ui/report/PrevodIzvestaja.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
@@ -194,6 +198,48 @@ void clsStampa::Odstampaj_PPP_4() {
     okvirStampe::Stampaj(kIzvorPPP, s("Odstampaj_PPP_4"), [&] {
         report::Izvestaj r = rptPPP::rptPPP_4();
         okvirStampe::Predaj(r.slozi(ppp::PrazniRedovi()), true);
+    });
+}
+
+void clsStampa::Odstampaj_PPP_Pojedinacni() {
+    okvirStampe::Stampaj(kIzvorPPP, s("Odstampaj_PPP_Pojedinacni"), [&] {
+        const bool cirilica = stampaPlata::IzaberiCirilicu();
+        const int jezik = cirilica ? modMultiKulti::DajIdJezika(s("Srpski_Cirilica")) : 0;
+        const int godina = godinaPPP();
+        if (godina == 0) return;
+        izbori::Dana& dan = izbori::dana();
+        dan.strTip = s("01");
+        dan.strNaslov = s("Datum stampe.");
+        izbori::Prikazi(dan);
+        const QDate datum = okvirStampe::ImaDatum(dan.dtDo) ? dan.dtDo.date() : Sat::danas();
+
+        clsObracunPlata_BUS deo2, deo3, primaoci;
+        if (!izlistajPrimaoce(deo2, ppp::Deo::II, godina) ||
+            !izlistajPrimaoce(deo3, ppp::Deo::III, godina))
+            return;
+        const RecordSet pl = pravnoLice();
+        const ppp::IsplatilacPotvrde isplatilac{
+            UYu(Tekst(pl, "Pl_PIB")), UYu(Tekst(pl, "Pl_Naziv")),
+            UYu(Tekst(pl, "Mes_Postanski_Broj") + u' ' + Tekst(pl, "MES_NAZIV"))};
+        if (!primaoci.IzlistajPPPPrimaoce(godina)) return;
+        // A group that could not be read has been reported; nothing is printed then.
+        bool procitano = true;
+        const RecordSet potvrde =
+            ppp::NapraviPotvrde(isplatilac, primaoci.rsFL, deo2.rsLista, deo3.rsLista, cirilica,
+                                [&](int opj, int grupa) {
+                                    clsObracunPlata_BUS g;
+                                    g.IzlistajPPP3_Za_Pojedinacni(godina, 0, opj, grupa);
+                                    procitano = procitano && g.rsPotvrda.IsOpen();
+                                    return g.rsPotvrda;
+                                });
+        if (!procitano) return;
+        report::Izvestaj r = rptPPP::rptPPP_Pojedinacni();
+        Postavi(r, "txtPoreskaGodina", s("za poslovnu ") + QString::number(godina) + s(" godinu"));
+        Postavi(r, "txtDan",
+                QString::number(datum.day()) + u'.' + QString::number(datum.month()) + u'.');
+        Postavi(r, "txtGodina", QString::number(datum.year()) + s(". godine"));
+        if (cirilica) modMultiKulti::PrevediIzvestaj(r, jezik, false, s("Times Roman Cirilica"));
+        okvirStampe::Predaj(r.slozi(potvrde), true);
     });
 }
 

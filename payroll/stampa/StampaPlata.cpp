@@ -13,8 +13,11 @@
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
 #include "payroll/plate/clsPlata_BUS.h"
 #include "payroll/plate/clsStavkePlata_BUS.h"
+#include "payroll/plate/clsStavkePlata_DAL.h"
+#include "payroll/stampa/Listic.h"
 #include "payroll/stampa/ObrazacStampe.h"
 #include "payroll/stampa/rptPlate.h"
+#include "payroll/zaposleni/clsRadi.h"
 #include "ui/report/HtmlIzvestaja.h"
 #include "ui/report/OkvirStampe.h"
 #include "ui/report/StranicaModel.h"
@@ -28,6 +31,7 @@ namespace {
 
 using okvirStampe::Broj;
 using okvirStampe::Postavi;
+using okvirStampe::Prikazi;
 using okvirStampe::Tekst;
 using okvirStampe::UYu;
 
@@ -202,13 +206,19 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
         if (stavke.Izlistaj(lngPltId) == 0) return;
         RecordSet& e = stavke.rsLista;
         if (!e.IsOpen() || e.RecordCount() == 0) return;
+        const bool html = blnIzvozUHtml;
+        // A text as the layout keeps it; in the HTML file in plain letters.
+        const auto zaListic = [html](const QString& t) {
+            return html ? modFont::BezKvacica(UYu(t)) : UYu(t);
+        };
         const int opId = int(Broj(p, "Op_Id"));
         const int flId = int(Broj(p, "Fl_Id"));
+        const int radId = int(Broj(p, "Rad_Id"));
         const QString ime = UYu(Tekst(p, "FL_PREZIME") + u' ' + Tekst(p, "FL_IME"));
         const QString jmbg = Tekst(p, "Fl_JMBG").trimmed();
         // The file's name is the JMBG: 13 digits and nothing else reach the path.
         static const QRegularExpression kJmbg(s("^[0-9]{13}$"));
-        if (blnIzvozUHtml && !kJmbg.match(jmbg).hasMatch()) {
+        if (html && !kJmbg.match(jmbg).hasMatch()) {
             modOpsti::PrikaziPoruku(
                 2, 2, s("Listi}"),
                 s("Radnik ") + ime + s(" nema ispravan JMBG; listi} nije izvezen."));
@@ -216,17 +226,32 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
         }
         clsObracunPlata_BUS o;
         if (!obracun(o, opId)) return;
+        const RecordSet& op = o.rsJedno;
+        clsRadi radi;
+        radi.Vidi(radId);
+        RecordSet& rad = radi.rsJedno;
+        const bool imaRad = modStandardneFunkcije::ImaTekuciSlog(rad);
+        const bool bezPoreza =
+            imaRad && modStandardneFunkcije::DajBrojPolja(rad.value(s("Rad_Bez_Poreza"))) != 0;
+
+        std::vector<stampaPlata::StavkaListica> ulaz;
+        ulaz.reserve(size_t(e.RecordCount()));
+        for (e.MoveFirst(); !e.Eof(); e.MoveNext())
+            ulaz.push_back({int(Broj(e, "Sop_Red_Br")), vrednost(e, "Sop_Pod_Red_Br"),
+                            Tekst(e, "Sop_Element"), Tekst(e, "Sop_Naziv"),
+                            vrednost(e, "Splt_Procenat"), vrednost(e, "Splt_Casova"),
+                            vrednost(e, "Splt_Bodova"), vrednost(e, "Splt_Dinara")});
+        double casovi = 0;
+        const std::vector<stampaPlata::StavkaListica> redovi = stampaPlata::RedoviListica(
+            ulaz, blnDoprinosiPoslodavca, bezPoreza,
+            [&] { return clsStavkePlata_DAL().DajVrednostPoNazivu(lngPltId, s("OSNOVICA_POREZ")); },
+            casovi);
 
         RecordSet linije = rptPlate::NoviRsElemenata(200, false);
-        int redBr = 0;
-        for (e.MoveFirst(); !e.Eof(); e.MoveNext()) {
-            const QString kod = Tekst(e, "Sop_Element");
-            if (kod.startsWith(s("POSLODAVAC")) && !blnDoprinosiPoslodavca) continue;
-            if (const int r = int(Broj(e, "Sop_Red_Br")); r > 0) redBr = r;
-            linije.dodajRed({redBr, int(Broj(e, "Sop_Pod_Red_Br")), UYu(Tekst(e, "Sop_Naziv")),
-                             vrednost(e, "Splt_Procenat"), vrednost(e, "Splt_Casova"),
-                             vrednost(e, "Splt_Bodova"), vrednost(e, "Splt_Dinara")});
-            if (kod != s("KREDITI")) continue;
+        for (const stampaPlata::StavkaListica& st : redovi) {
+            linije.dodajRed({st.redBr, st.podRedBr, zaListic(st.naziv), st.procenat, st.casova,
+                             st.bodova, st.dinara});
+            if (st.kod != s("KREDITI")) continue;
             // Under the loans' element, each loan of the run with a debt or an instalment.
             clsKreditiRadnika k;
             k.IzlistajKrediteZaIzbor(flId, opId);
@@ -234,7 +259,8 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
                 const double dug = Broj(k.rsRate, "Kr_Preostali_Dug");
                 const double rata = Broj(k.rsRate, "Urk_Iznos");
                 if (dug <= 0 && rata <= 0) continue;
-                const QString tekst = s("   -   ") + UYu(Tekst(k.rsRate, "Gkr_Naziv").trimmed()) +
+                const QString tekst = s("   -   ") +
+                                      zaListic(Tekst(k.rsRate, "Gkr_Naziv").trimmed()) +
                                       s(", Saldo: ") + report::formatirajBroj(dug, QString());
                 linije.dodajRed({0, 0, tekst, QVariant(), QVariant(), QVariant(), rata});
             }
@@ -243,21 +269,55 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
 
         const stampaPlata::Platilac firma = stampaPlata::UcitajPlatioca();
         const stampaPlata::RacunZaPlatu racun = stampaPlata::RacunZaPlate(0, flId);
-        const QString m = stampaPlata::MesecIGodina(mesecObracuna(o.rsJedno));
+        const bool imaRacun = !racun.broj.isEmpty() || !racun.banka.isEmpty();
+        const QString m = stampaPlata::MesecIGodina(mesecObracuna(op));
+        const QString tipIR = sesija().strTipIR;
+        const double start = Broj(p, "Plt_Start");
         report::Izvestaj r = rptPlate::rptPlata();
-        Postavi(r, "txtFirma", firma.naziv);
-        Postavi(r, "txtMaticniBroj", firma.maticniBroj);
-        Postavi(r, "lblNaslov",
-                s("Obra~unska lista zarade radnika za: ") + m + s("; ") +
-                    UYu(Tekst(o.rsJedno, "Top_Oznaka").trimmed()));
-        Postavi(r, "txtIme", ime);
-        Postavi(r, "txtMesec", m + s("; "));
-        Postavi(r, "txtTR", QString(racun.broj + u' ' + racun.banka).trimmed());
+        const auto postavi = [&](const char* objekat, const QString& t) { Postavi(r, objekat, t); };
+        postavi("txtFirma", firma.naziv);
+        postavi("txtMaticniBroj", firma.maticniBroj);
+        postavi("lblNaslov", s("Obra~unska lista zarade radnika za: ") + m + s("; ") +
+                                 UYu(Tekst(op, "Top_Oznaka").trimmed()));
+        postavi("txtIme", ime);
+        postavi("txtIme1", ime);
+        postavi("txtAdresa", UYu(Tekst(p, "Fl_Adresa")));
+        postavi("txtRadnoMesto", imaRad ? UYu(Tekst(rad, "Rm_NAZIV")) : QString());
+        postavi("txtSSS", imaRad ? UYu(Tekst(rad, "Sss_NAZIV")) : QString());
+        postavi("txtRadniStaz", stampaPlata::TekstStaza(radi.DajStaz(radId, mesecObracuna(op))));
+        postavi("txtMesec", m + s("; "));
+        const double bod = Broj(op, "Op_Vrednost_Boda");
+        postavi(
+            "txtVrednostBoda",
+            report::formatirajBroj(bod > 0 ? bod : Broj(op, "Op_Vrednost_Neto_Boda"), QString()));
+        postavi("txtStart", report::formatirajBroj(start, QString()));
+        postavi("txtPFC", report::formatirajBroj(Broj(op, "Op_PFC"), QString()));
+        postavi("txtVrednostCasa",
+                stampaPlata::VrednostCasa(tipIR, bod, start, Broj(op, "Op_Vrednost_Casa"),
+                                          Broj(op, "Op_PFC"), Broj(op, "Op_Topli_Obrok"), casovi));
+        postavi("txtTR", imaRacun ? racun.broj + u':' + racun.banka : QString());
+        postavi("txtTR1",
+                imaRacun ? s("Teku}i ra~un:") + racun.broj + u':' + racun.banka : QString());
+        const double koef = imaRad ? Broj(rad, "Rm_Koeficijent_Slozenosti") : 0;
+        if (koef > 0) postavi("txtKoeficijent", report::formatirajBroj(koef, s("##,##0.00")));
+        Prikazi(r, "txtKoeficijent", koef > 0);
+        Prikazi(r, "lblKoeficijent", koef > 0);
+        const bool nalog = tipIR == s("TORVIS") && imaRacun;
+        Prikazi(r, "Section6", nalog);
+        if (nalog)
+            postavi("txtIznosZaIsplatu",
+                    report::formatirajBroj(Broj(p, "Za_Isplatu"), s("##,##0.00")));
+        Prikazi(r, "secLinijaZaglavlja", html);
+        Prikazi(r, "secLinijaZaHtml", html);
+        if (html)
+            for (const char* t : stampaPlata::kTekstoviListicaBezKvacica)
+                if (report::Objekat* obj = r.objekat(s(t)))
+                    obj->tekst = modFont::BezKvacica(obj->tekst);
         const std::shared_ptr<report::StranicaModel> model = r.slozi(linije);
-        if (!blnIzvozUHtml) return okvirStampe::Predaj(model, blnPreview);
+        if (!html) return okvirStampe::Predaj(model, blnPreview);
         const QString folder = FolderListica();
         const QString fajl = QDir(folder).filePath(jmbg + s(".html"));
-        if (!QDir().mkpath(folder) || !report::IzveziHtml(*model, fajl, modFont::ZaPrikaz(ime)))
+        if (!QDir().mkpath(folder) || !report::IzveziHtml(*model, fajl, modFont::BezKvacica(ime)))
             okvirStampe::Neuspeh(qPrintable(s("Listi} nije upisan: ") + fajl));
     });
 }

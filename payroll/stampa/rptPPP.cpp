@@ -292,6 +292,7 @@ void registruj() {
     registrujIzvestaj({s("rptPPP_2"), &rptPPP_2, &primerPPP});
     registrujIzvestaj({s("rptPPP_3"), &rptPPP_3, &primerPPP});
     registrujIzvestaj({s("rptPPP_4"), &rptPPP_4, &ppp::PrazniRedovi});
+    registrujPojedinacni();
 }
 
 }  // namespace zorel::rptPPP

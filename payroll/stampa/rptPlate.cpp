@@ -132,19 +132,38 @@ Izvestaj rptListaPlata() {
 
 Izvestaj rptPlata() {
     Izvestaj r;
+    r.ime = s("rptPlata");
     r.poljaUYu = true;
-    Sekcija& z = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 1700);
+    Sekcija& z = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 2560);
     z.tekst(s("txtFirma"), 0, 0, 6500, 280, QString(), f(10, true));
     z.tekst(s("lblMaticniBroj"), 6600, 0, 1800, 240, s("Mati~ni broj:"), f(8));
     z.tekst(s("txtMaticniBroj"), 8400, 0, kSirina - 8400, 240, QString(), f(8));
     z.tekst(s("lblNaslov"), 0, 400, kSirina, 320, s("Obra~unska lista zarade radnika za:"),
             f(12, true));
-    z.tekst(s("lblRadnik"), 0, 850, 1800, 240, s("Radnik:"), f(9));
-    z.tekst(s("txtIme"), 1800, 850, 5000, 240, QString(), f(9, true));
-    z.tekst(s("lblMesec"), 6900, 850, 1000, 240, s("Mesec:"), f(9));
-    z.tekst(s("txtMesec"), 7900, 850, kSirina - 7900, 240, QString(), f(9, true));
-    z.tekst(s("lblTekuciRacun"), 0, 1150, 1800, 240, s("Teku}i ra~un:"), f(9));
-    z.tekst(s("txtTR"), 1800, 1150, kSirina - 1800, 240, QString(), f(9));
+    // Two columns of captions with their values: the employee on the left, the run on the right.
+    constexpr int kDesno = 6300;
+    const auto red = [&](int kolona, int vrh, const char* lbl, const char* natpis, const char* txt,
+                         bool podebljan = false) {
+        const int levo = kolona == 0 ? 0 : kDesno;
+        const int sirina = kolona == 0 ? kDesno - 1900 - 100 : kSirina - kDesno - 1900;
+        z.tekst(s(lbl), levo, vrh, 1900, 240, s(natpis), f(9));
+        z.tekst(s(txt), levo + 1900, vrh, sirina, 240, QString(), f(9, podebljan));
+    };
+    red(0, 850, "lblRadnik", "Radnik:", "txtIme", true);
+    red(1, 850, "lblMesec", "Mesec:", "txtMesec", true);
+    red(0, 1130, "lblAdresa", "Adresa:", "txtAdresa");
+    red(1, 1130, "lblRadniStaz", "Radni sta`:", "txtRadniStaz");
+    red(0, 1410, "lblRadnoMesto", "Radno mesto:", "txtRadnoMesto");
+    red(1, 1410, "lblStart", "Broj bodova:", "txtStart");
+    red(0, 1690, "lblStrucnaSprema", "Stru~na sprema:", "txtSSS");
+    red(1, 1690, "lblVrednostBoda", "Vrednost boda:", "txtVrednostBoda");
+    red(0, 1970, "lblKoeficijent", "Koeficijent:", "txtKoeficijent");
+    red(1, 1970, "lblVrednostCasa", "Vrednost ~asa:", "txtVrednostCasa");
+    red(0, 2250, "lblTekuciRacun", "Teku}i ra~un:", "txtTR");
+    red(1, 2250, "lblPFC", "Pun fond ~asova:", "txtPFC");
+    // The rule under the header, in the HTML file only.
+    r.dodajSekciju(s("secLinijaZaglavlja"), Oblast::ZaglavljeIzvestaja, 120)
+        .linija(s("linZaglavlje"), 0, 60, kSirina, 60);
     Sekcija& h = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 320);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 240);
     elementi(h, d, 0,
@@ -152,6 +171,25 @@ Izvestaj rptPlata() {
               {"^asova", "Casova", 7500, 1500},
               {"Dinara", "Dinara", 9100, 1800}},
              false);
+    r.dodajSekciju(s("secLinijaZaHtml"), Oblast::PodnozjeIzvestaja, 120)
+        .linija(s("linKraj"), 0, 60, kSirina, 60);
+    Sekcija& potpisi = r.dodajSekciju(s("Section5"), Oblast::PodnozjeIzvestaja, 900);
+    potpisi.tekst(s("lblPotpisRadnik"), 500, 200, 3000, 240, s("Radnik"), f(9)).poravnanje =
+        Poravnanje::Centar;
+    potpisi.linija(s("linPotpisRadnik"), 500, 750, 3500, 750);
+    potpisi.tekst(s("lblPotpisPoslodavac"), kSirina - 3500, 200, 3000, 240, s("Poslodavac"), f(9))
+        .poravnanje = Poravnanje::Centar;
+    potpisi.linija(s("linPotpisPoslodavac"), kSirina - 3500, 750, kSirina - 500, 750);
+    // The payment order to the employee's bank.
+    Sekcija& nalog = r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 1500);
+    nalog.okvir(s("boxNalog"), 0, 100, kSirina, 1300);
+    nalog.tekst(s("lblNalog"), 200, 200, kSirina - 400, 260,
+                s("Nalog za radnika za upis zarade na teku}i ra~un"), f(10, true));
+    nalog.tekst(s("txtIme1"), 200, 550, 6000, 240, QString(), f(9, true));
+    nalog.tekst(s("txtTR1"), 200, 850, 6000, 240, QString(), f(9));
+    nalog.tekst(s("lblIznosZaIsplatu"), 6500, 850, 2000, 240, s("Iznos za isplatu:"), f(9));
+    nalog.tekst(s("txtIznosZaIsplatu"), 8500, 850, kSirina - 8700, 240, QString(), f(9, true))
+        .poravnanje = Poravnanje::Desno;
     brojStrane(r);
     return r;
 }
@@ -190,12 +228,24 @@ RecordSet primerListe() {
     return rs;
 }
 
+// A main element, two of its lines (hours 3.333 at 99.99) and a loan line.
+RecordSet primerListica() {
+    RecordSet rs = NoviRsElemenata(200, false);
+    rs.dodajRed({1, 0, s("Zarada"), QVariant(), QVariant(), QVariant(), 60000.01});
+    rs.dodajRed({1, 1, s("Rad po vremenu"), QVariant(), 3.333, QVariant(), 333.27});
+    rs.dodajRed({13, 2, s("Krediti"), QVariant(), QVariant(), QVariant(), 1500.5});
+    rs.dodajRed({0, 0, s("   -   Kredit za stan, Saldo: 8765,43"), QVariant(), QVariant(),
+                 QVariant(), 1500.5});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
 }  // namespace
 
 void registruj() {
     registrujIzvestaj({s("rptPlataZbirno"), &rptPlataZbirno, {}});
     registrujIzvestaj({s("rptListaPlata"), &rptListaPlata, &primerListe});
-    registrujIzvestaj({s("rptPlata"), &rptPlata, {}});
+    registrujIzvestaj({s("rptPlata"), &rptPlata, &primerListica});
 }
 
 }  // namespace zorel::rptPlate

@@ -15,8 +15,10 @@ report::Izvestaj rptPlataZbirno();
 // Fl_Prezime and Fl_Ime (the formula Naziv), Fl_Jmbg, Bruto, Neto, Za_Isplatu,
 // Izdaci_Poslodavca with their totals.
 report::Izvestaj rptListaPlata();
-// txtFirma, lblNaslov, txtMaticniBroj, txtIme, txtMesec, lblTekuciRacun, txtTR; fields Red_Br,
-// Pod_Red_Br, Element, Procenat, Casova, Dinara.
+// The header texts of the employee and the run (txtFirma, lblNaslov, txtIme, txtRadniStaz,
+// txtVrednostCasa, txtTR, ...), the element lines (Red_Br, Pod_Red_Br, Element, Procenat,
+// Casova, Dinara), the signatures, the payment order Section6 (txtIme1, txtTR1,
+// txtIznosZaIsplatu) and the two rules of the HTML file, secLinijaZaglavlja and secLinijaZaHtml.
 report::Izvestaj rptPlata();
 
 // The empty data tables: the element lines (Red_Br, Pod_Red_Br, Element as 8-bit text of that

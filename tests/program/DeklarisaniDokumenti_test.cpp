@@ -126,13 +126,13 @@ TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
     QStringList kodovi;
     for (const dokument::Opis* o : dokument::prijavljeni()) kodovi << o->kod;
     EXPECT_EQ(kodovi,
-              (QStringList{s("IFL"),   s("INOTP"), s("INPRI"),  s("INTR"), s("IPOV"), s("IR"),
-                           s("ISPR"),  s("KR1"),   s("KRE"),    s("MANJ"), s("MPR"),  s("NIV"),
-                           s("OP"),    s("OTP"),   s("PAZ"),    s("PIS"),  s("PLOS"), s("PLT"),
-                           s("PON"),   s("POP"),   s("POP_OS"), s("PRED"), s("PREN"), s("PRI"),
-                           s("PS"),    s("RASH"),  s("RAZD"),   s("REV"),  s("RN"),   s("TREB"),
-                           s("ULPOV"), s("UR"),    s("VIS"),    s("ZIPR"), s("ZOOS"), s("ZOOS_POR"),
-                           s("ZU_POR")}));
+              (QStringList{s("AOS"),      s("IFL"),   s("INOTP"), s("INPRI"),  s("INTR"), s("IPOV"),
+                           s("IR"),       s("ISPR"),  s("KR1"),   s("KRE"),    s("MANJ"), s("MPR"),
+                           s("NIV"),      s("OP"),    s("OTP"),   s("PAZ"),    s("PIS"),  s("PLOS"),
+                           s("PLT"),      s("PON"),   s("POP"),   s("POP_OS"), s("PRED"), s("PREN"),
+                           s("PRI"),      s("PS"),    s("RASH"),  s("RAZD"),   s("REV"),  s("RN"),
+                           s("TREB"),     s("ULPOV"), s("UR"),    s("VIS"),    s("ZIPR"), s("ZOOS"),
+                           s("ZOOS_POR"), s("ZU_POR")}));
     for (const dokument::Opis* o : dokument::prijavljeni()) {
         SCOPED_TRACE(o->kod.toStdString());
         proveriTabelu(o->zaglavlje, o->polja);

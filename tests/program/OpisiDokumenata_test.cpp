@@ -50,13 +50,13 @@ class OpisiDokumenataDb : public test::ProgramDokumentiDb {
 // descriptors' slots: no entry is registered beside its document's descriptor.
 TEST_F(OpisiDokumenataDb, JedanOpisPoKodu) {
     const QStringList kodovi{
-        s("AIR"),      s("AUR"),  s("B"),      s("I"),    s("IFL"),  s("INOTP"), s("INPRI"),
-        s("INTR"),     s("IPOV"), s("IR"),     s("ISPR"), s("KOMP"), s("KR1"),   s("KRE"),
-        s("MANJ"),     s("MPR"),  s("NIV"),    s("OKR"),  s("OP"),   s("OTP"),   s("PAZ"),
-        s("PDV"),      s("PIS"),  s("PIS_UR"), s("PLOS"), s("PON"),  s("POP"),   s("POP_OS"),
-        s("PRED"),     s("PREN"), s("PRI"),    s("PS"),   s("RASH"), s("RAZD"),  s("REV"),
-        s("RN"),       s("TREB"), s("ULPOV"),  s("UR"),   s("VIS"),  s("ZIPR"),  s("ZOOS"),
-        s("ZOOS_POR"), s("ZP"),   s("ZU_POR")};
+        s("AIR"),    s("AOS"),      s("AUR"),  s("B"),      s("I"),    s("IFL"),  s("INOTP"),
+        s("INPRI"),  s("INTR"),     s("IPOV"), s("IR"),     s("ISPR"), s("KOMP"), s("KR1"),
+        s("KRE"),    s("MANJ"),     s("MPR"),  s("NIV"),    s("OKR"),  s("OP"),   s("OTP"),
+        s("PAZ"),    s("PDV"),      s("PIS"),  s("PIS_UR"), s("PLOS"), s("PON"),  s("POP"),
+        s("POP_OS"), s("PRED"),     s("PREN"), s("PRI"),    s("PS"),   s("RASH"), s("RAZD"),
+        s("REV"),    s("RN"),       s("TREB"), s("ULPOV"),  s("UR"),   s("VIS"),  s("ZIPR"),
+        s("ZOOS"),   s("ZOOS_POR"), s("ZP"),   s("ZU_POR")};
     EXPECT_EQ(sortiraniOpisi(dokumenti::kodovi()), kodovi);
 
     QStringList pdv;

@@ -1,7 +1,7 @@
 // The assembled program and the yearly PPP return: the members of clsStampa (with the second
 // names of the files) are declared entry points and off the list of names to come, the four
-// layouts and the three procedures are registered, and the six menu entries print the parts
-// and write the two files.
+// layouts and the procedures are registered, and the six menu entries print the parts and write
+// the two files; the certificates' entry opens their print.
 #include "core/Izbori.h"
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
@@ -51,19 +51,20 @@ class ProgramPPPDb : public test::BazaTest, public test::TihiIzbori {
 
 TEST_F(ProgramPPPDb, ClanoviSuUlazi) {
     const QStringList ulazi = modMetod::Ulazi(S("clsStampa"));
-    for (const char* clan :
-         {"Odstampaj_PPP_1", "Odstampaj_PPP_2", "Odstampaj_PPP_3", "Odstampaj_PPP_4",
-          "Odstampaj_PPP_2_Elektronski", "Odstampaj_PPP_3_Elektronski"}) {
+    for (const char* clan : {"Odstampaj_PPP_1", "Odstampaj_PPP_2", "Odstampaj_PPP_3",
+                             "Odstampaj_PPP_4", "Odstampaj_PPP_2_Elektronski",
+                             "Odstampaj_PPP_3_Elektronski", "Odstampaj_PPP_Pojedinacni"}) {
         SCOPED_TRACE(clan);
         EXPECT_TRUE(ulazi.contains(QLatin1String(clan)));
         EXPECT_FALSE(modMetod::NajavljenaImena().contains(S("clsStampa.") + QLatin1String(clan)));
     }
     EXPECT_TRUE(ulazi.contains(S("Odstampaj_PPP_2_Elekronski")));
     EXPECT_TRUE(ulazi.contains(S("Odstampaj_PPP_3_Elektonski")));
-    for (const char* r : {"rptPPP_1", "rptPPP_2", "rptPPP_3", "rptPPP_4"})
+    for (const char* r : {"rptPPP_1", "rptPPP_2", "rptPPP_3", "rptPPP_4", "rptPPP_Pojedinacni"})
         EXPECT_TRUE(report::nadjiIzvestaj(QLatin1String(r))) << r;
-    for (const char* p : {"s_Obracuni_Plata_PPP_2", "s_Obracuni_Plata_PPP_3",
-                          "s_Obracuni_Plata_PPP_Broj_Primalaca"})
+    for (const char* p :
+         {"s_Obracuni_Plata_PPP_2", "s_Obracuni_Plata_PPP_3", "s_Obracuni_Plata_PPP_Broj_Primalaca",
+          "s_Obracuni_Plata_PPP_Lista_Primalaca", "s_Obracuni_Plata_PPP_3_Za_Pojedinacni"})
         EXPECT_TRUE(KatalogProcedura::postoji(QLatin1String(p))) << p;
 }
 
@@ -93,6 +94,10 @@ TEST_F(ProgramPPPDb, IzMenija) {
         EXPECT_TRUE(test::PokreniIzMenija(db(), QString::fromUtf8(naziv)));
     }
     EXPECT_EQ(predato, 4);
+    // The certificates from their entry: the recipient's page in the viewer.
+    EXPECT_TRUE(test::PokreniIzMenija(
+        db(), QString::fromUtf8("Potvrda o plaćenim porezima i doprinosima po odbitku")));
+    EXPECT_EQ(predato, 5);
     QFile f(dir.filePath(S("Deo2.Txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().split('\n').value(1),

@@ -358,9 +358,11 @@ int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int brojSlagac)
         if (!o.mozeRasti || !o.vidljiv) continue;
         if (o.vrsta != VrstaObjekta::Tekst && o.vrsta != VrstaObjekta::Polje) continue;
         if (o.uslov && !o.uslov(k)) continue;
-        const QString t = o.vrsta == VrstaObjekta::Tekst
-                              ? tekstZaPrikaz(o.tekst)
-                              : tekstVrednosti(vrednost(o.izvor, red, &s, brojSlagac), o.format);
+        // Measured as it is drawn: a 7-bit value in its letters.
+        QString t = o.vrsta == VrstaObjekta::Tekst
+                        ? tekstZaPrikaz(o.tekst)
+                        : tekstVrednosti(vrednost(o.izvor, red, &s, brojSlagac), o.format);
+        if (o.vrsta == VrstaObjekta::Polje && izv_.poljaUYu) t = tekstZaPrikaz(t);
         h = std::max(h, o.vrh + visinaTeksta(o, t));
     }
     return h;

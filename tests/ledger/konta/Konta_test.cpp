@@ -8,6 +8,7 @@
 #include "ledger/konta/clsKonta.h"
 #include "tests/ledger/konta/KontaTest.h"
 
+#include <cmath>
 #include <map>
 
 using namespace zorel;
@@ -221,7 +222,26 @@ TEST_F(KontaDb, VrednostPoPrefiksu) {
         EXPECT_DOUBLE_EQ(k.DajVrednostKontaPoPrefiksu(QLatin1String(s.prefiks), 2025, s.od,
                                                       s.doDana, s.ps, s.bezZG, false),
                          s.vrednost);
+        // The signed balance, and the same from the balances of every account in one read.
+        const double saldo = k.DajSaldoKontaPoPrefiksu(QLatin1String(s.prefiks), 2025, s.od,
+                                                       s.doDana, s.ps, s.bezZG);
+        EXPECT_DOUBLE_EQ(std::fabs(saldo), s.vrednost);
+        ASSERT_TRUE(k.IzlistajSaldaPoKontima(2025, s.od, s.doDana, s.ps, s.bezZG))
+            << (poruke.poruke.empty() ? std::string() : poruke.poruke[0].tekst.toStdString());
+        double zbir = 0;
+        for (k.rsLista.MoveFirst(); !k.rsLista.Eof(); k.rsLista.MoveNext())
+            if (k.rsLista.value(QStringLiteral("Kon_Konto"))
+                    .toString()
+                    .startsWith(QLatin1String(s.prefiks)))
+                zbir += k.rsLista.value(QStringLiteral("Saldo")).toDouble();
+        EXPECT_NEAR(zbir, saldo, 0.005);
     }
+    // Credit balances keep their sign: the revenues without the closing voucher.
+    clsKonta k;
+    EXPECT_DOUBLE_EQ(
+        k.DajSaldoKontaPoPrefiksu(QStringLiteral("6"), 2025, god, krajGod, false, true), -80);
+    EXPECT_DOUBLE_EQ(
+        k.DajSaldoKontaPoPrefiksu(QStringLiteral("2"), 2025, god, krajGod, false, false), 136);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -193,9 +194,10 @@ TEST(StampaM4, ObjektiIRedovi) {
         rs.Update();
         report::Izvestaj r = rptM4::PripremiM4(rs, 2011, osnivac, S("9876543210"), pl);
         const auto t = [&](const char* ime) { return r.objekat(QLatin1String(ime))->tekst; };
-        EXPECT_EQ(t("txtZarada"), S("0000480000,50"));
-        EXPECT_EQ(t("txtDoprinos"), S("000105600,25"));
-        EXPECT_EQ(t("txtStaz"), S("12  00"));
+        // The whole values as the boxes take them: separators and blanks out.
+        EXPECT_EQ(t("txtZarada"), S("0048000050"));
+        EXPECT_EQ(t("txtDoprinos"), S("010560025"));
+        EXPECT_EQ(t("txtStaz"), S("1200"));
         EXPECT_EQ(t("txtOznakaObrasca"), osnivac ? S("Obrazac M-4/SP") : S("Obrazac M-4"));
         EXPECT_EQ(t("txtTipZaposlenog"),
                   osnivac ? S("za osiguranike samostalnih delatnosti i poljoprivrednike")
@@ -234,6 +236,155 @@ TEST(StampaM4, ObjektiIRedovi) {
         ASSERT_TRUE(zarada1);
         EXPECT_EQ(model->tekst(*zarada1), c.osoba > 0 ? S("9") : QString());
     }
+}
+
+// The boxes of one row of the single form, counted from the right ("_" a blank box).
+QString kutijeM4(report::Izvestaj& r, const char* prefiks, int n) {
+    QString t;
+    for (int k = n; k >= 1; --k) {
+        const QString v = r.objekat(QLatin1String(prefiks) + QString::number(k))->tekst;
+        t += v.isEmpty() ? S("_") : v;
+    }
+    return t;
+}
+
+// Section1 of the single form as a table of whole values and their boxes: the digit and the
+// character rules, a 12-character JMBG, empty values, the separators of an amount, the blanks
+// of the service, a value too wide (its boxes empty, named); formatted a second time the
+// registration number's boxes stay, its whole value hidden.
+TEST(StampaM4, KutijeObrascaM4) {
+    RecordSet pl = RecordSet::napravi({{S("Pl_Naziv"), AdoTip::adVarChar, 100},
+                                       {S("Pl_PIB"), AdoTip::adVarChar, 20},
+                                       {S("Pl_Sifra_Delatnosti"), AdoTip::adVarChar, 10}});
+    pl.dodajRed({S("Firma"), S("12345678"), S("1234")});
+    pl.zavrsiUcitavanje();
+    const struct {
+        const char* vrednost;
+        const char* tekst;
+        int kutija;
+        const char* kutije;
+        bool neStaje;
+    } slucajevi[] = {
+        {"txtJMBG", "010199071001", 13, "0010199071001", false},
+        {"txtJMBG", "", 13, "_____________", false},
+        {"txtJMBG", "01019907100111", 13, "_____________", true},
+        {"txtZarada", "1234,56", 10, "0000123456", false},
+        {"txtZarada", "1234.56", 10, "0000123456", false},
+        {"txtZarada", "", 10, "__________", false},
+        {"txtZarada", "123456789,01", 10, "__________", true},
+        {"txtDoprinos", "0000012,34", 9, "000001234", false},
+        {"txtZaradaBolovanje", "99,99", 10, "0000009999", false},
+        {"txtDoprinosBolovanje", "0,01", 9, "000000001", false},
+        {"txtStaz", "03  15", 4, "0315", false},
+        {"txtPrezime", "Peri}ka", 20, "_____________Peri}ka", false},
+        {"txtPrezime", "Abcdefghijklmnopqrstu", 20, "____________________", true},
+        {"txtIme", "Ana", 15, "____________Ana", false},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.vrednost) + " " + c.tekst);
+        report::Izvestaj r = rptM4::rptM4();
+        r.objekat(QLatin1String(c.vrednost))->tekst = QString::fromLatin1(c.tekst);
+        const QStringList neStaje = rptM4::Section1_Format(r, pl);
+        EXPECT_EQ(kutijeM4(r, c.vrednost, c.kutija), QString::fromLatin1(c.kutije));
+        EXPECT_EQ(neStaje.size(), c.neStaje ? 1 : 0) << neStaje.join(u'|').toStdString();
+        EXPECT_EQ(kutijeM4(r, "txtPIB", 9), S("012345678"));
+        EXPECT_EQ(kutijeM4(r, "txtSifraDelatnosti", 6), S("__1234"));
+        EXPECT_EQ(r.objekat(S("txtNaziv"))->tekst, S("Firma"));
+    }
+
+    report::Izvestaj r = rptM4::rptM4();
+    r.objekat(S("txtRegistarskiBroj"))->tekst = S("9876543");
+    rptM4::Section1_Format(r, pl);
+    EXPECT_EQ(kutijeM4(r, "txtRegistarskiBroj", 10), S("0009876543"));
+    EXPECT_FALSE(r.objekat(S("txtRegistarskiBroj"))->vidljiv);
+    r.objekat(S("txtRegistarskiBroj"))->tekst = S("1111111111");
+    rptM4::Section1_Format(r, pl);
+    EXPECT_EQ(kutijeM4(r, "txtRegistarskiBroj", 10), S("0009876543"));
+
+    // The form of a row whose earnings do not fit: the warning names the person and the field.
+    RecordSet red = payroll::NoviRsM4();
+    red.dodajRed({1, S("0101990710011"), S("Perić Ana"), 5, 0, 123456789.5, 99.99, QVariant(),
+                  QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                  S("Perić"), S("Ana"), false});
+    red.zavrsiUcitavanje();
+    QStringList poruke;
+    report::Izvestaj m4 = rptM4::PripremiM4(red, 2011, false, S("123"), pl, &poruke);
+    EXPECT_EQ(poruke, QStringList{S("Vrednost ne staje u polja obrasca: Peri} Ana, Zarada")});
+    EXPECT_EQ(kutijeM4(m4, "txtZarada", 10), S("__________"));
+    EXPECT_EQ(kutijeM4(m4, "txtDoprinos", 9), S("000009999"));
+    EXPECT_EQ(kutijeM4(m4, "txtStaz", 4), S("0500"));
+}
+
+// The M-4K rows as a table of values and their whole values, then drawn: a filler row after a
+// data row prints every box empty.
+TEST(StampaM4, KutijeListeM4K) {
+    test::SrpskiLokalUTestu lokal;
+    const struct {
+        QVariant jmbg, meseci, dani, zarada, doprinos, zb, db;
+        const char *eJmbg, *eMeseci, *eDani, *eZarada, *eDoprinos, *eZb, *eDb, *neStaje;
+    } slucajevi[] = {
+        {S("010199071001"), 5, 0, 1234.56, 185.19, QVariant(), QVariant(), "010199071001", "05",
+         "00", "0000123456", "000018519", "", "", ""},
+        {QVariant(), 0, 0, 3.333 * 99.99, 0.0, 99.99, 0.01, "", "", "", "0000033327", "000000000",
+         "0000009999", "000000001", ""},
+        {S("0101990710011"), -1, -1, QVariant(), QVariant(), QVariant(), QVariant(),
+         "0101990710011", "", "", "", "", "", "", ""},
+        {QVariant(), 12, 0, 123456789.5, 10000000.0, -1.0, 5.0, "", "12", "00", "", "", "", "",
+         "Zarada|Doprinos"},
+        {QVariant(), 100, 3, 0.0, 5.0, 1.0, -0.01, "", "", "03", "", "", "0000000100", "",
+         "Staz_Meseci|Doprinos_Bolovanje"},
+    };
+    for (const auto& c : slucajevi) {
+        const rptM4::RedM4K r =
+            rptM4::VrednostiRedaM4K(c.jmbg, c.meseci, c.dani, c.zarada, c.doprinos, c.zb, c.db);
+        SCOPED_TRACE(r.zarada.toStdString());
+        EXPECT_EQ(r.jmbg, QString::fromLatin1(c.eJmbg));
+        EXPECT_EQ(r.meseci, QString::fromLatin1(c.eMeseci));
+        EXPECT_EQ(r.dani, QString::fromLatin1(c.eDani));
+        EXPECT_EQ(r.zarada, QString::fromLatin1(c.eZarada));
+        EXPECT_EQ(r.doprinos, QString::fromLatin1(c.eDoprinos));
+        EXPECT_EQ(r.zaradaBolovanje, QString::fromLatin1(c.eZb));
+        EXPECT_EQ(r.doprinosBolovanje, QString::fromLatin1(c.eDb));
+        EXPECT_EQ(r.neStaje.join(u'|'), QString::fromLatin1(c.neStaje));
+    }
+
+    RecordSet ulaz = payroll::NoviRsM4();
+    ulaz.dodajRed({1, S("010199071001"), S("Perić Ana"), 5, 0, 1234.56, 185.19, QVariant(),
+                   QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                   S("Perić"), S("Ana"), false});
+    ulaz.dodajRed({2, S("0202990710022"), S("Babić Ivo"), 12, 0, 123456789.5, 99.99, QVariant(),
+                   QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                   S("Babić"), S("Ivo"), false});
+    ulaz.zavrsiUcitavanje();
+    RecordSet rs = rptM4::RedoviM4K(ulaz);
+    EXPECT_EQ(rptM4::ProveriM4K(rs),
+              QStringList{S("Vrednost ne staje u polja obrasca: Babi} Ivo, Zarada")});
+    RecordSet pl;
+    report::Izvestaj r = rptM4::PripremiM4K(2011, false, S("9876543210"), pl);
+    auto model = r.slozi(rs);
+    const auto strana = model->stranica(0);
+    ASSERT_TRUE(strana);
+    const auto red = [&](const char* prefiks, int n, int i) {
+        QString t;
+        for (int k = n; k >= 1; --k) {
+            const auto l = strana->objekta(QLatin1String(prefiks) + QString::number(k));
+            if (int(l.size()) <= i) return S("?");
+            const QString v = model->tekst(*l[size_t(i)]);
+            t += v.isEmpty() ? S("_") : v;
+        }
+        return t;
+    };
+    EXPECT_EQ(red("txtJMBG", 13, 0), S("0010199071001"));
+    EXPECT_EQ(red("txtStazMeseci", 2, 0) + red("txtStazDani", 2, 0), S("0500"));
+    EXPECT_EQ(red("txtZarada", 10, 0), S("0000123456"));
+    EXPECT_EQ(red("txtDoprinos", 9, 0), S("000018519"));
+    EXPECT_EQ(red("txtZaradaBolovanje", 10, 0), S("__________"));
+    EXPECT_EQ(red("txtZarada", 10, 1), S("__________"));  // too wide
+    EXPECT_EQ(red("txtDoprinos", 9, 1), S("000009999"));
+    for (const char* p : {"txtJMBG", "txtStazMeseci", "txtStazDani", "txtZarada", "txtDoprinos"})
+        EXPECT_FALSE(red(p, 2, 2).contains(QRegularExpression(S("[0-9]")))) << p;  // filler
+    EXPECT_EQ(red("txtRegistarskiBroj", 10, 0), S("9876543210"));
+    EXPECT_TRUE(strana->objekta(S("txtRegistarskiBroj")).empty());
 }
 
 class M4Db : public test::PlateDb {
@@ -431,9 +582,11 @@ TEST_F(M4Db, Registar) {
     for (const auto& m : predato) {
         const auto strana = m->stranica(0);
         ASSERT_TRUE(strana);
-        const report::Stavka* broj = strana->prva(S("txtRegistarskiBroj"));
+        // Only the boxes of the registration number print.
+        EXPECT_TRUE(strana->objekta(S("txtRegistarskiBroj")).empty());
+        const report::Stavka* broj = strana->prva(S("txtRegistarskiBroj10"));
         ASSERT_TRUE(broj);
-        EXPECT_EQ(m->tekst(*broj), S("5555555555"));
+        EXPECT_EQ(m->tekst(*broj), S("5"));
         EXPECT_TRUE(m->tekst(*strana->prva(S("txtOznakaObrasca"))).endsWith(S("/SP")));
     }
     EXPECT_EQ(predato[0]->brojStrana(), 1);

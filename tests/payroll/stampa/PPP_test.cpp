@@ -1,15 +1,18 @@
 // The yearly PPP return: the files of parts II and III byte for byte (order, rounding, the
 // recipients left out, the header, names converted or as stored, values refused), the phone
 // rule, the rows and boxes of the four paper parts, and on the database the procedures, the
-// header's owner and the commands with their cancelled choices.
+// header's owner and the commands with their cancelled choices; the recipients' certificates
+// (who gets one, the groups, the bases and totals, order, script) and their command.
 #include "payroll/stampa/PPP.h"
 #include "core/Cp1250.h"
 #include "core/Izbori.h"
+#include "core/Sat.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
 #include "payroll/clsStampa.h"
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
 #include "payroll/obracuni/clsObracunPlata_DAL.h"
+#include "payroll/stampa/PotvrdaPPP.h"
 #include "payroll/stampa/rptPPP.h"
 #include "tests/payroll/isplate/MUNK.h"
 #include "tests/support/TihiIzbori.h"
@@ -24,20 +27,30 @@ using namespace zorel;
 
 namespace {
 
-RecordSet izvorPPP(std::initializer_list<QVector<QVariant>> redovi) {
-    RecordSet rs = RecordSet::napravi({{s("FL_IME"), AdoTip::adVarWChar, 100},
-                                       {s("FL_PREZIME"), AdoTip::adVarWChar, 100},
-                                       {s("Fl_JMBG"), AdoTip::adVarWChar, 100},
-                                       {s("Fl_Adresa"), AdoTip::adVarWChar, 100},
-                                       {s("MES_NAZIV"), AdoTip::adVarWChar, 100},
-                                       {s("Oporezivi_Prihod"), AdoTip::adDouble, 8},
-                                       {s("Porez"), AdoTip::adDouble, 8},
-                                       {s("Doprinos_PIO"), AdoTip::adDouble, 8},
-                                       {s("Doprinos_Zdravstvo"), AdoTip::adDouble, 8},
-                                       {s("Doprinos_Nezaposleni"), AdoTip::adDouble, 8}});
+// A set of these fields and rows.
+RecordSet skupPPP(const QVector<PoljeDefinicija>& polja,
+                  std::initializer_list<QVector<QVariant>> redovi) {
+    RecordSet rs = RecordSet::napravi(polja);
     for (const auto& r : redovi) rs.dodajRed(r);
     rs.zavrsiUcitavanje();
     return rs;
+}
+
+// The amounts of the recipients' rows.
+const QVector<PoljeDefinicija> kIznosiPPP{{s("Oporezivi_Prihod"), AdoTip::adDouble, 8},
+                                          {s("Porez"), AdoTip::adDouble, 8},
+                                          {s("Doprinos_PIO"), AdoTip::adDouble, 8},
+                                          {s("Doprinos_Zdravstvo"), AdoTip::adDouble, 8},
+                                          {s("Doprinos_Nezaposleni"), AdoTip::adDouble, 8}};
+
+RecordSet izvorPPP(std::initializer_list<QVector<QVariant>> redovi) {
+    return skupPPP(QVector<PoljeDefinicija>{{s("FL_IME"), AdoTip::adVarWChar, 100},
+                                            {s("FL_PREZIME"), AdoTip::adVarWChar, 100},
+                                            {s("Fl_JMBG"), AdoTip::adVarWChar, 100},
+                                            {s("Fl_Adresa"), AdoTip::adVarWChar, 100},
+                                            {s("MES_NAZIV"), AdoTip::adVarWChar, 100}} +
+                       kIznosiPPP,
+                   redovi);
 }
 
 QString u8(const char* t) { return QString::fromUtf8(t); }
@@ -246,6 +259,121 @@ TEST(RptPPP, KutijeRedovaDelovaIIiIII) {
               QStringList{s("IV. PODACI O PRIMAOCIMA PRIHODA - PRAVNIM LICIMA")});
 }
 
+// The recipients of the certificates: Fl_Id, Fl_JMBG, FL_PREZIME, FL_IME, Fl_Adresa, MES_NAZIV,
+// Osnovica.
+RecordSet primaociPotvrda(std::initializer_list<QVector<QVariant>> redovi) {
+    return skupPPP({{s("Fl_Id"), AdoTip::adInteger, 4},
+                    {s("Fl_JMBG"), AdoTip::adVarWChar, 13},
+                    {s("FL_PREZIME"), AdoTip::adVarWChar, 100},
+                    {s("FL_IME"), AdoTip::adVarWChar, 100},
+                    {s("Fl_Adresa"), AdoTip::adVarWChar, 100},
+                    {s("MES_NAZIV"), AdoTip::adVarWChar, 100},
+                    {s("Osnovica"), AdoTip::adDouble, 8}},
+                   redovi);
+}
+
+// One part III group of every person: Fl_Id and the five amounts.
+RecordSet grupaPotvrde(std::initializer_list<QVector<QVariant>> redovi) {
+    return skupPPP(QVector<PoljeDefinicija>{{s("Fl_Id"), AdoTip::adInteger, 4}} + kIznosiPPP,
+                   redovi);
+}
+
+// Who gets a certificate and with what: Ana only employment income, Bubalo part II at 0 and no
+// part III (none), Čolić a part III row at 0 with positive part II (six groups loaded, zeros),
+// Cvijić part III only with a negative base in group 2 and other income; the order Serbian
+// (Cvijić before Čolić), each group read once for everyone.
+TEST(PotvrdaPPP, RedoviGrupeIZbirovi) {
+    RecordSet primaoci = primaociPotvrda(
+        {{1, s("0101990710011"), s("Zec"), s("Ana"), s("Glavna 1"), s("Zemun"), 95000.52},
+         {2, s("0303990710033"), s("Bubalo"), s("Bob"), s("Treca 4"), s("Zemun"), 0.0},
+         {3, s("0202990710022"), u8("Čolić"), u8("Đorđe"), s("Prva 2"), s("Beograd"), 1000.0},
+         {4, s("0404990710044"), u8("Cvijić"), s("Ivo"), s("Druga 3"), u8("Niš"), QVariant()}});
+    RecordSet deo2 = izvorPPP(
+        {{s("Ana"), s("Zec"), s("0101990710011"), s(""), s(""), 100000.55, 10000.06, 14000.08,
+          5150.03, 750.0},
+         {s("Bob"), s("Bubalo"), s("0303990710033"), s(""), s(""), 0.0, 0.0, 0.0, 0.0, 0.0},
+         {u8("Đorđe"), u8("Čolić"), s("0202990710022"), s(""), s(""), 3.333 * 99.99, 33.33,
+          QVariant(), 0.0, 0.0}});
+    RecordSet deo3 = izvorPPP(
+        {{u8("Đorđe"), u8("Čolić"), s("0202990710022"), s(""), s(""), 0.0, 0.0, 0.0, 0.0, 0.0},
+         {s("Ivo"), u8("Cvijić"), s("0404990710044"), s(""), s(""), 12346.0, 2469.2, 1234.6, 617.3,
+          0.0}});
+    std::vector<std::pair<int, int>> citano;
+    RecordSet rs = ppp::NapraviPotvrde(
+        {s("100200300"), s("Alfa d.o.o."), s("11080 Zemun")}, primaoci, deo2, deo3, false,
+        [&](int opj, int grupa) {
+            citano.emplace_back(opj, grupa);
+            if (opj == 2) return grupaPotvrde({{4, 12000.0, 2400.0, 10000.0, 617.3, 0.0}});
+            if (opj == 0) return grupaPotvrde({{4, 346.0, 69.2, 0.0, 0.0, 0.0}});
+            return grupaPotvrde({});
+        });
+    EXPECT_EQ(citano,
+              (std::vector<std::pair<int, int>>{{2, 0}, {3, 0}, {4, 0}, {5, 1}, {5, 2}, {0, 0}}));
+    ASSERT_EQ(rs.RecordCount(), 3);
+    rs.MoveFirst();
+    EXPECT_EQ(polje(rs, "Fl_Naziv"), s("Cviji} Ivo"));
+    EXPECT_EQ(polje(rs, "Fl_Adresa"), s("Druga 3, Ni{"));
+    EXPECT_EQ(polje(rs, "PIB"), s("100200300"));
+    EXPECT_EQ(polje(rs, "Sediste"), s("11080 Zemun"));
+    EXPECT_TRUE(rs.value(s("Oporezivi_Prihod_Radi")).isNull());
+    EXPECT_DOUBLE_EQ(rs.value(s("Doprinos_Neradi_2")).toDouble(), 10617.3);
+    EXPECT_NEAR(rs.value(s("Osnovica_Neradi_2")).toDouble(), 12000 - 2400 - 10617.3, 1e-9);
+    EXPECT_LT(rs.value(s("Osnovica_Neradi_2")).toDouble(), 0);                 // negative base kept
+    EXPECT_DOUBLE_EQ(rs.value(s("Oporezivi_Prihod_Neradi_3")).toDouble(), 0);  // loaded, zero
+    EXPECT_DOUBLE_EQ(rs.value(s("Oporezivi_Prihod_Neradi_Ostalo")).toDouble(), 346);
+    EXPECT_DOUBLE_EQ(rs.value(s("Oporezivi_Prihod_Ukupno")).toDouble(), 12346);
+    EXPECT_NEAR(rs.value(s("Porez_Ukupno")).toDouble(), 2469.2, 1e-9);
+    EXPECT_NEAR(rs.value(s("Osnovica_Ukupno")).toDouble(), 12346 - 2469.2 - 10617.3, 1e-9);
+    EXPECT_DOUBLE_EQ(rs.value(s("Osnovica")).toDouble(), 0);
+
+    rs.MoveNext();  // Čolić: part II with a cent-fraction amount, six groups of zeros
+    EXPECT_EQ(polje(rs, "Fl_Naziv"), s("^oli} \\or|e"));
+    EXPECT_NEAR(rs.value(s("Oporezivi_Prihod_Radi")).toDouble(), 333.26667, 1e-9);
+    EXPECT_NEAR(rs.value(s("Osnovica_Radi")).toDouble(), 333.26667 - 33.33, 1e-9);
+    for (const char* g :
+         {"_Neradi_2", "_Neradi_3", "_Neradi_4", "_Neradi_5_1", "_Neradi_5_2", "_Neradi_Ostalo"}) {
+        EXPECT_FALSE(rs.value(s("Oporezivi_Prihod") + s(g)).isNull()) << g;
+        EXPECT_DOUBLE_EQ(rs.value(s("Osnovica") + s(g)).toDouble(), 0) << g;
+    }
+    EXPECT_NEAR(rs.value(s("Oporezivi_Prihod_Ukupno")).toDouble(), 333.26667, 1e-9);
+    EXPECT_DOUBLE_EQ(rs.value(s("Osnovica")).toDouble(), 1000);
+
+    rs.MoveNext();  // Ana: employment income only
+    EXPECT_EQ(polje(rs, "JMBG"), s("0101990710011"));
+    EXPECT_DOUBLE_EQ(rs.value(s("Doprinos_Radi")).toDouble(), 14000.08 + 5150.03 + 750.0);
+    for (const char* g : {"_Neradi_2", "_Neradi_5_2", "_Neradi_Ostalo"})
+        EXPECT_TRUE(rs.value(s("Porez") + s(g)).isNull()) << g;
+    for (const char* k : {"Oporezivi_Prihod", "Porez", "Doprinos", "Osnovica"})
+        EXPECT_DOUBLE_EQ(rs.value(s(k) + s("_Ukupno")).toDouble(),
+                         rs.value(s(k) + s("_Radi")).toDouble())
+            << k;
+    EXPECT_DOUBLE_EQ(rs.value(s("Osnovica")).toDouble(), 95000.52);
+}
+
+// No part III row for anyone reads no group; Cyrillic names and places with Lj, Nj and Dž.
+TEST(PotvrdaPPP, BezDelaIIIICirilica) {
+    RecordSet primaoci = primaociPotvrda(
+        {{1, s("0101990710011"), u8("Ljubić"), u8("Njegoš"), u8("Džordža 1"), s("Zemun"), 1.0}});
+    RecordSet deo2 = izvorPPP({{u8("Njegoš"), u8("Ljubić"), s("0101990710011"), s(""), s(""),
+                                1234.56, 123.46, 0.0, 0.0, 0.0}});
+    RecordSet deo3 = izvorPPP({});
+    int citanja = 0;
+    RecordSet rs = ppp::NapraviPotvrde({s("100200300"), s("Alfa d.o.o."), s("11080 Zemun")},
+                                       primaoci, deo2, deo3, true, [&](int, int) {
+                                           ++citanja;
+                                           return grupaPotvrde({});
+                                       });
+    EXPECT_EQ(citanja, 0);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    rs.MoveFirst();
+    EXPECT_EQ(polje(rs, "Fl_Naziv"), u8("Љубић Његош"));
+    EXPECT_EQ(polje(rs, "Fl_Adresa"), u8("Џорџа 1, Земун"));
+    EXPECT_EQ(polje(rs, "Firma"), u8("Алфа д.о.о."));
+    EXPECT_EQ(polje(rs, "Sediste"), u8("11080 Земун"));
+    EXPECT_EQ(polje(rs, "PIB"), s("100200300"));
+    EXPECT_EQ(polje(rs, "JMBG"), s("0101990710011"));
+}
+
 class PPPDb : public test::MUNKDb, public test::TihiIzbori {
   protected:
     void SetUp() override {
@@ -268,6 +396,14 @@ class PPPDb : public test::MUNKDb, public test::TihiIzbori {
         predlozeno = f.strIniIme;
         f.Path = fajl ? dir.filePath(f.strIniIme) : QString();
     }
+    void prikazi(izbori::Opcije& o) override {
+        pismo = o.strNaziv1 + u'/' + o.strNaziv2;
+        o.lngOpcija = opcija;
+    }
+    void prikazi(izbori::Dana& d) override {
+        naslovDatuma = d.strTip + u' ' + d.strNaslov;
+        d.dtDo = datum;
+    }
 
     // An employee's salary of the month with its gross, tax and employee contributions.
     void plata(int fl, const QDate& mesec, double bruto, bool proknjizena) {
@@ -285,7 +421,7 @@ class PPPDb : public test::MUNKDb, public test::TihiIzbori {
         for (auto [e, udeo] :
              {std::pair{"UKUPNA_BRUTO_ZARADA", 1.0}, std::pair{"RADNIK_POREZ", 0.1},
               std::pair{"RADNIK_PIO", 0.14}, std::pair{"RADNIK_ZDRAVSTVO", 0.0515},
-              std::pair{"RADNIK_NEZAPOSLENI", 0.0075}})
+              std::pair{"RADNIK_NEZAPOSLENI", 0.0075}, std::pair{"OSNOVICA_DOPRINOSI", 0.95}})
             Sql::izvrsi(db(),
                         s("INSERT INTO Stavke_Plata (Plt_Id, Sop_Id, Splt_Dinara) SELECT :p, "
                           "Sop_Id, :d FROM Shema_Obracuna_Plata WHERE Sop_Element = :e"),
@@ -297,7 +433,9 @@ class PPPDb : public test::MUNKDb, public test::TihiIzbori {
     }
 
     bool godina = true, fajl = true;
-    QString predlozeno;
+    int opcija = 1;
+    QDateTime datum;
+    QString predlozeno, pismo, naslovDatuma;
     QTemporaryDir dir;
     std::vector<std::shared_ptr<report::StranicaModel>> predato;
 };
@@ -409,6 +547,118 @@ TEST_F(PPPDb, PapirniDelovi) {
     EXPECT_EQ(tekstovi(*predato[1], s("fldNaziv")), QStringList{s("Zec Ana")});
     EXPECT_EQ(tekstovi(*predato[2], s("fldRedBr")).size(), 14);  // no salaries: blank form
     EXPECT_EQ(tekstovi(*predato[3], s("fldRedBr")).size(), 14);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The recipients of the year (a posted salary or a payment) with their contribution base, and
+// one person's part III income of a form and group (form 0 the types of no form 2 to 5).
+TEST_F(PPPDb, ProcedurePotvrda) {
+    const int ana = osoba("Zec", "Ana", bg, "0101990710011");
+    const int ivo = osoba("Babi\u0107", "Ivo", bg, "0202990710022");
+    const int zora = osoba("Antic", "Zora", bg, "0303990710033");
+    const int mile = osoba("Mili\u0107", "Mile", bg, "0404990710044");
+    plata(ana, QDate(2026, 3, 1), 100000.55, true);
+    plata(ana, QDate(2026, 4, 1), 3.333 * 99.99, true);
+    plata(zora, QDate(2026, 4, 1), 50000, false);  // not posted
+    plata(mile, QDate(2025, 12, 1), 70000, true);  // another year
+    const int autorski = vrsta(1.25, 20, 10, 5, 20, 2);
+    const int igre = vrsta(1, 0, 0, 0, 20, 5);
+    Sql::izvrsi(db(),
+                s("UPDATE Vrste_Isplata_Fizickim_Licima SET Vifl_OPJ_Grupa = 2 WHERE "
+                  "Vifl_Id = :v"),
+                {{s("v"), igre}});
+    const int ostalo = vrsta(1, 0, 0, 0, 10, 1);
+    const int z = obracun(autorski, test::danIsplate(2026, 6, 1));
+    isplata(z, autorski, ana, 12345.67);
+    isplata(obracun(igre, test::danIsplate(2026, 7, 1), {}, 2), igre, ivo, 1000.01);
+    isplata(obracun(ostalo, test::danIsplate(2026, 8, 1), {}, 3), ostalo, ivo, 99.99);
+
+    clsObracunPlata_BUS o;
+    ASSERT_TRUE(o.IzlistajPPPPrimaoce(2026));
+    QStringList imena;
+    for (o.rsFL.MoveFirst(); !o.rsFL.Eof(); o.rsFL.MoveNext())
+        imena << o.rsFL.value(s("FL_PREZIME")).toString();
+    EXPECT_EQ(imena, (QStringList{s("Babi\u0107"), s("Zec")}));
+    o.rsFL.MoveLast();
+    EXPECT_NEAR(o.rsFL.value(s("Osnovica")).toDouble(), (100000.55 + 333.26667) * 0.95, 1e-3);
+    EXPECT_EQ(o.rsFL.value(s("MES_NAZIV")).toString(), s("Zemun"));
+    EXPECT_EQ(o.rsFL.value(s("Fl_JMBG")).toString(), s("0101990710011"));
+    o.rsFL.MoveFirst();
+    EXPECT_DOUBLE_EQ(o.rsFL.value(s("Osnovica")).toDouble(), 0);
+
+    // The taxable amount is whole dinars (1,000.01 gives 1,000; 99.99 gives 100).
+    struct Slucaj {
+        int fl, opj, grupa, redova;
+        double prihod, porez;
+    };
+    for (const Slucaj& c :
+         {Slucaj{ana, 2, 0, 1, 12346, 2469.2}, Slucaj{ana, 3, 0, 1, 0, 0},
+          Slucaj{ivo, 5, 2, 1, 1000, 200}, Slucaj{ivo, 5, 1, 1, 0, 0},
+          Slucaj{ivo, 0, 0, 1, 100, 10}, Slucaj{0, 5, 2, 1, 1000, 200}, Slucaj{0, 4, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.fl << " " << c.opj << " " << c.grupa);
+        o.IzlistajPPP3_Za_Pojedinacni(2026, c.fl, c.opj, c.grupa);
+        ASSERT_EQ(o.rsPotvrda.RecordCount(), c.redova);
+        if (c.redova == 0) continue;
+        o.rsPotvrda.MoveFirst();
+        EXPECT_NEAR(o.rsPotvrda.value(s("Oporezivi_Prihod")).toDouble(), c.prihod, 1e-6);
+        EXPECT_NEAR(o.rsPotvrda.value(s("Porez")).toDouble(), c.porez, 1e-6);
+        EXPECT_DOUBLE_EQ(o.rsPotvrda.value(s("Doprinos_Nezaposleni")).toDouble(), 0);
+    }
+}
+
+// The command: the script and year asked, the print date (none: today), a certificate a page
+// numbered from 1; a cancelled year prints nothing; in Cyrillic the layout's texts too.
+TEST_F(PPPDb, PotvrdeKomanda) {
+    const int ana = osoba("Zec", "Ana", bg, "0101990710011");
+    const int ivo = osoba("Babi\u0107", "Ivo", bg, "0202990710022");
+    plata(ana, QDate(2026, 3, 1), 100000.55, true);
+    plata(ivo, QDate(2026, 3, 1), 3.333 * 99.99, true);
+    clsStampa st;
+    godina = false;
+    st.Odstampaj_PPP_Pojedinacni();
+    EXPECT_TRUE(predato.empty());
+    EXPECT_EQ(pismo, s("Latinica/]irilica"));
+
+    godina = true;
+    datum = QDate(2012, 3, 5).startOfDay();
+    st.Odstampaj_PPP_Pojedinacni();
+    EXPECT_EQ(naslovDatuma, s("01 Datum stampe."));
+    datum = QDateTime();
+    opcija = 2;
+    st.Odstampaj_PPP_Pojedinacni();
+    ASSERT_EQ(predato.size(), 2u);
+    report::StranicaModel& m = *predato[0];
+    ASSERT_EQ(m.brojStrana(), 2);
+    const auto naStrani = [](report::StranicaModel& mm, int i, const char* ime) {
+        const report::Stavka* st = mm.stranica(i)->prva(s(ime));
+        return st ? mm.tekst(*st) : s("<nema>");
+    };
+    EXPECT_EQ(naStrani(m, 0, "fldFl_Naziv"), s("Babi\u0107 Ivo"));
+    EXPECT_EQ(naStrani(m, 1, "fldFl_Naziv"), s("Zec Ana"));
+    EXPECT_EQ(naStrani(m, 0, "fldBroj"), s("1"));
+    EXPECT_EQ(naStrani(m, 1, "fldBroj"), s("2"));
+    EXPECT_EQ(naStrani(m, 0, "txtPoreskaGodina"), s("za poslovnu 2026 godinu"));
+    EXPECT_EQ(naStrani(m, 0, "txtDan"), s("5.3."));
+    EXPECT_EQ(naStrani(m, 0, "txtGodina"), s("2012. godine"));
+    EXPECT_EQ(naStrani(m, 1, "fldOporezivi_Prihod_Radi"), s("100.001"));
+    EXPECT_EQ(naStrani(m, 1, "fldOporezivi_Prihod_Ukupno"), s("100.001"));
+    EXPECT_EQ(naStrani(m, 1, "fldPorez_Radi"), s("10.000"));
+    EXPECT_EQ(naStrani(m, 1, "fldOsnovica"), s("95.001"));
+    EXPECT_EQ(naStrani(m, 0, "fldOporezivi_Prihod_Radi"), s("333"));
+    EXPECT_EQ(naStrani(m, 0, "fldPIB"), s("100200300"));
+    EXPECT_EQ(naStrani(m, 0, "fldFirma"), s("Alfa d.o.o."));
+    EXPECT_EQ(m.stranica(0)->objekta(s("fldPorez_Neradi_2")).size(), 1u);
+    EXPECT_EQ(naStrani(m, 0, "fldPorez_Neradi_2"), QString());  // no part III: empty
+    EXPECT_EQ(naStrani(m, 0, "lblVrsta3"), s("Ugovorena naknada za privremene poslove"));
+
+    report::StranicaModel& c = *predato[1];
+    const QDate danas = Sat::danas();
+    EXPECT_EQ(naStrani(c, 0, "txtDan"),
+              QString::number(danas.day()) + u'.' + QString::number(danas.month()) + u'.');
+    EXPECT_EQ(naStrani(c, 0, "fldFl_Naziv"),
+              s("\u0411\u0430\u0431\u0438\u045b \u0418\u0432\u043e"));
+    EXPECT_EQ(naStrani(c, 0, "lblNaslov").left(7), s("\u041f\u043e\u0442\u0432\u0440\u0434\u0430"));
+    EXPECT_EQ(naStrani(c, 0, "fldPIB"), s("100200300"));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

@@ -7,7 +7,9 @@
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
 #include "payroll/clsStampa.h"
+#include "payroll/stampa/Listic.h"
 #include "payroll/stampa/ObrazacStampe.h"
+#include "payroll/zaposleni/clsRadi.h"
 #include "tests/payroll/krediti/Krediti.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "ui/report/OkvirStampe.h"
@@ -110,6 +112,92 @@ TEST_F(StampaPlataDb, ZbirniObracunPraznogObracuna) {
     EXPECT_EQ(tekst(*predato[0].model, "txtUkupnoRadnika"), s("0"));
     EXPECT_EQ(tekst(*predato[0].model, "txtUkupno"), s("0,00"));
     EXPECT_EQ(brojGresaka(), 0);
+}
+
+// The slip's lines from the element list: which are printed, the main ordinal carried, the hours
+// amount kept, the tax-exempt employee's tax on the tax base.
+TEST(StampaPlata, RedoviListica) {
+    using stampaPlata::StavkaListica;
+    const auto e = [](int rb, QVariant prb, const char* kod, QVariant dinara, QVariant proc = {}) {
+        return StavkaListica{rb, prb, s(kod), s(kod), proc, QVariant(), QVariant(), dinara};
+    };
+    const std::vector<StavkaListica> elementi{
+        e(1, 0, "BRUTO", 0.0),               // a main element at 0: printed
+        e(0, 1, "PO_VREMENU", 333.27),       // hours amount
+        e(0, 2, "PREKOVREMENO", 0.0),        // a sub-element at 0: dropped
+        e(3, QVariant(), "NETO", 45678.91),  // main (empty sub-order)
+        e(0, 1, "RADNIK_POREZ", 0.0, 10.0),  // tax at 0: printed
+        e(0, 2, "POSLODAVAC_PIO", 1234.56),  // only with the employer's
+        e(0, 3, "KREDITI", 1500.5),
+    };
+    struct Slucaj {
+        bool poslodavac, bezPoreza;
+        std::vector<std::tuple<int, int, const char*>> redovi;
+        double porez;
+        int citanjaOsnovice;
+    };
+    for (const Slucaj& c : {Slucaj{false,
+                                   false,
+                                   {{1, 0, "BRUTO"},
+                                    {1, 1, "PO_VREMENU"},
+                                    {3, 0, "NETO"},
+                                    {3, 1, "RADNIK_POREZ"},
+                                    {3, 3, "KREDITI"}},
+                                   0.0,
+                                   0},
+                            Slucaj{true,
+                                   true,
+                                   {{1, 0, "BRUTO"},
+                                    {1, 1, "PO_VREMENU"},
+                                    {3, 0, "NETO"},
+                                    {3, 1, "RADNIK_POREZ"},
+                                    {3, 2, "POSLODAVAC_PIO"},
+                                    {3, 3, "KREDITI"}},
+                                   4567.89,
+                                   1}}) {
+        SCOPED_TRACE(c.poslodavac);
+        double casovi = -1;
+        int citanja = 0;
+        const std::vector<StavkaListica> r = stampaPlata::RedoviListica(
+            elementi, c.poslodavac, c.bezPoreza,
+            [&] {
+                ++citanja;
+                return 45678.91;  // x 10 % = 4,567.891
+            },
+            casovi);
+        ASSERT_EQ(r.size(), c.redovi.size());
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].redBr, std::get<0>(c.redovi[i])) << i;
+            EXPECT_EQ(r[i].podRedBr.toInt(), std::get<1>(c.redovi[i])) << i;
+            EXPECT_EQ(r[i].kod, s(std::get<2>(c.redovi[i]))) << i;
+        }
+        EXPECT_DOUBLE_EQ(r[3].dinara.toDouble(), c.porez);
+        EXPECT_EQ(citanja, c.citanjaOsnovice);
+        EXPECT_DOUBLE_EQ(casovi, 333.27);
+    }
+}
+
+// The seniority text and the four branches of the hour value, a fund of 0 counted as 1.
+TEST(StampaPlata, StazIVrednostCasa) {
+    EXPECT_EQ(stampaPlata::TekstStaza(125), s("10 god. i 5 mes."));
+    EXPECT_EQ(stampaPlata::TekstStaza(0), s("0 god. i 0 mes."));
+    const struct {
+        const char* tip;
+        double bod, start, cas, fond, obrok, iznos;
+        const char* tekst;
+    } slucajevi[] = {
+        {"RUDALOV", 52345.67, 1, 99.99, 168, 0, 0, "300,8372"},
+        {"", 1000, 200, 333.3333, 176, 4400, 0, "333,3333"},
+        {"", 1000, 200, 0, 176, 4400, 0, "1.111,3636"},
+        {"", 1000, 200, 0, 0, 4400, 0, "195.600,0000"},
+        {"", 0, 3.333, 0, 174, 0, 52345.67, "300,84"},
+        {"TORVIS", 0, 0, 0, 0, 0, 333.27, "333,27"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(
+            stampaPlata::VrednostCasa(s(c.tip), c.bod, c.start, c.cas, c.fond, c.obrok, c.iznos),
+            s(c.tekst))
+            << c.tekst;
 }
 
 // The pattern's eight-element total to five decimals: without the employer's PIO the total is
@@ -229,13 +317,74 @@ TEST_F(StampaPlataDb, Listic) {
         EXPECT_EQ(el[k + 1], s("   -   Kredit za stan, Saldo: 8765,43"));
         EXPECT_FALSE(el.join(u'|').contains(s("Otplaćen")));
         EXPECT_TRUE(tekstovi(m, "fldDinara").contains(s("1.500,50")));
-        EXPECT_EQ(tekst(m, "txtTR"), s("160-0000000123456-78 Banka A"));
+        EXPECT_EQ(tekst(m, "txtTR"), s("160-0000000123456-78:Banka A"));
+        EXPECT_TRUE(tekstovi(m, "txtTR1").isEmpty());          // the payment order is not shown
+        EXPECT_TRUE(tekstovi(m, "txtKoeficijent").isEmpty());  // no coefficient
+        EXPECT_TRUE(tekstovi(m, "lblKoeficijent").isEmpty());
         EXPECT_EQ(tekst(m, "txtIme"), s("Perić Ana"));
         EXPECT_EQ(tekst(m, "txtMesec"), s("Mart 2011; "));
         EXPECT_EQ(tekst(m, "lblNaslov"), s("Obračunska lista zarade radnika za: Mart 2011; CM"));
         // Element lines: order, dot, sub-order; the loan line neither.
         EXPECT_EQ(tekstovi(m, "txtTacka").size(), tekstovi(m, "fldPodRedBr").size());
         EXPECT_FALSE(tekstovi(m, "fldRedBrElementa").contains(s("0")));
+    }
+}
+
+// The header of the employee and the run, the tax-exempt employee's tax on the base, and the
+// payment order under "TORVIS" with a salary account only.
+TEST_F(StampaPlataDb, ListicZaglavljeNalogIPorez) {
+    const int rm =
+        id("INSERT INTO Radna_Mesta (Kom_Id, Rm_Sifra, Rm_Naziv, Rm_Koeficijent_Slozenosti) "
+           "VALUES (1, '1', 'Vozač', 1.5) RETURNING Rm_Id");
+    Sql::izvrsi(db(), s("UPDATE Radi SET Rm_Id = :rm, Rad_Bez_Poreza = -1 WHERE Rad_Id = :r"),
+                {{s("rm"), rm}, {s("r"), radA}});
+    Sql::izvrsi(db(), s("UPDATE Fizicka_Lica SET Fl_Adresa = 'Đure Đakovića 3' WHERE Fl_Id = :f"),
+                {{s("f"), flRadnika(radA)}});
+    Sql::izvrsi(db(),
+                s("UPDATE Obracuni_Plata SET Op_Vrednost_Neto_Boda = 12.34, Op_PFC = 174 "
+                  "WHERE Op_Id = :o"),
+                {{s("o"), op}});
+    element(pltA, "RADNIK_POREZ", 1.0);
+    element(pltA, "OSNOVICA_POREZ", 45678.91);
+    Sql::izvrsi(db(),
+                s("UPDATE Stavke_Plata SET Splt_Procenat = 10 WHERE Plt_Id = :p AND Sop_Id "
+                  "IN (SELECT Sop_Id FROM Shema_Obracuna_Plata WHERE Sop_Element = "
+                  "'RADNIK_POREZ')"),
+                {{s("p"), pltA}});
+    const int banka = kreditor("Banka A");
+    for (const char* tip : {"TORVIS", "", "TORVIS+"}) {
+        SCOPED_TRACE(tip);
+        if (QByteArray(tip) == "TORVIS+")
+            Sql::izvrsi(db(),
+                        s("INSERT INTO Tekuci_Racuni (Bank_Id, Fl_Id, Tr_Broj, Tr_Za_Platu) VALUES "
+                          "(:b, :f, '160-123-45', -1)"),
+                        {{s("b"), banka}, {s("f"), flRadnika(radA)}});
+        ZadrziVrednost<QString> tipIR(sesija().strTipIR, QString::fromLatin1(tip).remove(u'+'));
+        predato.clear();
+        clsStampa st;
+        int plt = pltA;
+        bool pregled = true, poslodavac = false, html = false;
+        st.StampaListica(plt, pregled, poslodavac, html);
+        ASSERT_EQ(predato.size(), 1u);
+        report::StranicaModel& m = *predato[0].model;
+        EXPECT_TRUE(tekstovi(m, "fldDinara").contains(s("4.567,89")));  // 45,678.91 x 10 %
+        EXPECT_FALSE(tekstovi(m, "fldDinara").contains(s("1,00")));
+        EXPECT_EQ(tekst(m, "txtRadnoMesto"), s("Vozač"));
+        EXPECT_EQ(tekst(m, "txtAdresa"), s("Đure Đakovića 3"));
+        EXPECT_EQ(tekst(m, "txtKoeficijent"), s("1,50"));
+        EXPECT_EQ(tekst(m, "txtVrednostBoda"), s("12,34"));
+        EXPECT_EQ(tekst(m, "txtPFC"), s("174"));
+        EXPECT_EQ(tekst(m, "txtVrednostCasa"), s("1,92"));  // 333.27 / 174
+        EXPECT_EQ(tekst(m, "txtRadniStaz"),
+                  stampaPlata::TekstStaza(clsRadi().DajStaz(radA, QDate(2011, 3, 1).startOfDay())));
+        const bool nalog = QByteArray(tip) == "TORVIS+";
+        EXPECT_EQ(tekstovi(m, "lblNalog").size(), nalog ? 1 : 0);
+        if (nalog) {
+            EXPECT_EQ(tekst(m, "txtIznosZaIsplatu"), s("41.111,11"));
+            EXPECT_EQ(tekst(m, "txtTR1"), s("Tekući račun:160-123-45:Banka A"));
+            EXPECT_EQ(tekst(m, "txtIme1"), s("Perić Ana"));
+        }
+        EXPECT_TRUE(tekstovi(m, "linZaglavlje").isEmpty());
     }
 }
 
@@ -255,8 +404,26 @@ TEST_F(StampaPlataDb, ListicUHtml) {
     QFile f(QDir(folder).filePath(s("0101990710011.html")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString sadrzaj = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(sadrzaj.contains(s("Perić Ana")));
-    EXPECT_TRUE(sadrzaj.contains(s("Obračunska lista zarade radnika za")));
+    // Plain letters; the two rules of the file besides the preview's lines.
+    EXPECT_TRUE(sadrzaj.contains(s("Peric Ana")));
+    EXPECT_FALSE(sadrzaj.contains(s("Perić")));
+    EXPECT_TRUE(sadrzaj.contains(s("Obracunska lista zarade radnika za")));
+    EXPECT_TRUE(sadrzaj.contains(s("Tekuci racun:")));
+    {
+        int p = pltA;
+        bool prikaz = true, bezHtml = false;
+        st.StampaListica(p, prikaz, poslodavac, bezHtml);
+        ASSERT_EQ(predato.size(), 1u);
+        int linija = 0;
+        for (int i = 0; i < predato[0].model->brojStrana(); ++i)
+            for (const report::Stavka& x : predato[0].model->stranica(i)->stavke) {
+                linija += x.vrsta == report::Stavka::Linija;
+                EXPECT_NE(x.sekcija.toLower(), s("seclinijazaglavlja"));
+            }
+        EXPECT_EQ(int(sadrzaj.count(s("<line "))), linija + 2);
+        EXPECT_TRUE(tekst(*predato[0].model, "txtIme").contains(s("Perić")));
+        predato.clear();
+    }
 
     // The folder of the setting "Listici" of section "Plate".
     {
