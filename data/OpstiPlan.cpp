@@ -7,10 +7,13 @@
 
 namespace zorel::Sql {
 
-RecordSet upitOpstimPlanom(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+namespace {
+
+RecordSet sPlanom(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
+                  const QString& plan) {
     if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) return upit(db, sql, v);
     // In a transaction the setting and its reset go with the read and the statement after it.
-    posalji(db, QStringLiteral("SET plan_cache_mode = force_generic_plan"), {});
+    posalji(db, QStringLiteral("SET plan_cache_mode = ") + plan, {});
     try {
         RecordSet rs = upit(db, sql, v);
         posalji(db, QStringLiteral("RESET plan_cache_mode"), {});
@@ -23,6 +26,16 @@ RecordSet upitOpstimPlanom(const QSqlDatabase& db, const QString& sql, const Vez
         }
         throw;
     }
+}
+
+}  // namespace
+
+RecordSet upitOpstimPlanom(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    return sPlanom(db, sql, v, QStringLiteral("force_generic_plan"));
+}
+
+RecordSet upitPosebnimPlanom(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    return sPlanom(db, sql, v, QStringLiteral("force_custom_plan"));
 }
 
 }  // namespace zorel::Sql

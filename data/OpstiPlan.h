@@ -7,5 +7,9 @@
 namespace zorel::Sql {
 
 RecordSet upitOpstimPlanom(const QSqlDatabase& db, const QString& sql, const Vezivanja& v);
+// Reads over a whole firm whose generic plan, estimated without the values, would take a
+// condition for one row and repeat a firm-wide sum for each row: on PostgreSQL planned for each
+// run's values. Elsewhere a plain read.
+RecordSet upitPosebnimPlanom(const QSqlDatabase& db, const QString& sql, const Vezivanja& v);
 
 }  // namespace zorel::Sql

@@ -21,6 +21,12 @@ void registrujMeni() {
                           {OpstiMaticniPodaci, "Distribuirana obrada",
                            "Prenos sifarnika u centralu", "clsPrenos", "PrenosSifarnikaUCentralu"},
                       },
+                      // The receiving screen opens from the main window's menu bar: its own
+                      // process (no menu row) holds the rights it is opened with.
+                      Meni{
+                          {0, "", "Prenos podataka.", "F_Prenos_Lista", "Show", "F_Prenos_Lista",
+                           false, false},
+                      },
                   });
 }
 

@@ -1,9 +1,12 @@
 #include "exchange/Registracija.h"
 
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
 #include "exchange/IzvozSaPitanjem.h"
 #include "exchange/UvozSaIzborom.h"
 #include "exchange/clsIzvoz.h"
 #include "exchange/clsUvoz.h"
+#include "exchange/prenos/F_Prenos_Lista.h"
 #include "purchasing/RazmenaUR.h"
 #include "sales/prijemnice/KopijePrijemnice.h"
 #include "sales/register/IzvozUAccess.h"
@@ -17,12 +20,38 @@ void Registruj();
 
 namespace zorel::exchange {
 
+namespace {
+
+// The outgoing invoice's import: a question it leaves (the buyer is another firm) is asked
+// here, before anything is written, and "Da" runs it again.
+int uveziIzlazniRacun(const QString& fajl, int rbr) {
+    QString naslov, pitanje;
+    const auto uvoz = [&](bool potvrdjeno) {
+        return uveziSaIzborom([&](clsUvoz& c) {
+            c.blnPotvrdjeno = potvrdjeno;
+            const int id = c.Access_UveziIzlazniRacun(fajl, rbr);
+            naslov = c.strNaslovPitanja;
+            pitanje = c.strPitanje;
+            return id;
+        });
+    };
+    const int id = uvoz(false);
+    if (pitanje.isEmpty()) return id;
+    if (modOpsti::PrikaziPoruku(3, 3, naslov, pitanje) != modOpsti::IzlazDa) return 0;
+    return uvoz(true);
+}
+
+}  // namespace
+
 void registrujMeni();
 void postaviRazmenuKnjiga();
 
 void Registruj() {
     registrujMeni();
     prenos::Registruj();
+    // The receiving screen, opened from both receiving entries of the main window.
+    modMetod::registruj(QStringLiteral("F_Prenos_Lista"),
+                        {[] { return new F_Prenos_Lista; }, {QStringLiteral("Show")}});
     postaviRazmenuKnjiga();
     IzvozUAccess::postaviIzlazniRacun([](int zirId) {
         return izveziSaPitanjem(
@@ -56,12 +85,7 @@ void Registruj() {
                                     return c.Access_UveziUlazniRacun(fajl, rbr);
                                 });
                             },
-                        .uveziIzlazniRacun =
-                            [](const QString& fajl, int rbr) {
-                                return uveziSaIzborom([&](clsUvoz& c) {
-                                    return c.Access_UveziIzlazniRacun(fajl, rbr);
-                                });
-                            },
+                        .uveziIzlazniRacun = uveziIzlazniRacun,
                         .izveziPovratnicuDobavljacu =
                             [](int zupId) {
                                 return izveziSaPitanjem([zupId](clsIzvoz& c) {

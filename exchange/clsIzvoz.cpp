@@ -159,6 +159,7 @@ QString clsIzvoz::Access_IzveziIzlazniRacun(int lngZirId) {
         const int robId = int(DajBrojPolja(linije.value(s("Rob_Id"))));
         const int sirId = int(DajBrojPolja(linije.value(s("Sir_Id"))));
         upisiRobu(robId);
+        upisiProizvodjacaIKnjigu(robId);
         jednom(citaj("SELECT d.* FROM Drzave d JOIN Roba r ON r.Drz_Id_Porekla = d.Drz_Id "
                      "WHERE r.Rob_Id = :Id",
                      robId),
@@ -281,19 +282,42 @@ QString clsIzvoz::Access_IzveziPrijemnicu(int lngZupId) {
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
         conAccess.DodajRed(stavke, s("Su_Pri"));
         const int robId = int(DajBrojPolja(stavke.value(s("Rob_Id"))));
-        upisiRobuJednom(robId);
-        // A book goes with its record, code lists and publisher.
-        const RecordSet knjiga = citaj("SELECT * FROM Knjige WHERE Knj_Id = :Id", robId);
-        if (knjiga.RecordCount() == 0) continue;
-        conAccess.UpisiRedAkoNema(knjiga, s("Knjige"), s("Knj_Id"), robId);
-        upisiSifarnikeKnjige(robId);
-        const RecordSet izdavac = citaj(
-            "SELECT p.* FROM Pravna_Lica p JOIN Knjige k ON k.Pl_Id_Izdavac = p.Pl_Id WHERE "
-            "k.Knj_Id = :Id",
-            robId);
-        conAccess.UpisiRedAkoNema(izdavac, s("Pravna_Lica"), s("Pl_Id"), kljuc(izdavac, "Pl_Id"));
+        upisiRobu(robId);
+        upisiProizvodjacaIKnjigu(robId);
     }
     return conAccess.Zavrsi();
+}
+
+void clsIzvoz::upisiProizvodjacaIKnjigu(int robId) {
+    const auto jednom = [this, robId](const QByteArray& sql, const char* tabela, const char* k) {
+        const RecordSet rs = citaj(sql.constData(), robId);
+        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
+    };
+    const char* proizvodjac = " JOIN Roba r ON r.Pl_Id_Proizvodjac = p.Pl_Id WHERE r.Rob_Id = :Id";
+    const char* izdavac = " JOIN Knjige k ON k.Pl_Id_Izdavac = p.Pl_Id WHERE k.Knj_Id = :Id";
+    const auto sql = [](const char* pocetak, const char* uz) {
+        QByteArray upit(pocetak);
+        return upit.append(uz);
+    };
+    jednom(sql("SELECT p.* FROM Pravna_Lica p", proizvodjac), "Pravna_Lica", "Pl_Id");
+    jednom("SELECT * FROM Knjige WHERE Knj_Id = :Id", "Knjige", "Knj_Id");
+    jednom("SELECT j.* FROM Jezici j JOIN Knjige k ON k.Jz_Id = j.Jz_Id WHERE k.Knj_Id = :Id",
+           "Jezici", "Jz_Id");
+    jednom(
+        "SELECT p.* FROM Knjizevna_Pisma p JOIN Knjige k ON k.Kpis_Id = p.Kpis_Id "
+        "WHERE k.Knj_Id = :Id",
+        "Knjizevna_Pisma", "Kpis_Id");
+    jednom("SELECT o.* FROM Oprema o JOIN Knjige k ON k.Opr_Id = o.Opr_Id WHERE k.Knj_Id = :Id",
+           "Oprema", "Opr_Id");
+    jednom(sql("SELECT p.* FROM Pravna_Lica p", izdavac), "Pravna_Lica", "Pl_Id");
+    const char* mesto = "SELECT m.* FROM Mesta m JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id";
+    jednom(sql(mesto, izdavac), "Mesta", "Mes_Id");
+    jednom(sql(mesto, proizvodjac), "Mesta", "Mes_Id");
+    const char* drzava =
+        "SELECT d.* FROM Drzave d JOIN Mesta m ON m.Drz_Id = d.Drz_Id JOIN Pravna_Lica p ON "
+        "p.Mes_Id = m.Mes_Id";
+    jednom(sql(drzava, izdavac), "Drzave", "Drz_Id");
+    jednom(sql(drzava, proizvodjac), "Drzave", "Drz_Id");
 }
 
 QString clsIzvoz::Access_IzveziInternuPrijemnicu(int lngZipId) {

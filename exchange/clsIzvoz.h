@@ -34,8 +34,10 @@ class clsIzvoz {
     void Access_IsprazniBazu();
     // The outgoing invoice into "Izlazni_Racun_<ordinal>.mdb" of the Access folder: the full
     // path; "" when that file existed and blnPrepisi is not set (then nothing is written and
-    // strPitanje asks whether to replace it). Failures raise Greska; the file keeps what was
-    // written.
+    // strPitanje asks whether to replace it). Failures raise Greska; the file is not left.
+    // Header, the firm with its legal person, the buyer with its place and country, lines with
+    // their articles, groups, producers and books (as a receipt's), countries of origin, units
+    // and serial numbers with their movement.
     QString Access_IzveziIzlazniRacun(int lngZirId);
     // The incoming invoice into "Ulazni_Racun_<ordinal>.mdb" the same way: header, supplier with
     // its place and country, items with their articles, groups and units.
@@ -54,8 +56,9 @@ class clsIzvoz {
     // The internal dispatch into "Interna_Otpremnica_<ordinal>.mdb" the same way.
     QString Access_IzveziInternuOtpremnicu(int lngZioId);
     // The goods receipt into "Prijemnica_<ordinal>.mdb" the same way: header, supplier with
-    // its place and country, lines with their articles, groups and units, a book's record with
-    // its script, language, equipment and publisher.
+    // its place and country, lines with their articles and groups (once per line), each
+    // article's producer and book record with its language, script, equipment and publisher,
+    // and the publisher's and the producer's places and countries.
     QString Access_IzveziPrijemnicu(int lngZupId);
 
   protected:
@@ -78,6 +81,9 @@ class clsIzvoz {
     struct InterniDokument;
     // The internal document `id` (its header loaded in `zaglavlje`) into its file.
     QString interniDokument(int id, const RecordSet& zaglavlje, const InterniDokument& v);
+    // The article's producer, its book with language, script, equipment and publisher, the
+    // publisher's and the producer's places, then their countries, each once per file.
+    void upisiProizvodjacaIKnjigu(int robId);
     // The script, language and equipment of the article's book, each once per file.
     void upisiSifarnikeKnjige(int robId);
 };

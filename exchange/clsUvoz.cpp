@@ -1,7 +1,10 @@
 #include "exchange/clsUvoz.h"
 
+#include "exchange/UvozPomocnici.h"
+
 #include "core/ProveraUvoza.h"
 #include "core/Sat.h"
+#include "core/jezici/clsJezici.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DatumPolja.h"
@@ -11,15 +14,26 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "data/Zaokruzi.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/clsRoba.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/klasifikacija/clsGrp.h"
 #include "masterdata/klasifikacija/clsJM.h"
+#include "masterdata/knjige/clsKnjige.h"
+#include "masterdata/mesta/clsMesta.h"
+#include "masterdata/organizacija/clsOprema.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "masterdata/sifarnici/clsDrzave.h"
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
+#include "purchasing/ulazne/clsSur.h"
 #include "purchasing/ulazne/clsZur.h"
 #include "sales/prijemnice/clsZak.h"
+#include "stock/dokumenti/clsDokument.h"
 #include "stock/interne/clsInternaPrijemnica.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
+#include "stock/pozicije/clsSLG.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -29,215 +43,18 @@
 #include "data/Tekst.h"
 
 namespace zorel {
-namespace {
-
 namespace msf = modStandardneFunkcije;
-QSqlDatabase baza() { return modBaza::cnBaza(); }
-const QString kIzvorUvoz = QStringLiteral("Access");
+using namespace uvoz;
 
-// Ids that mean the same in every database of the system (seeded code lists).
-const QStringList kIstiIdovi{s("Por_Id"), s("Tr_Id"), s("Npl_Id"), s("Tur_Id")};
-
-// The local table's column kinds (AdoTip) by upper-cased name, read once per engine and table.
-const QHash<QString, int>& tipoviKolona(const QString& tabela) {
-    static QHash<QString, QHash<QString, int>> procitani;
-    const QString kljuc = baza().driverName() + u':' + tabela.toUpper();
-    auto it = procitani.constFind(kljuc);
-    if (it == procitani.constEnd()) {
-        // The table is this class's own: never outside input.
-        const RecordSet r = Sql::upit(baza(), s("SELECT * FROM ") + tabela + s(" WHERE 1 = 0"));
-        QHash<QString, int> tipovi;
-        for (int i = 0; i < r.FieldCount(); ++i)
-            tipovi.insert(r.definicija(i).ime.toUpper(), r.definicija(i).tip);
-        it = procitani.insert(kljuc, tipovi);
-    }
-    return it.value();
+void clsUvoz::UspostaviVezu() {
+    conAccess.Otvori(sesija().strAccessPath);
+    procitaneTabele_ = false;
 }
-
-// A whole number of a 32-bit column (an ordinal, a year, a count), not negative.
-int ceoBroj(int red, const QString& polje, const QVariant& v) {
-    const double d = ProveraUvoza::Broj(red, polje, v, ProveraUvoza::Opseg::NeNegativan);
-    if (d != std::floor(d) || d > std::numeric_limits<int>::max())
-        ProveraUvoza::Odbij(red, polje, v.toString());
-    return int(d);
-}
-
-// The file's row written into the local table: the columns both have, the key left to the
-// database unless given, the given values in place of the file's, other references emptied;
-// every value checked for its local column (ProveraUvoza::ZaKolonu, Greska naming `brReda`, the
-// document's line, 0 its header). The new key.
-int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
-          const QHash<QString, QVariant>& zamene, int brReda) {
-    const QStringList lokalne = Sql::kolone(baza(), tabela);
-    const QHash<QString, int>& tipovi = tipoviKolona(tabela);
-    QStringList imena, mesta;
-    Sql::Vezivanja v;
-    for (const QString& k : lokalne) {
-        QVariant vrednost;
-        bool ima = false;
-        for (auto it = zamene.constBegin(); it != zamene.constEnd(); ++it)
-            if (it.key().compare(k, Qt::CaseInsensitive) == 0) {
-                vrednost = it.value();
-                ima = true;
-            }
-        // The key is the database's unless given.
-        if (!ima && k.compare(kljuc, Qt::CaseInsensitive) == 0) continue;
-        if (!ima) {
-            if (red.indeksPolja(k) < 0) continue;
-            const bool referenca = k.endsWith(s("_Id"), Qt::CaseInsensitive) &&
-                                   !kIstiIdovi.contains(k, Qt::CaseInsensitive);
-            vrednost = referenca ? QVariant() : red.value(k);
-            if (vrednost.isNull()) continue;  // the local default
-        }
-        if (!vrednost.isNull())
-            vrednost = ProveraUvoza::ZaKolonu(brReda, k, vrednost,
-                                              tipovi.value(k.toUpper(), AdoTip::adEmpty));
-        const QString par = s("p") + QString::number(v.size());
-        imena << Dijalekt::navedi(k);
-        mesta << u':' + par;
-        v.push_back({par, vrednost});
-    }
-    return Sql::skalar(baza(),
-                       s("INSERT INTO ") + tabela + s(" (") + imena.join(s(", ")) +
-                           s(") VALUES (") + mesta.join(s(", ")) + s(") RETURNING ") + kljuc,
-                       v)
-        .toInt();
-}
-
-// Every number of the written rows of `tabela` whose `kolona` is `id`, as the document's classes
-// computed them, finite and within what its column holds; the rows named from `prviRed` on in
-// the order given (the header is row 0).
-void proveriUpisano(const QString& tabela, const char* kolona, int id, const char* redosled,
-                    int prviRed) {
-    // The tables and columns are this class's own: never outside input.
-    RecordSet r = Sql::upit(baza(),
-                            s("SELECT * FROM ") + tabela + s(" WHERE ") + s(kolona) +
-                                s(" = :Id ORDER BY ") + s(redosled),
-                            {{s("Id"), id}});
-    for (int red = prviRed; !r.Eof(); r.MoveNext(), ++red)
-        for (int i = 0; i < r.FieldCount(); ++i) {
-            const QVariant v = r.value(i);
-            if (!v.isNull() && r.definicija(i).tip == AdoTip::adDouble)
-                ProveraUvoza::Iznos(red, r.definicija(i).ime, v.toDouble());
-        }
-}
-
-// The written incoming invoice with its lines and costs.
-void proveriUlazniRacun(int zurId) {
-    proveriUpisano(s("Zu_Rac"), "Zur_Id", zurId, "Zur_Id", 0);
-    proveriUpisano(s("Su_Rac"), "Zur_Id", zurId, "Sur_Red_Br, Sur_Id", 1);
-    proveriUpisano(s("UR_Troskovi"), "Zur_Id", zurId, "Ut_Id", 1);
-}
-
-// A line's amounts at each of its prices, each within what its column holds, added to the
-// document's total (checked the same).
-void proveriVrednosti(int red, double kolicina, std::initializer_list<double> cene,
-                      double& ukupno) {
-    double najveca = 0;
-    for (double c : cene) {
-        const double v = ProveraUvoza::Iznos(red, s("vrednost"), kolicina * c);
-        najveca = std::max(najveca, std::fabs(v));
-    }
-    ukupno = ProveraUvoza::Iznos(0, s("ukupno"), ukupno + najveca);
-}
-
-// The file row's value; Null when its table lacks the column.
-QVariant polje(const RecordSet& r, const char* kolona) {
-    const int i = r.indeksPolja(s(kolona));
-    return i < 0 ? QVariant() : r.value(i);
-}
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
-
-int nadji(const QString& sql, const Sql::Vezivanja& v) {
-    const QVariant id = Sql::skalar(baza(), sql, v);
-    return id.isValid() && !id.isNull() ? id.toInt() : 0;
-}
-
-QString tekst(const RecordSet& r, const char* polje) {
-    return r.indeksPolja(s(polje)) < 0
-               ? QString()
-               : ProveraUvoza::Tekst(msf::DajTekstPolja(r.value(s(polje)))).trimmed();
-}
-
-// A line's quantity, prices and discount within their ranges, read unrounded, and its amounts
-// at each price added to the document's total (proveriVrednosti).
-struct BrojeviStavke {
-    double kolicina, cena, rabat;
-};
-BrojeviStavke brojeviStavke(const RecordSet& st, int red, const char* kolicina,
-                            std::initializer_list<const char*> cene, const char* rabat,
-                            double& ukupno) {
-    using ProveraUvoza::Opseg;
-    const auto broj = [&](const char* polje, const char* naziv, Opseg o) {
-        return st.indeksPolja(s(polje)) < 0
-                   ? 0.0
-                   : ProveraUvoza::Broj(red, s(naziv), st.value(s(polje)), o);
-    };
-    BrojeviStavke b{broj(kolicina, "koli~ina", Opseg::NeNegativnaKolicina), 0,
-                    broj(rabat, "rabat", Opseg::Procenat)};
-    bool prva = true;
-    double najveca = 0;
-    for (const char* c : cene) {
-        const double v = broj(c, "cena", Opseg::NeNegativan);
-        if (prva) b.cena = v;
-        prva = false;
-        najveca = std::max(najveca, v);
-    }
-    // The largest price gives the largest amount.
-    proveriVrednosti(red, b.kolicina, {najveca}, ukupno);
-    return b;
-}
-
-// A date of the file: Null is no date (an invalid one), anything else read or refused.
-QDateTime datumIliPrazan(int red, const char* polje, const QVariant& v) {
-    return v.isNull() ? QDateTime() : ProveraUvoza::Datum(red, s(polje), v);
-}
-
-// The next ordinal of the series in the year the invoice is booked (today's when it has no
-// date).
-int redniBroj(bool inostrani, const QVariant& datumKnjizenja) {
-    const QDateTime d = datumIliPrazan(0, "datum knji`enja", datumKnjizenja);
-    return clsZur::SledeciRedniBroj(inostrani, d.isValid() ? d.date().year() : Sat::danas().year());
-}
-
-// The file's natural person found here by its JMBG, else by surname and name, else written; 0
-// for none (also when the file carries no such person).
-int fizickoLice(const QSqlDatabase& fajl, int id) {
-    if (id <= 0 || !fajl.tables().contains(s("Fizicka_Lica"), Qt::CaseInsensitive)) return 0;
-    const RecordSet r =
-        Sql::upit(fajl, s("SELECT * FROM Fizicka_Lica WHERE Fl_Id = :Id"), {{s("Id"), id}});
-    if (r.Eof()) return 0;
-    const QString jmbg = tekst(r, "Fl_JMBG");
-    int lok = jmbg.isEmpty() ? 0
-                             : nadji(s("SELECT MIN(Fl_Id) FROM Fizicka_Lica WHERE Fl_JMBG = :j"),
-                                     {{s("j"), jmbg}});
-    if (lok <= 0)
-        lok = nadji(s("SELECT MIN(Fl_Id) FROM Fizicka_Lica WHERE COALESCE(FL_PREZIME, '') = :p "
-                      "AND COALESCE(FL_IME, '') = :i"),
-                    {{s("p"), tekst(r, "FL_PREZIME")}, {s("i"), tekst(r, "FL_IME")}});
-    return lok > 0 ? lok : upisi(r, s("Fizicka_Lica"), s("Fl_Id"), {}, 0);
-}
-
-// Greska unless the file has every table with every column named.
-void proveriFajlUvoza(const QSqlDatabase& fajl,
-                      std::initializer_list<std::pair<const char*, QStringList>> tabele,
-                      const QString& opis) {
-    for (const auto& [tabela, kolone] : tabele) {
-        const QStringList ima = Sql::kolone(fajl, s(tabela));
-        for (const QString& k : kolone)
-            if (!ima.contains(k, Qt::CaseInsensitive))
-                throw Greska(kIzvorUvoz,
-                             s("Fajl nije ") + opis + s(": nema ") + s(tabela) + u'.' + k + u'.');
-    }
-}
-
-}  // namespace
-
-void clsUvoz::UspostaviVezu() { conAccess.Otvori(sesija().strAccessPath); }
 
 void clsUvoz::UspostaviVezu(const QString& fajl) {
     if (!QFileInfo(fajl).isFile()) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
+    procitaneTabele_ = false;
 }
 
 void clsUvoz::Access_UveziTabele(const QString& strIme, bool blnUvestiNadredjene) {
@@ -336,7 +153,12 @@ void clsUvoz::uveziRed(const QString& tabela, qint64 id, QSet<QString>& poseceni
 }
 
 bool clsUvoz::uFajlu(const char* tabela) {
-    return conAccess.db().tables().contains(QLatin1String(tabela), Qt::CaseInsensitive);
+    if (!procitaneTabele_) {
+        tabeleUFajlu_.clear();
+        for (const QString& ime : conAccess.db().tables()) tabeleUFajlu_.insert(ime.toLower());
+        procitaneTabele_ = true;
+    }
+    return tabeleUFajlu_.contains(QString::fromLatin1(tabela).toLower());
 }
 
 RecordSet clsUvoz::izFajla(const QString& sql, const QVariant& id) {
@@ -502,6 +324,7 @@ int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
     if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
     preslikano_.clear();
+    procitaneTabele_ = false;
     const RecordSet z = izFajla(s("SELECT * FROM Zu_Rac ORDER BY Zur_Id"), QVariant());
     if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema ulaznog ra~una."));
     const int zlg = lager(lngRbrLagera);
@@ -540,61 +363,191 @@ int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
 }
 
 int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
+    if (fajl.isEmpty()) return 0;
     if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
     preslikano_.clear();
+    procitaneTabele_ = false;
+    tabeleFajla_.clear();
+    ucitaneRobeOvde_ = false;
+    strNaslovPitanja.clear();
+    strPitanje.clear();
+    proveriFajlUvoza(
+        conAccess.db(),
+        {{"Zi_Rac", {s("Zir_Id"), s("Zir_Br_Dok"), s("Zir_Datum")}},
+         {"Si_Rac", {s("Zir_Id"), s("Sir_Id"), s("Rob_Id"), s("Sir_Kolicina"), s("Sir_Cena")}},
+         {"Komitenti", {s("Pl_Id")}},
+         {"Roba", {s("Rob_Id"), s("Rob_Sifra")}}},
+        s("izlazni ra~un"));
     const RecordSet z = izFajla(s("SELECT * FROM Zi_Rac ORDER BY Zir_Id"), QVariant());
     if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema izlaznog ra~una."));
-    // The issuing firm's legal person is the supplier.
-    const RecordSet firma = izFajla(
-        s("SELECT p.Pl_Id FROM Pravna_Lica p JOIN Komitenti k ON k.Pl_Id = p.Pl_Id WHERE k.Kom_Id "
-          "= :Id"),
-        z.value(s("Kom_Id")));
-    const int zlg = lager(lngRbrLagera);
+    const RecordSet firma = izFajla(s("SELECT Pl_Id FROM Komitenti ORDER BY Kom_Id"), QVariant());
+    if (firma.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema firme koja je izdala ra~un."));
+    // An invoice to another buyer than this firm (by tax number) only when the user says so.
+    if (!blnPotvrdjeno) {
+        const RecordSet kupac =
+            redAkoIma("Pravna_Lica", "Pl_Id", qint64(msf::DajBrojPolja(polje(z, "Pl_Id"))));
+        const QString pib = ima(kupac) ? tekst(kupac, "Pl_PIB") : QString();
+        const QString nas =
+            msf::DajTekstPolja(Sql::skalar(baza(),
+                                           s("SELECT p.Pl_PIB FROM Pravna_Lica p JOIN "
+                                             "Komitenti k ON k.Pl_Id = p.Pl_Id WHERE "
+                                             "k.Kom_Id = :k"),
+                                           {{s("k"), sesija().lngKomId}}))
+                .trimmed();
+        if (pib.isEmpty() || pib != nas) {
+            strNaslovPitanja = s("Ulazni ra~un");
+            strPitanje = s("Ra~un u fajlu nije izdat ovoj firmi. Uvesti ga ipak?");
+            return 0;
+        }
+    }
+    int zlg = 0;
+    try {
+        zlg = lager(lngRbrLagera);
+    } catch (const Greska&) {
+        // No location chosen: nothing is made, nothing said.
+        if (lngRbrLagera == 0) return 0;
+        throw;
+    }
+    using ProveraUvoza::Opseg;
+    const int dokUR = clsDokument().NadjiPoOznaci(s("UR"));
+    // One transaction: a refused number or a class's refusal leaves nothing behind; the
+    // classes' messages are shown once it has ended.
+    Poruke::OdlozenePoruke poruke;
     Transakcija t;
     red_ = 0;
-    const int pl = firma.Eof() ? 0 : partner(firma.value(0).toInt());
-    const QString brDok =
-        tekst(z, "Zir_Br_Dok").isEmpty() ? tekst(z, "Zir_Red_Br") : tekst(z, "Zir_Br_Dok");
-    const double porez =
-        ProveraUvoza::Broj(0, s("porez"), z.value(s("Zir_Porez")), ProveraUvoza::Opseg::Konacan);
-    const QDateTime datum = datumIliPrazan(0, "datum", z.value(s("Zir_Datum")));
-    const QDateTime valuta = datumIliPrazan(0, "valuta", z.value(s("Zir_Valuta")));
-    const auto iliNull = [](const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); };
-    RecordSet prazno = RecordSet::napravi({{s("x"), AdoTip::adInteger, 4}});
-    const int zurId = upisi(prazno, s("Zu_Rac"), s("Zur_Id"),
-                            {{s("Kom_Id"), sesija().lngKomId},
-                             {s("Pl_Id"), pl > 0 ? QVariant(pl) : QVariant()},
-                             {s("Zlg_Id"), zlg},
-                             {s("Zur_Red_Br"), redniBroj(false, iliNull(datum))},
-                             {s("Zur_Br_Dok"), brDok},
-                             {s("Zur_Datum"), iliNull(datum)},
-                             {s("Zur_Datum_Knjizenja"), iliNull(datum)},
-                             {s("Zur_Valuta"), iliNull(valuta)},
-                             {s("Zur_Vrednost"), z.value(s("Zir_Vrednost"))},
-                             {s("Zur_Porez"), porez},
-                             {s("Zur_PDV"), porez != 0 ? -1 : 0}},
-                            0);
+    clsZur zur;
+    bool ino = false;
+    if (!zur.PostaviInicijalneVrednosti(ino))
+        throw Greska(kIzvorUvoz, s("Ulazni ra~un nije pripremljen."));
+    const QDateTime danas = Sat::danas().startOfDay();
+    zur.lngZlgId = zlg;
+    zur.lngPlId = PartnerPoKljucevima(int(msf::DajBrojPolja(firma.value(0))));
+    zur.lngFlId = 0;
+    zur.strBrdok = tekst(z, "Zir_Br_Dok");
+    zur.datDatum = ProveraUvoza::Datum(0, s("Zir_Datum"), z.value(s("Zir_Datum")));
+    zur.datValuta = datumReda(z, 0, "Zir_Valuta");
+    zur.datDatumKnjizenja = zur.datDatumPDV = danas;
+    // The file's value and VAT stand until the lines' totals replace them.
+    zur.dblVrednost =
+        ProveraUvoza::Broj(0, s("Zir_Vrednost"), polje(z, "Zir_Vrednost"), Opseg::Konacan);
+    zur.dblPorez = ProveraUvoza::Broj(0, s("Zir_Porez"), polje(z, "Zir_Porez"), Opseg::Konacan);
+    zur.blnPDV = msf::DajLogickoPolja(polje(z, "Zir_Ima_Porez"));
+    zur.strNapomena = tekst(z, "Zir_Napomena");
+    zur.dblKurs = 0;
+    const int zurId = zur.Dodaj();
+    if (zurId <= 0) throw Greska(kIzvorUvoz, s("Ulazni ra~un nije upisan."));
     RecordSet st = izFajla(s("SELECT * FROM Si_Rac WHERE Zir_Id = :Id ORDER BY Sir_Red_Br, Sir_Id"),
                            z.value(s("Zir_Id")));
     double ukupno = 0;
     for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
         const BrojeviStavke b =
             brojeviStavke(st, red_, "Sir_Kolicina", {"Sir_Cena"}, "Sir_Rabat", ukupno);
-        upisi(prazno, s("Su_Rac"), s("Sur_Id"),
-              {{s("Zur_Id"), zurId},
-               {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())},
-               {s("Por_Id"), st.value(s("Por_Id"))},
-               {s("Sur_Red_Br"), st.value(s("Sir_Red_Br"))},
-               {s("Sur_Kolicina"), b.kolicina},
-               {s("Sur_Nab_Cen"), b.cena},
-               {s("Sur_Rabat"), b.rabat},
-               {s("Sur_Neto_Cen"), b.cena * (100 - b.rabat) / 100},
-               {s("Sur_Odbija_PDV"), -1}},
-              red_);
+        const RecordSet r =
+            redFajla("Roba", "Rob_Id", qint64(msf::DajBrojPolja(st.value(s("Rob_Id")))));
+        if (r.Eof())
+            throw Greska(kIzvorUvoz,
+                         s("Artikal stavke ") + QString::number(red_) + s(" nije u fajlu."));
+        const auto id = [&](const char* kolona) {
+            return int(msf::DajBrojPolja(polje(r, kolona)));
+        };
+        const int proizvodjac = PartnerPoKljucevima(id("Pl_Id_Proizvodjac"));
+        const int poreklo = drzavaPoOznaci(id("Drz_Id_Porekla"));
+        const int jm = jedinicaPoNazivu(id("Jm_Id"));
+        const int grp = grupaPoNazivu(id("Grp_Id"), id("Tr_Id"));
+        const QString sifra = tekst(r, "Rob_Sifra");
+        RobaOvde ovde;
+        if (const RobaOvde* nadjena = robaOvde(sifra)) {
+            // A found article is used as it is.
+            ovde = *nadjena;
+        } else {
+            clsRoba artikal;
+            // Made from the file's row; the sender's code is the supplier's code too.
+            artikal.PostaviInicijalneVrednosti(false);
+            artikal.lngTrId = id("Tr_Id");
+            artikal.lngPorId = id("Por_Id");
+            artikal.lngGrupId = grp;
+            artikal.lngJmId = jm;
+            artikal.lngPlId = proizvodjac;
+            artikal.strBarKod = tekst(r, "Rob_Bar_Kod");
+            artikal.strSifra = artikal.strSifraDob = sifra;
+            artikal.strNaziv = tekst(r, "Rob_NAZIV");
+            artikal.strStaraSifra = tekst(r, "Rob_Stara_Sifra");
+            artikal.blnImaPorez = msf::DajLogickoPolja(polje(r, "Rob_Ima_Porez"));
+            artikal.dblRabat =
+                ProveraUvoza::Broj(red_, s("Rob_Rabat"), polje(r, "Rob_Rabat"), Opseg::Procenat);
+            artikal.dblCarinskaStopa = ProveraUvoza::Broj(
+                red_, s("Rob_Carinska_Stopa"), polje(r, "Rob_Carinska_Stopa"), Opseg::Konacan);
+            artikal.blnLek = msf::DajLogickoPolja(polje(r, "Rob_Lek"));
+            artikal.blnPozitivnaLista = msf::DajLogickoPolja(polje(r, "Rob_Pozitivna_Lista"));
+            artikal.lngBrojKesaUSetu =
+                ceoBroj(red_, s("Rob_Broj_Kesa_U_Setu"), polje(r, "Rob_Broj_Kesa_U_Setu"));
+            artikal.strHemijskiNaziv = tekst(r, "Rob_Hemijski_Naziv");
+            artikal.strJKLOznaka = tekst(r, "Rob_JKL_Oznaka");
+            artikal.lngDrzIdPorekla = poreklo;
+            artikal.blnAktivna = true;
+            ovde = {dodatoKlasom(artikal.Dodaj(), red_, s("Artikal ") + sifra), grp,
+                    artikal.lngPorId, artikal.blnImaPorez};
+            robeOvde_.insert(sifra, ovde);
+        }
+        const int robId = ovde.id;
+        clsSur sur;
+        int zz = zurId;
+        if (!sur.PostaviInicijalneVrednosti(zz))
+            throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
+        sur.lngRobId = robId;
+        sur.lngPorId = ovde.por;
+        sur.dblKolicina = b.kolicina;
+        sur.dblNabCen = b.cena;
+        sur.dblRabat = b.rabat;
+        sur.dblNetoCen = b.cena * (100 - b.rabat) / 100;
+        // The selling price of the article's one stock position in the location, else 0.
+        clsSLG slg;
+        sur.dblProdCen = slg.PostaviSvojstvaPozicije(zlg, robId) > 0 ? slg.dblProdCen : 0;
+        const int surId = sur.Dodaj(zurId, false);
+        if (surId <= 0)
+            throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
+        // The add stores deductible VAT: the local article's flag is saved after it.
+        if (sur.blnOdbijaPDV != ovde.imaPorez) {
+            sur.blnOdbijaPDV = ovde.imaPorez;
+            if (sur.Izmeni(surId, false) != surId)
+                throw Greska(kIzvorUvoz,
+                             s("Stavka ") + QString::number(red_) + s(" nije upisana."));
+        }
+        // The line's serial number, found by its number or made, with one movement in.
+        const RecordSet kretanje =
+            uFajlu("Serijski_Brojevi_Promene")
+                ? izFajla(s("SELECT Sb_Id FROM Serijski_Brojevi_Promene WHERE Sbp_Ident = :Id "
+                            "ORDER BY Sbp_Id"),
+                          st.value(s("Sir_Id")))
+                : RecordSet();
+        if (ima(kretanje)) {
+            const RecordSet sb = redAkoIma("Serijski_Brojevi", "Sb_Id",
+                                           qint64(msf::DajBrojPolja(kretanje.value(0))));
+            if (!ima(sb))
+                throw Greska(kIzvorUvoz, s("Red ") + QString::number(red_) +
+                                             s(": serijski broj stavke nije u fajlu."));
+            const QString broj = tekst(sb, "Sb_Broj");
+            clsSerijskiBrojevi sbr;
+            int sbId = sbr.DajIdSerijskogBroja(robId, broj);
+            if (sbId <= 0)
+                sbId = dodatoKlasom(sbr.Dodaj(robId, broj, 0, datumReda(sb, red_, "Sb_Rok_Vazenja"),
+                                              tekst(sb, "Sb_Broj_Certifikata"),
+                                              datumReda(sb, red_, "Sb_Datum_Certifikata")),
+                                    red_, s("Serijski broj ") + broj);
+            dodatoKlasom(sbr.DodajStavku(sbId, dokUR, surId, b.kolicina, 0), red_,
+                         s("Promena serijskog broja ") + broj);
+        }
     }
-    if (!clsZur().IzracunajTroskove(zurId))
-        throw Greska(kIzvorUvoz, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
+    // The VAT from the lines and the value by the invoice's own routine.
+    clsZur ukupni;
+    if (!ukupni.IzracunajPorez(zurId) || !ukupni.PostaviSvojstva(zurId))
+        throw Greska(kIzvorUvoz, s("Porez uvezenog ra~una nije izra~unat."));
+    ukupni.dblVrednost =
+        ZaokruziNaParno(clsSur().SumirajVrednosti(zurId) + ukupni.dblPorez -
+                            msf::DajSumu(s("Su_Rac"), s("Sur_Zav_Tr"), s("Zur_Id"), zurId),
+                        2);
+    if (ukupni.Izmeni(zurId) != zurId) throw Greska(kIzvorUvoz, s("Ulazni ra~un nije upisan."));
     proveriUlazniRacun(zurId);
     t.Potvrdi();
     conAccess.Zatvori();
@@ -605,6 +558,7 @@ int clsUvoz::Access_UveziPovratnicuDobavljacu(const QString& fajl) {
     if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
     preslikano_.clear();
+    procitaneTabele_ = false;
     proveriFajlUvoza(conAccess.db(),
                      {{"Zu_Pov", {s("Zup_Id"), s("Pl_Id"), s("Zup_Br_Dok"), s("Zup_Datum")}},
                       {"Su_Pov",
@@ -803,6 +757,9 @@ int clsUvoz::robaPrenosa(int id, const FajlUInternu& v) {
         ucitaneRobe_ = true;
     }
     const QString sifraRobe = tekst(r, "Rob_Sifra");
+    // Articles are found by code: one without a code is a damaged row.
+    if (sifraRobe.isEmpty())
+        throw Greska(kIzvorUvoz, s("Artikal stavke ") + QString::number(red_) + s(" nema {ifru."));
     const auto lokalna = robePoSifri_.find(sifraRobe);
     int lok = 0;
     if (lokalna != robePoSifri_.end()) {
@@ -922,6 +879,7 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
     preslikano_.clear();
+    procitaneTabele_ = false;
     robePoSifri_.clear();
     ucitaneRobe_ = false;
     tabeleFajla_.clear();
@@ -984,62 +942,247 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     return zip;
 }
 
-int clsUvoz::sifarnikKnjige(const char* tabela, const char* kljucK, const char* naziv,
-                            const QVariant& id) {
-    if (id.toInt() <= 0 || !conAccess.db().tables().contains(s(tabela), Qt::CaseInsensitive))
-        return 0;
-    const QString k = s(tabela) + u':' + id.toString();
+RecordSet clsUvoz::redAkoIma(const char* tabela, const char* kljuc, qint64 id) {
+    if (id <= 0 || !uFajlu(tabela)) return RecordSet();
+    return redFajla(tabela, kljuc, id);
+}
+
+int clsUvoz::novaDrzava(const RecordSet& r) {
+    if (!ima(r)) return 0;
+    const QString naziv = tekst(r, "Drz_NAZIV");
+    return dodatoKlasom(clsDrzave().Dodaj({{s("Drz_NAZIV"), naziv},
+                                           {s("Drz_Oznaka"), tekst(r, "Drz_Oznaka")},
+                                           {s("Drz_Pozivni_Broj"), tekst(r, "Drz_Pozivni_Broj")}}),
+                        red_, s("Dr`ava ") + naziv);
+}
+
+int clsUvoz::novoMesto(const RecordSet& r, int drzId) {
+    if (!ima(r)) return 0;
+    const QString naziv = tekst(r, "MES_NAZIV");
+    return dodatoKlasom(clsMesta().Dodaj(naziv, tekst(r, "Mes_Postanski_Broj"),
+                                         tekst(r, "Mes_Oznaka"), std::max(drzId, 0), 0),
+                        red_, s("Mesto ") + naziv);
+}
+
+int clsUvoz::novoPravnoLice(const RecordSet& r, int mesId) {
+    if (!ima(r)) return 0;
+    PravnoLice z;
+    // A code that is empty or taken here gives way to the next free one (codes are unique).
+    z.strSifra = tekst(r, "Pl_Sifra");
+    if (z.strSifra.isEmpty() || nadji(s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_Sifra = :s"),
+                                      {{s("s"), z.strSifra}}) > 0)
+        z.strSifra = msf::DajSledecuSifru(s("Pravna_Lica"), s("Pl_Sifra"), {}, 5, QString(),
+                                          QString(), s("0"), true);
+    z.strStaraSifra = tekst(r, "Pl_Stara_Sifra");
+    z.strNaziv = tekst(r, "Pl_Naziv");
+    z.strNazivPun = tekst(r, "Pl_Naziv_Pun");
+    z.strAdresa = tekst(r, "Pl_Adresa");
+    z.strUlica = tekst(r, "Pl_Ulica");
+    z.strKucniBroj = tekst(r, "Pl_Kucni_Broj");
+    z.strSprat = tekst(r, "Pl_Sprat");
+    z.strBrojStana = tekst(r, "Pl_Broj_Stana");
+    z.strMaticniBroj = tekst(r, "Pl_Maticni_Broj");
+    z.strRegistarskiBroj = tekst(r, "Pl_Registarski_Broj");
+    z.strSifraDelatnosti = tekst(r, "Pl_Sifra_Delatnosti");
+    z.strPIB = tekst(r, "Pl_PIB");
+    z.strPDV = tekst(r, "Pl_PDV_Broj");
+    z.strEmail = tekst(r, "Pl_EMail");
+    z.strWeb = tekst(r, "Pl_Web");
+    z.strNapomena = tekst(r, "Pl_Napomena");
+    z.blnPDV = msf::DajLogickoPolja(polje(r, "Pl_PDV"));
+    z.blnPoslovniPartner = msf::DajLogickoPolja(polje(r, "Pl_Poslovni_Partner"));
+    z.strKontaktOsoba = tekst(r, "Pl_Kontakt_Osoba");
+    z.dtDatumOsnivanja = datumReda(r, red_, "Pl_Datum_Osnivanja");
+    z.dtDatumRegistracije = datumReda(r, red_, "Pl_Datum_Registracije");
+    z.strBrojRegistracije = tekst(r, "Pl_Broj_Registracije");
+    z.dblOsnivackiUlog = ProveraUvoza::Broj(
+        red_, s("Pl_Osnivacki_Ulog"), polje(r, "Pl_Osnivacki_Ulog"), ProveraUvoza::Opseg::Konacan);
+    // The kind and subkind as they stand in the file, where this database has them.
+    const int vpl = int(msf::DajBrojPolja(polje(r, "Vpl_Id")));
+    const int vpr = int(msf::DajBrojPolja(polje(r, "Vpr_Id")));
+    z.lngVplId = vpl > 0 ? std::max(nadji(s("SELECT MIN(Vpl_Id) FROM Vrste_Pravnih_Lica WHERE "
+                                            "Vpl_Id = :v"),
+                                          {{s("v"), vpl}}),
+                                    0)
+                         : 0;
+    z.lngVprId = vpr > 0 ? std::max(nadji(s("SELECT MIN(Vpr_Id) FROM Podvrste_Pravnih_Lica "
+                                            "WHERE Vpr_Id = :v"),
+                                          {{s("v"), vpr}}),
+                                    0)
+                         : 0;
+    z.lngMesId = std::max(mesId, 0);
+    return dodatoKlasom(clsPravnaLica_BUS().Dodaj(z), red_, s("Pravno lice ") + z.strNaziv);
+}
+
+int clsUvoz::drzavaPoOznaci(int drzIdUFajlu) {
+    const RecordSet d = redAkoIma("Drzave", "Drz_Id", drzIdUFajlu);
+    if (!ima(d)) return 0;
+    const QString k = s("oznaka:Drzave:") + QString::number(drzIdUFajlu);
     if (preslikano_.contains(k)) return preslikano_[k];
-    const RecordSet r =
-        izFajla(s("SELECT * FROM ") + s(tabela) + s(" WHERE ") + s(kljucK) + s(" = :Id"), id);
-    if (r.Eof()) return 0;
-    int lok = nadji(s("SELECT MIN(") + s(kljucK) + s(") FROM ") + s(tabela) + s(" WHERE ") +
-                        s(naziv) + s(" = :n"),
-                    {{s("n"), tekst(r, naziv)}});
-    if (lok <= 0) lok = upisi(r, s(tabela), s(kljucK), {}, red_);
+    int lok = clsDrzave().NadjiPoOznaci(tekst(d, "Drz_Oznaka"));
+    if (lok <= 0) lok = novaDrzava(d);
     return preslikano_[k] = lok;
 }
 
-void clsUvoz::knjiga(int robIdUFajlu, int robId) {
-    if (!conAccess.db().tables().contains(s("Knjige"), Qt::CaseInsensitive)) return;
-    const RecordSet r = izFajla(s("SELECT * FROM Knjige WHERE Knj_Id = :Id"), robIdUFajlu);
-    if (r.Eof()) return;
-    const auto id = [](int v) { return v > 0 ? QVariant(v) : QVariant(); };
-    const auto polje = [&](const char* p) {
-        return r.indeksPolja(s(p)) < 0 ? QVariant() : ProveraUvoza::Tekst(r.value(s(p)));
+int clsUvoz::PartnerPoKljucevima(int plIdUFajlu) {
+    const RecordSet pl = redAkoIma("Pravna_Lica", "Pl_Id", plIdUFajlu);
+    if (!ima(pl)) return 0;
+    const QString k = s("kljuc:Pravna_Lica:") + QString::number(plIdUFajlu);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    const QString pib = tekst(pl, "Pl_PIB");
+    int lok = pib.isEmpty() ? 0 : clsPravnaLica_BUS().DajIDPoPIBu(pib);
+    if (lok <= 0) {
+        // Made with its place by postal code and that place's country by mark.
+        const RecordSet m =
+            redAkoIma("Mesta", "Mes_Id", qint64(msf::DajBrojPolja(polje(pl, "Mes_Id"))));
+        int mes = 0;
+        if (ima(m)) {
+            const QString km = s("kljuc:Mesta:") + m.value(s("Mes_Id")).toString();
+            if (preslikano_.contains(km)) {
+                mes = preslikano_[km];
+            } else {
+                const int drz = drzavaPoOznaci(int(msf::DajBrojPolja(polje(m, "Drz_Id"))));
+                const QString posta = tekst(m, "Mes_Postanski_Broj");
+                mes = posta.isEmpty() ? 0 : clsMesta().NadjiMesIdPoPostanskomBroju(posta, false);
+                if (mes <= 0) mes = novoMesto(m, drz);
+                preslikano_[km] = mes;
+            }
+        }
+        lok = novoPravnoLice(pl, mes);
+    }
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::PravnoLiceKnjige(int plIdUFajlu) {
+    const RecordSet pl = redAkoIma("Pravna_Lica", "Pl_Id", plIdUFajlu);
+    if (!ima(pl)) return 0;
+    const QString k = s("naziv:Pravna_Lica:") + QString::number(plIdUFajlu);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    const QString naziv = tekst(pl, "Pl_Naziv");
+    int lok = nadji(s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_Naziv = :n"), {{s("n"), naziv}});
+    if (lok <= 0) {
+        // Its place and country by name; without its place the file's country 1.
+        const RecordSet m =
+            redAkoIma("Mesta", "Mes_Id", qint64(msf::DajBrojPolja(polje(pl, "Mes_Id"))));
+        const RecordSet d = redAkoIma("Drzave", "Drz_Id",
+                                      ima(m) ? qint64(msf::DajBrojPolja(polje(m, "Drz_Id"))) : 1);
+        int drz = 0;
+        if (ima(d)) {
+            drz = nadji(s("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_NAZIV = :n"),
+                        {{s("n"), tekst(d, "Drz_NAZIV")}});
+            if (drz <= 0) drz = novaDrzava(d);
+        }
+        int mes = 0;
+        if (ima(m)) {
+            mes = nadji(s("SELECT MIN(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n"),
+                        {{s("n"), tekst(m, "MES_NAZIV")}});
+            if (mes <= 0) mes = novoMesto(m, drz);
+        }
+        lok = novoPravnoLice(pl, mes);
+    }
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::sifarnikKnjige(const char* tabela, const char* kljucK, const char* naziv, int id) {
+    const RecordSet r = redAkoIma(tabela, kljucK, id);
+    if (!ima(r)) return 0;
+    const QString k = s(tabela) + u':' + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    const QString ime = tekst(r, naziv);
+    // The tables and columns are this class's own: never outside input.
+    int lok = nadji(s("SELECT MIN(") + s(kljucK) + s(") FROM ") + s(tabela) + s(" WHERE ") +
+                        s(naziv) + s(" = :n"),
+                    {{s("n"), ime}});
+    if (lok <= 0) {
+        const QString t = s(tabela);
+        const QString oznaka = tekst(r, t == s("Jezici")            ? "Jz_Oznaka"
+                                        : t == s("Knjizevna_Pisma") ? "Kpis_Oznaka"
+                                                                    : "Opr_Oznaka");
+        lok = dodatoKlasom(t == s("Jezici")            ? clsJezici().Dodaj(ime, oznaka)
+                           : t == s("Knjizevna_Pisma") ? clsKnjizevnaPisma().Dodaj(ime, oznaka)
+                                                       : clsOprema().Dodaj(ime, oznaka),
+                           red_, ime);
+    }
+    return preslikano_[k] = lok;
+}
+
+clsUvoz::SifarniciKnjige clsUvoz::sifarniciKnjige(const RecordSet& b, const RecordSet& roba) {
+    const auto id = [&](const char* kolona) { return int(msf::DajBrojPolja(polje(b, kolona))); };
+    SifarniciKnjige v;
+    v.jzId = sifarnikKnjige("Jezici", "Jz_Id", "Jz_Naziv", id("Jz_Id"));
+    v.oprId = sifarnikKnjige("Oprema", "Opr_Id", "Opr_NAZIV", id("Opr_Id"));
+    v.kpisId = sifarnikKnjige("Knjizevna_Pisma", "Kpis_Id", "Kpis_NAZIV", id("Kpis_Id"));
+    v.izdavac = PravnoLiceKnjige(id("Pl_Id_Izdavac"));
+    v.proizvodjac = PravnoLiceKnjige(int(msf::DajBrojPolja(polje(roba, "Pl_Id_Proizvodjac"))));
+    return v;
+}
+
+void clsUvoz::knjiga(const RecordSet& r, const SifarniciKnjige& v, int robId) {
+    const auto broj = [&](const char* p, ProveraUvoza::Opseg o = ProveraUvoza::Opseg::Konacan) {
+        return ProveraUvoza::Broj(red_, s(p), polje(r, p), o);
     };
-    const auto broj = [&](const char* p) {
-        return ProveraUvoza::Broj(red_, s(p), polje(p), ProveraUvoza::Opseg::Konacan);
-    };
-    const auto ceo = [&](const char* p) { return ceoBroj(red_, s(p), polje(p)); };
-    const QDateTime promena = datumIliPrazan(red_, "Knj_Datum_Promene", polje("Knj_Datum_Promene"));
-    Sql::izvrsi(
-        baza(),
-        s("INSERT INTO Knjige (Knj_Id, Kpis_Id, Jz_Id, Opr_Id, Pl_Id_Izdavac, Knj_Naziv, "
-          "Knj_Autor, Knj_Godina, Knj_ISBN, Knj_Datum_Promene, Knj_Rabat, Knj_Popust, "
-          "Knj_Broj_Strana, Knj_Dimenzija, Knj_Opis, Knj_Web, Knj_Lokacija, Knj_Internet_Cena) "
-          "VALUES (:Knj, :Kpis, :Jz, :Opr, :Izd, :Naziv, :Autor, :Godina, :ISBN, :Datum, :Rabat, "
-          ":Popust, :Strana, :Dim, :Opis, :Web, :Lok, :Cena)"),
-        {{s("Knj"), robId},
-         {s("Kpis"),
-          id(sifarnikKnjige("Knjizevna_Pisma", "Kpis_Id", "Kpis_Naziv", r.value(s("Kpis_Id"))))},
-         {s("Jz"), id(sifarnikKnjige("Jezici", "Jz_Id", "Jz_Naziv", r.value(s("Jz_Id"))))},
-         {s("Opr"), id(sifarnikKnjige("Oprema", "Opr_Id", "Opr_Naziv", r.value(s("Opr_Id"))))},
-         {s("Izd"), id(partner(r.value(s("Pl_Id_Izdavac")).toInt()))},
-         {s("Naziv"), tekst(r, "Knj_Naziv")},
-         {s("Autor"), tekst(r, "Knj_Autor")},
-         {s("Godina"), ceo("Knj_Godina")},
-         {s("ISBN"), tekst(r, "Knj_ISBN")},
-         {s("Datum"), promena.isValid() ? QVariant(promena) : QVariant()},
-         {s("Rabat"), broj("Knj_Rabat")},
-         {s("Popust"), ProveraUvoza::Broj(red_, s("popust"), polje("Knj_Popust"),
-                                          ProveraUvoza::Opseg::Procenat)},
-         {s("Strana"), ceo("Knj_Broj_Strana")},
-         {s("Dim"), ceo("Knj_Dimenzija")},
-         {s("Opis"), tekst(r, "Knj_Opis")},
-         {s("Web"), msf::DajLogickoPolja(polje("Knj_Web")) ? -1 : 0},
-         {s("Lok"), tekst(r, "Knj_Lokacija")},
-         {s("Cena"), broj("Knj_Internet_Cena")}});
+    const auto ceo = [&](const char* p) { return ceoBroj(red_, s(p), polje(r, p)); };
+    const QDateTime promena = datumReda(r, red_, "Knj_Datum_Promene");
+    dodatoKlasom(
+        clsKnjige().Dodaj(robId, v.kpisId, v.jzId, v.oprId, v.izdavac, 0, tekst(r, "Knj_Naziv"),
+                          tekst(r, "Knj_Autor"), ceo("Knj_Godina"), tekst(r, "Knj_ISBN"), promena,
+                          broj("Knj_Rabat"), broj("Knj_Popust", ProveraUvoza::Opseg::Procenat),
+                          ceo("Knj_Broj_Strana"), ceo("Knj_Dimenzija"), tekst(r, "Knj_Opis"),
+                          msf::DajLogickoPolja(polje(r, "Knj_Web")), tekst(r, "Knj_Lokacija"),
+                          broj("Knj_Internet_Cena")),
+        red_, s("Knjiga ") + tekst(r, "Knj_Naziv"));
+}
+
+int clsUvoz::grupaPoNazivu(int grpIdUFajlu, int trId) {
+    const RecordSet g = redAkoIma("Grupe_Roba", "Grp_Id", grpIdUFajlu);
+    if (!ima(g)) return 0;
+    const QString k = s("naziv:Grupe_Roba:") + QString::number(grpIdUFajlu);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    const QString naziv = tekst(g, "Grp_NAZIV");
+    // The active firm's group of that name (the class's look-up searches every firm).
+    int lok = nadji(s("SELECT MIN(Grp_Id) FROM Grupe_Roba WHERE Kom_Id = :k AND Grp_Naziv = :n"),
+                    {{s("k"), sesija().lngKomId}, {s("n"), naziv}});
+    if (lok <= 0) {
+        clsGrp nova;
+        nova.PostaviInicijalneVrednosti();
+        nova.lngTrId = trId;
+        nova.lngGrpIdRoditelj = 0;
+        nova.strNaziv = naziv;
+        nova.strOpis = tekst(g, "Grp_Opis");
+        nova.strOznaka = tekst(g, "Grp_Oznaka");
+        lok = dodatoKlasom(nova.Dodaj(false), red_, s("Grupa ") + naziv);
+    }
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::jedinicaPoNazivu(int jmIdUFajlu) {
+    const RecordSet j = redAkoIma("Jedinice_Mere", "Jm_Id", jmIdUFajlu);
+    if (!ima(j)) return 0;
+    const QString k = s("naziv:Jedinice_Mere:") + QString::number(jmIdUFajlu);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    const QString naziv = tekst(j, "Jm_NAZIV");
+    return preslikano_[k] = dodatoKlasom(clsJM().NadjiPoNazivu(naziv, tekst(j, "Jm_Oznaka")), red_,
+                                         s("Jedinica mere ") + naziv);
+}
+
+clsUvoz::RobaOvde* clsUvoz::robaOvde(const QString& sifra) {
+    if (!ucitaneRobeOvde_) {
+        robeOvde_.clear();
+        RecordSet sve = Sql::upit(baza(),
+                                  s("SELECT Rob_Sifra, Rob_Id, Grp_Id, Por_Id, Rob_Ima_Porez FROM "
+                                    "Roba WHERE Kom_Id = :k ORDER BY Rob_Id"),
+                                  {{s("k"), sesija().lngKomId}});
+        // Null ids as the article's class reads them.
+        const auto id = [](const QVariant& v) { return v.isNull() ? -1 : v.toInt(); };
+        for (; !sve.Eof(); sve.MoveNext())
+            if (!robeOvde_.contains(sve.value(0).toString()))
+                robeOvde_.insert(sve.value(0).toString(),
+                                 {sve.value(1).toInt(), id(sve.value(2)), id(sve.value(3)),
+                                  msf::DajLogickoPolja(sve.value(4))});
+        ucitaneRobeOvde_ = true;
+    }
+    const auto it = robeOvde_.find(sifra);
+    return it == robeOvde_.end() ? nullptr : &*it;
 }
 
 int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
@@ -1047,6 +1190,9 @@ int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
     if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
     preslikano_.clear();
+    procitaneTabele_ = false;
+    tabeleFajla_.clear();
+    ucitaneRobeOvde_ = false;
     proveriFajlUvoza(conAccess.db(),
                      {{"Zu_Pri",
                        {s("Zup_Id"), s("Pl_Id"), s("Zup_Red_Br"), s("Zup_Br_Dok"), s("Zup_Datum"),
@@ -1066,10 +1212,12 @@ int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
         if (lngZlgRedBr == 0) return 0;
         throw;
     }
-    // One transaction: a refused number of the header or of any line leaves nothing behind.
+    // One transaction: a refused number or a class's refusal leaves nothing behind; the
+    // classes' messages are shown once it has ended.
+    Poruke::OdlozenePoruke poruke;
     Transakcija t;
     red_ = 0;
-    const int pl = partner(z.value(s("Pl_Id")).toInt());
+    const int pl = PartnerPoKljucevima(int(msf::DajBrojPolja(z.value(s("Pl_Id")))));
     const auto datum = [&](const char* p) { return datumIliPrazan(0, p, z.value(s(p))); };
     clsZak zak;
     bool ino = false;
@@ -1083,38 +1231,75 @@ int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
     zak.strBrdok = tekst(z, "Zup_Br_Dok");
     zak.datDatum = datum("Zup_Datum");
     zak.datDatumPrijema = datum("Zup_Datum_Prijema");
+    // The value is the sum of the lines saved below, not the file's.
+    zak.dblVrednost = 0;
     zak.blnPDV = msf::DajLogickoPolja(z.value(s("Zup_PDV")));
     zak.strNapomena = tekst(z, "Zup_Napomena");
     const int zupId = zak.Dodaj();
     if (zupId <= 0) throw Greska(kIzvorUvoz, s("Prijemnica nije upisana."));
     RecordSet st = izFajla(s("SELECT * FROM Su_Pri WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id"),
                            z.value(s("Zup_Id")));
-    clsRoba artikal;
     double ukupno = 0;
     for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
         using ProveraUvoza::Opseg;
         const auto broj = [&](const char* polje, const char* naziv, Opseg o) {
             return ProveraUvoza::Broj(red_, s(naziv), st.value(s(polje)), o);
         };
-        const int uFajlu = st.value(s("Rob_Id")).toInt();
-        const RecordSet izFajlaRoba =
-            izFajla(s("SELECT Rob_Sifra FROM Roba WHERE Rob_Id = :Id"), uFajlu);
-        const bool novaRoba =
-            !izFajlaRoba.Eof() && !preslikano_.contains(s("Roba:") + QString::number(uFajlu)) &&
-            nadji(s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :k AND Rob_Sifra = :s"),
-                  {{s("k"), sesija().lngKomId}, {s("s"), tekst(izFajlaRoba, "Rob_Sifra")}}) <= 0;
-        const int robId = roba(uFajlu);
-        // An article that was here already gets no book record from the file.
-        if (novaRoba) knjiga(uFajlu, robId);
-        if (!artikal.PostaviSvojstva(robId))
+        const int robUFajlu = int(msf::DajBrojPolja(st.value(s("Rob_Id"))));
+        const RecordSet r = redFajla("Roba", "Rob_Id", robUFajlu);
+        if (r.Eof())
             throw Greska(kIzvorUvoz,
-                         s("Artikal stavke ") + QString::number(red_) + s(" nije na|en."));
+                         s("Artikal stavke ") + QString::number(red_) + s(" nije u fajlu."));
+        const RecordSet b = redAkoIma("Knjige", "Knj_Id", robUFajlu);
+        // A book's code lists and legal persons whether its article is new or not.
+        const SifarniciKnjige sif = ima(b) ? sifarniciKnjige(b, r) : SifarniciKnjige{};
+        const int trId = int(msf::DajBrojPolja(polje(r, "Tr_Id")));
+        const int grp = grupaPoNazivu(int(msf::DajBrojPolja(polje(r, "Grp_Id"))), trId);
+        const QString sifra = tekst(r, "Rob_Sifra");
+        int robId = 0, porId = 0;
+        if (RobaOvde* ovde = robaOvde(sifra)) {
+            robId = ovde->id;
+            porId = ovde->por;
+            // One of another group takes the file's group, barcode and name.
+            if (std::max(ovde->grp, 0) != grp) {
+                clsRoba artikal;
+                if (!artikal.PostaviSvojstva(robId))
+                    throw Greska(kIzvorUvoz,
+                                 s("Artikal stavke ") + QString::number(red_) + s(" nije na|en."));
+                artikal.lngGrupId = grp;
+                artikal.strBarKod = tekst(r, "Rob_Bar_Kod");
+                artikal.strNaziv = tekst(r, "Rob_NAZIV");
+                dodatoKlasom(artikal.Izmeni(robId), red_, s("Artikal ") + sifra);
+                porId = ovde->por = artikal.lngPorId;
+                ovde->grp = grp;
+            }
+        } else {
+            clsRoba artikal;
+            artikal.PostaviInicijalneVrednosti(false);
+            artikal.lngTrId = trId;
+            artikal.lngGrupId = grp;
+            artikal.lngJmId = int(msf::DajBrojPolja(polje(r, "Jm_Id")));
+            artikal.lngPorId = int(msf::DajBrojPolja(polje(r, "Por_Id")));
+            artikal.lngPlId =
+                PartnerPoKljucevima(int(msf::DajBrojPolja(polje(r, "Pl_Id_Proizvodjac"))));
+            artikal.strBarKod = tekst(r, "Rob_Bar_Kod");
+            artikal.strSifra = sifra;
+            artikal.strNaziv = tekst(r, "Rob_NAZIV");
+            artikal.strSifraDob = tekst(r, "Rob_Sifra_Dob");
+            artikal.strStaraSifra = tekst(r, "Rob_Stara_Sifra");
+            artikal.blnImaPorez = msf::DajLogickoPolja(polje(r, "Rob_Ima_Porez"));
+            artikal.blnAktivna = true;
+            robId = dodatoKlasom(artikal.Dodaj(), red_, s("Artikal ") + sifra);
+            if (ima(b)) knjiga(b, sif, robId);
+            porId = artikal.lngPorId;
+            robeOvde_.insert(sifra, {robId, grp, porId, artikal.blnImaPorez});
+        }
         clsSak sak;
         int zup = zupId;
         if (!sak.PostaviInicijalneVrednosti(zup))
             throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
         sak.lngRobId = robId;
-        sak.lngPorId = artikal.lngPorId;
+        sak.lngPorId = porId;
         sak.blnOdbijaPDV = msf::DajLogickoPolja(st.value(s("Sup_Odbija_PDV")));
         // A storno receipt's quantities are negative.
         sak.dblKolicina = broj("Sup_Kolicina", "koli~ina", Opseg::Kolicina);

@@ -25,6 +25,10 @@ class clsUvoz {
     // Set when an import found no location (none given, the firm's not the only one, none
     // chosen): it wrote nothing, and the screen may choose one and run it again.
     bool blnTrebaLager = false;
+    // An import that needs the user's word before it writes leaves its question here (title
+    // and text) and writes nothing; run again with blnPotvrdjeno set, it goes on.
+    QString strNaslovPitanja, strPitanje;
+    bool blnPotvrdjeno = false;
 
     // Opens the file whose full path the Access path setting holds; the other form the file a
     // caller chose (the setting stays as it is).
@@ -46,8 +50,17 @@ class clsUvoz {
     // its ordinal; 0: the firm's only one, else lngZlgIzabran. Greska on a failure (nothing
     // written).
     int Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera);
-    // An incoming invoice from a supplier's outgoing-invoice file: the issuing firm becomes the
-    // supplier, its lines the items.
+    // An incoming invoice from a supplier's outgoing-invoice file, through the invoice's own
+    // classes: a new unposted domestic one of the active firm, its supplier the issuing firm
+    // (resolved by natural keys), the next local ordinal, the file's number, invoice and due
+    // date, today as posting and VAT date. Per line the producer, country of origin, unit,
+    // group and article (one found by code stays as it is; a new one keeps the sender's code as
+    // the supplier's code too), the line at the file's price and discount with the local
+    // article's rate and VAT flag and the selling price of its one stock position (else 0),
+    // and its serial number (found or made) with one "UR" movement; the VAT and value by the
+    // invoice's own routine. An invoice whose buyer is not the active firm (by tax number)
+    // asks first (strPitanje). 0 for an empty path, when no location is chosen or while the
+    // question waits; Greska on a failure (nothing written).
     int Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera);
     // A return to a supplier from a return file: the new unposted Zup_Id with the file's number,
     // date, note, quantities and prices, the supplier found by tax number (else by name, else
@@ -80,13 +93,24 @@ class clsUvoz {
     // The tables and columns of a file that becomes an internal receipt.
     struct FajlUInternu;
     // A goods receipt from a receipt file: the new unposted Zup_Id with the file's ordinal,
-    // number, dates, VAT flag and note, the supplier found by tax number (else by name, else
-    // made), the location by its ordinal (0: the only one, else lngZlgIzabran; none gives 0),
-    // each line at the local article's rate, its net price and value saved again; a new
-    // article gets the file's book record. 0 for an
-    // empty path. Greska when the file lacks the tables and columns read or on a failure
-    // (nothing written).
+    // number, dates, VAT flag and note, the supplier resolved by natural keys, the location by
+    // its ordinal (0: the only one, else lngZlgIzabran; none gives 0), each line at the local
+    // article's rate, its net price and value saved again, the receipt's value their sum. A
+    // book line resolves its language, script, equipment, publisher and producer here; an
+    // article found by code in another group takes the file's group, barcode and name; a new
+    // one (through the article's class) the file's type, unit, rate and producer, and the
+    // file's book record. 0 for an empty path. Greska when the file lacks the tables and
+    // columns read or on a failure (nothing written).
     int Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr);
+
+    // Resolving a partner by natural keys: the file's legal person here by tax number, else
+    // made with its place (by postal code) and country (by mark), found or made the same way;
+    // a partner found is left as it is. 0 when the file lacks it.
+    int PartnerPoKljucevima(int plIdUFajlu);
+    // Resolving a book's legal person (publisher, producer): country, place and legal person
+    // by name, found or made; a legal person without its place in the file takes the file's
+    // country 1. 0 when the file lacks it.
+    int PravnoLiceKnjige(int plIdUFajlu);
 
   private:
     void uveziRed(const QString& tabela, qint64 id, QSet<QString>& poseceni,
@@ -110,7 +134,10 @@ class clsUvoz {
     int poNazivu(const char* tabela, const char* kljuc, const char* naziv, int id);
     // The file's book row of the article as the book of the new article `robId`.
     void knjigaPrenosa(int robIdUFajlu, int robId);
+    // Whether the open file has the table (its list read once per import).
     bool uFajlu(const char* tabela);
+    QSet<QString> tabeleUFajlu_;
+    bool procitaneTabele_ = false;
     RecordSet izFajla(const QString& sql, const QVariant& id);
     // The file's row of `tabela` whose `kljuc` is `id` (the first such), from the table read once
     // per file; an empty set when there is none.
@@ -123,15 +150,44 @@ class clsUvoz {
     // The firm's groups by ordinal (the first by id), read once per file.
     QHash<int, int> grupePoRedBr_;
     bool ucitaneGrupe_ = false;
-    // The file's book record of the article written for the new article here: its script,
-    // language and equipment found by name or made, its publisher as a supplier is.
-    void knjiga(int robIdUFajlu, int robId);
-    int sifarnikKnjige(const char* tabela, const char* kljuc, const char* naziv,
-                       const QVariant& id);
+    // The file's book row of the article as the book of the new article `robId`, with the
+    // language, script, equipment and publisher resolved for it.
+    struct SifarniciKnjige {
+        int jzId = 0, kpisId = 0, oprId = 0, izdavac = 0, proizvodjac = 0;
+    };
+    SifarniciKnjige sifarniciKnjige(const RecordSet& knjiga, const RecordSet& roba);
+    void knjiga(const RecordSet& knjiga, const SifarniciKnjige& v, int robId);
+    // The file's row of a country, place or legal person here through its class; 0 for an
+    // empty row.
+    int novaDrzava(const RecordSet& r);
+    int novoMesto(const RecordSet& r, int drzId);
+    int novoPravnoLice(const RecordSet& r, int mesId);
+    // The file's group here: the active firm's group of that name, else one made through its
+    // class with the article's type; 0 when the file lacks it.
+    int grupaPoNazivu(int grpIdUFajlu, int trId);
+    // The file's unit of measure here by name (made when missing); 0 when the file lacks it.
+    int jedinicaPoNazivu(int jmIdUFajlu);
+    // The country of the file's row `drzIdUFajlu` here by mark, made when missing.
+    int drzavaPoOznaci(int drzIdUFajlu);
+    // The book's language, script or equipment `id` of the file here: the local one of the
+    // same name, else one made through its class; 0 when the file lacks it.
+    int sifarnikKnjige(const char* tabela, const char* kljuc, const char* naziv, int id);
+    // The file's row of `tabela` whose `kljuc` is `id`; an empty set when the file lacks the
+    // table or the row, or for an id of 0 or less.
+    RecordSet redAkoIma(const char* tabela, const char* kljuc, qint64 id);
     QHash<QString, int> preslikano_;  // "table:id in the file" -> id here
     // The firm's articles by code: id and group, read once per file.
     QHash<QString, std::pair<int, int>> robePoSifri_;
     bool ucitaneRobe_ = false;
+    // The firm's articles by code (the first by id) with their group, tax rate and tax flag,
+    // read once per file and kept up with what the import makes and changes.
+    struct RobaOvde {
+        int id = 0, grp = 0, por = 0;
+        bool imaPorez = false;
+    };
+    QHash<QString, RobaOvde> robeOvde_;
+    bool ucitaneRobeOvde_ = false;
+    RobaOvde* robaOvde(const QString& sifra);
     int red_ = 0;            // the line being imported (0: the header), for messages
     bool poNazivu_ = false;  // code lists matched by name (a bookshop's transfer)
 };

@@ -144,6 +144,11 @@ RecordSet clsSOOS_DAL::IzlistajStanjeZaObracun(const QDateTime& dtDo) {
     return dba_.RunSPReturnRS(S("s_OS_Stanje_Za_Obracun"), {firma(), datum("@Do", dtDo)});
 }
 
+RecordSet clsSOOS_DAL::IzlistajPromeneZaObracun(const QDateTime& dtPosle, const QDateTime& dtDo) {
+    return dba_.RunSPReturnRS(S("s_OS_Promene_Za_Obracun"),
+                              {datum("@Posle", dtPosle), datum("@Do", dtDo)});
+}
+
 RecordSet clsSOOS_DAL::IzlistajSredstvaPoreskihGrupa() {
     return dba_.RunSPReturnRS(S("s_OS_Sredstva_Poreskih_Grupa"), {firma()});
 }

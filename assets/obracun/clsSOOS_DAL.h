@@ -48,6 +48,9 @@ class clsSOOS_DAL {
     // unrounded). A failure is reported and gives a closed set.
     RecordSet IzlistajDatumeZadnjegObracuna();
     RecordSet IzlistajStanjeZaObracun(const QDateTime& dtDo);
+    // The posted location changes (Os_Id, Plos_Datum) dated after the whole of dtPosle up to
+    // the whole of dtDo.
+    RecordSet IzlistajPromeneZaObracun(const QDateTime& dtPosle, const QDateTime& dtDo);
     // For the tax run: the firm's assets (Os_Id, Ampgr_Id, Os_Datum_Nabavke,
     // Os_Nabavna_Vrednost) in the calculation list's order; the tax view on a day
     // (clsOS_BUS.VidiPoreski's columns) of the assets of the groups of kind 1 (`grupe` 1), of the

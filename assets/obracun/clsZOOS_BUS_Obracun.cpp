@@ -55,6 +55,8 @@ struct SredstvoZaObracun {
     bool aktivno = false, amortizuje = false;
     int ojId = 0;
     double nabavna = 0, otpisana = 0;
+    // The state in unit ojId today, unrounded (the calculation list's).
+    double kolicinaJedinice = 0, nabavnaJedinice = 0, otpisanaJedinice = 0;
 };
 
 SredstvoZaObracun sredstvoIzReda(const RecordSet& r) {
@@ -69,6 +71,9 @@ SredstvoZaObracun sredstvoIzReda(const RecordSet& r) {
     s.ojId = int(brojReda(r, "Oj_Id_Trenutna"));
     s.nabavna = brojReda(r, "Nabavna_Vrednost");
     s.otpisana = brojReda(r, "Otpisana_Vrednost");
+    s.kolicinaJedinice = brojReda(r, "Kol_Jedinice");
+    s.nabavnaJedinice = brojReda(r, "Nab_Jedinice");
+    s.otpisanaJedinice = brojReda(r, "Otp_Jedinice");
     return s;
 }
 
@@ -78,12 +83,13 @@ struct AktivnostZaObracun {
     bool izvorAmortizuje = false;
     std::optional<bool> ponorAmortizuje;  // none: no status after it, or its flag empty
     bool nabavna = false, amortizacija = false, smanjuje = false, poreski = false;
+    bool proknjizena = false;
 };
 
 // The columns of the activities' list, found once per set.
 struct KoloneAktivnosti {
     int datum, vrednost, kolicina, izvor, ponor, ponorAmortizuje, nabavna, amortizacija, smanjuje,
-        poreski;
+        poreski, proknjizena;
     explicit KoloneAktivnosti(const RecordSet& r)
         : datum(r.indeksPolja(S("Aos_Datum"))),
           vrednost(r.indeksPolja(S("Aos_Vrednost"))),
@@ -94,7 +100,8 @@ struct KoloneAktivnosti {
           nabavna(r.indeksPolja(S("Taos_Nabavna_Vrednost"))),
           amortizacija(r.indeksPolja(S("Taos_Amortizacija"))),
           smanjuje(r.indeksPolja(S("Taos_Smanjuje_Kolicinu"))),
-          poreski(r.indeksPolja(S("Taos_Poreski"))) {}
+          poreski(r.indeksPolja(S("Taos_Poreski"))),
+          proknjizena(r.indeksPolja(S("Aos_Proknjizeno"))) {}
 };
 
 AktivnostZaObracun aktivnostIzReda(const RecordSet& r, const KoloneAktivnosti& k) {
@@ -114,6 +121,7 @@ AktivnostZaObracun aktivnostIzReda(const RecordSet& r, const KoloneAktivnosti& k
     x.amortizacija = oznaka(k.amortizacija);
     x.smanjuje = oznaka(k.smanjuje);
     x.poreski = oznaka(k.poreski);
+    x.proknjizena = oznaka(k.proknjizena);
     return x;
 }
 
@@ -274,7 +282,8 @@ struct PocetakStavke {
     QDate pocetak;
     double stopa = 0;
     ListaAktivnostiOS akt;
-    bool izReda = false;  // the values come from the row itself ("BREM", no activity)
+    bool izReda = false;       // the values come from the row itself ("BREM", no activity)
+    bool stanjeDanas = false;  // the state at S is the one in the unit today
 };
 
 PocetakStavke pocetakStavke(const SredstvoZaObracun& r, int osId, const QDate& d,
@@ -306,6 +315,10 @@ bool upisiStavku(const SredstvoZaObracun& r, const PocetakStavke& p, int lngZoos
         t.p = r.nabavna;
         t.w = r.otpisana;
         t.q = r.kolicina;
+    } else if (p.stanjeDanas) {
+        t.p = ZaokruziOdNule(r.nabavnaJedinice, 2);
+        t.w = ZaokruziOdNule(r.otpisanaJedinice, 2);
+        t.q = std::trunc(r.kolicinaJedinice);
     } else if (pre && stanje != pre->stanja.cend()) {
         // As the asset's view in its unit gives it: summed over the unit (all for none), to the
         // cent.
@@ -376,13 +389,38 @@ bool stavkeListe(RecordSet& r, int lngZoosId, const QDate& d) {
         SredstvoZaObracun s;
         PocetakStavke p;
     };
+    // S is never before the end of the asset's latest line: when S is not after today and no
+    // posted activity or change falls after S up to today, the state at S in the asset's unit
+    // is the one the list read today.
+    const QDate danas = Sat::danas();
+    QHash<int, std::vector<QDate>> promene;
+    if (krajGodinePreZoos(d) < danas) {
+        RecordSet pl = clsSOOS_DAL().IzlistajPromeneZaObracun(krajGodinePreZoos(d).startOfDay(),
+                                                              danas.startOfDay());
+        if (!pl.IsOpen()) return false;
+        for (; !pl.Eof(); pl.MoveNext())
+            promene[pl.value(0).toInt()].push_back(pl.value(1).toDateTime().date());
+    }
+    const auto isteKaoDanas = [&](const Red& x) {
+        if (x.s.ojId <= 0 || x.p.pocetak > danas) return false;
+        const auto posle = [&](const QDate& dan) { return dan > x.p.pocetak && dan <= danas; };
+        const auto akt = pre.aktivnosti.constFind(x.osId);
+        if (akt != pre.aktivnosti.cend())
+            for (const AktivnostZaObracun& a : *akt)
+                if (a.proknjizena && a.datum.isValid() && posle(a.datum)) return false;
+        const auto pl = promene.constFind(x.osId);
+        return pl == promene.cend() || std::none_of(pl->cbegin(), pl->cend(), posle);
+    };
     std::vector<Red> redovi;
     QHash<QDate, int> poDanu;
     const int iOs = r.indeksPolja(S("Os_Id"));
     for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
         Red x{r.value(iOs).toInt(), sredstvoIzReda(r), {}};
         x.p = pocetakStavke(x.s, x.osId, d, pre.aktivnosti.value(x.osId), &pre);
-        if (!x.p.bezStavke && !x.p.izReda) ++poDanu[x.p.pocetak];
+        if (!x.p.bezStavke && !x.p.izReda) {
+            x.p.stanjeDanas = isteKaoDanas(x);
+            if (!x.p.stanjeDanas) ++poDanu[x.p.pocetak];
+        }
         redovi.push_back(std::move(x));
     }
     for (auto i = poDanu.cbegin(); i != poDanu.cend(); ++i) {

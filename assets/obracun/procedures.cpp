@@ -3,10 +3,14 @@
 // the latest lines of both books, and the activities a calculation walks.
 #include "assets/obracun/procedures.h"
 #include "assets/os/Stanje.h"
+#include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/ParametriProcedure.h"
 
 #include <QHash>
+
+#include <iterator>
 
 namespace zorel::assets {
 namespace {
@@ -158,7 +162,8 @@ void aktivnostiZaObracunOS(PozivProcedure& p) {
     RecordSet rs = p.upit(
         S("SELECT a.Os_Id, a.Aos_Id, a.Aos_Datum, a.Aos_Vrednost, a.Aos_Kolicina, a.Taos_Id, "
           "t.Taos_Poreski, t.Taos_Nabavna_Vrednost, t.Taos_Amortizacija, "
-          "t.Taos_Smanjuje_Kolicinu, zi.Zir_Vrednost, a.Oj_Id, o.Stos_Id AS Stos_Id_Pocetni "
+          "t.Taos_Smanjuje_Kolicinu, zi.Zir_Vrednost, a.Oj_Id, a.Aos_Proknjizeno, "
+          "o.Stos_Id AS Stos_Id_Pocetni "
           "FROM Aktivnosti_OS a JOIN Osnovna_Sredstva o ON o.Os_Id = a.Os_Id "
           "JOIN Tipovi_Aktivnosti_OS t ON t.Taos_Id = a.Taos_Id "
           "LEFT JOIN Zi_Rac zi ON zi.Zir_Id = a.Zir_Id WHERE ") +
@@ -305,19 +310,26 @@ void registrujProcedureObracuna() {
     };
     regObracuna("s_SOOS_Vidi", vidiStavku);
     regObracuna("s_Stavke_Obracuna_OS_Vidi", vidiStavku);
+    // A run writes a line per asset: the statement's text is made once.
     regObracuna("s_SOOS_Dodaj", [](PozivProcedure& p) {
-        QStringList kolone{S("Zoos_Id"), S("Ampgr_Id"), S("Soos_Broj_Meseci")};
-        QStringList mesta{S(":ZoosId"), S(":AmpgrId"), S(":BrojMeseci")};
+        static const QString sql = [] {
+            QStringList kolone{S("Zoos_Id"), S("Ampgr_Id"), S("Soos_Broj_Meseci")};
+            QStringList mesta{S(":ZoosId"), S(":AmpgrId"), S(":BrojMeseci")};
+            for (const KolonaStavkeOS& k : kKoloneStavke) {
+                kolone << QLatin1String(k.kolona);
+                mesta << S(":") + QLatin1String(k.parametar);
+            }
+            QString r = S("INSERT INTO Stavke_Obracuna_OS (");
+            r += kolone.join(S(", "));
+            r += S(") VALUES (");
+            r += mesta.join(S(", "));
+            r += S(") RETURNING Soos_Id");
+            return r;
+        }();
         Sql::Vezivanja v{ceo(p, "ZoosId"), id(p, "AmpgrId"), ceo(p, "BrojMeseci")};
-        for (const KolonaStavkeOS& k : kKoloneStavke) {
-            kolone << QLatin1String(k.kolona);
-            mesta << S(":") + QLatin1String(k.parametar);
-            v << vezaStavkeOS(p, k);
-        }
-        const QVariant id =
-            p.skalar(S("INSERT INTO Stavke_Obracuna_OS (") + kolone.join(S(", ")) +
-                         S(") VALUES (") + mesta.join(S(", ")) + S(") RETURNING Soos_Id"),
-                     v);
+        v.reserve(3 + int(std::size(kKoloneStavke)));
+        for (const KolonaStavkeOS& k : kKoloneStavke) v << vezaStavkeOS(p, k);
+        const QVariant id = p.skalar(sql, v);
         p.postaviIzlaz(id.isNull() ? QVariant(-1) : id);
     });
     // The header, the tax group and the months stay.
@@ -379,20 +391,40 @@ void registrujProcedureObracuna() {
     // The run over a firm reads at once what it would ask asset by asset: the end of each
     // asset's latest accounting line, and the state of every asset on a day per unit
     // (unrounded; Oj_Id 0 for none).
+    // SQLite seeks each asset's lines newest first (IX_Stavke_Obracuna_OS_Kraj), so that the
+    // lines are not read whole (an asset whose lines have no end: Null); PostgreSQL sums them
+    // in one pass.
     regObracuna("s_SOOS_Datumi_Zadnjeg_Obracuna", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(S("SELECT s.Os_Id, MAX(s.Soos_Do) AS Soos_Do FROM Stavke_Obracuna_OS s "
-                             "WHERE s.Os_Id IS NOT NULL AND s.Zoos_Id IN (SELECT z.Zoos_Id FROM "
-                             "Zaglavlja_Obracuna_OS z WHERE z.Kom_Id = :KomId AND "
-                             "COALESCE(z.Zoos_Poreski, 0) = 0) "
-                             "GROUP BY s.Os_Id"),
-                           {ceo(p, "KomId")}));
+        const QString sql =
+            Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL
+                ? S("SELECT s.Os_Id, MAX(s.Soos_Do) AS Soos_Do FROM Stavke_Obracuna_OS s "
+                    "WHERE s.Os_Id IS NOT NULL AND s.Zoos_Id IN (SELECT z.Zoos_Id FROM "
+                    "Zaglavlja_Obracuna_OS z WHERE z.Kom_Id = :KomId AND "
+                    "COALESCE(z.Zoos_Poreski, 0) = 0) GROUP BY s.Os_Id")
+                : S("SELECT o.Os_Id, (SELECT s.Soos_Do FROM Stavke_Obracuna_OS s "
+                    "CROSS JOIN Zaglavlja_Obracuna_OS z WHERE s.Os_Id = o.Os_Id "
+                    "AND s.Soos_Do IS NOT NULL AND z.Zoos_Id = s.Zoos_Id "
+                    "AND z.Kom_Id = :KomId AND COALESCE(z.Zoos_Poreski, 0) = 0 "
+                    "ORDER BY s.Soos_Do DESC LIMIT 1) AS Soos_Do FROM Osnovna_Sredstva o");
+        p.vratiSkup(p.upit(sql, {ceo(p, "KomId")}));
     });
     regObracuna("s_OS_Stanje_Za_Obracun", [](PozivProcedure& p) {
         const QDateTime d = p.pDatum(S("@Do"));
-        p.vratiSkup(p.upit(
+        p.vratiSkup(Sql::upitPosebnimPlanom(
+            p.db(),
             stanje::sa(S("o.Kom_Id = :KomId")) +
                 S("SELECT Os_Id, Oj_Id, Kolicina, Nab, Otp FROM stanje"),
             {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), QDateTime(d.date(), QTime(23, 59, 59))}}));
+    });
+    // The posted location changes after the whole of @Posle up to the whole of @Do: the
+    // assets whose state since a day the run cannot take from today's.
+    regObracuna("s_OS_Promene_Za_Obracun", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(S("SELECT Os_Id, Plos_Datum FROM Promene_Lokacija_OS "
+                     "WHERE Plos_Proknjizeno <> 0 AND Plos_Datum > :Posle "
+                     "AND Plos_Datum <= :Do"),
+                   {{S("Posle"), QDateTime(p.pDatum(S("@Posle")).date(), QTime(23, 59, 59))},
+                    {S("Do"), QDateTime(p.pDatum(S("@Do")).date(), QTime(23, 59, 59))}}));
     });
     // The tax view of s_OS_Vidi_Poreski for the firm's assets of the groups of kind 1 (@Grupe
     // 1), of the other kinds (2) or of both (3), on the whole of @Do.
@@ -402,7 +434,8 @@ void registrujProcedureObracuna() {
         const QString vrsta = grupe == 1   ? S(" AND g.Va_Id = 1")
                               : grupe == 2 ? S(" AND COALESCE(g.Va_Id, 0) <> 1")
                                            : QString();
-        p.vratiSkup(p.upit(
+        p.vratiSkup(Sql::upitPosebnimPlanom(
+            p.db(),
             stanje::poreskiPogled(p.db(),
                                   S("o.Kom_Id = :KomId AND o.Ampgr_Id IN (SELECT g.Ampgr_Id "
                                     "FROM Amortizacione_Poreske_Grupe g WHERE g.Ampgr_Id > 0") +

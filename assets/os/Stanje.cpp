@@ -8,6 +8,11 @@ namespace zorel::assets::stanje {
 
 namespace {
 
+// The accounting book's headers: the flag as a plain column test, so that PostgreSQL estimates
+// them from its statistics (a COALESCE it takes for a few rows and reads the lines header by
+// header).
+const char* const kKnjigovodstveni = "(z.Zoos_Poreski = 0 OR z.Zoos_Poreski IS NULL)";
+
 // The posted lines of the book summed per asset of `os` and unit (Null as stored), in one pass
 // over an index: the accounting book by asset and unit, the tax book's few lines by header.
 QString zbirLinija(bool poreski) {
@@ -24,9 +29,8 @@ QString zbirLinija(bool poreski) {
                kraj;
     return sume +
            S("FROM Stavke_Obracuna_OS s WHERE s.Zoos_Id IN (SELECT z.Zoos_Id FROM "
-             "Zaglavlja_Obracuna_OS z WHERE z.Zoos_Proknjizeno <> 0 AND "
-             "COALESCE(z.Zoos_Poreski, 0) = 0) ") +
-           kraj;
+             "Zaglavlja_Obracuna_OS z WHERE z.Zoos_Proknjizeno <> 0 AND ") +
+           QLatin1String(kKnjigovodstveni) + S(") ") + kraj;
 }
 
 // The movements of the assets of `os`: with `detalj` each one (date, kind, order, description,
@@ -64,7 +68,7 @@ QString kretanja(bool detalj, bool poreski, bool bezObracuna) {
                "FROM os CROSS JOIN Stavke_Obracuna_OS s CROSS JOIN Zaglavlja_Obracuna_OS z "
                "WHERE s.Os_Id = os.Os_Id AND z.Zoos_Id = s.Zoos_Id AND z.Zoos_Proknjizeno <> 0 "
                "AND ") +
-             (poreski ? S("z.Zoos_Poreski <> 0") : S("COALESCE(z.Zoos_Poreski, 0) = 0")) +
+             (poreski ? S("z.Zoos_Poreski <> 0") : QString(QLatin1String(kKnjigovodstveni))) +
              S(" AND s.Soos_Do <= :Do ");
     } else if (!bezObracuna) {
         r += S("UNION ALL SELECT x.Os_Id, COALESCE(x.Oj_Id, os.Oj_Id, 0), 0, 0, x.Otp FROM (") +

@@ -7,6 +7,7 @@
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/ParametriProcedure.h"
 
 namespace zorel::assets {
@@ -140,6 +141,11 @@ QString poSredstvima(const PozivProcedure& p) {
              "AND x.Oj_Id = :OjId))");
 }
 
+// A read of the state of many assets, planned for the values it runs with.
+RecordSet zaSredstva(const PozivProcedure& p, const QString& sql, const Sql::Vezivanja& v) {
+    return Sql::upitPosebnimPlanom(p.db(), sql, v);
+}
+
 QString izabrana() {
     return stanje::sa(
         S("o.Kom_Id = :KomId AND (:AmgrId = 0 OR o.Amgr_Id = :AmgrId) "
@@ -160,7 +166,7 @@ Procedura grupisana(const char* kolone, const char* grupa, const char* red, bool
                                               "r.Trenutna_Vrednost"));
         QString sql = izabrana() + S("SELECT ") + sel + S(" FROM (") + poSredstvima(p) + S(") r");
         if (zbir) sql += S(" GROUP BY ") + QLatin1String(grupa);
-        p.vratiSkup(p.upit(sql + S(" ORDER BY ") + QLatin1String(red), izborProcOS(p)));
+        p.vratiSkup(zaSredstva(p, sql + S(" ORDER BY ") + QLatin1String(red), izborProcOS(p)));
     };
 }
 
@@ -169,9 +175,10 @@ void regOS(const char* ime, Procedura p) {
 }
 
 void lista(PozivProcedure& p) {
-    p.vratiSkup(p.upit(izabrana() + S("SELECT r.* FROM (") + poSredstvima(p) +
-                           S(") r ORDER BY r.Os_Red_Br, r.Os_Id"),
-                       izborProcOS(p)));
+    p.vratiSkup(zaSredstva(p,
+                           izabrana() + S("SELECT r.* FROM (") + poSredstvima(p) +
+                               S(") r ORDER BY r.Os_Red_Br, r.Os_Id"),
+                           izborProcOS(p)));
 }
 
 // Per account and unit: the state of each unit the selected assets are in.
@@ -180,7 +187,8 @@ void poKontimaIOJ(PozivProcedure& p) {
     const auto z = [&](const QString& e) -> QString {
         return S("SUM(") + Dijalekt::zaokruzi(m, e, 2) + S(")");
     };
-    p.vratiSkup(p.upit(
+    p.vratiSkup(zaSredstva(
+        p,
         izabrana() + S("SELECT k.Kon_Id, k.Kon_Konto, k.Kon_Naziv, oj.Oj_Sifra, oj.Oj_Naziv, ") +
             z(S("x.Nab")) + S(" AS Nabavna_Vrednost, ") + z(S("x.Otp")) +
             S(" AS Otpisana_Vrednost, ") + z(S("x.Nab - x.Otp")) +
@@ -258,22 +266,28 @@ void registrujProcedureOS() {
           grupisana("r.Os_Id, r.Os_Inventarni_Broj, r.Os_Naziv, r.Os_Datum_Nabavke, r.Kon_Konto, "
                     "r.Kon_Naziv, r.Amgr_Sifra, r.Amgr_Naziv, r.Kolicina",
                     "", "r.Amgr_Sifra, r.Kon_Konto, r.Os_Inventarni_Broj, r.Os_Id", false));
-    // The firm's assets with their state today, as a calculation reads them.
+    // The firm's assets with their state today, as a calculation reads them, and the state in
+    // their unit today unrounded (Kol_Jedinice, Nab_Jedinice, Otp_Jedinice; Null for none).
     regOS("s_OS_Lista_Za_Obracun", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
+        p.vratiSkup(zaSredstva(
+            p,
             stanje::sa(S("o.Kom_Id = :KomId")) +
                 S("SELECT o.Os_Id, o.Os_Inventarni_Broj, o.Os_Datum_Nabavke, "
                   "o.Os_Nabavna_Vrednost, o.Os_Stopa_Amortizacije, g.Amgr_Stopa_Amortizacije, "
                   "o.Ampgr_Id, ss.Stos_Aktivno, ss.Stos_Amortizacija, "
-                  "COALESCE(m.Oj_Id, o.Oj_Id) AS Oj_Id_Trenutna, ") +
+                  "COALESCE(m.Oj_Id, o.Oj_Id) AS Oj_Id_Trenutna, sj.Kolicina AS Kol_Jedinice, "
+                  "sj.Nab AS Nab_Jedinice, sj.Otp AS Otp_Jedinice, ") +
                 stanje::kolone(p.db()) + QLatin1String(kSaStanjem) +
-                S("LEFT JOIN Amortizacione_Grupe g ON g.Amgr_Id = o.Amgr_Id "
+                S("LEFT JOIN stanje sj ON sj.Os_Id = o.Os_Id "
+                  "AND sj.Oj_Id = COALESCE(m.Oj_Id, o.Oj_Id) "
+                  "LEFT JOIN Amortizacione_Grupe g ON g.Amgr_Id = o.Amgr_Id "
                   "ORDER BY o.Os_Red_Br, o.Os_Id"),
             {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), danasOS()}}));
     });
     // One row per asset and unit that holds a quantity today (a state in no unit: unit 0).
     regOS("s_OS_Izbor", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
+        p.vratiSkup(zaSredstva(
+            p,
             stanje::sa(S("o.Kom_Id = :KomId"), false, true) +
                 S("SELECT o.Os_Id, o.Os_Naziv, o.Os_Inventarni_Broj, x.Oj_Id AS Oj_Id_Sa_Stanjem, "
                   "oj.Oj_Sifra, oj.Oj_Naziv, CAST(x.Kolicina AS INTEGER) AS Kolicina "

@@ -124,3 +124,6 @@ CREATE INDEX IX_Stavke_Obracuna_OS_Os ON Stavke_Obracuna_OS (Os_Id, Oj_Id, Soos_
     Soos_Amortizacija);
 DROP INDEX IX_Stavke_Obracuna_OS_Zoos;
 CREATE INDEX IX_Stavke_Obracuna_OS_Zoos ON Stavke_Obracuna_OS (Zoos_Id, Os_Id);
+-- @verzija 3
+-- Each asset's latest line found by seeking its lines by end, newest first.
+CREATE INDEX IX_Stavke_Obracuna_OS_Kraj ON Stavke_Obracuna_OS (Os_Id, Soos_Do, Zoos_Id);

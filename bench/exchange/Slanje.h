@@ -1,4 +1,4 @@
-// The send of outgoing invoices to the agency at size, one engine (bench_Slanje.cpp).
+// The send of documents to the agency at size, one engine (bench_Slanje.cpp).
 #pragma once
 #include "bench/ledger/Priprema.h"
 
@@ -7,5 +7,10 @@ namespace zorel::bench {
 bool slanje(const Motor& m);
 // Receiving at the agency at size (bench_Prijem.cpp).
 bool prijem(const Motor& m);
+// A fresh main database `ime` and transfer database `ime`_prenos, firm 1 and user 1: the
+// transfer connection.
+QSqlDatabase otvoriBazePrijema(const Motor& m, const char* ime);
+// The receiving screen at size (bench_PrenosLista.cpp).
+bool prenosLista(const Motor& m);
 
 }  // namespace zorel::bench

@@ -185,15 +185,19 @@ double sirovoPrijem(const QSqlDatabase& baza, const QSqlDatabase& prenos, const 
 
 }  // namespace
 
+QSqlDatabase otvoriBazePrijema(const Motor& m, const char* ime) {
+    modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), m.novaBaza(ime));
+    const QString kon = m.novaBaza(QByteArray(ime).append("_prenos").constData());
+    sesija().lngKomId = 1;
+    sesija().lngKorId = 1;
+    sesija().strKonekcijaZaPrenos = kon;
+    return modBaza::otvori(QLatin1String(modBaza::kCnPrenos), kon, true);
+}
+
 bool prijem(const Motor& m) {
     bool ok = false;
     try {
-        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), m.novaBaza("prijem"));
-        const QString kon = m.novaBaza("prijem_prenos");
-        sesija().lngKomId = 1;
-        sesija().lngKorId = 1;
-        sesija().strKonekcijaZaPrenos = kon;
-        const QSqlDatabase prenos = modBaza::otvori(QLatin1String(modBaza::kCnPrenos), kon, true);
+        const QSqlDatabase prenos = otvoriBazePrijema(m, "prijem");
         const Podaci d = napuniPrijem(modBaza::cnBaza(), prenos);
         clsPrenos p;
         QElapsedTimer tm;

@@ -6,7 +6,9 @@
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
 #include "bench/Velicina.h"
+#include "bench/exchange/Prijemnica.h"
 #include "bench/exchange/Slanje.h"
+#include "bench/exchange/UvozProtivSirovog.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/stock/DveBaze.h"
 #include "core/modBaza.h"
@@ -19,7 +21,7 @@
 #include "exchange/AccessFajl.h"
 #include "exchange/clsUvoz.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
@@ -176,21 +178,16 @@ bool uvoz(const Motor& m) {
         const int zlg = napuni(modBaza::cnBaza());
         if (napuni(raw) != zlg) throw Greska(s("Bench"), s("baze se razlikuju"));
         napraviFajl(fajl);
-        QElapsedTimer tm;
-        tm.start();
-        clsUvoz u;
-        u.lngZlgIzabran = zlg;
-        const int zip = u.Access_UveziPrenosnicu(fajl);
-        const double nase = sekundi(tm);
-        tm.restart();
-        sirovo(raw, fajl, zlg);
-        const double sir = sekundi(tm);
-        const std::vector<double> a = zbirovi(modBaza::cnBaza()), b = zbirovi(raw);
-        if (zip <= 0 || !isti(a, b)) {
-            for (size_t k = 0; k < a.size(); ++k)
-                std::fprintf(stderr, "%s: %zu: %.6f / %.6f\n", m.ime, k, a[k], b[k]);
+        double nase = 0, sir = 0;
+        if (!izmeri(m, raw,
+                    {[&] {
+                         clsUvoz u;
+                         u.lngZlgIzabran = zlg;
+                         return u.Access_UveziPrenosnicu(fajl);
+                     },
+                     [&](const QSqlDatabase& db) { sirovo(db, fajl, zlg); }, zbirovi},
+                    nase, sir))
             return false;
-        }
         std::printf(
             "%s: prenosnica od %d stavki u firmu od %d artikala i %d grupa\n"
             "  Access_UveziPrenosnicu %8.3f s, sirovo %8.3f s: odnos %.2f; cilj <= 3\n",
@@ -207,9 +204,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
+    // The receiving screen is a window: shown offscreen unless a platform is set.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     zorel::RegistrujModule();
     return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::uvoz) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::slanje) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijem);
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijem) +
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prenosLista) +
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemnica);
 }

@@ -1,8 +1,9 @@
 // Sending to the agency at size: one send of 5,000 outgoing invoices (four items and three
-// revenue lines each, about ten posting-element values) through clsPrenos's driver into a
-// transfer database, against the same rows written raw (one transaction per document, prepared
-// statements) with the same flag updates (goal: within 3 times). Both copies are checked to add
-// up alike.
+// revenue lines each, about ten posting-element values), 5,000 incoming invoices (two cost
+// lines each), 1,000 bank statements of 20 lines and 2,000 retail invoices of five lines with
+// two payments, through clsPrenos's driver into a transfer database, against the same rows
+// written raw (one transaction per document, prepared statements) with the same flag updates
+// (goal: within 3 times). Both copies are checked to add up alike.
 #include "bench/Merenja.h"
 #include "bench/Velicina.h"
 #include "bench/exchange/Slanje.h"
@@ -23,12 +24,28 @@
 #include <QSqlRecord>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace zorel::bench {
 namespace {
 
 const int kRacuna = velicina(5000, 40);
+const int kUlaznih = velicina(5000, 40);
+const int kIzvoda = velicina(1000, 10);
+const int kMaloprodajnih = velicina(2000, 20);
+const int kDokumenata = kRacuna + kUlaznih + kIzvoda + kMaloprodajnih;
+
+// The kinds sent and their marks.
+struct Vrsta {
+    const char *kod, *tabela, *kljuc, *redBr, *oznaka;
+};
+constexpr Vrsta kVrste[] = {
+    {"IR", "Zi_Rac", "Zir_Id", "Zir_Red_Br", "Zir_Proknjizeno_Fin"},
+    {"UR", "Zu_Rac", "Zur_Id", "Zur_Red_Br", "Zur_Proknjizeno_Fin"},
+    {"I", "Zag_Izv", "Ziz_Id", "Ziz_Red_Br", "Ziz_Proknjizeno"},
+    {"MPR", "Zim_Rac", "Zim_Id", "Zim_Red_Br", "Zim_Preneto"},
+};
 
 int noviId(QSqlQuery& q, bool pg) {
     const int id = pg && q.next() ? q.value(0).toInt() : q.lastInsertId().toInt();
@@ -97,6 +114,61 @@ int napuni(const QSqlDatabase& db) {
         for (int k = 0; k < 3; ++k)
             izvrsiPripremljen(pr, {zir, stopa(k), 400.12 + k, 66.69, 200.5});
     }
+    const int tur = Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "
+                                      "VALUES ('Materijal', 'MAT') RETURNING Tur_Id"))
+                        .toInt();
+    QSqlQuery u(db), ut(db);
+    u.prepare(s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Tur_Id, Por_Id, Zur_Red_Br, "
+                "Zur_Br_Dok, Zur_Datum, Zur_Datum_Knjizenja, Zur_Valuta, Zur_Vrednost, Zur_Porez, "
+                "Zur_PDV, Zur_Proknjizeno) VALUES (1, ?, ?, ?, 3, ?, ?, ?, ?, ?, ?, ?, -1, -1)") +
+              (pg ? s(" RETURNING Zur_Id") : QString()));
+    ut.prepare(
+        s("INSERT INTO UR_Troskovi (Zur_Id, Tur_Id, Tr_Id, Por_Id, Ut_Iznos, Ut_Porez) "
+          "VALUES (?, ?, 13, ?, ?, ?)"));
+    for (int i = 0; i < kUlaznih; ++i) {
+        const QDateTime d(QDate(2026, 1 + i % 12, 1 + i % 28), QTime(0, 0));
+        izvrsiPripremljen(u, {kupac, zlg, tur, i + 1, s("U%1/26").arg(i + 1), d, d, d.addDays(30),
+                              666.54 + i % 50, 66.66});
+        const int zur = noviId(u, pg);
+        izvrsiPripremljen(ut, {zur, tur, 3, 333.27, 33.33});
+        izvrsiPripremljen(ut, {zur, QVariant(), 4, 333.27 + i % 50, 33.33});
+    }
+    const int racun =
+        Sql::skalar(db, s("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj) VALUES (1, 1, "
+                          "'160-123-45') RETURNING Tr_Id"))
+            .toInt();
+    QSqlQuery iz(db), si(db);
+    iz.prepare(s("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Ziz_Red_Br, Ziz_Br_Dok, Ziz_Datum) VALUES "
+                 "(1, ?, ?, ?, ?)") +
+               (pg ? s(" RETURNING Ziz_Id") : QString()));
+    si.prepare(
+        s("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, Siz_Potrazuje) "
+          "VALUES (?, ?, ?, ?, ?)"));
+    for (int i = 0; i < kIzvoda; ++i) {
+        const QDateTime d(QDate(2026, 1 + i % 12, 1 + i % 28), QTime(0, 0));
+        izvrsiPripremljen(iz, {racun, i + 1, s("I%1").arg(i + 1), d});
+        const int ziz = noviId(iz, pg);
+        for (int k = 0; k < 20; ++k)
+            izvrsiPripremljen(si,
+                              {ziz, kupac, k + 1, k % 2 ? 333.27 : 0.0, k % 2 ? 0.0 : 100.05 + k});
+    }
+    QSqlQuery m(db), sm(db), zp(db);
+    m.prepare(s("INSERT INTO Zim_Rac (Kom_Id, Vpk_Id, Smr_Id, Zim_Red_Br, Zim_Br_Dok, Zim_Datum, "
+                "Zim_Valuta, Zim_Proknjizeno) VALUES (1, 2, 1, ?, ?, ?, ?, -1)") +
+              (pg ? s(" RETURNING Zim_Id") : QString()));
+    sm.prepare(
+        s("INSERT INTO Sim_Rac (Zim_Id, Zlg_Id, Rob_Id, Por_Id, Sim_Red_Br, Sim_Kolicina, "
+          "Sim_Pros_Cen, Sim_Prod_Cen) VALUES (?, ?, ?, ?, ?, ?, 50.01, 99.99)"));
+    zp.prepare(s("INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) VALUES (?, ?, ?)"));
+    for (int i = 0; i < kMaloprodajnih; ++i) {
+        const QDateTime d(QDate(2026, 1 + i % 12, 1 + i % 28), QTime(0, 0));
+        izvrsiPripremljen(m, {i + 1, s("M%1").arg(i + 1), d, d});
+        const int zim = noviId(m, pg);
+        for (int k = 0; k < 5; ++k)
+            izvrsiPripremljen(sm, {zim, zlg, robe[size_t(k % 4)], stopa(k), k + 1, 3.333 + k});
+        izvrsiPripremljen(zp, {zim, 3, 300.5});
+        izvrsiPripremljen(zp, {zim, 4, 1234.05 + i % 10});
+    }
     t.Potvrdi();
     return agencija;
 }
@@ -110,7 +182,9 @@ std::vector<double> zbirovi(const QSqlDatabase& db, int oznaka) {
          {"SELECT COUNT(*), SUM(Zprn_Dok_Red_Br) FROM Zag_Prenos WHERE Zprn_Agn_Ident = :o",
           "SELECT COUNT(*), SUM(Sprn_Vrednost) FROM Stv_Prenos WHERE Zprn_Id",
           "SELECT COUNT(*), SUM(Stvr_Kol_Izl * Stvr_Prod_Cena) FROM Stv_Roba WHERE Zprn_Id",
-          "SELECT COUNT(*), SUM(Pr_Iznos + Pr_Porez) FROM Prihodi_Rashodi WHERE Zprn_Id"}) {
+          "SELECT COUNT(*), SUM(Pr_Iznos + Pr_Porez + Pr_Duguje_Iznos + Pr_Potrazuje_Iznos + "
+          "Pr_Nabavna_Vrednost) FROM Prihodi_Rashodi WHERE Zprn_Id",
+          "SELECT COUNT(*), SUM(LENGTH(Dp_Vrednost)) FROM Dodatni_Podaci WHERE Zprn_Id"}) {
         QString sql = s(upit);
         if (!sql.contains(s(":o"))) sql += z;
         const RecordSet rs = Sql::upit(db, sql, v);
@@ -171,13 +245,29 @@ double sirovo(const QSqlDatabase& prenos, const QSqlDatabase& baza) {
     for (const auto& [k, kljuc] : deca) procitaj(prenos, *k, s(kljuc), pg);
     const int oznaka = mesto(z.kolone, "Zprn_Agn_Ident");
     const int redBr = mesto(z.kolone, "Zprn_Dok_Red_Br");
-    QHash<int, int> racun;  // ordinal -> Zir_Id
-    RecordSet rs = Sql::upit(baza, s("SELECT Zir_Id, Zir_Red_Br FROM Zi_Rac"));
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        racun.insert(rs.value(1).toInt(), rs.value(0).toInt());
-    Sql::izvrsi(baza, s("UPDATE Zi_Rac SET Zir_Proknjizeno_Fin = 0"));
-    QSqlQuery oznaci(baza);
-    oznaci.prepare(s("UPDATE Zi_Rac SET Zir_Proknjizeno_Fin = -1 WHERE Zir_Id = ?"));
+    const int dokId = mesto(z.kolone, "Dok_Id");
+    // By the document type and ordinal: the kind's mark and the local id.
+    struct Oznaka {
+        QSqlQuery* upis;
+        QHash<int, int> idovi;
+    };
+    QHash<int, Oznaka> oznake;
+    std::vector<std::unique_ptr<QSqlQuery>> upisi;
+    for (const Vrsta& vr : kVrste) {
+        const int dok = Sql::skalar(prenos, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :o"),
+                                    {{s("o"), s(vr.kod)}})
+                            .toInt();
+        Oznaka& o = oznake[dok];
+        RecordSet rs =
+            Sql::upit(baza, s("SELECT %1, %2 FROM %3").arg(s(vr.kljuc), s(vr.redBr), s(vr.tabela)));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            o.idovi.insert(rs.value(1).toInt(), rs.value(0).toInt());
+        Sql::izvrsi(baza, s("UPDATE %1 SET %2 = 0").arg(s(vr.tabela), s(vr.oznaka)));
+        upisi.push_back(std::make_unique<QSqlQuery>(baza));
+        upisi.back()->prepare(
+            s("UPDATE %1 SET %2 = -1 WHERE %3 = ?").arg(s(vr.tabela), s(vr.oznaka), s(vr.kljuc)));
+        o.upis = upisi.back().get();
+    }
     QElapsedTimer tm;
     tm.start();
     for (auto it = z.redovi.cbegin(); it != z.redovi.cend(); ++it) {
@@ -194,7 +284,8 @@ double sirovo(const QSqlDatabase& prenos, const QSqlDatabase& baza) {
             }
         }
         QSqlDatabase(prenos).commit();
-        izvrsiPripremljen(oznaci, {racun.value(zag[size_t(redBr)].toInt())});
+        const Oznaka& o = oznake[zag[size_t(dokId)].toInt()];
+        izvrsiPripremljen(*o.upis, {o.idovi.value(zag[size_t(redBr)].toInt())});
     }
     return sekundi(tm);
 }
@@ -227,21 +318,26 @@ bool slanje(const Motor& m) {
         const QSqlDatabase t = modBaza::otvori(s("bench_prenos"), prenos, false);
         const double sir = sirovo(t, modBaza::cnBaza());
         const std::vector<double> a = zbirovi(t, 0), b = zbirovi(t, 1);
-        const int oznaceni =
-            Sql::skalar(modBaza::cnBaza(),
-                        s("SELECT COUNT(*) FROM Zi_Rac WHERE Zir_Proknjizeno_Fin <> 0"))
-                .toInt();
-        ok = a[0] == kRacuna && oznaceni == kRacuna && isti(a, b);
+        int oznaceni = 0;
+        for (const Vrsta& vr : kVrste)
+            oznaceni +=
+                Sql::skalar(
+                    modBaza::cnBaza(),
+                    s("SELECT COUNT(*) FROM %1 WHERE %2 <> 0").arg(s(vr.tabela), s(vr.oznaka)))
+                    .toInt();
+        ok = a[0] == kDokumenata && oznaceni == kDokumenata && isti(a, b);
         if (!ok)
             for (size_t k = 0; k < a.size(); ++k)
                 std::fprintf(stderr, "%s: %zu: %.6f / %.6f (oznaceno %d)\n", m.ime, k, a[k], b[k],
                              oznaceni);
         else
             std::printf(
-                "%s: slanje %d izlaznih racuna (%.0f vrednosti, %.0f stavki robe)\n"
+                "%s: slanje %d izlaznih i %d ulaznih racuna, %d izvoda, %d maloprodajnih "
+                "racuna (%.0f vrednosti, %.0f stavki robe, %.0f prihoda i rashoda)\n"
                 "  PrenosOdKomitentaNaServer %8.3f s, sirovo %8.3f s: odnos %.2f; "
                 "cilj <= 3\n",
-                m.ime, kRacuna, a[2], a[4], nase, sir, nase / sir);
+                m.ime, kRacuna, kUlaznih, kIzvoda, kMaloprodajnih, a[2], a[4], a[6], nase, sir,
+                nase / sir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", m.ime, e.what());
     }

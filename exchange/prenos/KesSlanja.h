@@ -1,6 +1,6 @@
 // What one send looks up once on the transfer database: document types by code, partners and
-// stock locations by their local id, posting elements by code and name. Only ids found are
-// kept, so that a failed look-up is tried again for the next document.
+// stock locations and cost types by their local id, posting elements by code and name. Only ids
+// found are kept, so that a failed look-up is tried again for the next document.
 #pragma once
 #include "exchange/prenos/clsPrenos.h"
 
@@ -14,6 +14,7 @@ struct clsPrenos::Kes {
     QHash<int, int> partneri;
     QHash<int, int> lageri;
     QHash<QString, int> elementi;
+    QHash<int, int> tipovi;
 };
 
 }  // namespace zorel

@@ -173,9 +173,9 @@ int novi(int id, const char* procedura) {
 }
 }  // namespace
 
-int clsPrenos::upisiZaglavlje(const ZaglavljePrenosa& zaglavlje) {
+int clsPrenos::upisiZaglavlje(const ZaglavljePrenosa& zaglavlje, bool kakoJeste) {
     ZaglavljePrenosa z = zaglavlje;
-    z.dokBrDok = z.dokBrDok.trimmed();
+    if (!kakoJeste) z.dokBrDok = z.dokBrDok.trimmed();
     z.redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Prenos"), s("Zprn_Red_Br"),
                                                     {{.kolona = s("Agn_Id"), .vrednost = z.agnId}},
                                                     true, true);

@@ -169,6 +169,19 @@ class clsPrenos : public QObject {
     // document was not written; -1 when it was refused (after the messages).
     int PosaljiIzlazniRacun(int lngZirId, bool blnStavke);
     void PosaljiIzlazneRacuneZaPeriod(const QDateTime& dtOd, const QDateTime& dtDo);
+    // The writers of the other kinds; the goods-row choice is not used (a retail invoice always
+    // sends its lines, the others never). After the header a failure shows the kind's "... nije
+    // uspe{no prenet!" and gives -1, nothing of the document written, the document unmarked.
+    int PosaljiUlazniRacun(int lngZurId, bool blnStavke);
+    int PosaljiAvansniIzlazniRacun(int lngZiaId, bool blnStavke);
+    int PosaljiAvansniUlazniRacun(int lngZuaId, bool blnStavke);
+    int PosaljiPazar(int lngPazId, bool blnStavke);
+    int PosaljiIzvod(int lngZizId, bool blnStavke);
+    int PosaljiPismo(int lngPisId, bool blnStavke);
+    int PosaljiMaloprodajniRacun(int lngZimId, bool blnStavke);
+    // Not called by the driver, which sends these kinds through the stock writer.
+    int PosaljiPrenosnicu(int lngZprenId, bool blnStavke);
+    int PosaljiTrebovanje(int lngZtrId, bool blnStavke);
 
     // Receivers: the new local document's id; 0 when there is nothing to take in (after its
     // message); -1 after "Greska prilikom prenosa!!!". Each writes its document in one local
@@ -182,6 +195,38 @@ class clsPrenos : public QObject {
   private:
     struct Kes;
     struct Prijem;
+    struct PaketSlanja;
+    // One document's records and its mark as one unit: the rows in one transaction on the
+    // transfer database, committed just before the local one that marks the document (a failed
+    // local commit deletes the header again). The new Zprn_Id; 0 when the header was not written
+    // (after "Neuspesno formiranje naloga!"); a later failure is reported, then the package's
+    // failure message gives -1, without one 0.
+    int posaljiPaket(PaketSlanja& p);
+    // The writers' look-ups, kept for the send when found: the document type, a partner, a stock
+    // location within the sending firm, a posting element, a cost type (-1 for none or one
+    // without a mark).
+    int dokumentSlanja(const QString& kod);
+    int partnerSlanja(int lngPlId);
+    int lagerSlanja(int lngZlgId);
+    int elementSlanja(const QString& kod, const QString& element);
+    int tipSlanja(int lngTurId);
+    // How a kind's booking values carry their cost type, stock location, partner and account.
+    struct PravilaVrednosti {
+        bool tip = false;      // the row's cost type mapped when above 0, else 0
+        int lager = -1;        // this location on rows with one; -1: the row's own mapped
+        bool partner = false;  // the row's partner mapped
+        bool racun = false;    // Trac_Id as listed
+    };
+    // The code's booking values of the document into the package, each mapped; false when they
+    // cannot be read or one cannot be mapped.
+    bool vrednostiSlanja(PaketSlanja& p, const PravilaVrednosti& r);
+    // The cost rows of an incoming invoice or advance (columns <prefiks>_Iznos and _Porez), each
+    // with its cost type mapped; none: one row from the header. False when a type cannot be had.
+    bool troskoviSlanja(PaketSlanja& p, RecordSet& t, const char* prefiks, int turId, int porId,
+                        double vrednost, double porez);
+    // A transfer or a requisition: header and booking values, its ledger flag.
+    int posaljiRobni(const QString& kod, int id, const QString& neuspeh, int redBr,
+                     const QString& brDok, const QDateTime& datum, const QString& napomena);
     // The local transaction of one receiver: `pisi` writes the document (its id, raising Greska
     // on any failure) and the mark goes with the commit; -1 after the failure message.
     int uJediniciPrijema(const std::function<int()>& pisi);
@@ -218,7 +263,8 @@ class clsPrenos : public QObject {
     Kes& kes();
     // The records' writes that raise Greska, for a document's transaction; the public members
     // report instead.
-    int upisiZaglavlje(const prenos::ZaglavljePrenosa& z);
+    // The number trimmed unless kakoJeste (the takings' " 12").
+    int upisiZaglavlje(const prenos::ZaglavljePrenosa& z, bool kakoJeste = false);
     int upisiStavku(const prenos::VrednostPrenosa& v);
     int upisiRobu(const prenos::RobaPrenosa& r);
     int upisiPrihodRashod(const prenos::PrihodRashodPrenosa& p);

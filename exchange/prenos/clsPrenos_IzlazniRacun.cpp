@@ -13,10 +13,12 @@
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "exchange/prenos/KesSlanja.h"
+#include "exchange/prenos/PaketSlanja.h"
 #include "exchange/prenos/VrsteZaPrenos.h"
 #include "exchange/prenos/clsPrenos.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "purchasing/knjiga/clsTipUlaznogRacuna.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/knjiga/clsPrihodi.h"
@@ -40,7 +42,7 @@ const QString kIzvorRacuna = QStringLiteral("BUS.Predajnica");
 
 // A look-up kept for the send when it found an id.
 template <class K, class F>
-int zapamcenoURacunu(QHash<K, int>& h, const K& k, F nadji) {
+int zapamceno(QHash<K, int>& h, const K& k, F nadji) {
     const auto i = h.constFind(k);
     if (i != h.constEnd()) return i.value();
     const int id = nadji();
@@ -49,7 +51,7 @@ int zapamcenoURacunu(QHash<K, int>& h, const K& k, F nadji) {
 }
 
 // The transfer side of one document: its transaction, whether it committed, the header.
-struct JedinicaRacuna {
+struct JedinicaSlanja {
     std::optional<Transakcija> t;
     bool potvrdjena = false;
     int zprnId = 0;
@@ -57,10 +59,102 @@ struct JedinicaRacuna {
 
 }  // namespace
 
+int clsPrenos::dokumentSlanja(const QString& kod) {
+    return zapamceno(kes().dokumenti, kod, [&] { return DajDokIdNaServeru(kod); });
+}
+
+int clsPrenos::partnerSlanja(int lngPlId) {
+    return zapamceno(kes().partneri, lngPlId,
+                     [&] { return pravnaLica().NadjiPlIdNaServeruZaPrenos(lngPlId); });
+}
+
+int clsPrenos::lagerSlanja(int lngZlgId) {
+    return zapamceno(kes().lageri, lngZlgId,
+                     [&] { return clsZLG().NadjiZlgIdNaServeruZaPrenos(lngZlgId, srv_lngKomId); });
+}
+
+int clsPrenos::elementSlanja(const QString& kod, const QString& element) {
+    return zapamceno(kes().elementi, QString(kod + u'\n' + element),
+                     [&] { return NadjiKeIdNaServeruZaPrenos(kod, element, element); });
+}
+
+int clsPrenos::tipSlanja(int lngTurId) {
+    if (lngTurId <= 0) return -1;
+    return zapamceno(kes().tipovi, lngTurId, [&] {
+        return clsTipUlaznogRacuna().NadjiTurIdNaServeruZaPrenos(lngTurId, srv_lngAgnId);
+    });
+}
+
+int clsPrenos::posaljiPaket(PaketSlanja& p) {
+    const QDateTime sada = Sat::sada();
+    p.zaglavlje.datum = QDateTime(sada.date(), QTime(0, 0));
+    p.zaglavlje.vreme = sada;
+    auto j = std::make_shared<JedinicaSlanja>();
+    bool zaglavlje = false;
+    try {
+        Transakcija lokalna;
+        j->t.emplace(modBaza::cnPrenos());
+        j->zprnId = upisiZaglavlje(p.zaglavlje, p.brojKakoJeste);
+        zaglavlje = true;
+        for (VrednostPrenosa& v : p.stavke) {
+            v.zprnId = j->zprnId;
+            upisiStavku(v);
+        }
+        for (PrihodRashodPrenosa& l : p.linije) {
+            l.zprnId = j->zprnId;
+            upisiPrihodRashod(l);
+        }
+        for (RobaPrenosa& r : p.roba) {
+            r.zprnId = j->zprnId;
+            upisiRobu(r);
+        }
+        for (DodatniPodatak& d : p.dodatni) {
+            d.zprnId = j->zprnId;
+            upisiDodatniPodatak(d);
+        }
+        // The mark: the ledger flag, although the books are kept by the receiver.
+        if (p.oznaci)
+            p.oznaci();
+        else
+            dba().RunSPReturnInt(
+                s("s_Dokument_Fin_Zastavica_Postavi"),
+                {parametri::tekst(s("@DokOznaka"), 5, p.kod), parametri::ceo(s("@Id"), p.id),
+                 parametri::logicki(s("@Vrednost"), true),
+                 parametri::logicki(s("@ZakljucajNumeraciju"), false)});
+        const QSqlDatabase baza = modBaza::cnBaza();
+        Transakcija::predPotvrdom(baza, [j] {
+            j->t->Potvrdi();
+            j->potvrdjena = true;
+        });
+        Transakcija::posleOdbacivanja(baza, [j] {
+            if (!j->potvrdjena) {
+                j->t.reset();
+                return;
+            }
+            try {
+                Sql::izvrsi(modBaza::cnPrenos(), s("DELETE FROM Zag_Prenos WHERE Zprn_Id = :z"),
+                            {{s("z"), j->zprnId}});
+            } catch (const std::exception&) {
+            }
+        });
+        lokalna.Potvrdi();
+        return j->zprnId;
+    } catch (const std::exception& e) {
+        j->t.reset();
+        modOpsti::PrijaviGresku(e, kIzvorRacuna, zaglavlje ? p.izvor : s("Dodaj"));
+        if (!zaglavlje) {
+            modOpsti::PrikaziGresku(kNaslovRacuna, s("Neuspesno formiranje naloga!"));
+            return 0;
+        }
+        if (p.neuspeh.isEmpty()) return 0;
+        modOpsti::PrikaziGresku(kNaslovRacuna, p.neuspeh);
+        return -1;
+    }
+}
+
 int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
     const QString kod = s("IR");
-    Kes& k = kes();
-    const int dokId = zapamcenoURacunu(k.dokumenti, kod, [&] { return DajDokIdNaServeru(kod); });
+    const int dokId = dokumentSlanja(kod);
     if (dokId < 1) return 0;
 
     clsZir zir;
@@ -76,11 +170,7 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
         modOpsti::PrikaziObavestenje(s("Problem s PIM-om."));
         return odbij({});
     }
-    const auto partner = [&](int plId) {
-        return zapamcenoURacunu(k.partneri, plId,
-                                [&] { return pravnaLica().NadjiPlIdNaServeruZaPrenos(plId); });
-    };
-    const int kupac = partner(zir.lngPlId);
+    const int kupac = partnerSlanja(zir.lngPlId);
     if (kupac < 1) return odbij(s("Pravno lice ") + zir.strPL + s(" nije uspe{no preneto!"));
     clsPrihodi prihodi;
     prihodi.Izlistaj(lngZirId);
@@ -89,9 +179,7 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
         return odbij(s("IR ") + QString::number(zir.lngRedBr) + s(" nije uspe{no prenet!"));
     int lager = 0;
     if (zir.lngZlgId > 0) {
-        lager = zapamcenoURacunu(k.lageri, zir.lngZlgId, [&] {
-            return clsZLG().NadjiZlgIdNaServeruZaPrenos(zir.lngZlgId, srv_lngKomId);
-        });
+        lager = lagerSlanja(zir.lngZlgId);
         if (lager < 1) return 0;
     }
 
@@ -99,12 +187,11 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
     const std::optional<dokumenti::VrednostiDokumenta> vrednosti =
         dokumenti::citajKnjizneVrednosti(kod, lngZirId);
     if (!vrednosti) return 0;
-    std::vector<VrednostPrenosa> stavke;
+    PaketSlanja paket{.kod = kod, .id = lngZirId, .izvor = s("PosaljiIzlazniRacun")};
+    std::vector<VrednostPrenosa>& stavke = paket.stavke;
     for (const dokumenti::KnjiznaVrednost& v : *vrednosti) {
-        const int ke = zapamcenoURacunu(k.elementi, QString(kod + u'\n' + v.element), [&] {
-            return NadjiKeIdNaServeruZaPrenos(kod, v.element, v.element);
-        });
-        const int pl = v.plId > 0 ? partner(v.plId) : 0;
+        const int ke = elementSlanja(kod, v.element);
+        const int pl = v.plId > 0 ? partnerSlanja(v.plId) : 0;
         if (ke < 1 || (v.plId > 0 && pl < 1)) return 0;
         stavke.push_back({.keId = ke,
                           .trId = v.trId,
@@ -114,14 +201,14 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
                           .tracId = v.tracId,
                           .vrednost = v.vrednost});
     }
-    std::vector<PrihodRashodPrenosa> linije;
+    std::vector<PrihodRashodPrenosa>& linije = paket.linije;
     for (pr.MoveFirst(); !pr.Eof(); pr.MoveNext())
         linije.push_back({.trId = pr.value(s("Tr_Id")).toInt(),
                           .porId = pr.value(s("Por_Id")).toInt(),
                           .nabavnaVrednost = DajBrojPolja(pr.value(s("Ip_Nabavna_Vrednost"))),
                           .iznos = DajBrojPolja(pr.value(s("Ip_Iznos"))),
                           .porez = DajBrojPolja(pr.value(s("Ip_Porez")))});
-    std::vector<RobaPrenosa> roba;
+    std::vector<RobaPrenosa>& roba = paket.roba;
     if (blnStavke) {
         clsSir sir;
         if (!sir.NapuniListu(lngZirId)) return 0;
@@ -143,15 +230,12 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
         jmbg = DajTekstPolja(fl.rsJedno.value(s("Fl_JMBG"))).trimmed();
     }
 
-    const QDateTime sada = Sat::sada();
-    ZaglavljePrenosa z{.agnId = srv_lngAgnId,
+    paket.zaglavlje = {.agnId = srv_lngAgnId,
                        .plIdKomitenta = srv_lngPlIdKomitenta,
                        .pjIdKomitenta = srv_lngPjIdKomitenta,
                        .dokId = dokId,
                        .plId = kupac,
                        .nplId = zir.lngNplId,
-                       .datum = QDateTime(sada.date(), QTime(0, 0)),
-                       .vreme = sada,
                        .dokRedBr = zir.lngRedBr,
                        .dokBrDok = zir.strBrdok,
                        .dokDatum = zir.datDatum,
@@ -159,56 +243,8 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
                        .dokDatumValute = zir.datValuta,
                        .napomena = zir.strNapomena.left(100),
                        .imaPorez = zir.blnImaPorez};
-    auto j = std::make_shared<JedinicaRacuna>();
-    bool zaglavlje = false;
-    try {
-        Transakcija lokalna;
-        j->t.emplace(modBaza::cnPrenos());
-        j->zprnId = upisiZaglavlje(z);
-        zaglavlje = true;
-        for (VrednostPrenosa& v : stavke) {
-            v.zprnId = j->zprnId;
-            upisiStavku(v);
-        }
-        for (PrihodRashodPrenosa& p : linije) {
-            p.zprnId = j->zprnId;
-            upisiPrihodRashod(p);
-        }
-        for (RobaPrenosa& r : roba) {
-            r.zprnId = j->zprnId;
-            upisiRobu(r);
-        }
-        if (jmbg) upisiDodatniPodatak({.zprnId = j->zprnId, .polje = s("JMBG"), .vrednost = *jmbg});
-        // The mark: the ledger flag, although the books are kept by the receiver.
-        dba().RunSPReturnInt(
-            s("s_Dokument_Fin_Zastavica_Postavi"),
-            {parametri::tekst(s("@DokOznaka"), 5, kod), parametri::ceo(s("@Id"), lngZirId),
-             parametri::logicki(s("@Vrednost"), true),
-             parametri::logicki(s("@ZakljucajNumeraciju"), false)});
-        const QSqlDatabase baza = modBaza::cnBaza();
-        Transakcija::predPotvrdom(baza, [j] {
-            j->t->Potvrdi();
-            j->potvrdjena = true;
-        });
-        Transakcija::posleOdbacivanja(baza, [j] {
-            if (!j->potvrdjena) {
-                j->t.reset();
-                return;
-            }
-            try {
-                Sql::izvrsi(modBaza::cnPrenos(), s("DELETE FROM Zag_Prenos WHERE Zprn_Id = :z"),
-                            {{s("z"), j->zprnId}});
-            } catch (const std::exception&) {
-            }
-        });
-        lokalna.Potvrdi();
-        return j->zprnId;
-    } catch (const std::exception& e) {
-        j->t.reset();
-        modOpsti::PrijaviGresku(e, kIzvorRacuna, zaglavlje ? s("PosaljiIzlazniRacun") : s("Dodaj"));
-        if (!zaglavlje) modOpsti::PrikaziGresku(kNaslovRacuna, s("Neuspesno formiranje naloga!"));
-        return 0;
-    }
+    if (jmbg) paket.dodatni.push_back({.polje = s("JMBG"), .vrednost = *jmbg});
+    return posaljiPaket(paket);
 }
 
 void clsPrenos::PosaljiIzlazneRacuneZaPeriod(const QDateTime& dtOd, const QDateTime& dtDo) {
@@ -219,12 +255,6 @@ void clsPrenos::PosaljiIzlazneRacuneZaPeriod(const QDateTime& dtOd, const QDateT
     std::vector<int> idovi;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) idovi.push_back(rs.value(s("Zir_Id")).toInt());
     for (const int id : idovi) PosaljiIzlazniRacun(id, false);
-}
-
-void clsPrenos::registrujPisce() {
-    postaviPisca(s("IR"), [](clsPrenos& p, const VrstaZaPrenos&, int id, bool stavke) {
-        return p.PosaljiIzlazniRacun(id, stavke);
-    });
 }
 
 }  // namespace zorel

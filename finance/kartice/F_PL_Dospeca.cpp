@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <memory>
 #include "data/Tekst.h"
+#include "ui/forma/SelekcijaOtvaranja.h"
 
 namespace zorel {
 namespace {
@@ -314,8 +315,7 @@ void F_PL_Dospeca::Partner() {
 }
 
 void F_PL_Dospeca::keyPressEvent(QKeyEvent* e) {
-    if (!StampaKartice::TasterKartice(opis().ime, e, [this] { Selekcija(); }))
-        Registar::keyPressEvent(e);
+    if (!KljucEkranaLagera(opis().ime, e, [this] { Selekcija(); })) Registar::keyPressEvent(e);
 }
 
 }  // namespace zorel

@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include "data/Tekst.h"
+#include "ui/forma/SelekcijaOtvaranja.h"
 
 namespace zorel {
 namespace {
@@ -236,8 +237,7 @@ void F_PL_IOS::UExcel() {
 }
 
 void F_PL_IOS::keyPressEvent(QKeyEvent* e) {
-    if (!StampaKartice::TasterKartice(opis().ime, e, [this] { Selekcija(); }))
-        Registar::keyPressEvent(e);
+    if (!KljucEkranaLagera(opis().ime, e, [this] { Selekcija(); })) Registar::keyPressEvent(e);
 }
 
 }  // namespace zorel

@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <memory>
 #include "data/Tekst.h"
+#include "ui/forma/SelekcijaOtvaranja.h"
 
 namespace zorel {
 namespace {
@@ -231,8 +232,7 @@ void F_PL_Kartica::UExcel() {
 }
 
 void F_PL_Kartica::keyPressEvent(QKeyEvent* e) {
-    if (!StampaKartice::TasterKartice(opis().ime, e, [this] { Selekcija(); }))
-        Registar::keyPressEvent(e);
+    if (!KljucEkranaLagera(opis().ime, e, [this] { Selekcija(); })) Registar::keyPressEvent(e);
 }
 
 }  // namespace zorel

@@ -1,9 +1,6 @@
 #include "finance/kartice/StampaKartice.h"
 
 #include "data/modFont.h"
-#include "ui/Aplikacija.h"
-
-#include <QKeyEvent>
 
 namespace zorel::StampaKartice {
 
@@ -49,21 +46,5 @@ void BrojStrane(Izvestaj& r, int desno) {
 }
 
 QString uYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t)); }
-
-bool TasterKartice(const QString& forma, QKeyEvent* e, const std::function<void()>& selekcija) {
-    switch (e->key()) {
-        case Qt::Key_F5:
-        case Qt::Key_F6:
-        case Qt::Key_F7:
-            break;
-        case Qt::Key_F10:
-            RadnjaKorisnika(forma, QStringLiteral("Selekcija"), selekcija);
-            break;
-        default:
-            return false;
-    }
-    e->accept();
-    return true;
-}
 
 }  // namespace zorel::StampaKartice

@@ -1,13 +1,10 @@
 // What the partner card's and the open-items statement's layouts share: a row of column titles
 // over a row of fields, the firm at the top of the first page, the page number at the foot, and
-// texts taken from the database in the layouts' 7-bit code; and the keys of both screens.
+// texts taken from the database in the layouts' 7-bit code.
 #pragma once
 #include "ui/report/Izvestaj.h"
 
-#include <functional>
 #include <span>
-
-class QKeyEvent;
 
 namespace zorel::StampaKartice {
 
@@ -32,9 +29,5 @@ void BrojStrane(report::Izvestaj& r, int desno);
 
 // A database text as the layouts print it.
 QString uYu(const QString& t);
-
-// The card screens' keys: F5 to F7 do nothing, F10 runs the selection as the user's action on
-// the form. True when the key was taken.
-bool TasterKartice(const QString& forma, QKeyEvent* e, const std::function<void()>& selekcija);
 
 }  // namespace zorel::StampaKartice

@@ -236,8 +236,11 @@ QString izvorKPO(const IzvoriTK::Opcije& o) {
 
 }  // namespace
 
+void registrujSlanje();
+
 void Registruj() {
     Shema::registruj({s("retail.pazari"), 92, s(":/retail/pazari/schema.sql"), {}});
+    registrujSlanje();
     PazarMaloprodaje::postavi([](const QDate& dan) { clsPazar().NapraviPazar(dan); });
     // The consignment lists' payments of takings from bank statements.
     IzvoriKomisiona::registruj(

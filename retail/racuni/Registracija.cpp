@@ -196,9 +196,11 @@ dokument::Opis deklaracijaMLP() {
 }  // namespace
 
 void registrujPrometMaloprodaje();
+void registrujSlanje();
 
 void Registruj() {
     Shema::registruj({s("retail.racuni"), 90, s(":/retail/racuni/schema.sql"), {}});
+    registrujSlanje();
     registrujProcedure();
     registrujProcedurePrometa();
     registrujPrometMaloprodaje();

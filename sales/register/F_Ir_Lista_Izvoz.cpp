@@ -86,15 +86,14 @@ void F_Ir_Lista::izveziJedan(const QString& naslov, const QStringList& prazna) {
 
 void F_Ir_Lista::IzvozAccess() {
     if (brojRedova() == 0 || tekuciRed() < 0) return;
-    QString fajl;
     try {
-        fajl = IzvozUAccess::IzveziIzlazniRacun(tekuciId());
+        IzvozUAccess::IzveziIzlazniRacun(tekuciId());
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, s("F_Ir_Lista"), s("IzvozAccess"));
         return;
     }
-    // Only a written file is done.
-    if (!fajl.isEmpty()) modOpsti::PrikaziPoruku(1, 1, s("Izlazni ra~un"), s("Gotovo."));
+    // Done also when the user kept the earlier file.
+    modOpsti::PrikaziPoruku(1, 1, s("Izlazni ra~un"), s("Gotovo."));
 }
 
 void F_Ir_Lista::UvozDbf() {

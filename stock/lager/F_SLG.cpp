@@ -555,22 +555,6 @@ void F_SLG::PravljenjeIspravke(bool prodajneCene) {
     Prvi();
 }
 
-bool KljucEkranaLagera(const QString& forma, QKeyEvent* e, const std::function<void()>& selekcija) {
-    switch (e->key()) {
-        case Qt::Key_F5:
-        case Qt::Key_F6:
-        case Qt::Key_F7:
-            break;
-        case Qt::Key_F10:
-            RadnjaKorisnika(forma, s("Selekcija"), selekcija);
-            break;
-        default:
-            return false;
-    }
-    e->accept();
-    return true;
-}
-
 bool PrvaSelekcija(QWidget* forma, bool& ucitan, const std::function<bool()>& selekcija) {
     if (ucitan || forma->isVisible()) return true;
     ucitan = true;

@@ -6,6 +6,7 @@
 #include "stock/lager/PregledLagera.h"
 #include "stock/pozicije/clsSLG.h"
 #include "ui/forma/Registar.h"
+#include "ui/forma/SelekcijaOtvaranja.h"
 
 #include <functional>
 
@@ -15,9 +16,6 @@ class QMenu;
 
 namespace zorel {
 
-// The keys of the stock screens before the frame's: F5 to F7 do nothing, F10 runs `selekcija`
-// as the user's action; true when the key was taken.
-bool KljucEkranaLagera(const QString& forma, QKeyEvent* e, const std::function<void()>& selekcija);
 // The first Show of a stock screen that opens with its selection: once, `selekcija` (true when
 // confirmed); a cancel sets blnOdustao and closes the screen. False when the screen closed.
 bool PrvaSelekcija(QWidget* forma, bool& ucitan, const std::function<bool()>& selekcija);

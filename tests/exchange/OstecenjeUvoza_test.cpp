@@ -452,7 +452,12 @@ void formatiRazmene(std::vector<Format>& f) {
          {},
          {},
          [](D&, const QString& put) {
-             return uvozAccess([&] { return clsUvoz().Access_UveziIzlazniRacun(put, 1); });
+             return uvozAccess([&] {
+                 // The buyer is not this firm: imported on the user's word.
+                 clsUvoz u;
+                 u.blnPotvrdjeno = true;
+                 return u.Access_UveziIzlazniRacun(put, 1);
+             });
          },
          ulazni,
          "SELECT COUNT(*) FROM Zu_Rac",

@@ -87,6 +87,13 @@ class UlazniRacunAccessDb : public test::LagerDb {
         EXPECT_GT(st.Dodaj(zir), 0);
         return clsIzvoz().Access_IzveziIzlazniRacun(zir);
     }
+    // The supplier's outgoing-invoice file read here; its buyer is not this firm, so on the
+    // user's word.
+    static int uveziIzlazni(const QString& fajl) {
+        clsUvoz u;
+        u.blnPotvrdjeno = true;
+        return u.Access_UveziIzlazniRacun(fajl, 0);
+    }
     // The counts of what an import writes.
     QString stanje() {
         QStringList l;
@@ -157,8 +164,11 @@ TEST_F(UlazniRacunAccessDb, FizickoLiceDobavljac) {
 }
 
 TEST_F(UlazniRacunAccessDb, IzlazniRacunDobavljaca) {
+    // The issuing firm is known here by its tax number.
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_PIB = '100' WHERE Pl_Id = (SELECT Pl_Id FROM "
+                        "Komitenti WHERE Kom_Id = 1)"));
     const QString fajl = izlazniFajl(8, "IR-8", QDate(2026, 6, 10), 4, 50, 10);
-    const int novi = clsUvoz().Access_UveziIzlazniRacun(fajl, 0);
+    const int novi = uveziIzlazni(fajl);
     ASSERT_GT(novi, 0);
     RecordSet r = Sql::upit(db(),
                             s("SELECT z.Pl_Id, z.Zur_Br_Dok, s.Sur_Kolicina, s.Sur_Nab_Cen, "
@@ -237,12 +247,13 @@ TEST_F(UlazniRacunAccessDb, UvezeniRacuniDobijajuSledeciBroj) {
            {{s("d"), QDate(2026, 3, 1).startOfDay()}});
     EXPECT_EQ(redBr(clsUvoz().Access_UveziUlazniRacun(fajl, 1)), 6);
 
-    // A supplier's outgoing invoice of last year, read twice.
+    // A supplier's outgoing invoice of last year, read twice: posted today, so this year's
+    // next ordinals.
     const QString izlazni = izlazniFajl(8, "IR-8", QDate(2025, 12, 20), 1, 10);
-    const int c = clsUvoz().Access_UveziIzlazniRacun(izlazni, 0);
-    const int d = clsUvoz().Access_UveziIzlazniRacun(izlazni, 0);
-    EXPECT_EQ(redBr(c), 3);
-    EXPECT_EQ(redBr(d), 4);
+    const int c = uveziIzlazni(izlazni);
+    const int d = uveziIzlazni(izlazni);
+    EXPECT_EQ(redBr(c), 7);
+    EXPECT_EQ(redBr(d), 8);
 }
 
 // A line with an infinite or negative quantity, a negative price or a discount over 100, and a
@@ -312,7 +323,7 @@ TEST_F(UlazniRacunAccessDb, LosBrojNistaNeUpisuje) {
     uFajlu(izlazni, s("UPDATE Si_Rac SET Sir_Kolicina = 9e999"));
     const QString posle = stanje();
     try {
-        clsUvoz().Access_UveziIzlazniRacun(izlazni, 0);
+        uveziIzlazni(izlazni);
         ADD_FAILURE() << "accepted";
     } catch (const Greska& e) {
         EXPECT_EQ(e.opis(), s("Red 1: neispravan broj u polju koli~ina: inf"));

@@ -1,7 +1,9 @@
 // Distributed processing as the program registers it at start-up: the class for the menu (a
-// new object for each call), the transfer tables and procedures in every database, and the
-// computer chooser the business unit's opening shows.
+// new object for each call), the transfer tables and procedures in every database, the
+// computer chooser the business unit's opening shows, and the receiving screen opened from both
+// receiving entries of the main window under its own process's rights.
 #include "core/Modalno.h"
+#include "core/firme/UslugeFirme.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
@@ -11,10 +13,19 @@
 #include "data/modFont.h"
 #include "exchange/prenos/VrsteZaPrenos.h"
 #include "exchange/prenos/clsPrenos.h"
+#include "stock/dokumenti/DokumentZaSlanje.h"
+#include "tests/program/MeniProcesi.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/support/ZameniKuku.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/Registar.h"
+#include "ui/glavni/frmGlavni.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
 
 #include <memory>
 
@@ -47,8 +58,15 @@ TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
     modMetod::PokreniMetod(s("clsPrenos"), s("PrenosOdKomitentaNaServer"), 0, 0);
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_FALSE(modBaza::cnPrenos().isOpen());
-    // The outgoing invoices' writer and every kind's listing procedure.
-    EXPECT_NE(prenos::pisac(s("IR")), nullptr);
+    // The writers by code (none for the kinds the stock writer is to send) and every kind's
+    // listing procedure.
+    for (const char* o : {"UR", "IR", "AUR", "AIR", "PIS", "PAZ", "I", "MPR"})
+        EXPECT_NE(prenos::pisac(s(o)), nullptr) << o;
+    EXPECT_EQ(prenos::pisac(s("PREN")), nullptr);
+    EXPECT_TRUE(KatalogProcedura::postoji(s("s_Zim_Rac_Preneto_Postavi")));
+    // The owners beside the sender give it their documents.
+    for (const char* o : {"PAZ", "I", "MPR"})
+        EXPECT_NE(dokumenti::citacZaSlanje(s(o)), nullptr) << o;
     // The receivers by code, none for a code only posted; both receiving members by name.
     for (const char* o : {"UR", "AUR", "IR", "AIR", "MENJ"})
         EXPECT_NE(prenos::prijemnik(s(o)), nullptr) << o;
@@ -138,6 +156,84 @@ TEST_F(ProgramPrenosDb, IzborZaPrenos) {
     EXPECT_TRUE(rsZ.value(s("Prenos")).toBool());
     EXPECT_EQ(prikazi, (QStringList{s("Izb_Za_Prenos| Izbor dokumenata za prenos|4"),
                                     s("Izb_Za_Prenos| Izbor dokumenata za prenos|3")}));
+}
+
+// The receiving screen: registered with a process of its own; both entries of the main window
+// open it under that process's rights (a clerk without the delete right deletes nothing), the
+// agency's for no unit, the unit's for the unit chosen; a cancelled unit chooser opens nothing.
+// Without a transfer server the id step fails and the screen shows an empty list.
+TEST_F(ProgramPrenosDb, PrijemIzGlavnogProzora) {
+    ASSERT_TRUE(modMetod::jeRegistrovana(s("F_Prenos_Lista")));
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("F_Prenos_Lista")));
+    const int proces = Sql::skalar(db(), s("SELECT Proc_Id FROM Procesi WHERE Proc_Sistemsko_Ime "
+                                           "= 'F_Prenos_Lista' AND Proc_Id_Roditelj = 0"))
+                           .toInt();
+    ASSERT_GT(proces, 0);
+    const auto id = [&](const char* sql) { return Sql::skalar(db(), s(sql)).toInt(); };
+    const int uloga =
+        id("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES ('09', 'Prijem') RETURNING Ulo_Id");
+    const int sluzbenik =
+        id("INSERT INTO Korisnici (Kor_Sifra, Kor_Prezime, Kor_Ime, Kor_Korisnicko_Ime, "
+           "Kor_Aktivan) VALUES ('PR', 'Prijem', 'P', 'prijem', -1) RETURNING Kor_Id");
+    Sql::izvrsi(db(), s("INSERT INTO Korisnici_Uloge (Kor_Id, Ulo_Id) VALUES (:k, :u)"),
+                {{s("k"), sluzbenik}, {s("u"), uloga}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Prava_Pristupa (Proc_Id, Ulo_Id, Oj_Id, Pp_Lista, Pp_Dodaj, "
+                  "Pp_Izmeni, Pp_Brisi, Pp_Vidi, Pp_Stampa) VALUES (:p, :u, 0, -1, -1, -1, 0, "
+                  "-1, -1)"),
+                {{s("p"), proces}, {s("u"), uloga}});
+    int dijaloga = 0;
+    test::OdbijajDijaloge(dijaloga);
+    test::TestRukovalac poruke;
+    sesija().strPrenos = s("AGENCIJA");
+    const int korisnik = sesija().lngKorId;
+    frmGlavni g;
+    g.Ucitaj();
+    g.show();
+    const auto ekran = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_Prenos_Lista") && w->isVisible())
+                return qobject_cast<Registar*>(w);
+        return static_cast<Registar*>(nullptr);
+    };
+    for (const int k : {korisnik, sluzbenik}) {
+        SCOPED_TRACE(k);
+        sesija().lngKorId = k;
+        poruke.poruke.clear();
+        g.findChild<QAction*>(s("mnuPrijemOdKomitenta"))->trigger();
+        Registar* r = ekran();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->property("lngPjId").toInt(), 0);
+        EXPECT_EQ(r->brojRedova(), 0);
+        EXPECT_FALSE(poruke.poruke.empty());  // the id step's connection message
+        EXPECT_EQ(r->prava().brisi, k == korisnik);
+        EXPECT_EQ(r->findChild<QAction*>(s("Brisi"))->isEnabled(), k == korisnik);
+        poruke.poruke.clear();
+        QTest::keyClick(r, Qt::Key_F7);  // an empty list: nothing to ask or delete either way
+        if (k == sluzbenik) {
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke[0].tekst, s("Nemate pravo na ovu opciju!"));
+        } else {
+            EXPECT_TRUE(poruke.poruke.empty());
+        }
+        r->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    sesija().lngKorId = korisnik;
+    UslugeFirme::Usluge u = UslugeFirme::trenutne();
+    int jedinica = 0;
+    u.izaberiPoslovnuJedinicu = [&](int) { return UslugeFirme::Izbor{jedinica, s("Prodavnica")}; };
+    const test::ZameniKuku usluge{&UslugeFirme::zameni, u};
+    g.findChild<QAction*>(s("mnuPrijemIzPJ"))->trigger();
+    EXPECT_EQ(ekran(), nullptr);
+    jedinica = 7;
+    g.findChild<QAction*>(s("mnuPrijemIzPJ"))->trigger();
+    Registar* r = ekran();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->property("lngPjId").toInt(), 7);
+    test::ZatvoriProzore();
+    Modalno::postaviRukovaoca({});
+    sesija().strPrenos.clear();
 }
 
 }  // namespace

@@ -48,6 +48,14 @@ Registar::Kuka& sume() {
     static Registar::Kuka k;
     return k;
 }
+Registar::KukaJednog& stampaJednog() {
+    static Registar::KukaJednog k;
+    return k;
+}
+Registar::KukaJednog& excelJednog() {
+    static Registar::KukaJednog k;
+    return k;
+}
 
 const QStringList& standardnaDugmad() {
     static const QStringList d{
@@ -137,6 +145,12 @@ std::optional<PravoKomande> pravoMenija(const QMenu* m, int dubina = 0) {
 Registar::Kuka Registar::postaviStampu(Kuka k) { return std::exchange(stampa(), std::move(k)); }
 Registar::Kuka Registar::postaviExcel(Kuka k) { return std::exchange(excel(), std::move(k)); }
 Registar::Kuka Registar::postaviSume(Kuka k) { return std::exchange(sume(), std::move(k)); }
+Registar::KukaJednog Registar::postaviStampuJednog(KukaJednog k) {
+    return std::exchange(stampaJednog(), std::move(k));
+}
+Registar::KukaJednog Registar::postaviExcelJednog(KukaJednog k) {
+    return std::exchange(excelJednog(), std::move(k));
+}
 
 Registar::Registar(Opis opis, QWidget* parent) : QWidget(parent), opis_(std::move(opis)) {
     setObjectName(opis_.ime);
@@ -196,7 +210,8 @@ void Registar::napravi() {
     modForm::PostaviLevo(zGrid_, kLevo);
     modForm::PostaviLevo(frmFilter_, kLevo);
     connect(zGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
-        Sortiraj(proxy_->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString());
+        if (opis_.sortZaglavlja)
+            Sortiraj(proxy_->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString());
     });
     connect(zGrid_->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { modForm::PoravnajFiltere(this, zGrid_); });
@@ -224,6 +239,26 @@ void Registar::napravi() {
         if (!opis_.celijeStavki.isEmpty()) poveziCelijeStavki();
         modForm::PostaviLevo(sGrid_, 100);
         modForm::PostaviVrh(sGrid_, 200);
+        if (!opis_.natpisStavki.isEmpty()) {
+            auto* natpis = new QLabel(modFont::ZaPrikaz(opis_.natpisStavki), frmStavke_);
+            natpis->setObjectName(QStringLiteral("lblStavke"));
+            natpis->move(modRs::uPiksele(100), 0);
+            frmStavke_->setWindowTitle(natpis->text());
+        }
+        if (opis_.sortStavki) {
+            sGrid_->horizontalHeader()->setSectionsClickable(true);
+            sGrid_->horizontalHeader()->setSortIndicatorShown(true);
+            connect(sGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
+                RecordSet& rs = modelStavki_->recordSet();
+                const QString polje = modelStavki_->imePolja(k);
+                if (polje.isEmpty() || !rs.IsOpen()) return;
+                const bool opadajuce = StavkeRegistra::prebaciSort(rs, polje);
+                modelStavki_->osvezi();
+                sGrid_->horizontalHeader()->setSortIndicator(
+                    k, opadajuce ? Qt::DescendingOrder : Qt::AscendingOrder);
+            });
+        }
+        if (opis_.stavkeSkrivene) frmStavke_->hide();
     }
 
     status_ = new QStatusBar(this);
@@ -273,7 +308,10 @@ void Registar::napraviFiltere() {
         e->setProperty("DataField", opis_.filteri[i]);
         modForm::PostaviVrh(e, 120);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, &Registar::Filtriraj);
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            kucano_ = true;
+            Filtriraj();
+        });
         e->show();
         filteri_.push_back(e);
     }
@@ -628,7 +666,10 @@ void Registar::PrikaziFilter(bool prikazi) {
     if (filteri_.empty()) return;
     frmFilter_->setVisible(prikazi);
     frmFilter_->setEnabled(prikazi);
-    if (!prikazi) sakriven_ = true;
+    if (!prikazi) {
+        sakriven_ = true;
+        kucano_ = false;
+    }
     rasporedi();
     Filtriraj();
     if (prikazi)
@@ -651,6 +692,23 @@ QLineEdit* Registar::txtFilter(int i) const {
 void Registar::Filtriraj() {
     // A hidden frame filters nothing; the boxes keep their texts for when it shows again.
     modRs::Filter f;
+    if (opis_.sviPrazni || opis_.zatvoren) {
+        // A list screen's rules: the boxes once typed into, else the closed frame's rule.
+        const auto pravilo = [&f](const std::optional<modRs::Uslov>& u) {
+            if (u) f.uslovi.push_back(*u);
+        };
+        if (filterPrikazan() && kucano_) {
+            f = modRs::NapraviFilter(this, &model_->recordSet());
+            if (f.prazan()) pravilo(opis_.sviPrazni);
+        } else if (sakriven_) {
+            pravilo(opis_.zatvoren);
+        }
+        if (model_->recordSet().IsOpen()) f.vezi(model_->recordSet());
+        proxy_->postavi(std::move(f));
+        if (tekuciRed() < 0 && brojRedova() > 0) PostaviRed(0);
+        osveziStatus();
+        return;
+    }
     const auto bezPraznog = [&] {
         if (opis_.bezPraznog.isEmpty()) return;
         modRs::Uslov u;
@@ -812,6 +870,42 @@ void Registar::Sume() {
     if (sume()) sume()(zaIzlaz());
 }
 
+namespace {
+// The row the cursor of `rs` stands on, as a set of its own.
+RecordSet jedanRed(const RecordSet& rs) {
+    RecordSet r = RecordSet::napravi(rs.definicije());
+    QVector<QVariant> red(rs.FieldCount());
+    for (int i = 0; i < red.size(); ++i) red[i] = rs.value(i);
+    r.dodajRed(std::move(red));
+    r.zavrsiUcitavanje();
+    r.MoveFirst();
+    return r;
+}
+}  // namespace
+
+std::optional<Registar::IzlazJednog> Registar::zaJedan(const QString& naslov) {
+    const int r = tekuciRed();
+    if (r < 0) return std::nullopt;
+    RecordSet& rs = model_->recordSet();
+    rs.setBookmark(model_->bookmark(proxy_->mapToSource(proxy_->index(r, 0)).row()));
+    return IzlazJednog{jedanRed(rs),
+                       modRs::Kolone(zGrid_),
+                       sGrid_ ? modRs::PrikazaniRedovi(sGrid_) : RecordSet(),
+                       sGrid_ ? modRs::Kolone(sGrid_) : modRs::KoloneGrida(),
+                       naslov,
+                       QString()};
+}
+
+void Registar::StampajJedan(const QString& naslov) {
+    if (!stampaJednog()) return;
+    if (const auto izlaz = zaJedan(naslov)) stampaJednog()(*izlaz);
+}
+
+void Registar::UExcelJedan(const QString& naslov) {
+    if (!excelJednog()) return;
+    if (const auto izlaz = zaJedan(naslov)) excelJednog()(*izlaz);
+}
+
 std::pair<QPushButton*, QPushButton*> Registar::napraviDugmadStavki(RadnjeStavki r) {
     QPushButton* dodaj = StavkeRegistra::dugme(frmStavke_, "cmdDodajStavku", "Dodaj");
     QPushButton* brisi = StavkeRegistra::dugme(frmStavke_, "cmdBrisiStavku", "Bri{i");
@@ -843,6 +937,8 @@ void Registar::keyPressEvent(QKeyEvent* e) {
         izvrsi(PravoKomande::Izmeni, QStringLiteral("DodajStavku"), komandeStavki_.dodajStavku);
         return e->accept();
     }
+    if (!opis_.tasteriKomandi && e->key() >= Qt::Key_F5 && e->key() <= Qt::Key_F8)
+        return e->accept();
     switch (e->key()) {
         case Qt::Key_F5:
             Komanda(QStringLiteral("Dodaj"));
@@ -941,9 +1037,25 @@ void Registar::zapamtiUdele() { udeli_ = modForm::UdeliKolona(zGrid_); }
 
 void Registar::rasporediKolone() {
     if (opis_.stalneKolone) return;
-    modForm::RasporediPoUdelima(zGrid_, udeli_);
+    modForm::RasporediPoUdelima(zGrid_, udeli_, opis_.osnovaZaglavlja);
     modRs::PrilagodiKolone(zGrid_);  // a share never cuts a caption or its data
+    if (opis_.marginaStavki <= 0 || !sGrid_ || frmStavke_->isHidden()) return;
+    // The list screens' items area: the grid as wide as the form less its margin, the frame
+    // below the header grid, the columns by their shares.
+    modForm::PostaviSirinu(frmStavke_, modForm::Sirina(this) - 230);
+    modForm::PostaviSirinu(sGrid_, modForm::Sirina(this) - opis_.marginaStavki);
+    if (udeliStavki_.size() != size_t(modelStavki_->columnCount()))
+        udeliStavki_ = modForm::UdeliKolona(sGrid_);
+    modForm::RasporediPoUdelima(sGrid_, udeliStavki_, opis_.osnovaStavki);
 }
+
+void Registar::PrikaziStavke(bool prikazi) {
+    if (!frmStavke_) return;
+    frmStavke_->setVisible(prikazi);
+    rasporedi();
+}
+
+bool Registar::stavkePrikazane() const { return frmStavke_ && !frmStavke_->isHidden(); }
 
 QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst, const char* komanda) {
     if (!komanda) return stavkaMenija(m, ime, tekst, std::function<void()>());

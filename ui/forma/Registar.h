@@ -86,6 +86,18 @@ class Registar : public QWidget {
             bool dugme = false;
         };
         QVector<CelijaStavke> celijeStavki;
+        // The rows kept by a list screen's rules (set either to use them): `sviPrazni` once a
+        // box was typed into and every box is empty again, `zatvoren` once the frame was closed;
+        // no value keeps every row. Showing the frame changes nothing until a box changes.
+        std::optional<modRs::Uslov> sviPrazni, zatvoren;
+        bool sortZaglavlja = true;    // a click on a heading of Z_Grid sorts it
+        bool sortStavki = false;      // ... of S_Grid sorts the items
+        bool tasteriKomandi = true;   // F5 to F8 reach add, change, delete and view
+        QString natpisStavki;         // the items frame's caption
+        bool stavkeSkrivene = false;  // the items frame starts hidden ("Stavke" shows it)
+        // The twips taken off each grid's width before the columns share it, and the items
+        // grid's width as the form's less `marginaStavki` (0: the standard layout's).
+        int osnovaZaglavlja = 650, osnovaStavki = 600, marginaStavki = 0;
     };
 
     // What printing, export and totals receive: the rows as shown, the grid's columns.
@@ -102,6 +114,19 @@ class Registar : public QWidget {
     static Kuka postaviStampu(Kuka k);
     static Kuka postaviExcel(Kuka k);
     static Kuka postaviSume(Kuka k);
+    // One header row with its items, for the single print and the single export: the row as a
+    // one-row set, the grids' columns as shown.
+    struct IzlazJednog {
+        RecordSet zaglavlje;
+        modRs::KoloneGrida koloneZaglavlja;
+        RecordSet stavke;
+        modRs::KoloneGrida koloneStavki;
+        QString naslov;
+        QString sume;
+    };
+    using KukaJednog = std::function<void(const IzlazJednog&)>;
+    static KukaJednog postaviStampuJednog(KukaJednog k);
+    static KukaJednog postaviExcelJednog(KukaJednog k);
 
     explicit Registar(Opis opis, QWidget* parent = nullptr);
     ~Registar() override;
@@ -133,6 +158,9 @@ class Registar : public QWidget {
     void PostaviRed(int red);
     bool filterPrikazan() const;
     void PrikaziFilter(bool prikazi);
+    // The items frame shown or hidden, the form laid out again.
+    void PrikaziStavke(bool prikazi);
+    bool stavkePrikazane() const;
     void Sortiraj(const QString& polje);
     QLineEdit* txtFilter(int i) const;
     void Filtriraj();
@@ -192,6 +220,10 @@ class Registar : public QWidget {
     virtual void Stampaj();
     virtual void UExcel();
     virtual void Sume();
+    // The current header row with the items shown, printed or exported under `naslov`;
+    // nothing on an empty list.
+    void StampajJedan(const QString& naslov);
+    void UExcelJedan(const QString& naslov);
     // After the filter frame was hidden.
     virtual void FilterSakriven() {}
     // The items area filled again through Stavke(), with the user's column choice.
@@ -291,6 +323,7 @@ class Registar : public QWidget {
     std::pair<QPushButton*, QPushButton*> napraviDugmadStavki(RadnjeStavki r);
 
     IzlazListe zaIzlaz();
+    std::optional<IzlazJednog> zaJedan(const QString& naslov);
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -317,6 +350,7 @@ class Registar : public QWidget {
     bool ucitan_ = false;
     bool noveKolone_ = false;
     bool sakriven_ = false;  // the frame was hidden since the last load
+    bool kucano_ = false;    // a box changed since the frame was last hidden
     QToolBar* toolbar_ = nullptr;
     QFrame* frmFilter_ = nullptr;
     QTableView* zGrid_ = nullptr;
@@ -329,6 +363,7 @@ class Registar : public QWidget {
     class ListaProxy* proxy_ = nullptr;
     std::vector<QLineEdit*> filteri_;
     std::vector<double> udeli_;  // each visible column's share of the grid's width
+    std::vector<double> udeliStavki_;
     // The items grid's column choice, read at its first bind after each fill of the list.
     bool stavkeProcitane_ = false;
     bool stavkeZadrzane_ = false;

@@ -5,7 +5,13 @@
 
 #include <functional>
 
+class QKeyEvent;
+
 namespace zorel {
+
+// The keys of the screens that open on their selection, before the frame's: F5 to F7 do
+// nothing, F10 runs `selekcija` as the user's action; true when the key was taken.
+bool KljucEkranaLagera(const QString& forma, QKeyEvent* e, const std::function<void()>& selekcija);
 
 // `izabrano` records that the opening selection has run. False when the register closed.
 bool OtvoriPoSelekciji(Registar& r, bool& izabrano, const std::function<void()>& selekcija);

@@ -24,8 +24,8 @@ std::vector<double> UdeliKolona(const QTableView* grid) {
     return udeli;
 }
 
-void RasporediPoUdelima(QTableView* grid, const std::vector<double>& udeli) {
-    const int sirina = Sirina(grid) - 650;
+void RasporediPoUdelima(QTableView* grid, const std::vector<double>& udeli, int osnova) {
+    const int sirina = Sirina(grid) - osnova;
     const int n = grid->model() ? grid->model()->columnCount() : 0;
     if (sirina <= 0) return;
     const QSignalBlocker b(grid->horizontalHeader());

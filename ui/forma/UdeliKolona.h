@@ -10,7 +10,7 @@ namespace zorel::modForm {
 
 // Each visible column's share of the sum of the visible widths (0 for a hidden one).
 std::vector<double> UdeliKolona(const QTableView* grid);
-// Sets the visible columns with a share to that share of the grid's width less 650 twips.
-void RasporediPoUdelima(QTableView* grid, const std::vector<double>& udeli);
+// Sets the visible columns with a share to that share of the grid's width less `osnova` twips.
+void RasporediPoUdelima(QTableView* grid, const std::vector<double>& udeli, int osnova = 650);
 
 }  // namespace zorel::modForm

@@ -365,6 +365,9 @@ bool Filter::prolazi(const std::function<QVariant(int)>& vrednost) const {
         if (!v.isValid() || v.isNull()) return false;
         if (u.vrsta == Uslov::Vrsta::Neprazan) {
             if (v.toString().isEmpty()) return false;
+        } else if (u.vrsta == Uslov::Vrsta::Nenula) {
+            bool ok = false;
+            if (v.toDouble(&ok) == 0 || !ok) return false;
         } else if (u.vrsta == Uslov::Vrsta::Jednako) {
             bool ok = false;
             const double d = v.toDouble(&ok);

@@ -92,8 +92,9 @@ using formatiranje::Formatiraj;
 // looks for the text anywhere in the value, without letter case. The typed text is data only:
 // it is never parsed as an expression, so an apostrophe is looked for as it stands.
 struct Uslov {
-    // Nijedan: no row can pass (not a number); Neprazan: the value is there and not empty.
-    enum class Vrsta { Jednako, Sadrzi, Nijedan, Neprazan };
+    // Nijedan: no row can pass (not a number); Neprazan: the value is there and not empty;
+    // Nenula: the value is there and is a number other than 0.
+    enum class Vrsta { Jednako, Sadrzi, Nijedan, Neprazan, Nenula };
     QString polje;
     Vrsta vrsta = Vrsta::Sadrzi;
     qint64 broj = 0;

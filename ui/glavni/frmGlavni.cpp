@@ -395,13 +395,17 @@ void frmGlavni::napraviMeni() {
     mnuPrijemOdKomitenta =
         stavka(d, "mnuPrijemOdKomitenta",
                QStringLiteral("Prijem podataka od komitenta u knjigovodstvenu agenciju"),
-               forma("F_Prenos_Lista"));
+               [this] { prijemPrenosa(0); });
     mnuSlanjeIzPJ = stavka(d, "mnuSlanjeIzPJ",
                            QStringLiteral("Slanje podataka iz poslovne jedinice u centralu"),
                            prenos("PrenosOdPoslovneJediniceNaServerZaPrenos"));
-    mnuPrijemIzPJ = stavka(d, "mnuPrijemIzPJ",
-                           QStringLiteral("Prijem podataka iz poslovne jedinice u centralu"),
-                           [this] { prijemIzPoslovneJedinice(); });
+    mnuPrijemIzPJ = stavka(
+        d, "mnuPrijemIzPJ", QStringLiteral("Prijem podataka iz poslovne jedinice u centralu"),
+        [this] {
+            const QVariant plId = polje(clsKomitent::deljeni().rsJedno, QStringLiteral("Pl_Id"));
+            const UslugeFirme::Izbor pj = UslugeFirme::IzaberiPoslovnuJedinicu(plId.toInt());
+            if (pj.id != 0) prijemPrenosa(pj.id);
+        });
     mnuSifarnikNaPJ = stavka(d, "mnuSifarnikNaPJ",
                              QStringLiteral("Prenos sifarnika na udaljenu poslovnu jedinicu"),
                              prenos("PrenosSifarnikaNaPoslovnuJedinicu"));
@@ -747,11 +751,11 @@ void frmGlavni::promenaJezika() {
     Ponovo();
 }
 
-void frmGlavni::prijemIzPoslovneJedinice() {
-    const QVariant plId = polje(clsKomitent::deljeni().rsJedno, QStringLiteral("Pl_Id"));
-    const UslugeFirme::Izbor pj = UslugeFirme::IzaberiPoslovnuJedinicu(plId.toInt());
-    if (pj.id == 0) return;
+// The receiving screen of the agency (lngPjId 0) or of a unit, under its own process's rights
+// whichever process the tree started last.
+void frmGlavni::prijemPrenosa(int lngPjId) {
     const QString ime = QStringLiteral("F_Prenos_Lista");
+    const ZadrziVrednost<int> proces(sesija().lngProcId, procesi_->DajId(ime, 0));
     const bool biloOtvoreno = modMetod::OtvorenaForma(ime) != nullptr;
     QObject* f = modMetod::NapraviFormu(ime);
     auto* w = qobject_cast<QWidget*>(f);
@@ -760,7 +764,7 @@ void frmGlavni::prijemIzPoslovneJedinice() {
         modMetod::MeniNijeDefinisan();
         return;
     }
-    w->setProperty("lngPjId", pj.id);
+    w->setProperty("lngPjId", lngPjId);
     if (!biloOtvoreno) w->setAttribute(Qt::WA_DeleteOnClose);
     modMetod::Prikazi(w);
 }

@@ -88,7 +88,7 @@ class frmGlavni : public QMainWindow {
     void Istovari();
 
     void promenaJezika();
-    void prijemIzPoslovneJedinice();
+    void prijemPrenosa(int lngPjId);
     void povezivanjeNaServer();
     void uputstvo();
     void izlaz();

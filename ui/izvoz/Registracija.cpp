@@ -20,6 +20,10 @@ void PoveziIzvozRegistara() {
     Registar::postaviExcel([](const Registar::IzlazListe& l) {
         modExcel::IzveziListu(l.redovi, l.kolone, l.naslov, l.labele);
     });
+    Registar::postaviExcelJednog([](const Registar::IzlazJednog& j) {
+        modExcel::NapuniLabeleFiltera(j.zaglavlje, j.koloneZaglavlja, j.stavke, j.koloneStavki,
+                                      j.naslov);
+    });
 }
 
 }  // namespace zorel::ui::izvoz

@@ -33,6 +33,14 @@ void Registruj() {
         RecordSet redovi = l.redovi;
         modStampa::StampajListu(redovi, l.kolone, l.naslov, l.labele, l.sume);
     });
+    // The single print: the header row's columns with values above its items, in the viewer.
+    Registar::postaviStampuJednog([](const Registar::IzlazJednog& j) {
+        RecordSet stavke = j.stavke;
+        modStampa::NapuniLabeleFiltera(j.zaglavlje, stavke, j.koloneZaglavlja, j.koloneStavki,
+                                       j.naslov, j.sume, QString(), true, QString(),
+                                       QStringLiteral("x"), QStringLiteral("x"), false,
+                                       QStringLiteral("x"), 2, true, QStringLiteral("x"));
+    });
     zorel::report::registrujIzvestaj(
         {QStringLiteral("rptLista"), &rptLista::napravi, &primerListe});
     glavni::postaviPodnozjeFirme(&modStampa::PostaviPodnozjeFirme);

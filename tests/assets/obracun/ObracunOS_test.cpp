@@ -343,14 +343,16 @@ TEST_F(ObracunOSDb, ObracunSvihRedniBrojeviINastavak) {
     EXPECT_TRUE(linije(prazan).empty());
 }
 
-// The run over a firm reads the states of a shared start at once: each asset's line is the one
-// its own calculation gives (in its unit, a moved part, the activities, the earlier line).
+// The run over a firm reads the states of a shared start at once, or takes the state today where
+// nothing posted moved it since the start: each asset's line is the one its own calculation gives
+// (in its unit, a moved part, the activities, the earlier line, a part moved or taken out after
+// the start).
 TEST_F(ObracunOSDb, ObracunSvihKaoPojedinacni) {
     const int oj2 =
         id(S("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
              "VALUES (1, '02', 'Magacin') RETURNING Oj_Id"));
     std::vector<int> sredstva;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 21; ++i) {
         const int os = sredstvo({.kolicina = 1 + i % 4,
                                  .nabavna = 1000 + i * 33.33,
                                  .otpisana = i * 11.11,
@@ -361,13 +363,18 @@ TEST_F(ObracunOSDb, ObracunSvihKaoPojedinacni) {
         if (i % 3 == 0) aktivnost(os, rashodDela, danZ(2026, 8, 1), 1, false);
         if (i == 5) aktivnost(os, aktiviranje, danZ(2026, 3, 10), 0);
         if (i == 7) ranijaStavka(os, danZ(2026, 6, 30), 40);
+        if (i == 20) aktivnost(os, rashodDela, danZ(2026, 2, 1), 1);
     }
-    Sql::izvrsi(
-        db(),
-        S("INSERT INTO Promene_Lokacija_OS (Kom_Id, Os_Id, Oj_Id_Izvor, Oj_Id_Ponor, "
-          "Plos_Datum, Plos_Kolicina, Plos_Nabavna_Vrednost, Plos_Otpisana_Vrednost, "
-          "Plos_Proknjizeno) VALUES (1, :o, :i, :p, :d, 1, 333.33, 22.22, -1)"),
-        {{S("o"), sredstva[3]}, {S("i"), oj}, {S("p"), oj2}, {S("d"), dtZ(danZ(2025, 3, 1))}});
+    const auto premesti = [&](int os, int ponor, const QDate& dan) {
+        Sql::izvrsi(db(),
+                    S("INSERT INTO Promene_Lokacija_OS (Kom_Id, Os_Id, Oj_Id_Izvor, Oj_Id_Ponor, "
+                      "Plos_Datum, Plos_Kolicina, Plos_Nabavna_Vrednost, Plos_Otpisana_Vrednost, "
+                      "Plos_Proknjizeno) VALUES (1, :o, :i, :p, :d, 1, 333.33, 22.22, -1)"),
+                    {{S("o"), os}, {S("i"), oj}, {S("p"), ponor}, {S("d"), dtZ(dan)}});
+    };
+    premesti(sredstva[3], oj2, danZ(2025, 3, 1));
+    // Eight moved after the start share the state read on it.
+    for (size_t i = 12; i < 20; ++i) premesti(sredstva[i], i % 2 == 0 ? oj2 : oj, danZ(2026, 5, 1));
     const std::string poredjenje = [&] {
         clsZOOS_BUS z;
         const int svi = z.DodajObracun(zaglavlje(2, danZ(2026, 12, 31), 1), 0);

@@ -250,20 +250,25 @@ TEST_F(PeriferijaIRDb, CommandConditions) {
     }
 }
 
-// "U Access": "Gotovo." only after a file was written; not after the replacement was declined.
-TEST_F(PeriferijaIRDb, AccessDoneOnlyWhenWritten) {
+// "U Access": "Gotovo." after a file was written, and also after the replacement was declined
+// (the earlier file is kept).
+TEST_F(PeriferijaIRDb, AccessDoneAlsoWhenDeclined) {
     const QString staro = sesija().strAccessPath;
     sesija().strAccessPath = folder() + s("/");
     const int z = racun();
     auto f = otvori(z);
     f->IzvozAccess();
     EXPECT_EQ(poslednja(), s("Gotovo."));
-    EXPECT_TRUE(QFileInfo::exists(folder() + s("/Izlazni_Racun_1.mdb")));
+    const QString fajl = folder() + s("/Izlazni_Racun_1.mdb");
+    ASSERT_TRUE(QFileInfo::exists(fajl));
+    const QDateTime izmenjen = QFileInfo(fajl).lastModified();
     poruke.poruke.clear();
     poruke.odgovori = {modOpsti::IzlazNe};
     f->IzvozAccess();
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_NE(poslednja(), s("Gotovo."));
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Izlazni ra~un"));
+    EXPECT_EQ(poslednja(), s("Gotovo."));
+    EXPECT_EQ(QFileInfo(fajl).lastModified(), izmenjen);
     sesija().strAccessPath = staro;
 }
 

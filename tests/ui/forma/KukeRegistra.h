@@ -10,6 +10,8 @@ struct KukeRegistra {
     ZameniKuku<Registar::Kuka> stampa{&Registar::postaviStampu};
     ZameniKuku<Registar::Kuka> excel{&Registar::postaviExcel};
     ZameniKuku<Registar::Kuka> sume{&Registar::postaviSume};
+    ZameniKuku<Registar::KukaJednog> stampaJednog{&Registar::postaviStampuJednog};
+    ZameniKuku<Registar::KukaJednog> excelJednog{&Registar::postaviExcelJednog};
 };
 
 }  // namespace zorel::test

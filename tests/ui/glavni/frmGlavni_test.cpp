@@ -564,12 +564,12 @@ TEST_F(GlavniDb, PromenaJezika) {
 #include "frmGlavni_test.moc"
 
 // Every fixed entry is there: those whose forms come later say so once each, the repair of
-// advance links runs without a word, the firm register opens, and the unit receipt hands the
-// chosen unit to the receipt register.
+// advance links runs without a word, the firm register opens, and both receipts open the
+// receipt register, the unit's with the chosen unit.
 TEST_F(GlavniDb, StalniMeni) {
     sesija().strPrenos = QStringLiteral("AGENCIJA");
     auto g = otvori();
-    const char* const kasnije[] = {"mnuPrijemOdKomitenta", "mnuSifarnikNaPJ", "tlbPrihodiRashodi"};
+    const char* const kasnije[] = {"mnuSifarnikNaPJ", "tlbPrihodiRashodi"};
     for (const char* ime : kasnije) {
         SCOPED_TRACE(ime);
         poruke.poruke.clear();
@@ -633,16 +633,22 @@ TEST_F(GlavniDb, StalniMeni) {
                                            return f;
                                        },
                                        {QStringLiteral("Show")}}};
-        akcija(g.get(), "mnuPrijemIzPJ")->trigger();
+        // The agency's entry opens the receipt register for no unit, the unit's for the one
+        // chosen.
+        for (const auto& [meni, pj] :
+             {std::pair{"mnuPrijemOdKomitenta", 0}, std::pair{"mnuPrijemIzPJ", 7}}) {
+            SCOPED_TRACE(meni);
+            akcija(g.get(), meni)->trigger();
+            TestPrenos* prenos = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* t = qobject_cast<TestPrenos*>(w)) prenos = t;
+            ASSERT_NE(prenos, nullptr);
+            EXPECT_TRUE(prenos->isVisible());
+            EXPECT_EQ(prenos->lngPjId, pj);
+            delete prenos;
+        }
     }
     EXPECT_EQ(trazenoZa, 1);
-    TestPrenos* prenos = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<TestPrenos*>(w)) prenos = t;
-    ASSERT_NE(prenos, nullptr);
-    EXPECT_TRUE(prenos->isVisible());
-    EXPECT_EQ(prenos->lngPjId, 7);
-    delete prenos;
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

@@ -1,0 +1,29 @@
+// What a writer has read and mapped of one document before anything is written: the transfer
+// header with its rows, and how the local document is marked as sent.
+#pragma once
+#include "exchange/prenos/ZapisPrenosa.h"
+#include "exchange/prenos/clsPrenos.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace zorel {
+
+struct clsPrenos::PaketSlanja {
+    QString kod;                         // the code whose ledger flag marks the document
+    int id = 0;                          // the local document
+    prenos::ZaglavljePrenosa zaglavlje;  // the day and time of sending are set on writing
+    std::vector<prenos::VrednostPrenosa> stavke;
+    std::vector<prenos::PrihodRashodPrenosa> linije;
+    std::vector<prenos::RobaPrenosa> roba;
+    std::vector<prenos::DodatniPodatak> dodatni;
+    // The mark on the main connection; unset: the code's ledger flag set to 1.
+    std::function<void()> oznaci;
+    // Shown (title "Prenos") after a failure past the header; empty: none, and the result 0.
+    QString neuspeh;
+    QString izvor;               // the label of the failure's report
+    bool brojKakoJeste = false;  // the number sent untrimmed
+};
+
+}  // namespace zorel
