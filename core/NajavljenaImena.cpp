@@ -13,9 +13,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("Pre_Prodavci"),
         QStringLiteral("Pre_Struktura_Rashoda"),
         QStringLiteral("clsRadniNalogGradjevinski"),
-        // Methods of supplied classes.
-        QStringLiteral("clsPrenos.PrenosSifarnikaNaPoslovnuJedinicu"),
-        QStringLiteral("clsPrenos.PrenosSifarnikaUCentralu"),
     };
     return imena;
 }

@@ -203,12 +203,14 @@ VezaPrenosa::VezaPrenosa(const QString& konString)
     try {
         otvori(QLatin1String(kCnPrenos), konString, false);
     } catch (...) {
-        sesija().strKonekcijaZaPrenos = prethodniString_;
+        vrati();
         throw;
     }
 }
 
-VezaPrenosa::~VezaPrenosa() {
+VezaPrenosa::~VezaPrenosa() { vrati(); }
+
+void VezaPrenosa::vrati() {
     sesija().strKonekcijaZaPrenos = prethodniString_;
     zatvori(QLatin1String(kCnPrenos));
     if (prethodnaVeza_.isEmpty()) return;

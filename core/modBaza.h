@@ -39,7 +39,7 @@ QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos);
 // The move of records into a business unit's database: for as long as it lives, cnPrenos is
 // open on `konString` and strKonekcijaZaPrenos holds it, so every ...ZaPrenos call goes there.
 // Both are put back on every path, the transfer connection open before reopened. Greska when
-// the unit's database cannot be opened (the string is then back already).
+// the unit's database cannot be opened (the string and the earlier connection are then back).
 class VezaPrenosa {
   public:
     explicit VezaPrenosa(const QString& konString);
@@ -48,6 +48,7 @@ class VezaPrenosa {
     VezaPrenosa& operator=(const VezaPrenosa&) = delete;
 
   private:
+    void vrati();
     QString prethodniString_;
     QString prethodnaVeza_;
 };

@@ -27,6 +27,10 @@ void registrujMeni() {
                           {0, "", "Prenos podataka.", "F_Prenos_Lista", "Show", "F_Prenos_Lista",
                            false, false},
                       },
+                      Meni{
+                          {OpstiMaticniPodaci, "Distribuirana obrada", "Sinhronizacija akvizitera",
+                           "clsPrenos", "SinhronizacijaAkvizitera"},
+                      },
                   });
 }
 

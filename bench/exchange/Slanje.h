@@ -12,5 +12,7 @@ bool prijem(const Motor& m);
 QSqlDatabase otvoriBazePrijema(const Motor& m, const char* ime);
 // The receiving screen at size (bench_PrenosLista.cpp).
 bool prenosLista(const Motor& m);
+// Code lists into a unit and the sales agent's synchronisation at size (bench_Sifarnici.cpp).
+bool sifarniciISinhronizacija(const Motor& m);
 
 }  // namespace zorel::bench

@@ -212,5 +212,6 @@ int main(int argc, char** argv) {
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::slanje) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijem) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prenosLista) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemnica);
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemnica) +
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::sifarniciISinhronizacija);
 }

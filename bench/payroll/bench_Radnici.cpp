@@ -162,8 +162,8 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--radnika=", 10) == 0)
             gRadnika = std::max(1, std::atoi(argv[i] + 10));
         else if (std::strncmp(argv[i], "--samo=", 7) == 0)
-            gSamo = QString::fromLatin1(argv[i] +
-                                        7);  // one measure: "potvrde", "listici", "bilansi" or "od"
+            gSamo = QString::fromLatin1(
+                argv[i] + 7);  // one measure: "potvrde", "listici", "bilansi", "od" or "ppp"
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);  // SQLite (default) or PostgreSQL
         else if (!bench::opcijaPlata(argv[i]) && !bench::opcijaKredita(argv[i]) &&
@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
         if (gSamo == s("listici")) return bench::meriIzvozListica(m);
         if (gSamo == s("bilansi")) return bench::meriBilanse(m);
         if (gSamo == s("od")) return bench::meriODNovi(m);
+        if (gSamo == s("ppp")) return bench::meriPPP(m);
         QSqlDatabase db = bench::otvoriGlavnu(m, "radnici");
         napuni(db, gRadnika);
         benchmark::RunSpecifiedBenchmarks();

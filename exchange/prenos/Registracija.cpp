@@ -40,6 +40,13 @@ void postaviRazgovor() {
                  f.postavi(rsZ, blnStavke);
                  Modalno::PrikaziModalno(&f);
                  return f.blnUraditi;
+             },
+         .izborRacunaraSaId =
+             [] {
+                 const auto f = modMetod::PrikaziIzbor(s("F_Racunari_Izbor"));
+                 return f ? std::pair{f->property("Rac_Id").toInt(),
+                                      f->property("Rac_ConnectionString").toString()}
+                          : std::pair{0, QString()};
              }});
 }
 
@@ -47,9 +54,12 @@ void Registruj() {
     Shema::registruj({s("exchange.prenos"), 110, s(":/exchange/prenos/schema.sql"), {}});
     registrujProcedure();
     // A new object for every call.
-    modMetod::registruj(s("clsPrenos"), {[] { return new clsPrenos; },
-                                         {s("PrenosOdKomitentaNaServer"),
-                                          s("PrenosOdPoslovneJediniceNaServerZaPrenos")}});
+    modMetod::registruj(
+        s("clsPrenos"),
+        {[] { return new clsPrenos; },
+         {s("PrenosOdKomitentaNaServer"), s("PrenosOdPoslovneJediniceNaServerZaPrenos"),
+          s("PrenosSifarnikaNaPoslovnuJedinicu"), s("PrenosSifarnikaUCentralu"),
+          s("SinhronizacijaAkvizitera")}});
     modMetod::registruj(s("Izb_Za_Prenos"), {[] { return new Izb_Za_Prenos; }, {s("Show")}});
     clsPrenos::registrujPisce();
     clsPrenos::registrujPrijemnike();

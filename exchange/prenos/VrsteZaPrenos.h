@@ -10,7 +10,8 @@
 
 namespace zorel {
 class clsPrenos;
-}
+class RecordSet;
+}  // namespace zorel
 
 namespace zorel::prenos {
 
@@ -29,6 +30,8 @@ struct VrstaZaPrenos {
     bool robna;  // goods rows by the layout value ("BREM" / "SELVAR"), not by the business kind
 };
 
+// An empty list of the kinds offered: Red_Br, Dokument, Oznaka, Broj, Prenos, Stavke.
+RecordSet noviIzbor();
 // The kinds in list order.
 std::span<const VrstaZaPrenos> vrsteZaPrenos();
 // nullptr when no kind has the code.

@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zorel {
 
@@ -42,6 +43,8 @@ class clsPrenos : public QObject {
         // Izb_Za_Prenos on the kinds (rsZ, its Prenos and Stavke flipped in place), with or
         // without the Stavke column: true when the user confirmed.
         std::function<bool(RecordSet& rsZ, bool blnStavke)> izborZaPrenos;
+        // F_Racunari_Izbor: the chosen computer's Rac_Id (0 when none) and Rac_ConnectionString.
+        std::function<std::pair<int, QString>()> izborRacunaraSaId;
     };
     // Gives back the one it replaces.
     static Razgovor postaviRazgovor(Razgovor r);
@@ -69,6 +72,19 @@ class clsPrenos : public QObject {
     // unit's only for a unit.
     Q_INVOKABLE void PrenosOdKomitentaNaServer();
     Q_INVOKABLE void PrenosOdPoslovneJediniceNaServerZaPrenos();
+    // The code lists copied into a chosen computer's database: legal persons, natural persons
+    // and the firm's articles into a business unit's, legal and natural persons into head
+    // office's. Only what is missing there is added, by PIB, JMBG and code; rows without a key
+    // are left. The transfer connection and its string are put back afterwards, on every path.
+    Q_INVOKABLE void PrenosSifarnikaNaPoslovnuJedinicu();
+    Q_INVOKABLE void PrenosSifarnikaUCentralu();
+    // rsPrenos: the kinds offered with their counts on the main connection.
+    void NapuniListuZaPrenosSifarnikaUPoslovnuJedinicu();
+    void NapuniListuZaPrenosSifarnikaUCentralu();
+    void NapuniListuZaPrenosDokumenataUCentralu();
+    // The sales agent's database brought up to date from head office's (the three questions
+    // asked first), then its new orders sent there; always 0. A failed connection ends it.
+    Q_INVOKABLE int SinhronizacijaAkvizitera();
     // Asks the period and fills rsIzborZaPrenos (the kinds offered) and rsPrenos (their
     // documents by date); not confirmed: both stay as they were.
     void NapuniListuZaPrenos();
@@ -193,6 +209,20 @@ class clsPrenos : public QObject {
     int PrenesiMenjacnicu();
 
   private:
+    // The copiers and the synchronisation's steps; a copier raises Greska on a failure.
+    void prenosSifarnika(bool naJedinicu);
+    void PrenesiPravnaLicaNaServer();
+    void PrenesiFizickaLicaNaServer();
+    void PrenesiRobuNaServer();
+    void UskladiRobuNaServeru();
+    void PrenesiPoslovneJediniceNaServer();
+    void PreuzmiPravnaLicaIzCentrale();
+    void PreuzmiPoslovneJediniceIzCentrale();
+    void PreuzmiRobuIzCentrale();
+    void PreuzmiLagerIzCentrale();
+    void PosaljiPorudzbineUCentralu();
+    // The local articles the goods step found or made, by code, for the stock step.
+    QHash<QString, int> robaAkvizitera_;
     struct Kes;
     struct Prijem;
     struct PaketSlanja;

@@ -26,15 +26,6 @@ using modStandardneFunkcije::DajTekstPolja;
 
 const QString kNaslovSlanja = QStringLiteral("Prenos");
 
-RecordSet noviIzbor() {
-    return RecordSet::napravi({{s("Red_Br"), AdoTip::adInteger, 4},
-                               {s("Dokument"), AdoTip::adVarWChar, 150},
-                               {s("Oznaka"), AdoTip::adVarChar, 10},
-                               {s("Broj"), AdoTip::adInteger, 4},
-                               {s("Prenos"), AdoTip::adBoolean, 1},
-                               {s("Stavke"), AdoTip::adBoolean, 1}});
-}
-
 RecordSet noviPrenos() {
     return RecordSet::napravi({{s("Red_Br"), AdoTip::adInteger, 4},
                                {s("Dokument"), AdoTip::adVarWChar, 15},
@@ -61,6 +52,17 @@ int ceoFirme(const char* kolona) {
 }
 
 }  // namespace
+
+namespace prenos {
+RecordSet noviIzbor() {
+    return RecordSet::napravi({{s("Red_Br"), AdoTip::adInteger, 4},
+                               {s("Dokument"), AdoTip::adVarWChar, 150},
+                               {s("Oznaka"), AdoTip::adVarChar, 10},
+                               {s("Broj"), AdoTip::adInteger, 4},
+                               {s("Prenos"), AdoTip::adBoolean, 1},
+                               {s("Stavke"), AdoTip::adBoolean, 1}});
+}
+}  // namespace prenos
 
 // ---- Entries
 

@@ -66,26 +66,32 @@ struct ZbirPPP3 {
 };
 
 // Per item of the batches of the year that `uslov` keeps: the taxable amount by the rule of
-// IzracunajOporeziviIznos, tax and the two contributions at the type's rates; summed per person.
+// IzracunajOporeziviIznos (each item rounded), tax and the two contributions at the type's
+// rates; summed per person.
 std::unordered_map<int, ZbirPPP3> zbiroviPPP3(const PozivProcedure& p, const QString& uslov,
                                               const Sql::Vezivanja& v) {
     std::unordered_map<int, ZbirPPP3> zbirovi;
     QSqlQuery q(p.db());
     q.setForwardOnly(true);
+    // Equal items (person, amount and the type's rule) give equal figures: read once with their
+    // count.
+    const char* const kolone =
+        "i.Fl_Id, i.Ifl_Iznos, v.Vifl_Bruto_Koeficijent, v.Vifl_Procenat_Normiranja, "
+        "v.Vifl_Porez, v.Vifl_Doprinos, v.Vifl_Doprinos_Zdravstvo";
     Sql::izvrsiUpit(q,
-                    s("SELECT i.Fl_Id, i.Ifl_Iznos, v.Vifl_Bruto_Koeficijent, "
-                      "v.Vifl_Procenat_Normiranja, v.Vifl_Porez, v.Vifl_Doprinos, "
-                      "v.Vifl_Doprinos_Zdravstvo ") +
-                        QLatin1String(kIsplatePPP) + uslov,
+                    s("SELECT ") + QLatin1String(kolone) + s(", COUNT(*) ") +
+                        QLatin1String(kIsplatePPP) + uslov + s(" GROUP BY ") +
+                        QLatin1String(kolone),
                     v);
     while (q.next()) {
         ZbirPPP3& z = zbirovi[q.value(0).toInt()];
+        const double n = q.value(7).toDouble();
         const double t = clsIsplateFizickimLicima::OporeziviIznos(
             q.value(1).toDouble(), q.value(3).toDouble(), q.value(2).toDouble());
-        z.oporezivo += t;
-        z.porez += t * q.value(4).toDouble() / 100;
-        z.pio += t * q.value(5).toDouble() / 100;
-        z.zdravstvo += t * q.value(6).toDouble() / 100;
+        z.oporezivo += n * t;
+        z.porez += n * (t * q.value(4).toDouble() / 100);
+        z.pio += n * (t * q.value(5).toDouble() / 100);
+        z.zdravstvo += n * (t * q.value(6).toDouble() / 100);
     }
     return zbirovi;
 }

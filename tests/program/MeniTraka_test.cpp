@@ -151,9 +151,9 @@ TEST_F(MeniTrakaDb, SvakaStavkaOtvaraIliOdgovara) {
         EXPECT_TRUE(probane.contains(QLatin1String(ime))) << ime;
 }
 
-// The code lists' entry of a business unit names a transfer not built yet and says so, once;
-// the sending, for a firm that is no unit, does nothing.
-TEST_F(MeniTrakaDb, PrenosiPoslovneJediniceKazuDaNisuDefinisani) {
+// The code lists' entry of a business unit starts the copy into head office, which first asks
+// for head office's computer, once; the sending, for a firm that is no unit, does nothing.
+TEST_F(MeniTrakaDb, PrenosiPoslovneJedinice) {
     sesija().blnPoslovnaJedinica = true;
     frmGlavni g;
     g.Ucitaj();
@@ -169,7 +169,8 @@ TEST_F(MeniTrakaDb, PrenosiPoslovneJediniceKazuDaNisuDefinisani) {
             continue;
         }
         ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
+        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Odaberite ra~unar centrale!!!"));
+        EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Prenos podataka."));
     }
 }
 

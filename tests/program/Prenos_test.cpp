@@ -47,10 +47,13 @@ TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
     std::unique_ptr<QObject> b(modMetod::DajObjekat(s("clsPrenos")));
     ASSERT_NE(qobject_cast<clsPrenos*>(a.get()), nullptr);
     EXPECT_NE(a.get(), b.get());
-    // The two sending entries are declared; the client's does nothing outside "KOMITENT".
+    // The sending, code-list and synchronisation entries are declared; the client's does
+    // nothing outside "KOMITENT".
     test::TestRukovalac poruke;
     for (const char* ulaz :
-         {"PrenosOdKomitentaNaServer", "PrenosOdPoslovneJediniceNaServerZaPrenos"}) {
+         {"PrenosOdKomitentaNaServer", "PrenosOdPoslovneJediniceNaServerZaPrenos",
+          "PrenosSifarnikaNaPoslovnuJedinicu", "PrenosSifarnikaUCentralu",
+          "SinhronizacijaAkvizitera"}) {
         EXPECT_TRUE(modMetod::Ulazi(s("clsPrenos")).contains(s(ulaz))) << ulaz;
         EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("clsPrenos.") + s(ulaz))) << ulaz;
     }
@@ -115,6 +118,57 @@ TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
     EXPECT_TRUE(poruke.poruke.empty());
     modBaza::zatvori(QLatin1String(modBaza::kCnPrenos));
     sesija().strKonekcijaZaPrenos = staro;
+}
+
+// The code lists through the start-up's dialogs: the computer chooser gives its id and string,
+// the choice of kinds shows without its lines column, the legal persons reach the chosen
+// database and the transfer connection is as it was.
+TEST_F(ProgramPrenosDb, PrenosSifarnikaKrozIzbore) {
+    const QString centrala = s("Provider=SQLite;Data Source=") + folder() + s("/centrala.db");
+    modBaza::otvori(s("centrala"), centrala, true);
+    Sql::izvrsi(db(),
+                s("INSERT INTO Racunari (Pl_Id, Rac_NAZIV, Rac_ConnectionString) VALUES (1, "
+                  "'Centrala', :k)"),
+                {{s("k"), centrala}});
+    const int mesto = Sql::skalar(db(), s("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) "
+                                          "VALUES ('Novi Sad', '21000') RETURNING Mes_Id"))
+                          .toInt();
+    Sql::izvrsi(db(),
+                s("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Pl_PDV, Pl_Povezano_PL, Mes_Id) "
+                  "VALUES ('Alfa', '555', -1, 0, :m)"),
+                {{s("m"), mesto}});
+    QStringList prikazi;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        prikazi << f->objectName();
+        QMetaObject::invokeMethod(f, "Ucitaj");
+        if (f->objectName() == QLatin1String("Izb_Za_Prenos")) {
+            EXPECT_FALSE(f->property("blnStavke").toBool());
+            QMetaObject::invokeMethod(f, "cmdPrenos_Click");
+        } else {
+            QMetaObject::invokeMethod(f, "cmdOdaberi_Click");
+        }
+        return 1;
+    });
+    test::TestRukovalac poruke;
+    modMetod::PokreniMetod(s("clsPrenos"), s("PrenosSifarnikaUCentralu"), 0, 0);
+    Modalno::postaviRukovaoca({});
+    EXPECT_EQ(prikazi, (QStringList{s("F_Racunari_Izbor"), s("Izb_Za_Prenos")}));
+    QStringList tekstovi;
+    for (const auto& p : poruke.poruke) tekstovi << p.tekst;
+    EXPECT_EQ(tekstovi, (QStringList{s("Odaberite ra~unar centrale!!!"), s("Prenos izvr{en!!!")}));
+    EXPECT_EQ(Sql::skalar(modBaza::otvori(s("centrala"), centrala, false),
+                          s("SELECT count(*) FROM Pravna_Lica WHERE Pl_PIB = '555'"))
+                  .toInt(),
+              1);
+    EXPECT_FALSE(modBaza::cnPrenos().isOpen());
+    modBaza::zatvori(s("centrala"));
+    // The synchronisation's menu process sits with the other transfers.
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT count(*) FROM Procesi p JOIN Procesi r ON r.Proc_Id = "
+                                  "p.Proc_Id_Roditelj WHERE p.Proc_Naziv = 'Sinhronizacija "
+                                  "akvizitera' AND p.Proc_Metod = 'SinhronizacijaAkvizitera' AND "
+                                  "r.Proc_Naziv = 'Distribuirana obrada'"))
+                  .toInt(),
+              1);
 }
 
 // The start-up's choice of kinds: Izb_Za_Prenos, shown modally; a click flips "Prenos", "U redu"

@@ -476,6 +476,29 @@ TEST_F(PPPDb, ProcedureIBrojPrimalaca) {
     EXPECT_EQ(clsObracunPlata_DAL().DajBrojPrimalacaPPP(2024), 0);
 }
 
+// Part III rounds each item: three equal items and one of 3.333 × 99.99 in two batches give
+// 3 × 12,346 + 334 = 37,372 (their sum rounded once would be 37,370); an item of another year is
+// left out.
+TEST_F(PPPDb, DeoIIIPoStavkama) {
+    const int ana = osoba("Zec", "Ana", bg, "0101990710011");
+    const int tip = vrsta(1.25, 20, 10, 5, 20);
+    const int z1 = obracun(tip, test::danIsplate(2026, 2, 1));
+    const int z2 = obracun(tip, test::danIsplate(2026, 6, 1));
+    isplata(z1, tip, ana, 12345.67);
+    isplata(z1, tip, ana, 12345.67);
+    isplata(z2, tip, ana, 12345.67);
+    isplata(z2, tip, ana, 3.333 * 99.99);  // R0(416.58...) = 417, R0(333.6) = 334
+    isplata(obracun(tip, test::danIsplate(2025, 12, 1)), tip, ana, 1000);
+    clsObracunPlata_BUS o;
+    o.IzlistajPPP3(2026);
+    ASSERT_EQ(o.rsLista.RecordCount(), 1);
+    o.rsLista.MoveFirst();
+    EXPECT_EQ(o.rsLista.value(s("Oporezivi_Prihod")).toDouble(), 37372);
+    EXPECT_NEAR(o.rsLista.value(s("Porez")).toDouble(), 7474.4, 1e-9);
+    EXPECT_NEAR(o.rsLista.value(s("Doprinos_PIO")).toDouble(), 3737.2, 1e-9);
+    EXPECT_NEAR(o.rsLista.value(s("Doprinos_Zdravstvo")).toDouble(), 1868.6, 1e-9);
+}
+
 TEST_F(PPPDb, ZaglavljeVlasnik) {
     Sql::izvrsi(db(), s("INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpr_NAZIV) VALUES (7, 'SZR')"));
     Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Vpr_Id = 7 WHERE Pl_Id = (SELECT Pl_Id FROM "

@@ -569,7 +569,7 @@ TEST_F(GlavniDb, PromenaJezika) {
 TEST_F(GlavniDb, StalniMeni) {
     sesija().strPrenos = QStringLiteral("AGENCIJA");
     auto g = otvori();
-    const char* const kasnije[] = {"mnuSifarnikNaPJ", "tlbPrihodiRashodi"};
+    const char* const kasnije[] = {"tlbPrihodiRashodi"};
     for (const char* ime : kasnije) {
         SCOPED_TRACE(ime);
         poruke.poruke.clear();
