@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace zorel {
 class clsStampaProba;
@@ -61,6 +62,11 @@ class clsStampa : public QObject {
     Q_INVOKABLE void StampaListica();
     void StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinosiPoslodavca,
                        bool& blnIzvozUHtml);
+    // From PocniSkupListica to ZavrsiSkupListica the slips of StampaListica read what they
+    // share (the run, the payer, the pay-slip folder) once, and the headers and element rows
+    // of the run's salaries in one read each; every slip is the one it is without the batch.
+    void PocniSkupListica(int lngOpId);
+    void ZavrsiSkupListica();
     // The MUN-K contribution report (rptMUN_K) of a batch's payments to employed (1) or other
     // (0) recipients, all municipalities, `strOps` in the title; nothing for an empty batch, the
     // single-person M-UN for one line. By period: an empty list still prints the form. The older
@@ -247,8 +253,10 @@ class clsStampa : public QObject {
                             bool blnPoDatumuKnjizenja, bool blnPuniIznosi);
     void StampajBilans(const bilansi::Obrazac& o);
 
-    RecordSet rsLista;     // ProdajaAkvizitera's result
-    RecordSet rsStavkeOD;  // the lines of the OD form
+    RecordSet rsLista;  // ProdajaAkvizitera's result
+    struct SkupListica;
+    std::shared_ptr<SkupListica> skup_;  // the open batch of slips
+    RecordSet rsStavkeOD;                // the lines of the OD form
 };
 
 }  // namespace zorel

@@ -67,6 +67,7 @@ void F_Plate_List::IzvozListicaUHTML() {
             QStringList neuspeli;
             bool prekinuto = false;
             clsStampa stampa;
+            stampa.PocniSkupListica(lngOpId);
             for (int r = 0; r < brojRedova(); ++r) {
                 PostaviRed(r);
                 const QString ime = okvirStampe::UYu(
@@ -93,6 +94,7 @@ void F_Plate_List::IzvozListicaUHTML() {
                                     QStringLiteral(": listi} nije izvezen");
                 }
             }
+            stampa.ZavrsiSkupListica();
             if (!prekinuto) Prvi();
 
             // The sending, also after "Odustajem": only the slips written above.

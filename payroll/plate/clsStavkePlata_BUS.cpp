@@ -72,6 +72,13 @@ int clsStavkePlata_BUS::Izlistaj(int lngPltId) {
     });
 }
 
+int clsStavkePlata_BUS::IzlistajObracuna(int lngOpId) {
+    return prijavi(kIzvorStavkeBus, "IzlistajObracuna", 0, [&] {
+        rsLista = clsStavkePlata_DAL().IzlistajObracuna(lngOpId);
+        return -1;
+    });
+}
+
 int clsStavkePlata_BUS::Vidi(int lngSpltId) {
     return prijavi(kIzvorStavkeBus, "Vidi", 0, [&] {
         rsJedno = clsStavkePlata_DAL().Vidi(lngSpltId);

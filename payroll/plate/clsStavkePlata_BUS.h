@@ -41,6 +41,9 @@ class clsStavkePlata_BUS {
 
     // -1; 0 after an error.
     int Izlistaj(int lngPltId);
+    // Every salary's rows of the run into rsLista, by salary, each salary's as Izlistaj orders
+    // them; -1, 0 after an error.
+    int IzlistajObracuna(int lngOpId);
     int Vidi(int lngSpltId);
     // The data class's result; 0 after an error.
     int Izmeni(int lngSpltId, double dblProcenat, double dblCasova, double dblBodova,

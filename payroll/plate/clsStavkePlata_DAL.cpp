@@ -54,6 +54,12 @@ RecordSet clsStavkePlata_DAL::Izlistaj(int lngPltId) {
     });
 }
 
+RecordSet clsStavkePlata_DAL::IzlistajObracuna(int lngOpId) {
+    return tiho(kIzvorStavkeDal, "IzlistajObracuna", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Stavke_Plata_Lista_Obracuna"), {ceo("@OpId", lngOpId)});
+    });
+}
+
 RecordSet clsStavkePlata_DAL::Vidi(int lngSpltId) {
     return tiho(kIzvorStavkeDal, "Vidi", RecordSet(), [&] {
         return dba_.RunSPReturnRS(s("s_Stavke_plata_Vidi"), {ceo("@SpltId", lngSpltId)});

@@ -23,6 +23,7 @@ class clsStavkePlata_DAL {
 
     // Silent.
     RecordSet Izlistaj(int lngPltId);
+    RecordSet IzlistajObracuna(int lngOpId);  // every salary's rows of a run, by salary
     RecordSet Vidi(int lngSpltId);
     // -1 when the procedure ran; 0 when it failed (reported).
     int Izmeni(int lngSpltId, double dblProcenat, double dblCasova, double dblBodova,

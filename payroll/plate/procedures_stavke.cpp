@@ -174,6 +174,13 @@ void registrujProcedureStavkiPlata() {
                                  "sp.Splt_Id"),
                            {{s("PltId"), p.pInt(lat("PltId"))}}));
     });
+    // Every salary's rows of a run: by salary, then as the list of one salary orders them.
+    KatalogProcedura::registruj(s("s_Stavke_Plata_Lista_Obracuna"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(koloneStavki() + lat(kElementiStavki) +
+                               s("WHERE sp.Plt_Id IN (SELECT Plt_Id FROM Plate WHERE Op_Id = "
+                                 ":OpId) ORDER BY sp.Plt_Id, Sort, sh.Sop_Pod_Red_Br, sp.Splt_Id"),
+                           {{s("OpId"), p.pInt(lat("OpId"))}}));
+    });
     KatalogProcedura::registruj(s("s_Stavke_Plata_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(koloneStavki() + s(", pl.Op_Id") + lat(kElementiStavki) +

@@ -23,8 +23,10 @@
 #include "ui/report/StranicaModel.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <array>
+#include <optional>
 
 namespace zorel {
 namespace {
@@ -60,6 +62,19 @@ bool obracun(clsObracunPlata_BUS& o, int opId) {
     if (!o.rsJedno.IsOpen() || o.rsJedno.RecordCount() == 0) okvirStampe::Neuspeh("Obra~un plata");
     o.rsJedno.MoveFirst();
     return true;
+}
+
+// The element rows from the current one on, while the salary stays `pltId` (0: to the end).
+std::vector<stampaPlata::StavkaListica> elementiListica(RecordSet& e, int redova, int pltId = 0) {
+    std::vector<stampaPlata::StavkaListica> ulaz;
+    ulaz.reserve(size_t(redova));
+    if (pltId == 0) e.MoveFirst();
+    for (; !e.Eof() && (pltId == 0 || int(Broj(e, "Plt_Id")) == pltId); e.MoveNext())
+        ulaz.push_back({int(Broj(e, "Sop_Red_Br")), vrednost(e, "Sop_Pod_Red_Br"),
+                        Tekst(e, "Sop_Element"), Tekst(e, "Sop_Naziv"),
+                        vrednost(e, "Splt_Procenat"), vrednost(e, "Splt_Casova"),
+                        vrednost(e, "Splt_Bodova"), vrednost(e, "Splt_Dinara")});
+    return ulaz;
 }
 
 QDateTime mesecObracuna(const RecordSet& op) {
@@ -142,6 +157,59 @@ void clsStampa::OdstampajListuPlata(int lngOpId, const RecordSet* rs, const QStr
     });
 }
 
+struct clsStampa::SkupListica {
+    // A salary of the batch: its row in plate.rsLista and its element rows.
+    struct Plata {
+        RecordSet::Bookmark red = 0;
+        std::vector<stampaPlata::StavkaListica> elementi;
+    };
+    int opIdPlata = 0;  // the run whose salaries are read at once
+    bool procitano = false;
+    clsPlata_BUS plate;
+    QHash<int, Plata> plata;
+    // A salary of the run with element rows; null otherwise, and when the batched reads
+    // failed (reported): the salary is then read alone.
+    const Plata* nadji(int pltId) {
+        if (!procitano) {
+            procitano = true;
+            ucitaj();
+        }
+        const auto it = plata.constFind(pltId);
+        return it == plata.cend() ? nullptr : &*it;
+    }
+    void ucitaj() {
+        clsStavkePlata_BUS stavke;
+        if (plate.Izlistaj(opIdPlata) == 0 || !plate.rsLista.IsOpen() ||
+            stavke.IzlistajObracuna(opIdPlata) == 0 || !stavke.rsLista.IsOpen())
+            return;
+        RecordSet& e = stavke.rsLista;
+        QHash<int, std::vector<stampaPlata::StavkaListica>> elementi;
+        for (e.MoveFirst(); !e.Eof();) {
+            const int id = int(Broj(e, "Plt_Id"));
+            elementi.insert(id, elementiListica(e, 0, id));
+        }
+        RecordSet& l = plate.rsLista;
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+            const int id = int(Broj(l, "Plt_Id"));
+            const auto it = elementi.find(id);
+            if (it != elementi.end()) plata.insert(id, {l.bookmark(), std::move(*it)});
+        }
+    }
+
+    int opId = 0;
+    std::unique_ptr<clsObracunPlata_BUS> obracun;  // the run of opId
+    std::optional<stampaPlata::Platilac> firma;
+    QString folder;  // null until read
+    bool folderPostoji = false;
+};
+
+void clsStampa::PocniSkupListica(int lngOpId) {
+    skup_ = std::make_shared<SkupListica>();
+    skup_->opIdPlata = lngOpId;
+}
+
+void clsStampa::ZavrsiSkupListica() { skup_.reset(); }
+
 void clsStampa::StampaSvihListica() {
     int id = 0;
     StampaSvihListica(id);
@@ -198,14 +266,24 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
         }
         if (lngPltId < 1) return;
         clsPlata_BUS plata;
-        if (plata.Vidi(lngPltId) == 0) return;
-        RecordSet& p = plata.rsJedno;
-        if (!p.IsOpen() || p.RecordCount() == 0) okvirStampe::Neuspeh("Plata");
-        p.MoveFirst();
-        clsStavkePlata_BUS stavke;
-        if (stavke.Izlistaj(lngPltId) == 0) return;
-        RecordSet& e = stavke.rsLista;
-        if (!e.IsOpen() || e.RecordCount() == 0) return;
+        RecordSet* zaglavlje = &plata.rsJedno;
+        std::vector<stampaPlata::StavkaListica> ulaz;
+        if (const SkupListica::Plata* iz = skup_ ? skup_->nadji(lngPltId) : nullptr) {
+            zaglavlje = &skup_->plate.rsLista;
+            zaglavlje->setBookmark(iz->red);
+            ulaz = iz->elementi;
+        } else {
+            if (plata.Vidi(lngPltId) == 0) return;
+            if (!zaglavlje->IsOpen() || zaglavlje->RecordCount() == 0)
+                okvirStampe::Neuspeh("Plata");
+            zaglavlje->MoveFirst();
+            clsStavkePlata_BUS stavke;
+            if (stavke.Izlistaj(lngPltId) == 0) return;
+            RecordSet& e = stavke.rsLista;
+            if (!e.IsOpen() || e.RecordCount() == 0) return;
+            ulaz = elementiListica(e, e.RecordCount());
+        }
+        RecordSet& p = *zaglavlje;
         const bool html = blnIzvozUHtml;
         // A text as the layout keeps it; in the HTML file in plain letters.
         const auto zaListic = [html](const QString& t) {
@@ -224,9 +302,16 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
                 s("Radnik ") + ime + s(" nema ispravan JMBG; listi} nije izvezen."));
             return;
         }
-        clsObracunPlata_BUS o;
-        if (!obracun(o, opId)) return;
-        const RecordSet& op = o.rsJedno;
+        std::unique_ptr<clsObracunPlata_BUS> procitan;
+        if (!skup_ || !skup_->obracun || skup_->opId != opId) {
+            procitan = std::make_unique<clsObracunPlata_BUS>();
+            if (!obracun(*procitan, opId)) return;
+            if (skup_) {
+                skup_->opId = opId;
+                skup_->obracun = std::move(procitan);
+            }
+        }
+        const RecordSet& op = (procitan ? procitan : skup_->obracun)->rsJedno;
         clsRadi radi;
         radi.Vidi(radId);
         RecordSet& rad = radi.rsJedno;
@@ -234,13 +319,6 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
         const bool bezPoreza =
             imaRad && modStandardneFunkcije::DajBrojPolja(rad.value(s("Rad_Bez_Poreza"))) != 0;
 
-        std::vector<stampaPlata::StavkaListica> ulaz;
-        ulaz.reserve(size_t(e.RecordCount()));
-        for (e.MoveFirst(); !e.Eof(); e.MoveNext())
-            ulaz.push_back({int(Broj(e, "Sop_Red_Br")), vrednost(e, "Sop_Pod_Red_Br"),
-                            Tekst(e, "Sop_Element"), Tekst(e, "Sop_Naziv"),
-                            vrednost(e, "Splt_Procenat"), vrednost(e, "Splt_Casova"),
-                            vrednost(e, "Splt_Bodova"), vrednost(e, "Splt_Dinara")});
         double casovi = 0;
         const std::vector<stampaPlata::StavkaListica> redovi = stampaPlata::RedoviListica(
             ulaz, blnDoprinosiPoslodavca, bezPoreza,
@@ -267,7 +345,8 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
         }
         linije.zavrsiUcitavanje();
 
-        const stampaPlata::Platilac firma = stampaPlata::UcitajPlatioca();
+        if (skup_ && !skup_->firma) skup_->firma = stampaPlata::UcitajPlatioca();
+        const stampaPlata::Platilac firma = skup_ ? *skup_->firma : stampaPlata::UcitajPlatioca();
         const stampaPlata::RacunZaPlatu racun = stampaPlata::RacunZaPlate(0, flId);
         const bool imaRacun = !racun.broj.isEmpty() || !racun.banka.isEmpty();
         const QString m = stampaPlata::MesecIGodina(mesecObracuna(op));
@@ -315,9 +394,13 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
                     obj->tekst = modFont::BezKvacica(obj->tekst);
         const std::shared_ptr<report::StranicaModel> model = r.slozi(linije);
         if (!html) return okvirStampe::Predaj(model, blnPreview);
-        const QString folder = FolderListica();
+        if (skup_ && skup_->folder.isNull()) skup_->folder = FolderListica();
+        const QString folder = skup_ ? skup_->folder : FolderListica();
         const QString fajl = QDir(folder).filePath(jmbg + s(".html"));
-        if (!QDir().mkpath(folder) || !report::IzveziHtml(*model, fajl, modFont::BezKvacica(ime)))
+        bool imaFolder = skup_ && skup_->folderPostoji;
+        if (!imaFolder) imaFolder = QDir().mkpath(folder);
+        if (skup_) skup_->folderPostoji = imaFolder;
+        if (!imaFolder || !report::IzveziHtml(*model, fajl, modFont::BezKvacica(ime)))
             okvirStampe::Neuspeh(qPrintable(s("Listi} nije upisan: ") + fajl));
     });
 }

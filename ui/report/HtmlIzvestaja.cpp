@@ -6,46 +6,104 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
 
 namespace zorel::report {
 namespace {
 
-// Twips as CSS pixels of a 96 dpi screen.
+// Twips as CSS pixels of a 96 dpi screen, to two decimals. twips * 20 / 3 hundredths is never
+// halfway between two, so whole numbers round it as the decimal conversion does.
+void dodajPiksele(QString& out, int twips) {
+    if (twips < 0) {
+        out += QString::number(twips / 15.0, 'f', 2);
+    } else {
+        const long long stotih = (20LL * twips + 1) / 3;
+        out += QString::number(stotih / 100);
+        const int ostatak = int(stotih % 100);
+        out += u'.';
+        out += QChar(u'0' + ostatak / 10);
+        out += QChar(u'0' + ostatak % 10);
+    }
+    out += QLatin1String("px");
+}
+
 QString uPikselima(int twips) {
-    return QString::number(twips / 15.0, 'f', 2) + QStringLiteral("px");
+    QString p;
+    dodajPiksele(p, twips);
+    return p;
 }
 
 QString boja(const QColor& c) { return c.name(QColor::HexRgb); }
 
-QString poravnanje(Poravnanje p) {
+QLatin1String poravnanje(Poravnanje p) {
     switch (p) {
         case Poravnanje::Desno:
-            return QStringLiteral("right");
+            return QLatin1String("right");
         case Poravnanje::Centar:
-            return QStringLiteral("center");
+            return QLatin1String("center");
         default:
-            return QStringLiteral("left");
+            return QLatin1String("left");
     }
 }
 
-QString htmlTeksta(const Stavka& s, const QString& t) {
-    const QString stil =
-        QStringLiteral(
-            "left:%1;top:%2;width:%3;height:%4;font-family:'%5';font-size:%6pt;"
-            "font-weight:%7;font-style:%8;color:%9;text-align:%10;white-space:%11")
-            .arg(uPikselima(s.mesto.left()), uPikselima(s.mesto.top()), uPikselima(s.mesto.width()),
-                 uPikselima(s.mesto.height()), Crtac::porodicaFonta(s.font.ime),
-                 QString::number(s.font.velicina),
-                 s.font.podebljan ? QStringLiteral("bold") : QStringLiteral("normal"),
-                 s.font.kurziv ? QStringLiteral("italic") : QStringLiteral("normal"), boja(s.boja),
-                 poravnanje(s.poravnanje),
-                 s.prelom ? QStringLiteral("pre-wrap") : QStringLiteral("pre"));
-    QString html = t.toHtmlEscaped();
-    html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"))
-        .replace(u'\r', QStringLiteral("<br>"))
-        .replace(u'\n', QStringLiteral("<br>"));
-    return QStringLiteral("<div class=\"t\" style=\"%1\">%2</div>\n").arg(stil, html);
+// The text escaped for HTML, every line break ("\r\n", "\r" or "\n") a "<br>".
+void dodajTekst(QString& out, const QString& t) {
+    const qsizetype n = t.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = t.at(i);
+        switch (c.unicode()) {
+            case u'<':
+                out += QLatin1String("&lt;");
+                break;
+            case u'>':
+                out += QLatin1String("&gt;");
+                break;
+            case u'&':
+                out += QLatin1String("&amp;");
+                break;
+            case u'"':
+                out += QLatin1String("&quot;");
+                break;
+            case u'\r':
+                if (i + 1 < n && t.at(i + 1) == u'\n') ++i;
+                out += QLatin1String("<br>");
+                break;
+            case u'\n':
+                out += QLatin1String("<br>");
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
+void dodajHtmlTeksta(QString& out, const Stavka& s, const QString& t) {
+    out += QLatin1String("<div class=\"t\" style=\"left:");
+    dodajPiksele(out, s.mesto.left());
+    out += QLatin1String(";top:");
+    dodajPiksele(out, s.mesto.top());
+    out += QLatin1String(";width:");
+    dodajPiksele(out, s.mesto.width());
+    out += QLatin1String(";height:");
+    dodajPiksele(out, s.mesto.height());
+    out += QLatin1String(";font-family:'");
+    out += Crtac::porodicaFonta(s.font.ime);
+    out += QLatin1String("';font-size:");
+    out += QString::number(s.font.velicina);
+    out += QLatin1String("pt;font-weight:");
+    out += s.font.podebljan ? QLatin1String("bold") : QLatin1String("normal");
+    out += QLatin1String(";font-style:");
+    out += s.font.kurziv ? QLatin1String("italic") : QLatin1String("normal");
+    out += QLatin1String(";color:");
+    out += boja(s.boja);
+    out += QLatin1String(";text-align:");
+    out += poravnanje(s.poravnanje);
+    out += QLatin1String(";white-space:");
+    out += s.prelom ? QLatin1String("pre-wrap") : QLatin1String("pre");
+    out += QLatin1String("\">");
+    dodajTekst(out, t);
+    out += QLatin1String("</div>\n");
 }
 
 QString htmlSlike(const Stavka& s) {
@@ -83,7 +141,7 @@ QString HtmlIzvestaja(StranicaModel& model, const QString& naslov) {
             switch (s.vrsta) {
                 case Stavka::Tekst: {
                     const QString t = model.tekst(s);
-                    if (!t.isEmpty()) out += htmlTeksta(s, t);
+                    if (!t.isEmpty()) dodajHtmlTeksta(out, s, t);
                     break;
                 }
                 case Stavka::Linija:
@@ -125,10 +183,21 @@ QString HtmlIzvestaja(StranicaModel& model, const QString& naslov) {
 }
 
 bool IzveziHtml(StranicaModel& model, const QString& putanja, const QString& naslov) {
-    QSaveFile f(putanja);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(HtmlIzvestaja(model, naslov).toUtf8());
-    return f.commit();
+    // Written beside the file under a name of its own and renamed over it: whole or not at all,
+    // without the wait for the disk of QSaveFile's commit (an export writes hundreds of files).
+    const QByteArray html = HtmlIzvestaja(model, naslov).toUtf8();
+    QTemporaryFile f(putanja + QStringLiteral(".XXXXXX.tmp"));
+    if (!f.open() || f.write(html) != html.size() || !f.flush()) return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                     QFileDevice::ReadOther);
+    f.close();
+    const QString privremeni = f.fileName();
+    if (std::rename(QFile::encodeName(privremeni).constData(),
+                    QFile::encodeName(putanja).constData()) != 0 &&
+        !(QFile::remove(putanja) && QFile::rename(privremeni, putanja)))
+        return false;  // the temporary file goes with f
+    f.setAutoRemove(false);
+    return true;
 }
 
 }  // namespace zorel::report

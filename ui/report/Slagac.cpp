@@ -171,11 +171,15 @@ void Slagac::promasaj(const QString& ime) {
 
 QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int brojSlagac,
                           bool beleziPromasaj) {
-    const QString kljuc = ime.toLower();
-    const auto it = izvori_.constFind(kljuc);
-    if (it == izvori_.cend()) {
-        if (beleziPromasaj) promasaj(ime);
-        return {};
+    // The name as the layout spells it first: the same few names are read on every row.
+    auto it = izvoriPoImenu_.constFind(ime);
+    if (it == izvoriPoImenu_.cend()) {
+        const auto n = izvori_.constFind(ime.toLower());
+        if (n == izvori_.cend()) {
+            if (beleziPromasaj) promasaj(ime);
+            return {};
+        }
+        it = izvoriPoImenu_.insert(ime, *n);
     }
     switch (it->vrsta) {
         case VrstaIzvora::Kolona:
@@ -185,7 +189,7 @@ QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj
             // reads the column of that name, or nothing, instead of itself.
             const std::pair<int, int> ovaj{it->indeks, red};
             if (std::find(uRacunu_.begin(), uRacunu_.end(), ovaj) != uRacunu_.end()) {
-                const auto k = kolone_.constFind(kljuc);
+                const auto k = kolone_.constFind(ime.toLower());
                 if (k != kolone_.cend()) return kolona(red, *k);
                 // Read directly, it stands for a column the data lacks; through another formula
                 // it is a cycle, which reads nothing by design.

@@ -86,9 +86,10 @@ class Slagac {
     bool poMestu_ = true;                      // rows read by their place in rs_
     std::vector<RecordSet::Bookmark> redovi_;  // otherwise the visible rows' bookmarks
     int tekuciBookmark_ = -1;
-    QHash<QString, IzvorVrednosti> izvori_;     // lower-case names
-    QHash<QString, int> kolone_;                // columns by lower-case name, formulas aside
-    QSet<QString> promaseni_;                   // missing names already recorded
+    QHash<QString, IzvorVrednosti> izvori_;         // lower-case names
+    QHash<QString, IzvorVrednosti> izvoriPoImenu_;  // the names found, as asked for
+    QHash<QString, int> kolone_;                    // columns by lower-case name, formulas aside
+    QSet<QString> promaseni_;                       // missing names already recorded
     std::vector<std::pair<int, int>> uRacunu_;  // (formula, row) being evaluated, against cycles
     std::vector<IzvorVrednosti> izvoriZbirova_;
     std::vector<char> zbirAktivan_;

@@ -68,6 +68,13 @@ class StampaPlataDb : public test::KreditiDb {
         const report::Stavka* st = m.stranica(0)->prva(s(ime));
         return st ? m.tekst(*st) : s("<nema>");
     }
+    void procenatPoreza(int plt, double procenat) {
+        Sql::izvrsi(db(),
+                    s("UPDATE Stavke_Plata SET Splt_Procenat = :x WHERE Plt_Id = :p AND Sop_Id "
+                      "IN (SELECT Sop_Id FROM Shema_Obracuna_Plata WHERE Sop_Element = "
+                      "'RADNIK_POREZ')"),
+                    {{s("x"), procenat}, {s("p"), plt}});
+    }
     int brojGresaka() const {
         int n = 0;
         for (const auto& p : poruke.poruke) n += !p.prikaz.isEmpty();
@@ -346,11 +353,7 @@ TEST_F(StampaPlataDb, ListicZaglavljeNalogIPorez) {
                 {{s("o"), op}});
     element(pltA, "RADNIK_POREZ", 1.0);
     element(pltA, "OSNOVICA_POREZ", 45678.91);
-    Sql::izvrsi(db(),
-                s("UPDATE Stavke_Plata SET Splt_Procenat = 10 WHERE Plt_Id = :p AND Sop_Id "
-                  "IN (SELECT Sop_Id FROM Shema_Obracuna_Plata WHERE Sop_Element = "
-                  "'RADNIK_POREZ')"),
-                {{s("p"), pltA}});
+    procenatPoreza(pltA, 10);
     const int banka = kreditor("Banka A");
     for (const char* tip : {"TORVIS", "", "TORVIS+"}) {
         SCOPED_TRACE(tip);
@@ -452,6 +455,61 @@ TEST_F(StampaPlataDb, ListicUHtml) {
         EXPECT_TRUE(poruke.poruke[0].tekst.contains(s("Peri} Ana")));
         EXPECT_TRUE(predato.empty());
     }
+}
+
+// The slips of a batch (the run's rows read once) are the files the one-slip path writes, byte
+// for byte: hours 3.333 at 99.99, a loan line, a tax-exempt employee's tax on the base, with and
+// without the employer's contributions; a batch of another run reads each salary alone.
+TEST_F(StampaPlataDb, SkupListicaKaoJedanListic) {
+    const int banka = kreditor("Banka A");
+    const int kr = kredit(flRadnika(radA), banka, 10000.0, 8765.43,
+                          grupni(banka, 1, QDate(2011, 1, 1), "Kredit za stan"));
+    rata(op, kr, 1500.5);
+    element(pltB, "PO_VREMENU", 99.99, 3.333);
+    element(pltB, "RADNIK_POREZ", 1.0);
+    element(pltB, "OSNOVICA_POREZ", 32109.87);
+    procenatPoreza(pltB, 10.5);
+    Sql::izvrsi(db(), s("UPDATE Radi SET Rad_Bez_Poreza = -1 WHERE Rad_Id = :r"), {{s("r"), radB}});
+    QTemporaryDir dir;
+    ZadrziVrednost<QString> program(sesija().strProgramPath, dir.path() + s("/Aplikacija"));
+    ZadrziVrednost<QString> ini(sesija().strIniFile, QString());
+    const QDir folder(clsStampa::FolderListica());
+    const auto procitaj = [&](const char* jmbg) {
+        QFile f(folder.filePath(s(jmbg) + s(".html")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const bool poslodavac : {false, true}) {
+        SCOPED_TRACE(poslodavac);
+        std::vector<QByteArray> jedan;
+        for (int plt : {pltA, pltB}) {
+            clsStampa st;
+            bool pregled = false, p = poslodavac, html = true;
+            st.StampaListica(plt, pregled, p, html);
+        }
+        jedan = {procitaj("0101990710011"), procitaj("0202985710022")};
+        ASSERT_FALSE(jedan[0].isEmpty());
+        ASSERT_FALSE(jedan[1].isEmpty());
+        EXPECT_TRUE(jedan[0].contains("   -   Kredit za stan, Saldo: 8765,43"));
+        EXPECT_TRUE(jedan[1].contains("3.371,54"));  // 32,109.87 x 10.5 %
+        EXPECT_TRUE(jedan[1].contains("99,99"));
+        EXPECT_TRUE(jedan[1].contains("3,33"));
+        for (const int opSkupa : {op, op + 1000}) {
+            SCOPED_TRACE(opSkupa);
+            for (const QString& f : folder.entryList(QDir::Files))
+                QFile::remove(folder.filePath(f));
+            clsStampa st;
+            st.PocniSkupListica(opSkupa);
+            for (int plt : {pltB, pltA}) {
+                bool pregled = false, p = poslodavac, html = true;
+                st.StampaListica(plt, pregled, p, html);
+            }
+            st.ZavrsiSkupListica();
+            EXPECT_EQ(procitaj("0101990710011"), jedan[0]);
+            EXPECT_EQ(procitaj("0202985710022"), jedan[1]);
+            EXPECT_EQ(folder.entryList(QDir::Files).size(), 2);  // nothing left beside them
+        }
+    }
+    EXPECT_EQ(brojGresaka(), 0);
 }
 
 // A salary of 0 asks the run and the employee; an employee without a salary in it is told.
