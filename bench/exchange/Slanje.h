@@ -7,6 +7,8 @@ namespace zorel::bench {
 bool slanje(const Motor& m);
 // Receiving at the agency at size (bench_Prijem.cpp).
 bool prijem(const Motor& m);
+// Retail invoices received at size (bench_PrijemMaloprodaje.cpp).
+bool prijemMaloprodaje(const Motor& m);
 // A fresh main database `ime` and transfer database `ime`_prenos, firm 1 and user 1: the
 // transfer connection.
 QSqlDatabase otvoriBazePrijema(const Motor& m, const char* ime);

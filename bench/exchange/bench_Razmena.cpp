@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
     return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::uvoz) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::slanje) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijem) +
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemMaloprodaje) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prenosLista) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemnica) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::sifarniciISinhronizacija);

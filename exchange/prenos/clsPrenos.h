@@ -90,7 +90,8 @@ class clsPrenos : public QObject {
     void NapuniListuZaPrenos();
     // The writers of this class, registered under their codes.
     static void registrujPisce();
-    // The receivers of this class ("UR", "AUR", "IR", "AIR", "MENJ"), registered by code.
+    // The receivers of this class ("UR", "AUR", "IR", "AIR", "MENJ", "PIS", "PAZ", "I", "MPR"),
+    // registered by code.
     static void registrujPrijemnike();
 
     // The id steps: true when this side's ids are set.
@@ -207,6 +208,10 @@ class clsPrenos : public QObject {
     int PrenesiIzlazniRacun();
     int PrenesiAvansniIzlazniRacun();
     int PrenesiMenjacnicu();
+    int PrenesiPismo();
+    int PrenesiPazar();
+    int PrenesiIzvod();
+    int PrenesiMaloprodajniRacun();
 
   private:
     // The copiers and the synchronisation's steps; a copier raises Greska on a failure.
@@ -260,8 +265,12 @@ class clsPrenos : public QObject {
     // The local transaction of one receiver: `pisi` writes the document (its id, raising Greska
     // on any failure) and the mark goes with the commit; -1 after the failure message.
     int uJediniciPrijema(const std::function<int()>& pisi);
-    // A receiver's message, shown once its transaction ended (at once outside a taking-in).
-    void porukaPrijema(const QString& tekst);
+    // A receiver's message, shown once its transaction ended (at once outside a taking-in);
+    // title "Prenos" unless given.
+    void porukaPrijema(const QString& tekst, const QString& naslov = {});
+    // A receiver's refusal after its message: its transaction is rolled back, then "Greska
+    // prilikom prenosa!!!" and -1, without a report.
+    struct PrijemOdbijen {};
     // The local stock location of the first value with a Zlg_Id (created when missing), 0 when
     // none.
     int lagerIzVrednosti();
@@ -281,6 +290,10 @@ class clsPrenos : public QObject {
     // of the unit in progress (kept only once it committed).
     QHash<int, int> partneriPrijema_, tipoviPrijema_, noviPartneri_, noviTipovi_;
     void zavrsiJedinicu(bool potvrdjena);
+    // The local articles (id, tax rate) by code and stock locations by ordinal a run found: the
+    // receivers make none.
+    QHash<QString, std::pair<int, int>> artikliPrijema_;
+    QHash<int, int> lageriPrijema_;
     // The local cost type: -1 for none; a failed look-up fails the taking-in.
     int tipPrijema(int turIdPrenos);
     static const Razgovor& razgovor();

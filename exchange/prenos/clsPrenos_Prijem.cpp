@@ -8,6 +8,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
+#include "data/OdlozenePoruke.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
@@ -40,6 +41,7 @@ struct clsPrenos::Prijem {
     struct Poruka {
         bool greska;
         QString tekst;
+        QString naslov;
     };
     std::vector<Poruka> poruke;
 };
@@ -100,6 +102,10 @@ void clsPrenos::registrujPrijemnike() {
     postaviPrijemnika(s("IR"), [](clsPrenos& p) { return p.PrenesiIzlazniRacun(); });
     postaviPrijemnika(s("AIR"), [](clsPrenos& p) { return p.PrenesiAvansniIzlazniRacun(); });
     postaviPrijemnika(s("MENJ"), [](clsPrenos& p) { return p.PrenesiMenjacnicu(); });
+    postaviPrijemnika(s("PIS"), [](clsPrenos& p) { return p.PrenesiPismo(); });
+    postaviPrijemnika(s("PAZ"), [](clsPrenos& p) { return p.PrenesiPazar(); });
+    postaviPrijemnika(s("I"), [](clsPrenos& p) { return p.PrenesiIzvod(); });
+    postaviPrijemnika(s("MPR"), [](clsPrenos& p) { return p.PrenesiMaloprodajniRacun(); });
 }
 
 bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
@@ -118,6 +124,8 @@ bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
     int rezultat = 0;
     bool greska = false, potvrdjena = false;
     try {
+        // What the owners' classes show while the unit is open comes after it ended.
+        Poruke::OdlozenePoruke drzane;
         const QSqlDatabase baza = modBaza::cnBaza();
         Transakcija t(baza);
         rezultat = (*prijemnik)(*this);
@@ -145,9 +153,13 @@ bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
             potvrdjena = true;
         } else {
             t.Odbaci();
+            greska = rezultat < 0;
         }
     } catch (const OznacenPrijema&) {
         rezultat = 0;
+    } catch (const PrijemOdbijen&) {
+        rezultat = -1;
+        greska = true;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorPrijema, s("PrenosDokumentaUAgenciju"));
         rezultat = -1;
@@ -155,18 +167,20 @@ bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
     }
     prijem_ = nullptr;
     zavrsiJedinicu(potvrdjena);
-    for (const Prijem::Poruka& p : prijem.poruke)
-        p.greska ? modOpsti::PrikaziGresku(kNaslovPrijema, p.tekst)
-                 : modOpsti::PrikaziObavestenje(p.tekst, kNaslovPrijema);
+    for (const Prijem::Poruka& p : prijem.poruke) {
+        const QString naslov = p.naslov.isEmpty() ? kNaslovPrijema : p.naslov;
+        p.greska ? modOpsti::PrikaziGresku(naslov, p.tekst)
+                 : modOpsti::PrikaziObavestenje(p.tekst, naslov);
+    }
     if (greska) modOpsti::PrikaziGresku(kNaslovPrijema, kGreskaPrenosa);
     return rezultat > 0;
 }
 
-void clsPrenos::porukaPrijema(const QString& tekst) {
+void clsPrenos::porukaPrijema(const QString& tekst, const QString& naslov) {
     if (prijem_)
-        prijem_->poruke.push_back({true, tekst});
+        prijem_->poruke.push_back({true, tekst, naslov});
     else
-        modOpsti::PrikaziGresku(kNaslovPrijema, tekst);
+        modOpsti::PrikaziGresku(naslov.isEmpty() ? kNaslovPrijema : naslov, tekst);
 }
 
 int clsPrenos::PrenesiMenjacnicu() { return 0; }

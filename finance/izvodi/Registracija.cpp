@@ -61,11 +61,13 @@ PrenosPocetnogStanja::Izvod izvodPocetnogStanja() {
 }  // namespace
 
 void registrujSlanje();
+void registrujPrijem();
 
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("finance.izvodi"), 73, QStringLiteral(":/finance/izvodi/schema.sql"), {}});
     registrujSlanje();
+    registrujPrijem();
     // The ordinals an upgrade found repeated and kept.
     PonovljeniBrojevi::registruj(QStringLiteral("I"), QStringLiteral("Zag_Izv"),
                                  QStringLiteral("Ziz_Red_Br"),

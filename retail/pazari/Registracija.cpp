@@ -237,10 +237,12 @@ QString izvorKPO(const IzvoriTK::Opcije& o) {
 }  // namespace
 
 void registrujSlanje();
+void registrujPrijem();
 
 void Registruj() {
     Shema::registruj({s("retail.pazari"), 92, s(":/retail/pazari/schema.sql"), {}});
     registrujSlanje();
+    registrujPrijem();
     PazarMaloprodaje::postavi([](const QDate& dan) { clsPazar().NapraviPazar(dan); });
     // The consignment lists' payments of takings from bank statements.
     IzvoriKomisiona::registruj(

@@ -197,10 +197,12 @@ dokument::Opis deklaracijaMLP() {
 
 void registrujPrometMaloprodaje();
 void registrujSlanje();
+void registrujPrijem();
 
 void Registruj() {
     Shema::registruj({s("retail.racuni"), 90, s(":/retail/racuni/schema.sql"), {}});
     registrujSlanje();
+    registrujPrijem();
     registrujProcedure();
     registrujProcedurePrometa();
     registrujPrometMaloprodaje();

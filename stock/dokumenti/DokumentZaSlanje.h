@@ -1,6 +1,7 @@
 // A document whose owner sits on the sender's floor (daily takings, bank statements, retail
-// invoices), as the sender reads it: the owner registers a reader by code at start-up, which
-// reads the document through the owner's classes.
+// invoices), as the sender reads it and as the receiver hands it over: the owner registers by
+// code at start-up a reader, which reads the document through the owner's classes, and a
+// writer, which adds a received one through them.
 #pragma once
 #include <QDateTime>
 #include <QString>
@@ -19,6 +20,8 @@ struct RedZaSlanje {
     QString sifra;
     double kolicina = 0, prosCena = 0, prodCena = 0;
     int lager = 0;
+    // Received: the local article, stock location and tax rate of a goods line.
+    int robId = 0, zlgId = 0, porId = 0;
 };
 
 struct PlacanjeZaSlanje {
@@ -28,6 +31,7 @@ struct PlacanjeZaSlanje {
 
 struct DokumentZaSlanje {
     int plId = 0, zlgId = 0, trId = 0, porId = 0, nplId = 0, vpkId = 0, smrId = 0, redBr = 0;
+    int pjId = 0;  // received: the local sending business unit
     QString brDok, napomena, kontrolniBroj, brojRacuna;
     QDateTime datum, valuta;
     double vrednost = 0;
@@ -41,5 +45,11 @@ using CitacZaSlanje = std::function<std::optional<DokumentZaSlanje>(int id)>;
 CitacZaSlanje postaviCitacaZaSlanje(const QString& kod, CitacZaSlanje c);
 // nullptr when the code has none.
 const CitacZaSlanje* citacZaSlanje(const QString& kod);
+
+// Adds a received document, every id in it local, inside the caller's transaction: the new id;
+// raises Greska when it cannot be written whole.
+using PisacPrijema = std::function<int(const DokumentZaSlanje& d)>;
+PisacPrijema postaviPisacaPrijema(const QString& kod, PisacPrijema p);
+const PisacPrijema* pisacPrijema(const QString& kod);
 
 }  // namespace zorel::dokumenti

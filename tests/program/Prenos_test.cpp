@@ -67,11 +67,13 @@ TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
         EXPECT_NE(prenos::pisac(s(o)), nullptr) << o;
     EXPECT_EQ(prenos::pisac(s("PREN")), nullptr);
     EXPECT_TRUE(KatalogProcedura::postoji(s("s_Zim_Rac_Preneto_Postavi")));
-    // The owners beside the sender give it their documents.
-    for (const char* o : {"PAZ", "I", "MPR"})
+    // The owners beside the sender give it their documents and take received ones in.
+    for (const char* o : {"PAZ", "I", "MPR"}) {
         EXPECT_NE(dokumenti::citacZaSlanje(s(o)), nullptr) << o;
+        EXPECT_NE(dokumenti::pisacPrijema(s(o)), nullptr) << o;
+    }
     // The receivers by code, none for a code only posted; both receiving members by name.
-    for (const char* o : {"UR", "AUR", "IR", "AIR", "MENJ"})
+    for (const char* o : {"UR", "AUR", "IR", "AIR", "MENJ", "PIS", "PAZ", "I", "MPR"})
         EXPECT_NE(prenos::prijemnik(s(o)), nullptr) << o;
     EXPECT_EQ(prenos::prijemnik(s("RN")), nullptr);
     for (const char* m :
