@@ -12,7 +12,6 @@
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "stock/dokumenti/clsDokument.h"
-#include "stock/modLager.h"
 
 #include <exception>
 #include <optional>
@@ -63,15 +62,24 @@ QString upitZaglavlja(const QString& uslovZaglavlja, const QString& uslovStavki)
 
 // Whether the receipt is posted (a missing one is not).
 bool proknjizenaPri(int zupId) {
-    return modLager::JeProknjizen(s("Prijemnica"), s("Zu_Pri"), s("Zup_Proknjizeno"), s("Zup_Id"),
-                                  zupId);
+    return modStandardneFunkcije::DajLogickoPolja(
+        Sql::skalar(modBaza::cnBaza(), s("SELECT Zup_Proknjizeno FROM Zu_Pri WHERE Zup_Id = :Id"),
+                    {{s("Id"), zupId}}));
 }
 
-// The receipt a line belongs to; 0 when there is no such line.
-int prijemnicaStavke(int supId) {
-    return Sql::skalar(modBaza::cnBaza(), s("SELECT Zup_Id FROM Su_Pri WHERE Sup_Id = :Id"),
-                       {{s("Id"), supId}})
-        .toInt();
+// The receipt a line belongs to (0 when there is no such line) and whether it is posted, in
+// one read.
+struct PrijemnicaStavke {
+    int zupId = 0;
+    bool proknjizena = false;
+};
+PrijemnicaStavke prijemnicaStavkeIKnjizenje(int supId) {
+    const RecordSet rs = Sql::upit(modBaza::cnBaza(),
+                                   s("SELECT s.Zup_Id, z.Zup_Proknjizeno FROM Su_Pri s LEFT JOIN "
+                                     "Zu_Pri z ON z.Zup_Id = s.Zup_Id WHERE s.Sup_Id = :Id"),
+                                   {{s("Id"), supId}});
+    if (rs.Eof()) return {};
+    return {rs.value(0).toInt(), modStandardneFunkcije::DajLogickoPolja(rs.value(1))};
 }
 
 // Every written column of the header bound from the properties, with the stored value
@@ -427,8 +435,10 @@ int clsSak::Dodaj(int& zupId) {
 int clsSak::Izmeni(int supId) {
     try {
         // The receipt the row belongs to: no line of a posted receipt changes.
-        const int zupId = prijemnicaStavke(supId);
-        if (zupId <= 0 || proknjizenaPri(zupId) || (lngZupId > 0 && proknjizenaPri(lngZupId)))
+        const PrijemnicaStavke p = prijemnicaStavkeIKnjizenje(supId);
+        const int zupId = p.zupId;
+        if (zupId <= 0 || p.proknjizena ||
+            (lngZupId > 0 && lngZupId != zupId && proknjizenaPri(lngZupId)))
             return -1;
         Transakcija t;
         // The rebate and the net price as the row reads them back.
@@ -459,8 +469,9 @@ int clsSak::Izmeni(int supId) {
 
 bool clsSak::Brisi(int supId) {
     try {
-        const int zupId = prijemnicaStavke(supId);
-        if (zupId <= 0 || proknjizenaPri(zupId)) return false;
+        const PrijemnicaStavke p = prijemnicaStavkeIKnjizenje(supId);
+        const int zupId = p.zupId;
+        if (zupId <= 0 || p.proknjizena) return false;
         Transakcija t;
         Sql::izvrsi(modBaza::cnBaza(), s("DELETE FROM Su_Pri WHERE Sup_Id = :Id"),
                     {{s("Id"), supId}});

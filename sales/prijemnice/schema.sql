@@ -72,3 +72,7 @@ CREATE INDEX IX_Zu_Pri_Zlg_Datum ON Zu_Pri (Zlg_Id, Zup_Datum, Zup_Red_Br);
 ALTER TABLE Zu_Pri ADD COLUMN Zup_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zu_Pri SET Zup_Red_Br_Ponovljen = Zup_Id WHERE Zup_Red_Br > 0 AND Zup_Id NOT IN (SELECT MIN(Zup_Id) FROM Zu_Pri WHERE Zup_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zup_Datum)@, CASE WHEN Zup_Inostrana <> 0 THEN 1 ELSE 0 END, Zup_Red_Br);
 CREATE UNIQUE INDEX UX_Zu_Pri_Red_Br ON Zu_Pri (Kom_Id, @GODINA(Zup_Datum)@, (CASE WHEN Zup_Inostrana <> 0 THEN 1 ELSE 0 END), Zup_Red_Br, Zup_Red_Br_Ponovljen) WHERE Zup_Red_Br > 0;
+-- @verzija 5
+-- A receipt's lines in order with their values: the header's value summed from the index alone.
+DROP INDEX IX_Su_Pri_Zup;
+CREATE INDEX IX_Su_Pri_Zup ON Su_Pri (Zup_Id, Sup_Red_Br, Sup_Vrednost);

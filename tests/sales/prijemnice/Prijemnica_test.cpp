@@ -137,7 +137,16 @@ TEST_F(PrijemnicaDb, ProknjizenaOdbijaStavke) {
     s.dblKolicina = 7;
     EXPECT_EQ(s.Izmeni(sup), -1);
     EXPECT_FALSE(clsSak().Brisi(sup));
-    EXPECT_EQ(sve(), pre);
+    // A line of an open receipt moved to the posted one; a missing line.
+    const int otvorena = prijemnica(lager);
+    const int druga = stavka(otvorena, rob, 1, 10);
+    const QString pre2 = sve();
+    ASSERT_TRUE(s.PostaviSvojstva(druga));
+    s.lngZupId = zup;
+    EXPECT_EQ(s.Izmeni(druga), -1);
+    EXPECT_EQ(s.Izmeni(druga + 1000), -1);
+    EXPECT_FALSE(clsSak().Brisi(druga + 1000));
+    EXPECT_EQ(sve(), pre2);
 }
 
 // The load: the lines' value, VAT only with the receipt's flag, the selling value only at a
