@@ -88,9 +88,15 @@ void Registruj() {
                         .uveziIzlazniRacun = uveziIzlazniRacun,
                         .izveziPovratnicuDobavljacu =
                             [](int zupId) {
-                                return izveziSaPitanjem([zupId](clsIzvoz& c) {
+                                const QString fajl = izveziSaPitanjem([zupId](clsIzvoz& c) {
                                     return c.Access_IzveziPovratnicuDobavljacu(zupId);
                                 });
+                                // Declined: no message.
+                                if (!fajl.isEmpty())
+                                    modOpsti::PrikaziPoruku(1, 1,
+                                                            QStringLiteral("Povratnica dobavlja~u"),
+                                                            QStringLiteral("Gotovo."));
+                                return fajl;
                             },
                         .uveziPovratnicuDobavljacu =
                             [](const QString& fajl) {

@@ -193,7 +193,9 @@ QString clsIzvoz::Access_IzveziUlazniRacun(int lngZurId) {
         citaj("SELECT * FROM Su_Rac WHERE Zur_Id = :Id ORDER BY Sur_Red_Br, Sur_Id", lngZurId);
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
         conAccess.DodajRed(stavke, s("Su_Rac"));
-        upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
+        const int robId = int(DajBrojPolja(stavke.value(s("Rob_Id"))));
+        upisiRobu(robId);
+        upisiProizvodjacaIKnjigu(robId);
     }
     return conAccess.Zavrsi();
 }
@@ -222,7 +224,7 @@ QString clsIzvoz::Access_IzveziPovratnicuDobavljacu(int lngZupId) {
     const RecordSet z = citaj("SELECT * FROM Zu_Pov WHERE Zup_Id = :Id", lngZupId);
     if (z.RecordCount() == 0) throw Greska(s("Access"), s("Povratnica ne postoji."));
     const QString fajl = noviFajl(
-        s("Povratnica_Dobavljacu_"), int(kljuc(z, "Zup_Red_Br")), s("Povratnica dobavlja~u"),
+        s("Povratnica_Dobavljacu_"), int(kljuc(z, "Zup_Red_Br")), s("Povratnica_Dobavljacu"),
         s("Fajl za ovu povratnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
     if (fajl.isEmpty()) return QString();
     conAccess.DodajRed(z, s("Zu_Pov"));
@@ -231,7 +233,7 @@ QString clsIzvoz::Access_IzveziPovratnicuDobavljacu(int lngZupId) {
         citaj("SELECT * FROM Su_Pov WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id", lngZupId);
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
         conAccess.DodajRed(stavke, s("Su_Pov"));
-        upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
+        upisiRobu(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
     }
     return conAccess.Zavrsi();
 }
@@ -342,44 +344,11 @@ QString clsIzvoz::Access_IzveziInternuOtpremnicu(int lngZioId) {
          "Interna otpremnica ne postoji."});
 }
 
-void clsIzvoz::upisiSifarnikeKnjige(int robId) {
-    const auto jednom = [this](const RecordSet& rs, const char* tabela, const char* k) {
-        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
-    };
-    jednom(citaj("SELECT p.* FROM Knjizevna_Pisma p JOIN Knjige k ON k.Kpis_Id = p.Kpis_Id "
-                 "WHERE k.Knj_Id = :Id",
-                 robId),
-           "Knjizevna_Pisma", "Kpis_Id");
-    jednom(citaj("SELECT j.* FROM Jezici j JOIN Knjige k ON k.Jz_Id = j.Jz_Id "
-                 "WHERE k.Knj_Id = :Id",
-                 robId),
-           "Jezici", "Jz_Id");
-    jednom(citaj("SELECT o.* FROM Oprema o JOIN Knjige k ON k.Opr_Id = o.Opr_Id "
-                 "WHERE k.Knj_Id = :Id",
-                 robId),
-           "Oprema", "Opr_Id");
-}
-
 void clsIzvoz::upisiJedinicu(int robId) {
     const RecordSet jm = citaj(
         "SELECT j.* FROM Jedinice_Mere j JOIN Roba r ON r.Jm_Id = j.Jm_Id WHERE r.Rob_Id = :Id",
         robId);
     conAccess.UpisiRedAkoNema(jm, s("Jedinice_Mere"), s("Jm_Id"), kljuc(jm, "Jm_Id"));
-}
-
-void clsIzvoz::upisiRobuJednom(int robId) {
-    const auto jednom = [this](const RecordSet& rs, const char* tabela, const char* k) {
-        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
-    };
-    jednom(citaj("SELECT * FROM Roba WHERE Rob_Id = :Id", robId), "Roba", "Rob_Id");
-    jednom(citaj("SELECT g.* FROM Grupe_Roba g JOIN Roba r ON r.Grp_Id = g.Grp_Id "
-                 "WHERE r.Rob_Id = :Id",
-                 robId),
-           "Grupe_Roba", "Grp_Id");
-    jednom(citaj("SELECT j.* FROM Jedinice_Mere j JOIN Roba r ON r.Jm_Id = j.Jm_Id "
-                 "WHERE r.Rob_Id = :Id",
-                 robId),
-           "Jedinice_Mere", "Jm_Id");
 }
 
 QString clsIzvoz::Access_IzveziPrenosnicu(int lngZprenId) { return prenosnica(lngZprenId, false); }
@@ -410,33 +379,18 @@ QString clsIzvoz::prenosnica(int lngZprenId, bool knjige) {
             upisiJedinicu(robId);
             continue;
         }
+        // The line with its wholesale selling price, its article (one row per line), the
+        // group once, then the producer, the book with its code lists and publisher, and the
+        // places and countries of publisher and producer, each once.
         conAccess.DodajRed(stavke, s("Stv_Pren"));
-        upisiRobuJednom(robId);
-        jednom(citaj("SELECT * FROM Knjige WHERE Knj_Id = :Id", robId), "Knjige", "Knj_Id");
-        RecordSet izdavaci = citaj("SELECT * FROM Izdavaci WHERE Knj_Id = :Id", robId);
-        for (izdavaci.MoveFirst(); !izdavaci.Eof(); izdavaci.MoveNext())
-            conAccess.DodajRed(izdavaci, s("Izdavaci"));
-        upisiSifarnikeKnjige(robId);
-        // The article's producer and the book's publisher with their places and countries.
-        for (const char* osoba : {"JOIN Roba r ON r.Pl_Id_Proizvodjac = p.Pl_Id WHERE r.Rob_Id",
-                                  "JOIN Knjige k ON k.Pl_Id_Izdavac = p.Pl_Id WHERE k.Knj_Id"}) {
-            const QString uz = QLatin1String(osoba) + s(" = :Id");
-            jednom(Sql::upit(modBaza::cnBaza(), s("SELECT p.* FROM Pravna_Lica p ") + uz,
-                             {{s("Id"), robId}}),
-                   "Pravna_Lica", "Pl_Id");
-            jednom(Sql::upit(modBaza::cnBaza(),
-                             s("SELECT m.* FROM Mesta m JOIN Pravna_Lica p ON p.Mes_Id = "
-                               "m.Mes_Id ") +
-                                 uz,
-                             {{s("Id"), robId}}),
-                   "Mesta", "Mes_Id");
-            jednom(Sql::upit(modBaza::cnBaza(),
-                             s("SELECT d.* FROM Drzave d JOIN Mesta m ON m.Drz_Id = d.Drz_Id "
-                               "JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id ") +
-                                 uz,
-                             {{s("Id"), robId}}),
-                   "Drzave", "Drz_Id");
-        }
+        conAccess.DodajRed(citaj("SELECT * FROM Roba WHERE Rob_Id = :Id", robId), s("Roba"));
+        jednom(citaj("SELECT g.* FROM Grupe_Roba g JOIN Roba r ON r.Grp_Id = g.Grp_Id "
+                     "WHERE r.Rob_Id = :Id",
+                     robId),
+               "Grupe_Roba", "Grp_Id");
+        // The unit too, for an import whose unit ids differ.
+        upisiJedinicu(robId);
+        upisiProizvodjacaIKnjigu(robId);
     }
     return conAccess.Zavrsi();
 }

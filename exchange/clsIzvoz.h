@@ -40,15 +40,19 @@ class clsIzvoz {
     // and serial numbers with their movement.
     QString Access_IzveziIzlazniRacun(int lngZirId);
     // The incoming invoice into "Ulazni_Racun_<ordinal>.mdb" the same way: header, supplier with
-    // its place and country, items with their articles, groups and units.
+    // its place and country, items with their articles and groups (once per item), each
+    // article's producer and book record with its language, script, equipment and publisher,
+    // and the publisher's and the producer's places and countries.
     QString Access_IzveziUlazniRacun(int lngZurId);
     // The transfer into "Prenosnica_<ordinal>.mdb" the same way: header, items with their
-    // articles, groups and units; for the bookshop kind also the articles' book rows with
-    // their publishers and code lists.
+    // articles, groups and units; the bookshop kind also with each line's wholesale selling
+    // price, the article's producer, its book record with language, script, equipment and
+    // publisher, and the publisher's and the producer's places and countries.
     QString Access_IzveziPrenosnicu(int lngZprenId);
     QString Access_IzveziPrenosnicuZaKnjizare(int lngZprenId);
     // The return to a supplier into "Povratnica_Dobavljacu_<ordinal>.mdb" the same way: header,
-    // supplier with its place and country, items with their articles, groups and units.
+    // supplier with its place and country, items with their articles and groups (once per
+    // item).
     QString Access_IzveziPovratnicuDobavljacu(int lngZupId);
     // The internal receipt into "Interna_Prijemnica_<ordinal>.mdb" the same way: header, lines
     // with their articles, groups and units, each code-list row once.
@@ -72,8 +76,6 @@ class clsIzvoz {
     void upisiRobu(int robId);
     // The article's unit, once per file.
     void upisiJedinicu(int robId);
-    // The line's article, its group and its unit, each written once per file.
-    void upisiRobuJednom(int robId);
     // The legal person of the header row `zaglavlje`.`kljuc` = id with its place and country,
     // and its natural person, each written once per file.
     void upisiPartnera(const QString& zaglavlje, const QString& kljuc, int id);
@@ -84,8 +86,6 @@ class clsIzvoz {
     // The article's producer, its book with language, script, equipment and publisher, the
     // publisher's and the producer's places, then their countries, each once per file.
     void upisiProizvodjacaIKnjigu(int robId);
-    // The script, language and equipment of the article's book, each once per file.
-    void upisiSifarnikeKnjige(int robId);
 };
 
 }  // namespace zorel

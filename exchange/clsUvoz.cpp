@@ -235,9 +235,7 @@ int clsUvoz::partner(int id) {
     int lok = pib.isEmpty() ? 0
                             : nadji(s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_PIB = :p"),
                                     {{s("p"), pib}});
-    if (lok <= 0)
-        lok = nadji(s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_Naziv = :n"),
-                    {{s("n"), tekst(r, "Pl_Naziv")}});
+    if (lok <= 0) lok = liceSaNazivom(tekst(r, "Pl_Naziv"));
     if (lok <= 0) {
         const int mes = mesto(r.value(s("Mes_Id")).toInt());
         QHash<QString, QVariant> zamene{{s("Mes_Id"), idIliNull(mes)}};
@@ -254,6 +252,7 @@ int clsUvoz::partner(int id) {
                 nadji(s("SELECT MIN(Vpr_Id) FROM Podvrste_Pravnih_Lica WHERE Vpr_Id = :v"),
                       {{s("v"), vpr}}));
         lok = upisi(r, s("Pravna_Lica"), s("Pl_Id"), zamene, red_);
+        if (ucitanaLica_) licaPoNazivu_.insert(tekst(r, "Pl_Naziv"), lok);
     }
     return preslikano_[k] = lok;
 }
@@ -318,48 +317,6 @@ int clsUvoz::podrazumevaniLager() {
     if (!jedini.isEmpty()) return jedini.toInt();
     blnTrebaLager = lngZlgIzabran <= 0;
     return lngZlgIzabran;
-}
-
-int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
-    if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
-    conAccess.Otvori(fajl);
-    preslikano_.clear();
-    procitaneTabele_ = false;
-    const RecordSet z = izFajla(s("SELECT * FROM Zu_Rac ORDER BY Zur_Id"), QVariant());
-    if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema ulaznog ra~una."));
-    const int zlg = lager(lngRbrLagera);
-    // One transaction: a refused number of the header or of any line leaves nothing behind.
-    Transakcija t;
-    const bool ino = msf::DajLogickoPolja(z.value(s("Zur_Ino")));
-    red_ = 0;
-    const int pl = partner(z.value(s("Pl_Id")).toInt());
-    const int fl = pl > 0 ? 0 : fizickoLice(conAccess.db(), z.value(s("Fl_Id")).toInt());
-    const int zurId = upisi(z, s("Zu_Rac"), s("Zur_Id"),
-                            {{s("Kom_Id"), sesija().lngKomId},
-                             {s("Pl_Id"), pl > 0 ? QVariant(pl) : QVariant()},
-                             {s("Fl_Id"), fl > 0 ? QVariant(fl) : QVariant()},
-                             {s("Zlg_Id"), zlg},
-                             {s("Zur_Red_Br"), redniBroj(ino, z.value(s("Zur_Datum_Knjizenja")))},
-                             {s("Zur_Proknjizeno"), 0},
-                             {s("Zur_Proknjizeno_Fin"), 0},
-                             {s("Zur_Storno"), 0},
-                             {s("Zur_Rbr_Kalk"), 0}},
-                            0);
-    RecordSet st = izFajla(s("SELECT * FROM Su_Rac WHERE Zur_Id = :Id ORDER BY Sur_Red_Br, Sur_Id"),
-                           z.value(s("Zur_Id")));
-    double ukupno = 0;
-    for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
-        brojeviStavke(st, red_, "Sur_Kolicina", {"Sur_Nab_Cen", "Sur_Neto_Cen", "Sur_Prod_Cen"},
-                      "Sur_Rabat", ukupno);
-        upisi(st, s("Su_Rac"), s("Sur_Id"),
-              {{s("Zur_Id"), zurId}, {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())}}, red_);
-    }
-    if (!clsZur().IzracunajTroskove(zurId))
-        throw Greska(kIzvorUvoz, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
-    proveriUlazniRacun(zurId);
-    t.Potvrdi();
-    conAccess.Zatvori();
-    return zurId;
 }
 
 int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
@@ -504,16 +461,8 @@ int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
         // The selling price of the article's one stock position in the location, else 0.
         clsSLG slg;
         sur.dblProdCen = slg.PostaviSvojstvaPozicije(zlg, robId) > 0 ? slg.dblProdCen : 0;
-        const int surId = sur.Dodaj(zurId, false);
-        if (surId <= 0)
-            throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
-        // The add stores deductible VAT: the local article's flag is saved after it.
-        if (sur.blnOdbijaPDV != ovde.imaPorez) {
-            sur.blnOdbijaPDV = ovde.imaPorez;
-            if (sur.Izmeni(surId, false) != surId)
-                throw Greska(kIzvorUvoz,
-                             s("Stavka ") + QString::number(red_) + s(" nije upisana."));
-        }
+        // The local article's deductible-VAT flag.
+        const int surId = dodajStavkuUlaznog(sur, zurId, ovde.imaPorez);
         // The line's serial number, found by its number or made, with one movement in.
         const RecordSet kretanje =
             uFajlu("Serijski_Brojevi_Promene")
@@ -539,69 +488,10 @@ int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
                          s("Promena serijskog broja ") + broj);
         }
     }
-    // The VAT from the lines and the value by the invoice's own routine.
-    clsZur ukupni;
-    if (!ukupni.IzracunajPorez(zurId) || !ukupni.PostaviSvojstva(zurId))
-        throw Greska(kIzvorUvoz, s("Porez uvezenog ra~una nije izra~unat."));
-    ukupni.dblVrednost =
-        ZaokruziNaParno(clsSur().SumirajVrednosti(zurId) + ukupni.dblPorez -
-                            msf::DajSumu(s("Su_Rac"), s("Sur_Zav_Tr"), s("Zur_Id"), zurId),
-                        2);
-    if (ukupni.Izmeni(zurId) != zurId) throw Greska(kIzvorUvoz, s("Ulazni ra~un nije upisan."));
-    proveriUlazniRacun(zurId);
+    ukupnoUlaznog(zurId);
     t.Potvrdi();
     conAccess.Zatvori();
     return zurId;
-}
-
-int clsUvoz::Access_UveziPovratnicuDobavljacu(const QString& fajl) {
-    if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
-    conAccess.Otvori(fajl);
-    preslikano_.clear();
-    procitaneTabele_ = false;
-    proveriFajlUvoza(conAccess.db(),
-                     {{"Zu_Pov", {s("Zup_Id"), s("Pl_Id"), s("Zup_Br_Dok"), s("Zup_Datum")}},
-                      {"Su_Pov",
-                       {s("Zup_Id"), s("Rob_Id"), s("Sup_Red_Br"), s("Sup_Kolicina"), s("Sup_Cena"),
-                        s("Sup_Prod_Cena")}},
-                      {"Pravna_Lica", {s("Pl_Id"), s("Pl_Naziv"), s("Pl_PIB")}},
-                      {"Roba", {s("Rob_Id"), s("Rob_Sifra")}}},
-                     s("povratnica dobavlja~u"));
-    const RecordSet z = izFajla(s("SELECT * FROM Zu_Pov ORDER BY Zup_Id"), QVariant());
-    if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema povratnice."));
-    const int zlg = lager(0);
-    // One transaction: a refused number of any line leaves nothing behind.
-    Transakcija t;
-    red_ = 0;
-    const int pl = partner(z.value(s("Pl_Id")).toInt());
-    if (pl <= 0) throw Greska(kIzvorUvoz, s("Dobavlja~ povratnice nije u fajlu."));
-    const QDateTime datum = z.value(s("Zup_Datum")).isNull()
-                                ? Sat::danas().startOfDay()
-                                : ProveraUvoza::Datum(0, s("datum"), z.value(s("Zup_Datum")));
-    clsPovratnicaDobavljacu p;
-    // The sender's number is a proposal here: taken in this firm and year, the next free one.
-    p.strPredlozeniBrdok = tekst(z, "Zup_Br_Dok");
-    const int zup =
-        p.Dodaj(pl, 0, zlg, 0, 0, clsPovratnicaDobavljacu::SledeciRedniBroj(datum.date().year()),
-                tekst(z, "Zup_Br_Dok"), datum, tekst(z, "Zup_Napomena"), false);
-    if (zup <= 0) throw Greska(kIzvorUvoz, s("Povratnica nije upisana."));
-    RecordSet st = izFajla(s("SELECT * FROM Su_Pov WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id"),
-                           z.value(s("Zup_Id")));
-    double ukupno = 0;
-    for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
-        const BrojeviStavke b =
-            brojeviStavke(st, red_, "Sup_Kolicina", {"Sup_Cena", "Sup_Prod_Cena"}, "", ukupno);
-        const double prodajna = ProveraUvoza::Broj(red_, s("cena"), st.value(s("Sup_Prod_Cena")),
-                                                   ProveraUvoza::Opseg::NeNegativan);
-        if (p.DodajStavku(zup, roba(st.value(s("Rob_Id")).toInt()), 0, red_, b.kolicina, b.cena,
-                          prodajna) <= 0)
-            throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
-    }
-    proveriUpisano(s("Zu_Pov"), "Zup_Id", zup, "Zup_Id", 0);
-    proveriUpisano(s("Su_Pov"), "Zup_Id", zup, "Sup_Red_Br, Sup_Id", 1);
-    t.Potvrdi();
-    conAccess.Zatvori();
-    return zup;
 }
 
 // The local group of the file's group: the firm's group of the same ordinal, else a new one of
@@ -885,6 +775,7 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     tabeleFajla_.clear();
     grupePoRedBr_.clear();
     ucitaneGrupe_ = false;
+    ucitanaLica_ = false;
     const auto k = [](const char* c) { return QLatin1String(c); };
     proveriFajlUvoza(conAccess.db(),
                      {{v.zaglavlje, {k(v.kljuc), k(v.brDok), k(v.datum)}},
@@ -930,6 +821,9 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
         const double prodajna =
             ProveraUvoza::Broj(red_, s("cena"), st.value(k(v.prodCena)), Opseg::NeNegativan);
         proveriVrednosti(red_, kolicina, {cena, prodajna}, ukupno);
+        // A bookshop's line resolves its book's code lists and legal persons first, whether its
+        // article is new or not.
+        if (v.knjige) sifarniciPrenosa(st.value(s("Rob_Id")).toInt());
         const int robId = robaPrenosa(st.value(s("Rob_Id")).toInt(), v);
         if (robId <= 0) continue;
         if (p.DodajStavku(zip, robId, ++rbr, kolicina, cena, prodajna) <= 0)

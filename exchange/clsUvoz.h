@@ -13,8 +13,11 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 namespace zorel {
+
+class clsSur;
 
 class clsUvoz {
   public:
@@ -46,9 +49,16 @@ class clsUvoz {
     // has.
     void Access_UveziTabelu(const QString& strIme, int lngId, bool blnUvestiNadredjene);
 
-    // An incoming invoice from an incoming-invoice file: the new Zur_Id. The stock location by
-    // its ordinal; 0: the firm's only one, else lngZlgIzabran. Greska on a failure (nothing
-    // written).
+    // An incoming invoice from an incoming-invoice file, through the invoice's own classes: the
+    // new unposted Zur_Id with the file's ordinal (the next free one when taken here), number,
+    // four dates, VAT flag and note, the supplier resolved by natural keys. Per item a book's
+    // code lists, publisher and producer by name, the group by name, the article by code (one
+    // of another group takes that group and the file's barcode; a new one the file's type,
+    // unit, rate and producer), the item at the file's quantity and prices with the local
+    // article's rate; no dependent costs. The VAT from the items, the value their sum with it.
+    // The stock location by its ordinal; 0: the firm's only one, else lngZlgIzabran (none
+    // chosen: 0, nothing written). 0 for an empty path. Greska when the file lacks the tables
+    // and columns read or on a failure (nothing written).
     int Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera);
     // An incoming invoice from a supplier's outgoing-invoice file, through the invoice's own
     // classes: a new unposted domestic one of the active firm, its supplier the issuing firm
@@ -62,10 +72,15 @@ class clsUvoz {
     // asks first (strPitanje). 0 for an empty path, when no location is chosen or while the
     // question waits; Greska on a failure (nothing written).
     int Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera);
-    // A return to a supplier from a return file: the new unposted Zup_Id with the file's number,
-    // date, note, quantities and prices, the supplier found by tax number (else by name, else
-    // made), the location the firm's only one, else lngZlgIzabran. Greska when the file lacks the
-    // tables and columns read or on a failure (nothing written).
+    // A return to a supplier from a return file, through the return's own class: the new
+    // unposted, unconfirmed Zup_Id with the next ordinal, the file's number and date, an empty
+    // note, the supplier by its exact tax number (else made with its place and country found
+    // by name or made), the firm's default location (else lngZlgIzabran). Per item the group
+    // of the file's ordinal (made once), the article by code (one of another group takes the
+    // file's group, barcode and name; a new one the file's type, unit, rate and codes), the
+    // file's quantity and prices, numbered in the file's order. 0 for a path that is empty or
+    // does not end in "mdb" (any case), or when no location is chosen. Greska when the file
+    // lacks the tables and columns read or on a failure (nothing written).
     int Access_UveziPovratnicuDobavljacu(const QString& fajl);
     // An internal receipt from an internal-receipt file: the new unposted Zip_Id in the firm's
     // default location (else lngZlgIzabran; 0 and nothing written when none is chosen), with the
@@ -134,6 +149,14 @@ class clsUvoz {
     int poNazivu(const char* tabela, const char* kljuc, const char* naziv, int id);
     // The file's book row of the article as the book of the new article `robId`.
     void knjigaPrenosa(int robIdUFajlu, int robId);
+    // The legal person of that exact name here (the first by id), 0 for none: a bookshop's
+    // file reads them all once, and the rows it makes join them.
+    int liceSaNazivom(const QString& naziv);
+    QHash<QString, int> licaPoNazivu_;
+    bool ucitanaLica_ = false;
+    // A bookshop line's language, equipment, script and publisher (when the file has the
+    // article's book row) and the article's producer, each found by name or made.
+    void sifarniciPrenosa(int robIdUFajlu);
     // Whether the open file has the table (its list read once per import).
     bool uFajlu(const char* tabela);
     QSet<QString> tabeleUFajlu_;
@@ -188,6 +211,25 @@ class clsUvoz {
     QHash<QString, RobaOvde> robeOvde_;
     bool ucitaneRobeOvde_ = false;
     RobaOvde* robaOvde(const QString& sifra);
+    // The file's article `r` here by code, in the local group `grp`: one found of another group
+    // takes that group and the file's barcode (with sNazivom its name too); a new one (through
+    // the article's class) the file's type, group, unit, rate, barcode, codes, name and tax flag,
+    // active, with the producer `proizvodjac` gives (none when empty). Its id and rate.
+    struct RobaUvoza {
+        int id = 0, por = 0;
+        bool nova = false;
+    };
+    RobaUvoza robaPoSifri(const RecordSet& r, int grp, bool sNazivom,
+                          const std::function<int()>& proizvodjac);
+    // The file at `fajl` opened (Greska when it is not there), what was read of the last one
+    // forgotten.
+    void otvoriFajlUvoza(const QString& fajl);
+    // The incoming invoice's item `sur` added to `zurId` with the deductible-VAT flag `odbija`;
+    // Greska when the class refuses it.
+    int dodajStavkuUlaznog(clsSur& sur, int zurId, bool odbija);
+    // The incoming invoice's VAT from its items, its value their sum with it less their
+    // dependent costs (2 decimals), saved and checked.
+    void ukupnoUlaznog(int zurId);
     int red_ = 0;            // the line being imported (0: the header), for messages
     bool poNazivu_ = false;  // code lists matched by name (a bookshop's transfer)
 };

@@ -6,6 +6,7 @@
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
 #include "bench/Velicina.h"
+#include "bench/exchange/Knjizara.h"
 #include "bench/exchange/Prijemnica.h"
 #include "bench/exchange/Slanje.h"
 #include "bench/exchange/UvozProtivSirovog.h"
@@ -201,18 +202,24 @@ bool uvoz(const Motor& m) {
 
 int main(int argc, char** argv) {
     QString motor;
-    for (int i = 1; i < argc; ++i)
+    bool samoOtpremnice = false;  // --otpremnice: only the delivery notes' run
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
+        if (std::strcmp(argv[i], "--otpremnice") == 0) samoOtpremnice = true;
+    }
     QStandardPaths::setTestModeEnabled(true);
     // The receiving screen is a window: shown offscreen unless a platform is set.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zorel::RegistrujModule();
+    if (samoOtpremnice) return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::otpremnice);
     return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::uvoz) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::slanje) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijem) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemMaloprodaje) +
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::otpremnice) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prenosLista) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemnica) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::sifarniciISinhronizacija);
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::sifarniciISinhronizacija) +
+           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::knjizara);
 }

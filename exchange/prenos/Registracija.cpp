@@ -63,6 +63,8 @@ void Registruj() {
     modMetod::registruj(s("Izb_Za_Prenos"), {[] { return new Izb_Za_Prenos; }, {s("Show")}});
     clsPrenos::registrujPisce();
     clsPrenos::registrujPrijemnike();
+    clsPrenos::registrujRobnePisce();
+    clsPrenos::registrujRobnePrijemnike();
     postaviRazgovor();
 }
 

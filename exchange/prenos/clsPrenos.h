@@ -93,6 +93,9 @@ class clsPrenos : public QObject {
     // The receivers of this class ("UR", "AUR", "IR", "AIR", "MENJ", "PIS", "PAZ", "I", "MPR"),
     // registered by code.
     static void registrujPrijemnike();
+    // The stock writer under its sixteen codes and the nine stock receivers.
+    static void registrujRobnePisce();
+    static void registrujRobnePrijemnike();
 
     // The id steps: true when this side's ids are set.
     bool PostavljanjeIDova();
@@ -199,6 +202,10 @@ class clsPrenos : public QObject {
     // Not called by the driver, which sends these kinds through the stock writer.
     int PosaljiPrenosnicu(int lngZprenId, bool blnStavke);
     int PosaljiTrebovanje(int lngZtrId, bool blnStavke);
+    // The stock writer of the sixteen stock kinds: the header by the kind's fixed columns, its
+    // values each with its own location, the lines when asked, the kind's additional data; -1
+    // when already sent (unless "SELVAR" or "BREM") or refused, after the messages.
+    int PosaljiRobniDokument(const QString& kod, int id, bool blnStavke);
 
     // Receivers: the new local document's id; 0 when there is nothing to take in (after its
     // message); -1 after "Greska prilikom prenosa!!!". Each writes its document in one local
@@ -212,6 +219,16 @@ class clsPrenos : public QObject {
     int PrenesiPazar();
     int PrenesiIzvod();
     int PrenesiMaloprodajniRacun();
+    // The stock receivers: unposted local documents through their areas' adding operations.
+    int PrenesiPocetnoStanje();
+    int PrenesiTrebovanje();
+    int PrenesiPredajnicu();
+    int PrenesiInternoTrebovanje();
+    int PrenesiPrenosnicu();
+    int PrenesiInternuOtpremnicu();
+    int PrenesiInternuPrijemnicu();
+    int PrenesiOtpremnicu();
+    int PrenesiPrijemnicu();
 
   private:
     // The copiers and the synchronisation's steps; a copier raises Greska on a failure.
@@ -271,6 +288,16 @@ class clsPrenos : public QObject {
     // A receiver's refusal after its message: its transaction is rolled back, then "Greska
     // prilikom prenosa!!!" and -1, without a report.
     struct PrijemOdbijen {};
+    // A stock receiver's refusal: its message, then "Greska prilikom prenosa!!!"; -1.
+    int odbijPrijem(const QString& naslov, const QString& tekst);
+    // The record's additional datum ("" when absent), the record's data read once; a failed
+    // read fails the taking-in.
+    QString dodatniPrijema(const QString& polje);
+    int dodatniZprn_ = 0;
+    QHash<QString, QString> dodatni_;
+    // Local articles by code (never made by a taking-in): id (-1 none) and tax rate (-1 not
+    // read yet).
+    QHash<QString, std::pair<int, int>> robePrijema_;
     // The local stock location of the first value with a Zlg_Id (created when missing), 0 when
     // none.
     int lagerIzVrednosti();

@@ -89,3 +89,6 @@ CREATE TABLE Dodatni_Podaci (
     Dp_Vrednost VARCHAR(250)
 );
 CREATE INDEX IX_Dodatni_Podaci_Zprn ON Dodatni_Podaci (Zprn_Id, Dp_Polje);
+-- @verzija 2
+-- A stock document already sent is found by one read: the type, the sender and its ordinal.
+CREATE INDEX IF NOT EXISTS IX_Zag_Prenos_Dok ON Zag_Prenos (Dok_Id, Pl_Id_Komitenta, Pj_Id_Komitenta, Zprn_Dok_Red_Br);

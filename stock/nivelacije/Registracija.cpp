@@ -50,6 +50,22 @@ IzvoriKartice::Izvor izvorKarticeNivelacije() {
             .vrsta = IzvoriKartice::Vrsta::Popis};
 }
 
+// The lines for the stock lists: the quantity levelled as coming in, at the purchase price and
+// the new selling price.
+RecordSet linijeNivelacijeZaListe(const QSqlDatabase& db, int komId, int znivId) {
+    Sql::Vezivanja v{{QStringLiteral("ZnivId"), znivId}};
+    if (komId > 0) v.push_back({QStringLiteral("KomId"), komId});
+    return Sql::upit(
+        db,
+        QStringLiteral("SELECT r.Rob_Sifra AS Sifra, s.Sniv_Kolicina AS Kol_Ul, 0 AS Kol_Izl, "
+                       "s.Sniv_Nab_Cena AS Pros_Cena, s.Sniv_Nova_Cena AS Prod_Cena FROM Stv_Niv "
+                       "s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id JOIN Roba r ON r.Rob_Id = "
+                       "s.Rob_Id WHERE z.Zniv_Id = :ZnivId") +
+            (komId > 0 ? QStringLiteral(" AND z.Kom_Id = :KomId") : QString()) +
+            QStringLiteral(" ORDER BY s.Sniv_Red_Br, s.Sniv_Id"),
+        v);
+}
+
 }  // namespace
 
 void registrujKnjizenje() { Knjizenje::registruj(QStringLiteral("NIV"), knjizenjeNivelacije()); }
@@ -101,6 +117,7 @@ void Registruj() {
          .knjizenje = knjizenjeNivelacije(),
          .knjizneVrednosti = vrednostiNivelacije,
          .kartica = izvorKarticeNivelacije(),
+         .stavke = StavkeDokumenta::Izvor{.stavke = linijeNivelacijeZaListe},
          .otvaranje =
              OtvaranjeDokumenta::Otvarac{
                  .forma = QStringLiteral("F_Nivelacije_List"),

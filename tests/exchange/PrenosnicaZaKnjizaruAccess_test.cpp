@@ -209,6 +209,39 @@ TEST_F(PrenosnicaZaKnjizaruDb, FajlSaKnjigama) {
     EXPECT_EQ(id(s("SELECT Grp_Red_Br FROM Grupe_Roba WHERE Grp_Naziv = 'Nova'")), 5);
 }
 
+// The file carries each line's wholesale selling price; a new publisher without a place is made
+// without one (no place or country); a third line whose article the file lacks leaves nothing.
+TEST_F(PrenosnicaZaKnjizaruDb, IzdavacBezMestaITrecaStavka) {
+    {
+        access::Veza v;
+        v.Otvori(fajl);
+        EXPECT_EQ(Sql::skalar(v.db(), s("SELECT COUNT(*) FROM Stv_Pren WHERE Spren_Prod_Cena_VP "
+                                        "IS NOT NULL"))
+                      .toInt(),
+                  2);
+    }
+    const std::vector<int> pre = stanje();
+    const int novi = uvezi(kopija({"UPDATE Roba SET Rob_Sifra = 'M' || Rob_Sifra",
+                                   "UPDATE Pravna_Lica SET Pl_Naziv = 'Bez mesta', Mes_Id = NULL",
+                                   "DELETE FROM Mesta", "DELETE FROM Drzave"}));
+    ASSERT_GT(novi, 0);
+    const std::vector<int> posle = stanje();
+    EXPECT_EQ(posle[5] - pre[5], 1);  // Pravna_Lica
+    EXPECT_EQ(posle[6], pre[6]);      // Mesta
+    EXPECT_EQ(posle[7], pre[7]);      // Drzave
+    EXPECT_TRUE(Sql::skalar(db(), s("SELECT Mes_Id FROM Pravna_Lica WHERE Pl_Naziv = 'Bez mesta'"))
+                    .isNull());
+
+    const std::vector<int> pre2 = stanje();
+    EXPECT_THROW(uvezi(kopija({"UPDATE Roba SET Rob_Sifra = 'T' || Rob_Sifra",
+                               "UPDATE Pravna_Lica SET Pl_Naziv = 'Treci'",
+                               "INSERT INTO Stv_Pren (Spren_Id, Zpren_Id, Rob_Id, Spren_Red_Br, "
+                               "Spren_Kolicina, Spren_Pros_Cena, Spren_Prod_Cena) SELECT 9999, "
+                               "Zpren_Id, 999999, 3, 1, 1, 1 FROM Zag_Pren"})),
+                 std::exception);
+    EXPECT_EQ(stanje(), pre2);
+}
+
 // A refused file writes nothing: the tables and columns read are checked first, a refused
 // number of the last line rolls back what was made before it.
 TEST_F(PrenosnicaZaKnjizaruDb, OdbijeniFajl) {

@@ -440,8 +440,8 @@ TEST_F(SlanjeDriverDb, ListeZaPrenos) {
     p.NapuniListuZaPrenos();
     // a client: the chooser's own year
     EXPECT_FALSE(period.otvorenOd.isValid());
-    // every kind with a writer: UR, IR, AUR, AIR, PIS, PAZ, I, MPR
-    ASSERT_EQ(p.rsIzborZaPrenos.RecordCount(), 8);
+    // every kind, each with its writer (the stock writer's sixteen included)
+    ASSERT_EQ(p.rsIzborZaPrenos.RecordCount(), int(prenos::vrsteZaPrenos().size()));
     p.rsIzborZaPrenos.MoveFirst();
     const auto red = [&](const char* polje) { return p.rsIzborZaPrenos.value(s(polje)); };
     EXPECT_EQ(red("Dokument").toString(), s("Ulazni ra~uni"));

@@ -122,7 +122,7 @@ TEST_F(UlazniRacunAccessDb, IzvozIUvoz) {
     EXPECT_EQ(z.value(1).toInt(), lager);
     EXPECT_EQ(z.value(2).toString(), s("F-9"));
     EXPECT_EQ(z.value(3).toInt(), 0);  // unposted
-    EXPECT_NE(z.value(4).toInt(), 5);  // this database's next ordinal
+    EXPECT_EQ(z.value(4).toInt(), 6);  // the sender's 5 is taken here: the next one
     EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :z AND Rob_Id = :r"),
                    {{s("z"), novi}, {s("r"), artikal}}),
               2);
@@ -222,19 +222,19 @@ TEST_F(UlazniRacunAccessDb, SamoMdbFajl) {
     RazmenaUR::postavi(stare);
 }
 
-// Imports of files whose invoice is booked in an earlier year take the next ordinals of that
-// year's series, one after the other; the lines keep their cents.
-TEST_F(UlazniRacunAccessDb, UvezeniRacuniDobijajuSledeciBroj) {
+// An imported invoice keeps the sender's ordinal where its year's series has it free, else takes
+// the next one; the lines keep their cents.
+TEST_F(UlazniRacunAccessDb, UvezeniRacuniZadrzavajuRedniBroj) {
     Sql::izvrsi(db(),
                 s("UPDATE Su_Rac SET Sur_Kolicina = Sur_Kolicina + 0.25, Sur_Nab_Cen = 100.35, "
                   "Sur_Neto_Cen = 100.35"));
     const QString fajl = clsIzvoz().Access_IzveziUlazniRacun(zur);
-    uFajlu(fajl, s("UPDATE Zu_Rac SET Zur_Datum_Knjizenja = :d"),
+    uFajlu(fajl, s("UPDATE Zu_Rac SET Zur_Datum = :d, Zur_Datum_Knjizenja = :d"),
            {{s("d"), QDate(2025, 11, 3).startOfDay()}});
     const int a = clsUvoz().Access_UveziUlazniRacun(fajl, 1);
     const int b = clsUvoz().Access_UveziUlazniRacun(fajl, 1);
-    EXPECT_EQ(redBr(a), 1);
-    EXPECT_EQ(redBr(b), 2);
+    EXPECT_EQ(redBr(a), 5);
+    EXPECT_EQ(redBr(b), 6);
     RecordSet st = Sql::upit(db(),
                              s("SELECT Sur_Kolicina, Sur_Nab_Cen FROM Su_Rac WHERE Zur_Id = :z "
                                "ORDER BY Sur_Red_Br"),
@@ -242,8 +242,8 @@ TEST_F(UlazniRacunAccessDb, UvezeniRacuniDobijajuSledeciBroj) {
     ASSERT_EQ(st.RecordCount(), 2);
     EXPECT_NEAR(st.value(0).toDouble(), 1.25, 1e-9);
     EXPECT_NEAR(st.value(1).toDouble(), 100.35, 1e-9);
-    // A file of this year follows this year's invoice 5.
-    uFajlu(fajl, s("UPDATE Zu_Rac SET Zur_Datum_Knjizenja = :d"),
+    // A file of this year: its 5 is this year's invoice, so the next one.
+    uFajlu(fajl, s("UPDATE Zu_Rac SET Zur_Datum = :d, Zur_Datum_Knjizenja = :d"),
            {{s("d"), QDate(2026, 3, 1).startOfDay()}});
     EXPECT_EQ(redBr(clsUvoz().Access_UveziUlazniRacun(fajl, 1)), 6);
 

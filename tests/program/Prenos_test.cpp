@@ -14,6 +14,7 @@
 #include "exchange/prenos/VrsteZaPrenos.h"
 #include "exchange/prenos/clsPrenos.h"
 #include "stock/dokumenti/DokumentZaSlanje.h"
+#include "stock/dokumenti/StavkeDokumenta.h"
 #include "tests/program/MeniProcesi.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -61,11 +62,10 @@ TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
     modMetod::PokreniMetod(s("clsPrenos"), s("PrenosOdKomitentaNaServer"), 0, 0);
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_FALSE(modBaza::cnPrenos().isOpen());
-    // The writers by code (none for the kinds the stock writer is to send) and every kind's
-    // listing procedure.
-    for (const char* o : {"UR", "IR", "AUR", "AIR", "PIS", "PAZ", "I", "MPR"})
-        EXPECT_NE(prenos::pisac(s(o)), nullptr) << o;
-    EXPECT_EQ(prenos::pisac(s("PREN")), nullptr);
+    // The writers of every kind by code, the stock writer's included, and every kind's listing
+    // procedure.
+    for (const prenos::VrstaZaPrenos& v : prenos::vrsteZaPrenos())
+        EXPECT_NE(prenos::pisac(s(v.oznaka)), nullptr) << v.oznaka;
     EXPECT_TRUE(KatalogProcedura::postoji(s("s_Zim_Rac_Preneto_Postavi")));
     // The owners beside the sender give it their documents and take received ones in.
     for (const char* o : {"PAZ", "I", "MPR"}) {
@@ -73,9 +73,15 @@ TEST_F(ProgramPrenosDb, KlasaShemaIIzborRacunara) {
         EXPECT_NE(dokumenti::pisacPrijema(s(o)), nullptr) << o;
     }
     // The receivers by code, none for a code only posted; both receiving members by name.
-    for (const char* o : {"UR", "AUR", "IR", "AIR", "MENJ", "PIS", "PAZ", "I", "MPR"})
+    for (const char* o : {"UR", "AUR", "IR", "AIR", "MENJ", "PIS", "PAZ", "I", "MPR", "PS", "TREB",
+                          "PRED", "INTR", "PREN", "INOTP", "INPRI", "OTP", "PRI"})
         EXPECT_NE(prenos::prijemnik(s(o)), nullptr) << o;
-    EXPECT_EQ(prenos::prijemnik(s("RN")), nullptr);
+    for (const char* o : {"RN", "NIV", "RASH", "VIS", "MANJ", "ULPOV", "IPOV"})
+        EXPECT_EQ(prenos::prijemnik(s(o)), nullptr) << o;
+    // Every stock kind lists its lines for the writer, the levelling's included.
+    for (const char* o : {"PS", "PREN", "OTP", "INOTP", "INPRI", "TREB", "PRED", "RN", "NIV",
+                          "INTR", "RASH", "VIS", "MANJ", "ULPOV", "IPOV", "PRI"})
+        EXPECT_NE(StavkeDokumenta::nadji(s(o)), nullptr) << o;
     for (const char* m :
          {"PrenosDokumentaUAgenciju(int)", "ProknjizavanjeDokumentaUAgenciju(int,int,bool)"})
         EXPECT_GE(clsPrenos::staticMetaObject.indexOfMethod(m), 0) << m;
