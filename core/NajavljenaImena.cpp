@@ -10,8 +10,6 @@ const QStringList& NajavljenaImena() {
         // Asked for by the outgoing invoice book's correspondence entry; no subsystem brings it.
         QStringLiteral("F_Predmeti_Lista"),
         QStringLiteral("Pre_DPU"),
-        QStringLiteral("Pre_Prodavci"),
-        QStringLiteral("Pre_Struktura_Rashoda"),
         QStringLiteral("clsRadniNalogGradjevinski"),
     };
     return imena;

@@ -7,6 +7,7 @@
 #include "purchasing/kalkulacije/StampaPrenosa.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
 #include "purchasing/kalkulacije/rptKalkulacije.h"
+#include "purchasing/struktura/Pre_Struktura.h"
 #include "stock/dokumenti/RegistarDokumenta.h"
 
 namespace zorel::purchasing {
@@ -42,6 +43,12 @@ void Registruj() {
     rptKalkulacije::registruj();
     modMetod::registruj(QStringLiteral("F_Ulazna_Kalkulacija"),
                         {[] { return new F_Ulazna_Kalkulacija; }, {QStringLiteral("Show")}});
+    // The cost and income structure screens over clsTroskovi.
+    modMetod::registruj(QStringLiteral("Pre_Struktura_Rashoda"),
+                        {[] { return new Pre_Struktura_Rashoda; }, {QStringLiteral("Show")}});
+    modMetod::registruj(
+        QStringLiteral("Pre_Struktura_Prihoda_I_Rashoda"),
+        {[] { return new Pre_Struktura_Prihoda_I_Rashoda; }, {QStringLiteral("Show")}});
     // The goods receipt register's calculation print.
     RegistarDokumenta::registrujKalkulaciju(QStringLiteral("PRI"),
                                             kalkulacijaUR::KalkulacijaPrijemnice);

@@ -5,10 +5,12 @@
 #include "reports/pregledi/Pre_Nabavka.h"
 #include "reports/pregledi/Pre_Najbolji_Partneri.h"
 #include "reports/pregledi/Pre_Ponude.h"
+#include "reports/pregledi/Pre_Prodavci.h"
 #include "reports/pregledi/Pre_Upozorenja.h"
 #include "reports/pregledi/Pre_Zarada.h"
 #include "reports/pregledi/rptAnalitikaZarade.h"
 #include "reports/pregledi/rptNajboljiPartneri.h"
+#include "reports/pregledi/rptProdavciPoKupcima.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::reports {
@@ -32,6 +34,11 @@ void Registruj() {
                         {[] { return new Pre_Zarada; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("Pre_Zarada_Analitika"),
                         {[] { return new Pre_Zarada_Analitika; }, {}});
+    // Sales by salesperson (the cost and income structure screens are purchasing's).
+    modMetod::registruj(QStringLiteral("Pre_Prodavci"),
+                        {[] { return new Pre_Prodavci; }, {QStringLiteral("Show")}});
+    report::registrujIzvestaj(
+        {QStringLiteral("rptProdavciPoKupcima"), &rptProdavciPoKupcima::napravi, {}});
     report::registrujIzvestaj(
         {QStringLiteral("rptNajboljiPartneri"), &rptNajboljiPartneri::napravi, {}});
     report::registrujIzvestaj({QStringLiteral("rptAnalitikaZarade"),

@@ -23,12 +23,57 @@ const char* kPeriod =
     "FROM UR_Troskovi t JOIN Zu_Rac z ON z.Zur_Id = t.Zur_Id "
     "LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = t.Tur_Id "
     "LEFT JOIN Tipovi_Roba tr ON tr.Tr_Id = t.Tr_Id "
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Porezi po ON po.Por_Id = t.Por_Id "
     "WHERE z.Kom_Id = :Kom AND z.Zur_Datum_Knjizenja >= :Od AND z.Zur_Datum_Knjizenja < :Posle ";
 
 Sql::Vezivanja period(const PozivProcedure& p) {
     return {{s("Kom"), p.pInt(s("@KomId"))},
             {s("Od"), p.pDatum(s("@Od")).date().startOfDay()},
             {s("Posle"), p.pDatum(s("@Do")).date().addDays(1).startOfDay()}};
+}
+
+// The cost lines by their cost type, the lines without one by their goods type (the name of
+// that kind), with tax; then the firm's statements' payments out by payment type.
+const char* kRashodiPoVrstama =
+    "SELECT CASE WHEN COALESCE(t.Tur_Id, 0) > 0 THEN t.Tur_Id ELSE 0 END AS Tur_Id, "
+    "CASE WHEN COALESCE(t.Tur_Id, 0) > 0 THEN 0 ELSE COALESCE(t.Tr_Id, 0) END AS Tr_Id, "
+    "0 AS Tup_Id, MAX(CASE WHEN COALESCE(t.Tur_Id, 0) > 0 THEN tu.Tur_NAZIV ELSE tr.Tr_Naziv "
+    "END) AS Naziv, SUM(t.Ut_Iznos) AS Vrednost, SUM(t.Ut_Porez) AS Porez "
+    "FROM UR_Troskovi t JOIN Zu_Rac z ON z.Zur_Id = t.Zur_Id "
+    "LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = t.Tur_Id "
+    "LEFT JOIN Tipovi_Roba tr ON tr.Tr_Id = t.Tr_Id "
+    "WHERE z.Kom_Id = :Kom AND z.Zur_Datum_Knjizenja >= :Od AND z.Zur_Datum_Knjizenja < :Posle "
+    "GROUP BY 1, 2 "
+    "UNION ALL SELECT 0, 0, s.Tup_Id, MAX(tp.Tup_Naziv), SUM(s.Siz_Duguje), "
+    "CAST(0 AS DOUBLE PRECISION) "
+    "FROM Stv_Izv s JOIN Zag_Izv z ON z.Ziz_Id = s.Ziz_Id "
+    "LEFT JOIN Tipovi_Uplata tp ON tp.Tup_Id = s.Tup_Id "
+    "WHERE z.Kom_Id = :Kom AND z.Ziz_Devizni = 0 AND z.Ziz_Datum >= :Od AND z.Ziz_Datum < :Posle "
+    "AND s.Siz_Duguje <> 0 AND s.Tup_Id > 0 GROUP BY s.Tup_Id";
+
+// The lines of the firm's dinar statements of the period with their partner.
+const char* kIzvodi =
+    "FROM Stv_Izv s JOIN Zag_Izv z ON z.Ziz_Id = s.Ziz_Id "
+    "LEFT JOIN Tipovi_Uplata tp ON tp.Tup_Id = s.Tup_Id "
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = s.Pl_Id "
+    "WHERE z.Kom_Id = :Kom AND z.Ziz_Devizni = 0 AND z.Ziz_Datum >= :Od AND z.Ziz_Datum < :Posle ";
+
+// The revenue lines of the firm's outgoing invoices dated in the period.
+const char* kPrihodi =
+    "FROM Ir_Prihodi i JOIN Zi_Rac r ON r.Zir_Id = i.Zir_Id "
+    "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = i.Tr_Id "
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = r.Pl_Id "
+    "WHERE r.Kom_Id = :Kom AND r.Zir_Datum >= :Od AND r.Zir_Datum < :Posle ";
+
+// After kPeriod: the cost lines of one row of kRashodiPoVrstama (its cost type, else its goods
+// type among the lines without a cost type), with their partner and rate.
+const char* kVrstaTroska =
+    "AND CASE WHEN COALESCE(t.Tur_Id, 0) > 0 THEN t.Tur_Id ELSE 0 END = :Tur "
+    "AND CASE WHEN COALESCE(t.Tur_Id, 0) > 0 THEN 0 ELSE COALESCE(t.Tr_Id, 0) END = :Tr ";
+
+Sql::Vezivanja vrstaTroska(const PozivProcedure& p) {
+    return period(p) +
+           Sql::Vezivanja{{s("Tur"), p.pInt(s("@TurId"))}, {s("Tr"), p.pInt(s("@TrId"))}};
 }
 
 QVariant idIliNullProcedures(const PozivProcedure& p, const char* ime) {
@@ -145,46 +190,68 @@ void registrujTroskove() {
         p.izvrsi(s("DELETE FROM UR_Troskovi WHERE Ut_Id = :Id"), {{s("Id"), p.pInt(s("@UtId"))}});
     });
     KatalogProcedura::registruj(s("s_UR_Troskovi_Formiraj"), formiraj);
-    // A cell: the cost type, or the goods type of goods rows; no payment kinds here.
     KatalogProcedura::registruj(s("s_UR_Troskovi_Struktura"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            s("SELECT COALESCE(t.Tur_Id, 0) AS Tur_Id, COALESCE(t.Tr_Id, 0) AS Tr_Id, 0 AS "
-              "Tup_Id, COALESCE(tu.Tur_NAZIV, tr.Tr_Naziv) AS Naziv, SUM(t.Ut_Iznos - t.Ut_Porez) "
-              "AS Vrednost, SUM(t.Ut_Porez) AS Porez ") +
-                QLatin1String(kPeriod) +
-                s("GROUP BY COALESCE(t.Tur_Id, 0), COALESCE(t.Tr_Id, 0), COALESCE(tu.Tur_NAZIV, "
-                  "tr.Tr_Naziv) ORDER BY 4"),
-            period(p)));
+        p.vratiSkup(p.upit(s("SELECT Tur_Id, Tr_Id, Tup_Id, Naziv, Vrednost, Porez FROM (") +
+                               QLatin1String(kRashodiPoVrstama) + s(") x ORDER BY 3, 2, 1"),
+                           period(p)));
     });
     KatalogProcedura::registruj(s("s_UR_Troskovi_Stavke_Strukture"), [](PozivProcedure& p) {
+        if (p.pInt(s("@TupId")) > 0)
+            return p.vratiSkup(p.upit(
+                s("SELECT NULL AS Zur_Id, z.Ziz_Id, z.Ziz_Red_Br AS Red_Br, z.Ziz_Br_Dok AS "
+                  "Br_Dok, s.Pl_Id, pl.Pl_Naziv, z.Ziz_Datum AS Datum, s.Siz_Duguje AS Vrednost, "
+                  "NULL AS Por_Stopa, CAST(0 AS DOUBLE PRECISION) AS Porez ") +
+                    QLatin1String(kIzvodi) +
+                    s("AND s.Siz_Duguje <> 0 AND s.Tup_Id = :Tup ORDER BY z.Ziz_Datum, "
+                      "z.Ziz_Red_Br, s.Siz_Red_Br"),
+                period(p) + Sql::Vezivanja{{s("Tup"), p.pInt(s("@TupId"))}}));
         p.vratiSkup(p.upit(
-            s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, z.Zur_Datum_Knjizenja, "
-              "t.Ut_Iznos - t.Ut_Porez AS Vrednost, t.Ut_Porez AS Porez ") +
-                QLatin1String(kPeriod) +
-                s("AND COALESCE(t.Tur_Id, 0) = :Tur AND COALESCE(t.Tr_Id, 0) = :Tr ORDER BY "
-                  "z.Zur_Datum_Knjizenja, z.Zur_Red_Br"),
-            period(p) +
-                Sql::Vezivanja{{s("Tur"), p.pInt(s("@TurId"))}, {s("Tr"), p.pInt(s("@TrId"))}}));
+            s("SELECT z.Zur_Id, NULL AS Ziz_Id, z.Zur_Red_Br AS Red_Br, z.Zur_Br_Dok AS Br_Dok, "
+              "z.Pl_Id, pl.Pl_Naziv, z.Zur_Datum_Knjizenja AS Datum, t.Ut_Iznos AS Vrednost, "
+              "CAST(po.Por_Stopa AS VARCHAR(40)) AS Por_Stopa, t.Ut_Porez AS Porez ") +
+                QLatin1String(kPeriod) + QLatin1String(kVrstaTroska) +
+                s("ORDER BY z.Zur_Datum_Knjizenja, z.Zur_Red_Br, t.Ut_Id"),
+            vrstaTroska(p)));
     });
     KatalogProcedura::registruj(s("s_Prihodi_Rashodi_Struktura"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
-            s("SELECT 'R' AS Tip, COALESCE(t.Tur_Id, 0) AS Tur_Id, COALESCE(t.Tr_Id, 0) AS Tr_Id, "
-              "0 AS Tup_Id, 0 AS Tr_Id_Prihoda, 0 AS Npl_Id, COALESCE(tu.Tur_NAZIV, tr.Tr_Naziv) "
-              "AS Naziv, 0 AS Prihod, SUM(t.Ut_Iznos - t.Ut_Porez) AS Rashod ") +
-                QLatin1String(kPeriod) +
-                s("GROUP BY COALESCE(t.Tur_Id, 0), COALESCE(t.Tr_Id, 0), COALESCE(tu.Tur_NAZIV, "
-                  "tr.Tr_Naziv) ORDER BY 7"),
+            s("SELECT 'Ulazni racuni' AS Tip, Tur_Id, Tr_Id, 0 AS Tup_Id, 0 AS Tr_Id_Prihoda, 0 "
+              "AS Npl_Id, Naziv, Vrednost - Porez AS Rashod, CAST(0 AS DOUBLE PRECISION) AS Prihod "
+              "FROM (") +
+                QLatin1String(kRashodiPoVrstama) +
+                s(") x WHERE Tup_Id = 0 UNION ALL SELECT 'Izlazni racuni', 0, 0, 0, "
+                  "COALESCE(i.Tr_Id, 0), 0, MAX(t.Tr_Naziv), CAST(0 AS DOUBLE PRECISION), "
+                  "SUM(i.Ip_Iznos - i.Ip_Porez) ") +
+                QLatin1String(kPrihodi) +
+                s("GROUP BY COALESCE(i.Tr_Id, 0) UNION ALL SELECT 'Izvodi', 0, 0, s.Tup_Id, 0, 0, "
+                  "MAX(tp.Tup_Naziv), SUM(s.Siz_Duguje), SUM(s.Siz_Potrazuje) ") +
+                QLatin1String(kIzvodi) + s("AND s.Tup_Id > 0 GROUP BY s.Tup_Id ORDER BY 1, 7"),
             period(p)));
     });
     KatalogProcedura::registruj(s("s_Prihodi_Rashodi_Stavke"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum_Knjizenja AS Datum, 0 AS "
-              "Prihod, t.Ut_Iznos - t.Ut_Porez AS Rashod ") +
-                QLatin1String(kPeriod) +
-                s("AND COALESCE(t.Tur_Id, 0) = :Tur AND COALESCE(t.Tr_Id, 0) = :Tr ORDER BY "
-                  "z.Zur_Datum_Knjizenja, z.Zur_Red_Br"),
-            period(p) +
-                Sql::Vezivanja{{s("Tur"), p.pInt(s("@TurId"))}, {s("Tr"), p.pInt(s("@TrId"))}}));
+        if (p.pInt(s("@TupId")) > 0)
+            return p.vratiSkup(p.upit(
+                s("SELECT z.Ziz_Red_Br AS Red_Br, s.Pl_Id, z.Ziz_Br_Dok AS Br_Dok, pl.Pl_Naziv, "
+                  "z.Ziz_Datum AS Datum, s.Siz_Duguje AS Rashod, s.Siz_Potrazuje AS Prihod ") +
+                    QLatin1String(kIzvodi) +
+                    s("AND s.Tup_Id = :Tup ORDER BY z.Ziz_Datum, z.Ziz_Red_Br, s.Siz_Red_Br"),
+                period(p) + Sql::Vezivanja{{s("Tup"), p.pInt(s("@TupId"))}}));
+        if (p.pInt(s("@TrIdPrihoda")) > 0)
+            return p.vratiSkup(p.upit(
+                s("SELECT r.Zir_Red_Br AS Red_Br, r.Pl_Id, r.Zir_Br_Dok AS Br_Dok, pl.Pl_Naziv, "
+                  "r.Zir_Datum AS Datum, CAST(0 AS DOUBLE PRECISION) AS Rashod, SUM(i.Ip_Iznos - "
+                  "i.Ip_Porez) AS Prihod ") +
+                    QLatin1String(kPrihodi) +
+                    s("AND i.Tr_Id = :TrP GROUP BY r.Zir_Id, r.Zir_Red_Br, r.Pl_Id, r.Zir_Br_Dok, "
+                      "pl.Pl_Naziv, r.Zir_Datum ORDER BY r.Zir_Datum, r.Zir_Red_Br"),
+                period(p) + Sql::Vezivanja{{s("TrP"), p.pInt(s("@TrIdPrihoda"))}}));
+        p.vratiSkup(
+            p.upit(s("SELECT z.Zur_Red_Br AS Red_Br, z.Pl_Id, z.Zur_Br_Dok AS Br_Dok, pl.Pl_Naziv, "
+                     "z.Zur_Datum_Knjizenja AS Datum, t.Ut_Iznos - t.Ut_Porez AS Rashod, CAST(0 AS "
+                     "DOUBLE PRECISION) AS Prihod ") +
+                       QLatin1String(kPeriod) + QLatin1String(kVrstaTroska) +
+                       s("ORDER BY z.Zur_Datum_Knjizenja, z.Zur_Red_Br, t.Ut_Id"),
+                   vrstaTroska(p)));
     });
 }
 

@@ -7,6 +7,9 @@
 #include "sales/knjiga/Kolone.h"
 #include "sales/knjiga/clsPrihodi.h"
 
+#include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -53,28 +56,154 @@ int racunPrihoda(PozivProcedure& p) {
         .toInt();
 }
 
-// The revenue of the active firm's invoices of the period (both days whole) and series that
-// name a salesperson, with what `kolone` adds and groups by.
-RecordSet prihodiProdavaca(PozivProcedure& p, const char* kolone, const char* grupa,
-                           const char* uslov = "") {
+// The active firm's invoices of the period (both days whole) and series that name a
+// salesperson (one of them with `uslov`), one row each: its revenue sums, returns (the value
+// without tax of its negative lines, as a positive amount), what its payments paid and the day
+// of the last statement paying it, and its discount.
+RecordSet racuniProdavaca(PozivProcedure& p, const char* uslov = "") {
     Sql::Vezivanja v{{s("KomId"), p.pInt(s("@KomId"))},
-                     {s("Od"), p.pDatum(s("@Od"))},
+                     {s("Od"), p.pDatum(s("@Od")).date().startOfDay()},
                      {s("Posle"), p.pDatum(s("@Do")).date().addDays(1).startOfDay()},
                      {s("Ino"), p.pInt(s("@Ino")) != 0 ? 1 : 0}};
     if (*uslov) v.push_back({s("FlId"), p.pInt(s("@FlId"))});
     return p.upit(
-        s("SELECT ") + QLatin1String(kolone) +
-            s(", SUM(i.Ip_Iznos) AS Ip_Iznos, SUM(i.Ip_Porez) AS Ip_Porez, "
-              "SUM(i.Ip_Nabavna_Vrednost) AS Ip_Nabavna_Vrednost, SUM(i.Ip_Iznos - i.Ip_Porez - "
-              "i.Ip_Nabavna_Vrednost) AS Razlika FROM Zi_Rac r JOIN Ir_Prihodi i ON i.Zir_Id = "
-              "r.Zir_Id JOIN Fizicka_Lica fl ON fl.Fl_Id = r.Fl_Id_Akviziter LEFT JOIN "
-              "Tipovi_Roba t ON t.Tr_Id = i.Tr_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = r.Pl_Id "
-              "LEFT JOIN Fizicka_Lica kf ON kf.Fl_Id = r.Fl_Id WHERE r.Kom_Id = :KomId AND "
-              "r.Zir_Datum >= :Od AND r.Zir_Datum < :Posle AND CASE WHEN r.Zir_Ino <> 0 THEN 1 "
-              "ELSE 0 END = :Ino") +
-            QLatin1String(uslov) + s(" GROUP BY ") + QLatin1String(grupa) + s(" ORDER BY ") +
-            QLatin1String(grupa),
+        s("SELECT r.Zir_Id, fl.Fl_Id, fl.FL_PREZIME || ' ' || fl.FL_IME AS Prodavac, "
+          "r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, COALESCE(r.Pl_Id, 0) AS Kupac_Pl, "
+          "COALESCE(r.Fl_Id, 0) AS Kupac_Fl, CASE WHEN COALESCE(r.Pl_Id, 0) = 0 THEN "
+          "kf.FL_PREZIME || ' ' || kf.FL_IME ELSE pl.Pl_Naziv END AS Kupac, "
+          "SUM(i.Ip_Iznos) AS Ip_Iznos, SUM(i.Ip_Porez) AS Ip_Porez, "
+          "SUM(i.Ip_Nabavna_Vrednost) AS Ip_Nabavna_Vrednost, "
+          "SUM(CASE WHEN i.Ip_Iznos < 0 THEN i.Ip_Porez - i.Ip_Iznos ELSE 0 END) AS Povrat, "
+          "(SELECT COALESCE(SUM(u.Upl_Potrazuje), 0) FROM Uplate u WHERE u.Zir_Id = r.Zir_Id) "
+          "AS Placeno, (SELECT MAX(z.Ziz_Datum) FROM Uplate u JOIN Stv_Izv si ON si.Siz_Id = "
+          "u.Siz_Id JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id WHERE u.Zir_Id = r.Zir_Id) AS "
+          "Naplaceno, (SELECT COALESCE(SUM(sr.Sir_Kolicina * sr.Sir_Cena * sr.Sir_Rabat / 100), "
+          "0) FROM Si_Rac sr WHERE sr.Zir_Id = r.Zir_Id) AS Rabat "
+          "FROM Zi_Rac r JOIN Ir_Prihodi i ON i.Zir_Id = r.Zir_Id JOIN Fizicka_Lica fl ON "
+          "fl.Fl_Id = r.Fl_Id_Akviziter LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = r.Pl_Id "
+          "LEFT JOIN Fizicka_Lica kf ON kf.Fl_Id = r.Fl_Id WHERE r.Kom_Id = :KomId AND "
+          "r.Zir_Datum >= :Od AND r.Zir_Datum < :Posle AND CASE WHEN r.Zir_Ino <> 0 THEN 1 "
+          "ELSE 0 END = :Ino") +
+            QLatin1String(uslov) +
+            s(" GROUP BY r.Zir_Id, fl.Fl_Id, fl.FL_PREZIME, fl.FL_IME, r.Zir_Red_Br, "
+              "r.Zir_Br_Dok, r.Zir_Datum, r.Pl_Id, r.Fl_Id, kf.FL_PREZIME, kf.FL_IME, "
+              "pl.Pl_Naziv ORDER BY fl.FL_PREZIME, fl.FL_IME, fl.Fl_Id, r.Zir_Datum, "
+              "r.Zir_Red_Br, r.Zir_Id"),
         v);
+}
+
+double centi(const QVariant& v) { return ZaokruziNaParno(v.toDouble(), 2); }
+
+// Per salesperson, in the invoices' order: purchase value, turnover without tax, returns,
+// margin, paid on the invoices (each invoice's payments up to its total), paid in all, the
+// invoice, unpaid-invoice and buyer counts, the average days from an invoice to the last
+// statement paying it in full, and the discount.
+RecordSet stanjeProdavaca(RecordSet racuni) {
+    using namespace AdoTip;
+    RecordSet r = RecordSet::napravi({{s("Fl_Id"), adInteger, 4},
+                                      {s("Prodavac"), adVarWChar, 150},
+                                      {s("Nabavna_Vrednost"), adDouble, 8},
+                                      {s("Promet"), adDouble, 8},
+                                      {s("Povrat"), adDouble, 8},
+                                      {s("Zarada"), adDouble, 8},
+                                      {s("Placeno_Po_Racunima"), adDouble, 8},
+                                      {s("Ukupno_Placeno"), adDouble, 8},
+                                      {s("Broj_Racuna"), adInteger, 4},
+                                      {s("Broj_Neplacenih_Racuna"), adInteger, 4},
+                                      {s("Broj_Kupaca"), adInteger, 4},
+                                      {s("Prosecna_Brzina_Naplate"), adInteger, 4},
+                                      {s("Rabat"), adDouble, 8},
+                                      {s("Ip_Iznos"), adDouble, 8},
+                                      {s("Ip_Porez"), adDouble, 8},
+                                      {s("Ip_Nabavna_Vrednost"), adDouble, 8},
+                                      {s("Razlika"), adDouble, 8}});
+    struct Zbir {
+        int flId = 0;
+        QString prodavac;
+        double nabavna = 0, promet = 0, povrat = 0, poRacunima = 0, ukupno = 0, rabat = 0,
+               iznos = 0, porez = 0;
+        int racuna = 0, neplacenih = 0, naplacenih = 0;
+        qint64 dana = 0;
+        QSet<QPair<int, int>> kupci;
+    };
+    std::vector<Zbir> zbirovi;
+    for (racuni.MoveFirst(); !racuni.Eof(); racuni.MoveNext()) {
+        const int fl = racuni.value(s("Fl_Id")).toInt();
+        if (zbirovi.empty() || zbirovi.back().flId != fl)
+            zbirovi.push_back({.flId = fl, .prodavac = racuni.value(s("Prodavac")).toString()});
+        Zbir& z = zbirovi.back();
+        const double iznos = centi(racuni.value(s("Ip_Iznos")));
+        const double porez = centi(racuni.value(s("Ip_Porez")));
+        const double placeno = centi(racuni.value(s("Placeno")));
+        z.iznos += iznos;
+        z.porez += porez;
+        z.nabavna += centi(racuni.value(s("Ip_Nabavna_Vrednost")));
+        z.povrat += centi(racuni.value(s("Povrat")));
+        z.rabat += centi(racuni.value(s("Rabat")));
+        z.ukupno += placeno;
+        z.poRacunima += iznos > 0 ? std::min(placeno, iznos) : 0;
+        ++z.racuna;
+        const bool placen = placeno >= iznos - 0.005;
+        if (!placen) ++z.neplacenih;
+        const QVariant naplaceno = racuni.value(s("Naplaceno"));
+        if (placen && !naplaceno.isNull()) {
+            ++z.naplacenih;
+            z.dana += std::max<qint64>(0, racuni.value(s("Zir_Datum"))
+                                              .toDateTime()
+                                              .date()
+                                              .daysTo(naplaceno.toDateTime().date()));
+        }
+        z.kupci.insert({racuni.value(s("Kupac_Pl")).toInt(), racuni.value(s("Kupac_Fl")).toInt()});
+    }
+    const auto c = [](double x) { return ZaokruziNaParno(x, 2); };
+    for (const Zbir& z : zbirovi) {
+        const double promet = c(z.iznos - z.porez);
+        r.dodajRed({z.flId, z.prodavac, c(z.nabavna), promet, c(z.povrat), c(promet - z.nabavna),
+                    c(z.poRacunima), c(z.ukupno), z.racuna, z.neplacenih, int(z.kupci.size()),
+                    z.naplacenih ? int(std::lround(double(z.dana) / z.naplacenih)) : 0, c(z.rabat),
+                    c(z.iznos), c(z.porez), c(z.nabavna), c(promet - z.nabavna)});
+    }
+    r.zavrsiUcitavanje();
+    return r;
+}
+
+// The invoices as the screen and the group report read them.
+RecordSet racuniZaPrikaz(RecordSet racuni, bool grupno) {
+    using namespace AdoTip;
+    RecordSet r =
+        RecordSet::napravi(grupno ? QVector<PoljeDefinicija>{{s("Prodavac"), adVarWChar, 150},
+                                                             {s("Kupac"), adVarWChar, 250},
+                                                             {s("DATUM"), adDate, 8},
+                                                             {s("BR_DOK"), adVarWChar, 30},
+                                                             {s("DUGUJE"), adDouble, 8},
+                                                             {s("Zir_Id"), adInteger, 4}}
+                                  : QVector<PoljeDefinicija>{{s("Kupac"), adVarWChar, 250},
+                                                             {s("Zir_Datum"), adDate, 8},
+                                                             {s("Zir_Br_Dok"), adVarWChar, 30},
+                                                             {s("Nabavna_Vrednost"), adDouble, 8},
+                                                             {s("RuC"), adDouble, 8},
+                                                             {s("Zir_Vrednost"), adDouble, 8},
+                                                             {s("Zir_Id"), adInteger, 4},
+                                                             {s("Zir_Red_Br"), adInteger, 4},
+                                                             {s("Ip_Iznos"), adDouble, 8},
+                                                             {s("Ip_Porez"), adDouble, 8}});
+    for (racuni.MoveFirst(); !racuni.Eof(); racuni.MoveNext()) {
+        const double iznos = centi(racuni.value(s("Ip_Iznos")));
+        const double porez = centi(racuni.value(s("Ip_Porez")));
+        const double nabavna = centi(racuni.value(s("Ip_Nabavna_Vrednost")));
+        const double vrednost = ZaokruziNaParno(iznos - porez, 2);
+        if (grupno)
+            r.dodajRed({racuni.value(s("Prodavac")), racuni.value(s("Kupac")),
+                        racuni.value(s("Zir_Datum")), racuni.value(s("Zir_Br_Dok")), iznos,
+                        racuni.value(s("Zir_Id"))});
+        else
+            r.dodajRed({racuni.value(s("Kupac")), racuni.value(s("Zir_Datum")),
+                        racuni.value(s("Zir_Br_Dok")), nabavna,
+                        ZaokruziNaParno(vrednost - nabavna, 2), vrednost, racuni.value(s("Zir_Id")),
+                        racuni.value(s("Zir_Red_Br")), iznos, porez});
+    }
+    r.zavrsiUcitavanje();
+    return r;
 }
 
 }  // namespace
@@ -148,22 +277,14 @@ void registrujProcedure() {
                     {s("Do"), p.pDatum(s("@Do"))}}));
     });
     KatalogProcedura::registruj(s("s_IR_Prihodi_Stanje_Prodavaca"), [](PozivProcedure& p) {
-        p.vratiSkup(prihodiProdavaca(p, "fl.Fl_Id, fl.FL_PREZIME || ' ' || fl.FL_IME AS Prodavac",
-                                     "fl.Fl_Id, fl.FL_PREZIME, fl.FL_IME"));
+        p.vratiSkup(stanjeProdavaca(racuniProdavaca(p)));
     });
     KatalogProcedura::registruj(s("s_IR_Prihodi_Prodavci_Grupno"), [](PozivProcedure& p) {
-        p.vratiSkup(prihodiProdavaca(
-            p, "fl.Fl_Id, fl.FL_PREZIME || ' ' || fl.FL_IME AS Prodavac, i.Tr_Id, t.Tr_Naziv",
-            "fl.Fl_Id, fl.FL_PREZIME, fl.FL_IME, i.Tr_Id, t.Tr_Naziv"));
+        p.vratiSkup(racuniZaPrikaz(racuniProdavaca(p), true));
     });
+    // Salesperson 0 has no invoices.
     KatalogProcedura::registruj(s("s_IR_Prihodi_Racuni_Po_Prodavcu"), [](PozivProcedure& p) {
-        p.vratiSkup(prihodiProdavaca(
-            p,
-            "r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, CASE WHEN COALESCE(r.Pl_Id, 0) "
-            "= 0 THEN kf.FL_PREZIME || ' ' || kf.FL_IME ELSE pl.Pl_Naziv END AS Naziv",
-            "r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Pl_Id, kf.FL_PREZIME, "
-            "kf.FL_IME, pl.Pl_Naziv",
-            " AND r.Fl_Id_Akviziter = :FlId"));
+        p.vratiSkup(racuniZaPrikaz(racuniProdavaca(p, " AND r.Fl_Id_Akviziter = :FlId"), false));
     });
     // The lines of the invoice's goods groups are replaced by their sums as they stand (the
     // changed group's none when it has no line left), as the invoice's full rebuild computes

@@ -563,22 +563,11 @@ TEST_F(GlavniDb, PromenaJezika) {
 #include "core/modOpsti.h"
 #include "frmGlavni_test.moc"
 
-// Every fixed entry is there: those whose forms come later say so once each, the repair of
-// advance links runs without a word, the firm register opens, and both receipts open the
-// receipt register, the unit's with the chosen unit.
+// Every fixed entry is there: the repair of advance links runs without a word, the firm
+// register opens, and both receipts open the receipt register, the unit's with the chosen unit.
 TEST_F(GlavniDb, StalniMeni) {
     sesija().strPrenos = QStringLiteral("AGENCIJA");
     auto g = otvori();
-    const char* const kasnije[] = {"tlbPrihodiRashodi"};
-    for (const char* ime : kasnije) {
-        SCOPED_TRACE(ime);
-        poruke.poruke.clear();
-        QAction* a = akcija(g.get(), ime);
-        ASSERT_TRUE(a && a->isEnabled());
-        a->trigger();
-        ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
-    }
     poruke.poruke.clear();
     akcija(g.get(), "mnuSredjivanjeAvansa")->trigger();
     EXPECT_TRUE(poruke.poruke.empty());
