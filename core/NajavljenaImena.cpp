@@ -9,7 +9,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Cene_Za_Vuleka"),
         // Asked for by the outgoing invoice book's correspondence entry; no subsystem brings it.
         QStringLiteral("F_Predmeti_Lista"),
-        QStringLiteral("Pre_DPU"),
         QStringLiteral("clsRadniNalogGradjevinski"),
     };
     return imena;

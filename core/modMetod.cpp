@@ -213,6 +213,11 @@ constexpr Red kRegistar[] = {
     {"F_Sss_List", X, ""},
     {"Pre_IOS", X, ""},
 };
+// Names the menu processes of this implementation add after the registry above: the eco-tax
+// report has no process of its own there.
+constexpr Red kDodatiURegistar[] = {
+    {"Pre_Eko", N, "Pre_Eko"},
+};
 
 struct Stanje {
     Upisnik<QString, Tvorac> tvorci{QStringLiteral("modMetod")};
@@ -311,8 +316,10 @@ void pozovi(QObject* o, const QString& klasa, const QString& metod) {
 const QList<Unos>& Registar() {
     static const QList<Unos> registar = [] {
         QList<Unos> l;
-        l.reserve(std::size(kRegistar));
+        l.reserve(std::size(kRegistar) + std::size(kDodatiURegistar));
         for (const Red& r : kRegistar)
+            l.append({QString::fromLatin1(r.ime), r.nacin, QString::fromLatin1(r.klasa)});
+        for (const Red& r : kDodatiURegistar)
             l.append({QString::fromLatin1(r.ime), r.nacin, QString::fromLatin1(r.klasa)});
         return l;
     }();

@@ -26,7 +26,8 @@ struct Unos {
     QString klasa;
 };
 
-// The registry in its order (duplicated names included; the first answers).
+// The registry in its order (duplicated names included; the first answers), then the names this
+// implementation adds for its own menu processes ("Pre_Eko").
 const QList<Unos>& Registar();
 
 // What a folder supplies for a form or class. The object is made without a parent; forms are

@@ -17,6 +17,9 @@ void registrujMeni() {
                 {Robno, "Izveštaji", "Struktura troskova", "Pre_Struktura_Rashoda"},
                 {Robno, "Izveštaji", "Prodavci", "Pre_Prodavci"},
             },
+            Meni{
+                {Robno, "Izveštaji", "Eko takse", "Pre_Eko"},
+            },
         });
 }
 

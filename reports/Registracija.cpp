@@ -1,6 +1,8 @@
 #include "reports/Registracija.h"
 
 #include "core/modMetod.h"
+#include "reports/pregledi/Pre_DPU.h"
+#include "reports/pregledi/Pre_Eko.h"
 #include "reports/pregledi/Pre_Info.h"
 #include "reports/pregledi/Pre_Nabavka.h"
 #include "reports/pregledi/Pre_Najbolji_Partneri.h"
@@ -8,7 +10,9 @@
 #include "reports/pregledi/Pre_Prodavci.h"
 #include "reports/pregledi/Pre_Upozorenja.h"
 #include "reports/pregledi/Pre_Zarada.h"
+#include "reports/pregledi/clsDPU.h"
 #include "reports/pregledi/rptAnalitikaZarade.h"
+#include "reports/pregledi/rptDPU.h"
 #include "reports/pregledi/rptNajboljiPartneri.h"
 #include "reports/pregledi/rptProdavciPoKupcima.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -39,6 +43,13 @@ void Registruj() {
                         {[] { return new Pre_Prodavci; }, {QStringLiteral("Show")}});
     report::registrujIzvestaj(
         {QStringLiteral("rptProdavciPoKupcima"), &rptProdavciPoKupcima::napravi, {}});
+    // The eco-tax report and the daily catering account.
+    modMetod::registruj(QStringLiteral("Pre_Eko"),
+                        {[] { return new Pre_Eko; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("Pre_DPU"),
+                        {[] { return new Pre_DPU; }, {QStringLiteral("Show")}});
+    clsDPU::registrujProcedure();
+    report::registrujIzvestaj({QStringLiteral("rptDPU"), &rptDPU::napravi, {}});
     report::registrujIzvestaj(
         {QStringLiteral("rptNajboljiPartneri"), &rptNajboljiPartneri::napravi, {}});
     report::registrujIzvestaj({QStringLiteral("rptAnalitikaZarade"),

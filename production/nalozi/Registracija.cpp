@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "masterdata/artikli/EkoKolicine.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "production/nalozi/F_RN_Kratki_Braven_Det.h"
 #include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
@@ -147,6 +148,13 @@ void Registruj() {
     registrujProcedure();
     registrujProcedureKlasicnih();
     registrujProcedureBravena();
+    // Produced eco-tax goods (articles marked for the eco tax): the product of every work order
+    // posted to stock.
+    EkoKolicine::registruj(
+        {EkoKolicine::Vrsta::Proizvedeno, QStringLiteral("Radni nalozi"),
+         s("SELECT n.Rob_Id, n.Znl_Datum AS Datum, n.Znl_Kolicina AS Kolicina FROM Zag_Nal n "
+           "JOIN Roba r ON r.Rob_Id = n.Rob_Id WHERE n.Znl_Proknjizeno_Rob <> 0 AND "
+           "r.Rob_Eko_Taksa <> 0")});
     dokumenti::registruj({.kod = kKodRN(),
                           .knjizenje = knjizenjeNaloga(),
                           .knjizneVrednosti = knjizneVrednosti,

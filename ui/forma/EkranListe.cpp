@@ -37,7 +37,7 @@ EkranListe::EkranListe(Opis opis, Porodica porodica, QWidget* parent)
     if (QAction* a = findChild<QAction*>(QStringLiteral("Stavke")))
         connect(a, &QAction::triggered, this, [this] {
             PrikaziStavke(!stavkePrikazane());
-            OsveziStavke();
+            if (!porodica_.stavkeBezOsvezavanja) OsveziStavke();
         });
     QAction* stampa = findChild<QAction*>(QStringLiteral("Stampa"));
     if (stampa && !porodica_.stampa.empty()) {

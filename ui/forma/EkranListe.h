@@ -22,6 +22,8 @@ class EkranListe : public Registar {
         Selekcija selekcija = Selekcija::Period;
         // A cancelled selection reloads as a confirmed one does and never closes the screen.
         bool ucitajPosleOdustajanja = false;
+        // "Stavke" shows and hides the items frame without filling it again.
+        bool stavkeBezOsvezavanja = false;
         enum class Radnja { Lista, Jedan, Grupno };
         struct StavkaStampe {
             const char* kljuc;

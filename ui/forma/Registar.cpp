@@ -626,6 +626,7 @@ void Registar::poveziCelijeStavki() {
 
 void Registar::osveziStavke() {
     if (!modelStavki_ || stavkeZadrzane_) return;
+    if (tekuciRed() < 0 && opis_.stavkeBezRedaOstaju) return;
     modelStavki_->postavi(tekuciRed() < 0 ? RecordSet() : Stavke());
     if (modelStavki_->columnCount() == 0) return;
     if (!opis_.koloneStavki.isEmpty()) modRs::PostaviKolone(sGrid_, opis_.koloneStavki);
@@ -893,7 +894,7 @@ std::optional<Registar::IzlazJednog> Registar::zaJedan(const QString& naslov) {
                        sGrid_ ? modRs::PrikazaniRedovi(sGrid_) : RecordSet(),
                        sGrid_ ? modRs::Kolone(sGrid_) : modRs::KoloneGrida(),
                        naslov,
-                       QString()};
+                       opis_.sumeStavki};
 }
 
 void Registar::StampajJedan(const QString& naslov) {

@@ -90,11 +90,13 @@ class Registar : public QWidget {
         // box was typed into and every box is empty again, `zatvoren` once the frame was closed;
         // no value keeps every row. Showing the frame changes nothing until a box changes.
         std::optional<modRs::Uslov> sviPrazni, zatvoren;
-        bool sortZaglavlja = true;    // a click on a heading of Z_Grid sorts it
-        bool sortStavki = false;      // ... of S_Grid sorts the items
-        bool tasteriKomandi = true;   // F5 to F8 reach add, change, delete and view
-        QString natpisStavki;         // the items frame's caption
-        bool stavkeSkrivene = false;  // the items frame starts hidden ("Stavke" shows it)
+        bool sortZaglavlja = true;   // a click on a heading of Z_Grid sorts it
+        bool sortStavki = false;     // ... of S_Grid sorts the items
+        bool tasteriKomandi = true;  // F5 to F8 reach add, change, delete and view
+        QString natpisStavki;        // the items frame's caption
+        QString sumeStavki;          // the items' fields totalled under them in the single print
+        bool stavkeBezRedaOstaju = false;  // no header row shown: the items area keeps its rows
+        bool stavkeSkrivene = false;       // the items frame starts hidden ("Stavke" shows it)
         // The twips taken off each grid's width before the columns share it, and the items
         // grid's width as the form's less `marginaStavki` (0: the standard layout's).
         int osnovaZaglavlja = 650, osnovaStavki = 600, marginaStavki = 0;

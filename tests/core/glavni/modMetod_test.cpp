@@ -103,8 +103,12 @@ class ModMetod : public ::testing::Test {
 };
 
 TEST_F(ModMetod, RegistarImeNacinKlasa) {
-    const auto& r = modMetod::Registar();
-    ASSERT_EQ(r.size(), 183);
+    const auto& sve = modMetod::Registar();
+    ASSERT_EQ(sve.size(), 184);
+    // The eco-tax report added after the dispatcher's 183 names, a new object on every call.
+    EXPECT_EQ(sve.back().ime, "Pre_Eko");
+    EXPECT_EQ(sve.back().nacin, modMetod::Nacin::Nova);
+    const QList<modMetod::Unos> r = sve.mid(0, 183);
     QMap<modMetod::Nacin, int> poNacinu;
     QMap<QString, int> puta;
     const QMap<QString, QString> svojaKlasa = {{"F_Zlg_List", "F_ZLG_List"}, {"F_Slg", "F_SLG"}};
