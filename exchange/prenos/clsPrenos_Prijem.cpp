@@ -119,6 +119,7 @@ bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
         prenos::prijemnik(DajTekstPolja(rsZJedno.value(s("Dok_Oznaka"))).trimmed());
     if (!prijemnik) return false;
     zprnId_ = lngZprnId;
+    dodatniZprn_ = 0;  // the record's additional data read anew at each taking-in
     Prijem prijem;
     prijem_ = &prijem;
     int rezultat = 0;

@@ -179,7 +179,6 @@ void clsPrenos::registrujRobnePrijemnike() {
 
 int clsPrenos::PrenesiPocetnoStanje() {
     const ZaglavljePrijema h = zaglavljePrijema(rsZJedno);
-    dodatniZprn_ = 0;  // the record's data read anew
     const int lager = lagerPoRednomBroju(vodeciBroj(dodatniPrijema(s("Lager"))));
     clsZPS z;
     if (!z.PostaviInicSvojstva())
@@ -209,7 +208,6 @@ int clsPrenos::PrenesiPocetnoStanje() {
 
 int clsPrenos::PrenesiTrebovanje() {
     const ZaglavljePrijema h = zaglavljePrijema(rsZJedno);
-    dodatniZprn_ = 0;  // the record's data read anew
     const int lager = lagerPoRednomBroju(vodeciBroj(dodatniPrijema(s("Lager"))));
     const int oj = jedinicaLagera(lager);
     clsTrebovanje t;
@@ -228,7 +226,6 @@ int clsPrenos::PrenesiTrebovanje() {
 
 int clsPrenos::PrenesiPredajnicu() {
     const ZaglavljePrijema h = zaglavljePrijema(rsZJedno);
-    dodatniZprn_ = 0;  // the record's data read anew
     const int lager = lagerPoRednomBroju(vodeciBroj(dodatniPrijema(s("Lager"))));
     const int oj = jedinicaLagera(lager);
     clsPredajnica t;
@@ -247,7 +244,6 @@ int clsPrenos::PrenesiPredajnicu() {
 
 int clsPrenos::PrenesiInternoTrebovanje() {
     const ZaglavljePrijema h = zaglavljePrijema(rsZJedno);
-    dodatniZprn_ = 0;  // the record's data read anew
     const int lager = lagerIzVrednosti();
     if (lager < 1) {
         return odbijPrijem(s("Prenos Intrremnice"), s("Neispravno trebovanje, nema lagera!"));
@@ -271,7 +267,6 @@ int clsPrenos::PrenesiInternoTrebovanje() {
 
 int clsPrenos::PrenesiPrenosnicu() {
     const ZaglavljePrijema h = zaglavljePrijema(rsZJedno);
-    dodatniZprn_ = 0;  // the record's data read anew
     const int izvor = lagerPoRednomBroju(vodeciBroj(dodatniPrijema(s("LagerIzvor"))));
     const int ponor = lagerPoRednomBroju(vodeciBroj(dodatniPrijema(s("LagerPonor"))));
     clsPrenosnica p;
@@ -291,7 +286,6 @@ int clsPrenos::PrenesiPrenosnicu() {
 
 int clsPrenos::PrenesiInternuOtpremnicu() {
     const ZaglavljePrijema h = zaglavljePrijema(rsZJedno);
-    dodatniZprn_ = 0;  // the record's data read anew
     const int lager = lagerPoRednomBroju(vodeciBroj(dodatniPrijema(s("Lager"))));
     const int ulazni = lagerPoRednomBroju(vodeciBroj(dodatniPrijema(s("Ulazni lager"))));
     clsInternaOtpremnica o;
@@ -311,7 +305,6 @@ int clsPrenos::PrenesiInternuOtpremnicu() {
 
 int clsPrenos::PrenesiInternuPrijemnicu() {
     const ZaglavljePrijema h = zaglavljePrijema(rsZJedno);
-    dodatniZprn_ = 0;  // the record's data read anew
     const int lager = lagerPoRednomBroju(vodeciBroj(dodatniPrijema(s("Lager"))));
     const int izlazni = lagerPoRednomBroju(vodeciBroj(dodatniPrijema(s("Izlazni lager"))));
     clsInternaPrijemnica o;
@@ -331,7 +324,6 @@ int clsPrenos::PrenesiInternuPrijemnicu() {
 
 int clsPrenos::PrenesiOtpremnicu() {
     const ZaglavljePrijema h = zaglavljePrijema(rsZJedno);
-    dodatniZprn_ = 0;  // the record's data read anew
     const QString naslov = s("Prenos otpremnice");
     const int lager = lagerIzVrednosti();
     const int plPrenos = int(DajBrojPolja(rsZJedno.value(s("Pl_Id"))));
@@ -372,7 +364,6 @@ int clsPrenos::PrenesiOtpremnicu() {
 
 int clsPrenos::PrenesiPrijemnicu() {
     const ZaglavljePrijema h = zaglavljePrijema(rsZJedno);
-    dodatniZprn_ = 0;  // the record's data read anew
     const int plPrenos = int(DajBrojPolja(rsZJedno.value(s("Pl_Id"))));
     int pl = 0;
     if (plPrenos > 0) {
