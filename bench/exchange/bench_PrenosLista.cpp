@@ -4,6 +4,7 @@
 // 2 times).
 #include "bench/Velicina.h"
 #include "bench/exchange/Slanje.h"
+#include "core/Sat.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Sesija.h"
@@ -63,7 +64,8 @@ int napuni(const QSqlDatabase& prenos) {
         s("INSERT INTO Zag_Prenos (Agn_Id, Dok_Id, Pl_Id, Zprn_Red_Br, Zprn_Datum_Prenosa, "
           "Zprn_Vreme_Prenosa, Zprn_Dok_Red_Br, Zprn_Dok_Br_Dok, Zprn_Dok_Datum, "
           "Zprn_Dok_Datum_Knjizenja, Zprn_Preneto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QDate prvi(2026, 1, 1);
+    // This year's headers: the period the screen proposes.
+    const QDate prvi(Sat::danas().year(), 1, 1);
     for (int i = 1; i <= kZaglavlja; ++i) {
         const QDateTime dan(prvi.addDays(i % 360), QTime(0, 0));
         for (const QVariant& v : {QVariant(agn), QVariant(dok), QVariant(pl), QVariant(i),
