@@ -202,10 +202,12 @@ bool uvoz(const Motor& m) {
 
 int main(int argc, char** argv) {
     QString motor;
-    bool samoOtpremnice = false;  // --otpremnice: only the delivery notes' run
+    bool samoOtpremnice = false;   // --otpremnice: only the delivery notes' run
+    bool samoMaloprodaja = false;  // --maloprodaja: only the retail invoices' taking-in
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
         if (std::strcmp(argv[i], "--otpremnice") == 0) samoOtpremnice = true;
+        if (std::strcmp(argv[i], "--maloprodaja") == 0) samoMaloprodaja = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The receiving screen is a window: shown offscreen unless a platform is set.
@@ -213,6 +215,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zorel::RegistrujModule();
     if (samoOtpremnice) return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::otpremnice);
+    if (samoMaloprodaja)
+        return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemMaloprodaje);
     return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::uvoz) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::slanje) +
            zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijem) +

@@ -1,15 +1,16 @@
 // A retail invoice received from a client firm, through the invoice's classes in the receiver's
-// transaction: the header with the local ordinal and its payment rows, each goods line added and
-// saved again so that its tax and value and the invoice's total are the invoice's own, then the
-// paid amounts on the rows of their methods.
+// transaction: the header with the local ordinal and its payment rows, the goods lines as added
+// and saved again so that their tax and value and the invoice's total are the invoice's own, then
+// the paid amounts on the rows of their methods.
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Tekst.h"
-#include "data/Zaokruzi.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "retail/racuni/clsZimPlacanja.h"
 #include "stock/dokumenti/DokumentZaSlanje.h"
+
+#include <vector>
 
 namespace zorel::retail::racuni {
 
@@ -17,39 +18,30 @@ namespace {
 
 Greska greskaPrijema(const char* clan) { return Greska(s("BUS.MLP"), s(clan)); }
 
-void dodajStavku(int zimId, int redBr, const dokumenti::RedZaSlanje& r) {
-    // A new line's initial values, its ordinal given here.
-    clsStavkeMLPracuna st;
-    st.lngZimId = zimId;
-    st.lngZlgId = r.zlgId;
-    st.lngRobId = r.robId;
-    st.lngPorId = r.porId;
-    st.lngRedBr = redBr;
-    st.dblKolicina = r.kolicina;
-    st.dblProdCen = r.prodCena;
-    const int simId = st.Dodaj(zimId);
-    if (simId < 1) throw greskaPrijema("clsStavkeMLPracuna.Dodaj");
-    // Saved again as it was written (the members hold it, nothing to load back): the change
-    // works out its tax and value and the invoice's total.
-    if (st.Izmeni(simId) < 1) throw greskaPrijema("clsStavkeMLPracuna.Izmeni");
+// The goods lines with their initial values, ordinals from 1, written as added and saved again
+// (their tax and value and the invoice's total the invoice's own).
+void dodajStavke(int zimId, const std::vector<dokumenti::RedZaSlanje>& redovi) {
+    std::vector<clsStavkeMLPracuna> stavke(redovi.size());
+    for (size_t i = 0; i < redovi.size(); ++i) {
+        const dokumenti::RedZaSlanje& r = redovi[i];
+        clsStavkeMLPracuna& st = stavke[i];
+        st.lngZimId = zimId;
+        st.lngZlgId = r.zlgId;
+        st.lngRobId = r.robId;
+        st.lngPorId = r.porId;
+        st.lngRedBr = int(i) + 1;
+        st.dblKolicina = r.kolicina;
+        st.dblProdCen = r.prodCena;
+    }
+    if (!clsStavkeMLPracuna::DodajStavke(zimId, stavke))
+        throw greskaPrijema("clsStavkeMLPracuna.DodajStavke");
 }
 
+// The paid amounts on the invoice's rows of their methods; an amount without a row of its method
+// would be lost and fails the invoice.
 void upisiPlacanja(int zimId, const std::vector<dokumenti::PlacanjeZaSlanje>& placanja) {
-    if (placanja.empty()) return;
-    clsZimPlacanja p;
-    p.Izlistaj(zimId);
-    RecordSet& r = p.rsLista;
-    // A failed read gives a set without columns.
-    if (!r.IsOpen() || r.indeksPolja(s("Zrp_Id")) < 0) throw greskaPrijema("clsZimPlacanja");
-    for (const dokumenti::PlacanjeZaSlanje& pl : placanja) {
-        int zrpId = 0;
-        if (r.RecordCount() > 0)
-            for (r.MoveFirst(); !r.Eof() && zrpId == 0; r.MoveNext())
-                if (r.value(s("Npl_Id")).toInt() == pl.nplId) zrpId = r.value(s("Zrp_Id")).toInt();
-        // An amount without a row of its method would be lost.
-        if (zrpId < 1 || !p.Izmeni(zrpId, ZaokruziNaParno(pl.iznos, 2)))
-            throw greskaPrijema("clsZimPlacanja.Izmeni");
-    }
+    for (const dokumenti::PlacanjeZaSlanje& pl : placanja)
+        clsZimPlacanja::IzmeniPoNacinu(zimId, pl.nplId, pl.iznos);
 }
 
 }  // namespace
@@ -73,8 +65,7 @@ void registrujPrijem() {
         z.lngSmrId = d.smrId > 0 ? d.smrId : 1;
         const int zimId = z.Dodaj();
         if (zimId < 1) throw greskaPrijema("clsZaglavljeMLPracuna.Dodaj");
-        int redBr = 0;
-        for (const dokumenti::RedZaSlanje& r : d.redovi) dodajStavku(zimId, ++redBr, r);
+        dodajStavke(zimId, d.redovi);
         upisiPlacanja(zimId, d.placanja);
         return zimId;
     });

@@ -18,6 +18,8 @@
 #include "retail/racuni/StavkeKnjizenja.h"
 #include "stock/dokumenti/clsDokument.h"
 
+#include <QHash>
+
 #include <exception>
 
 namespace zorel {
@@ -94,6 +96,52 @@ RacunStavke racunStavke(int simId, int porId) {
     if (rs.Eof()) throw Greska(kIzvorSim, s("DajZimID"));
     return {rs.value(0).toInt(), modStandardneFunkcije::DajLogickoPolja(rs.value(1)), rs.value(2),
             rs};
+}
+
+// The stored line a change starts from.
+struct StaraStavka {
+    QVariant popust;
+    double cena = 0, bezPopusta = 0;
+    int robId = 0;
+};
+
+// What a change works out of the line's members against the stored line and the rate of its
+// tax: the price after the discount, the price before it, the tax and the value.
+void obracunaj(clsStavkeMLPracuna& st, const StaraStavka& staro, const QVariant& porStopa) {
+    double cena = st.dblProdCen, bezPopusta = staro.bezPopusta;
+    if (staro.robId == st.lngRobId) {
+        // The discount changed and the price did not: the price follows the discount.
+        if (!staro.popust.isNull() &&
+            ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(staro.popust), 11) !=
+                ZaokruziNaParno(st.dblPopust, 11) &&
+            ZaokruziNaParno(st.dblProdCen, 4) == ZaokruziNaParno(staro.cena, 4))
+            cena = ZaokruziNaParno(
+                st.dblProdCenBezPopusta - st.dblPopust * st.dblProdCenBezPopusta / 100, 2);
+    } else {
+        bezPopusta = st.dblProdCen;
+        cena = ZaokruziNaParno(st.dblProdCen - st.dblPopust * st.dblProdCen / 100, 2);
+    }
+    const int stopa = clsPorez::CelaStopa(st.lngPorId > 0 ? porStopa : QVariant());
+    st.dblProdCen = cena;
+    st.dblProdCenBezPopusta = bezPopusta;
+    // Stored as the rate times the value; readers take PorezUVrednosti.
+    st.dblPorez = stopa * ((100 - st.dblRabat) * cena / 100 * st.dblKolicina) / 100;
+    // The stored value is rounded to the cent: receipt, takings and ledger sum the same cents.
+    st.dblVrednost = ZaokruziNaParno(cena * st.dblKolicina, 2);
+}
+
+// Where serial numbers are kept, a changed line's movement follows its quantity.
+bool saSerijskimBrojevima() {
+    return sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM");
+}
+
+void serijskiPoKolicini(int simId, double kolicina) {
+    if (!saSerijskimBrojevima()) return;
+    const int dokId = clsDokument().NadjiPoOznaci(kDokMPR);
+    clsSerijskiBrojevi sb;
+    const int sbpId = sb.DajIdStavke(0, dokId, simId);
+    if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, simId, 0, kolicina))
+        throw Greska(kIzvorSim, s("Izmeni"));
 }
 
 // The declared columns of a line as bound from the class (their names fixed in code).
@@ -281,6 +329,66 @@ int clsStavkeMLPracuna::Dodaj(int zimId) {
     });
 }
 
+bool clsStavkeMLPracuna::DodajStavke(int zimId, std::span<clsStavkeMLPracuna> stavke) {
+    if (stavke.empty()) return true;
+    return modOpsti::Tiho(kIzvorSim, "DodajStavke", false, [&] {
+        const QSqlDatabase db = modBaza::cnBaza();
+        Transakcija tr;
+        // The invoice's posted flag, its lines' sum and each rate, read before anything is
+        // written.
+        QHash<int, QVariant> stope;
+        double zbir = 0;
+        for (const clsStavkeMLPracuna& st : stavke) {
+            if (stope.contains(st.lngPorId)) continue;
+            const RecordSet rs = Sql::upit(
+                db,
+                s("SELECT z.Zim_Proknjizeno, (SELECT p.Por_Stopa FROM Porezi p WHERE p.Por_Id = "
+                  ":PorId), (SELECT SUM(s.Sim_Vrednost) FROM Sim_Rac s WHERE s.Zim_Id = "
+                  "z.Zim_Id) FROM Zim_Rac z WHERE z.Zim_Id = :Id"),
+                {{s("Id"), zimId}, {s("PorId"), st.lngPorId}});
+            if (rs.Eof() || modStandardneFunkcije::DajLogickoPolja(rs.value(0))) return false;
+            stope.insert(st.lngPorId, rs.value(1));
+            zbir = modStandardneFunkcije::DajBrojPolja(rs.value(2));
+        }
+        // Without activity rows or serial numbers no line's id is needed: the writes are not
+        // waited for.
+        const bool saId = sesija().blnKorisnickeAktivnosti || saSerijskimBrojevima();
+        for (clsStavkeMLPracuna& st : stavke) {
+            // As Dodaj stores the line and the change then finds it.
+            st.lngZimId = zimId;
+            obracunaj(st,
+                      {.popust = 0.0,
+                       .cena = st.dblProdCen,
+                       .bezPopusta = st.dblProdCen,
+                       .robId = st.lngRobId},
+                      stope.value(st.lngPorId));
+            const Sql::Vezivanja v = dokument::vezivanja(st, kSim, true);
+            QStringList kolone, mesta;
+            for (const Sql::Vez& k : v) {
+                kolone << k.ime;
+                mesta << QLatin1Char(':') + k.ime;
+            }
+            const QString sql = s("INSERT INTO Sim_Rac (") + kolone.join(s(", ")) +
+                                s(") VALUES (") + mesta.join(s(", ")) + QLatin1Char(')');
+            st.lngSimId = 0;
+            if (saId) {
+                st.lngSimId = Sql::skalar(db, sql + s(" RETURNING Sim_Id"), v).toInt();
+                if (st.lngSimId <= 0) throw Greska(kIzvorSim, s("DodajStavke"));
+                aktivnostSim(1, st.lngSimId);
+                serijskiPoKolicini(st.lngSimId, st.dblKolicina);
+                aktivnostSim(2, st.lngSimId);
+            } else {
+                Sql::posalji(db, sql, v);
+            }
+            zbir += st.dblVrednost;
+        }
+        Sql::posalji(db, s("UPDATE Zim_Rac SET Zim_Vrednost = :V WHERE Zim_Id = :Id"),
+                     {{s("V"), ZaokruziNaParno(zbir, 2)}, {s("Id"), zimId}});
+        tr.Potvrdi();
+        return true;
+    });
+}
+
 int clsStavkeMLPracuna::Izmeni(int simId) {
     return modOpsti::Tiho(kIzvorSim, "Izmeni", -1, [&] {
         // The line's invoice (as DajZimID finds it), its posted flag and the new rate.
@@ -290,40 +398,16 @@ int clsStavkeMLPracuna::Izmeni(int simId) {
         const int zimId = r.zimId;
         const RecordSet& rs = r.stavka;
         using modStandardneFunkcije::DajBrojPolja;
-        const QVariant stariPopust = rs.value(s("Sim_Popust"));
-        const double staraCena = DajBrojPolja(rs.value(s("Sim_Prod_Cen")));
-        const double staraBezPopusta = DajBrojPolja(rs.value(s("Sim_Prod_Cen_Bez_Popusta")));
-        const bool istaRoba = int(DajBrojPolja(rs.value(s("Rob_Id")))) == lngRobId;
-
-        double cena = dblProdCen, bezPopusta = staraBezPopusta;
-        if (istaRoba) {
-            // The discount changed and the price did not: the price follows the discount.
-            if (!stariPopust.isNull() &&
-                ZaokruziNaParno(DajBrojPolja(stariPopust), 11) != ZaokruziNaParno(dblPopust, 11) &&
-                ZaokruziNaParno(dblProdCen, 4) == ZaokruziNaParno(staraCena, 4))
-                cena = ZaokruziNaParno(
-                    dblProdCenBezPopusta - dblPopust * dblProdCenBezPopusta / 100, 2);
-        } else {
-            bezPopusta = dblProdCen;
-            cena = ZaokruziNaParno(dblProdCen - dblPopust * dblProdCen / 100, 2);
-        }
-        const int stopa = clsPorez::CelaStopa(lngPorId > 0 ? r.porStopa : QVariant());
-        dblProdCen = cena;
-        dblProdCenBezPopusta = bezPopusta;
-        // Stored as the rate times the value; readers take PorezUVrednosti.
-        dblPorez = stopa * ((100 - dblRabat) * cena / 100 * dblKolicina) / 100;
-        // The stored value is rounded to the cent: receipt, takings and ledger sum the same cents.
-        dblVrednost = ZaokruziNaParno(cena * dblKolicina, 2);
+        obracunaj(*this,
+                  {.popust = rs.value(s("Sim_Popust")),
+                   .cena = DajBrojPolja(rs.value(s("Sim_Prod_Cen"))),
+                   .bezPopusta = DajBrojPolja(rs.value(s("Sim_Prod_Cen_Bez_Popusta"))),
+                   .robId = int(DajBrojPolja(rs.value(s("Rob_Id"))))},
+                  r.porStopa);
 
         upisiStavku(dokument::vezivanja(*this, kSim, false), simId);
         osveziUkupno(zimId);
-        if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {
-            const int dokId = clsDokument().NadjiPoOznaci(kDokMPR);
-            clsSerijskiBrojevi sb;
-            const int sbpId = sb.DajIdStavke(0, dokId, simId);
-            if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, simId, 0, dblKolicina))
-                throw Greska(kIzvorSim, s("Izmeni"));
-        }
+        serijskiPoKolicini(simId, dblKolicina);
         aktivnostSim(2, simId);
         tr.Potvrdi();
         return simId;

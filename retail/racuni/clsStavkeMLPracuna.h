@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <span>
 
 namespace zorel {
 
@@ -56,6 +57,13 @@ class clsStavkeMLPracuna {
     int IzmeniProsecnuCenu(int lngSimId, double dblProsecnaCena, int lngSupIdNovi);
     bool Brisi(int lngSimId);
     int Dodaj(int lngZimId);
+    // New lines of invoice lngZimId, each set as for Dodaj (lngRedBr given), stored as Dodaj
+    // and then Izmeni of each leave them (the change's price, tax and value, both activity rows)
+    // in one write each, the invoice's total made once after the last; the members then hold
+    // what was written. One read per rate; without activity rows and serial numbers the lines
+    // are not waited for (on PostgreSQL in a transaction they go with the next statement that
+    // is, lngSimId 0). false on a posted or missing invoice (nothing written) or a failure.
+    static bool DodajStavke(int lngZimId, std::span<clsStavkeMLPracuna> stavke);
     // A missing line raises Greska.
     int DajZimID(int lngSimId);
     // The article on a line of another of the firm's invoices of that day with a lower ordinal.

@@ -2,12 +2,15 @@
 
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Formatiranje.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Zaokruzi.h"
 
 namespace zorel {
 namespace {
@@ -77,6 +80,17 @@ bool clsZimPlacanja::Izmeni(int zrpId, double iznos) {
         return dba_.RunSP(s("s_Zim_Rac_Placanja_Izmeni"),
                           {ceo("@ZrpId", zrpId), parametri::broj("@Iznos", iznos)});
     });
+}
+
+void clsZimPlacanja::IzmeniPoNacinu(int zimId, int nplId, double iznos) {
+    if (!Sql::izmeniJedanRed(
+            modBaza::cnBaza(),
+            s("UPDATE Zim_Rac_Placanja SET Zrp_Iznos = :Iznos WHERE Zrp_Id = "
+              "(SELECT MIN(p.Zrp_Id) FROM Zim_Rac_Placanja p WHERE p.Zim_Id = "
+              ":ZimId AND p.Npl_Id = :NplId)"),
+            {{s("Iznos"), ZaokruziNaParno(iznos, 2)}, {s("ZimId"), zimId}, {s("NplId"), nplId}},
+            kIzvorZrp, s("IzmeniPoNacinu")))
+        throw Greska(kIzvorZrp, s("IzmeniPoNacinu"));
 }
 
 QString clsZimPlacanja::DajNacinePlacanjaKaoTekst(int zimId) {

@@ -28,6 +28,10 @@ class clsZimPlacanja {
                                  bool blnPoKupcima, bool blnIno);
     // False when the amount could not be written.
     bool Izmeni(int lngZrpId, double dblIznos);
+    // The amount, to the cent, on the invoice's first row of method lngNplId (as Izlistaj lists
+    // them); none raises Greska. On PostgreSQL in a transaction the write goes with the next
+    // statement that is waited for, and a missing row fails the transaction there.
+    static void IzmeniPoNacinu(int lngZimId, int lngNplId, double dblIznos);
     // "Na~in pla}anja: " and the methods with an amount, joined by ", "; each with " : " and
     // its amount only when more than one has one. An error reaches the caller.
     QString DajNacinePlacanjaKaoTekst(int lngZimId);

@@ -1,6 +1,8 @@
 // Retail invoice payments: the rows by method, an amount's change (and its failure), the payment
 // line of a printed receipt, and the sales-margin lists of sales and stock.
 #include "core/Zaokruzi.h"
+#include "data/Greska.h"
+#include "data/Transakcija.h"
 #include "retail/racuni/clsZimPlacanja.h"
 #include "tests/retail/racuni/Racun.h"
 #include "tests/support/SrpskiLokal.h"
@@ -95,6 +97,44 @@ TEST_F(PlacanjaMLPDb, NaciniPlacanjaKaoTekst) {
     Sql::izvrsi(db(), tMlp("DELETE FROM Zim_Rac WHERE Zim_Id = :z"), {{tMlp("z"), zimId}});
     p.Izlistaj(zimId);
     EXPECT_EQ(p.rsLista.RecordCount(), 0);
+}
+
+// An amount by its method goes, to the cent, on the invoice's first row of that method, as
+// Izlistaj and Izmeni put it; a method without a row fails the caller's transaction, on
+// PostgreSQL with its commit at the latest, and nothing written before it is kept.
+TEST_F(PlacanjaMLPDb, IznosPoNacinu) {
+    const int zimId = racun();
+    // A second row of cash: the first one by its id takes the amount.
+    Sql::izvrsi(db(),
+                tMlp("INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) VALUES (:z, "
+                     "4, 0)"),
+                {{tMlp("z"), zimId}});
+    const std::pair<int, double> iznosi[] = {{2, 150.5}, {4, -12.25}, {3, 2.345}, {1, 333.27}};
+    for (const auto& [npl, i] : iznosi) clsZimPlacanja::IzmeniPoNacinu(zimId, npl, i);
+    const auto stanje = [&] {
+        QStringList o;
+        for (RecordSet rs = Sql::upit(db(),
+                                      tMlp("SELECT Npl_Id, Zrp_Iznos FROM Zim_Rac_Placanja WHERE "
+                                           "Zim_Id = :z ORDER BY Zrp_Id"),
+                                      {{tMlp("z"), zimId}});
+             !rs.Eof(); rs.MoveNext())
+            o << QStringLiteral("%1:%2").arg(rs.value(0).toInt()).arg(rs.value(1).toDouble());
+        return o;
+    };
+    EXPECT_EQ(stanje(), (QStringList{tMlp("1:333.27"), tMlp("2:150.5"), tMlp("3:2.34"),
+                                     tMlp("4:-12.25"), tMlp("4:0")}));
+    EXPECT_THROW(clsZimPlacanja::IzmeniPoNacinu(zimId, 9, 1), Greska);
+    bool potvrdjeno = false;
+    try {
+        Transakcija t;
+        clsZimPlacanja::IzmeniPoNacinu(zimId, 2, 7);
+        clsZimPlacanja::IzmeniPoNacinu(zimId, 9, 1);
+        t.Potvrdi();
+        potvrdjeno = true;
+    } catch (const std::exception&) {
+    }
+    EXPECT_FALSE(potvrdjeno);
+    EXPECT_EQ(stanje().at(1), tMlp("2:150.5"));
 }
 
 // The margin: sales (Lager 0) from the firm's posted retail lines of the period, at the issue

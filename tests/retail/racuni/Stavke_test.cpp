@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace zorel;
 using test::tMlp;
@@ -197,6 +199,106 @@ TEST_F(StavkeMLPDb, ProknjizenRacunOdbija) {
     EXPECT_EQ(s.IzmeniProsecnuCenu(simId, 61.234567, sup), simId);
     EXPECT_NEAR(kolona(simId, "Sim_Pros_Cen").toDouble(), 61.234567, 1e-12);
     EXPECT_EQ(s.IzmeniProsecnuCenu(simId + 50, 1, 0), -1);
+}
+
+// A whole invoice's lines written at once are stored as each added and then changed: every
+// column, the total over a line there before, the activity rows; alone or in the caller's
+// transaction, with and without activity rows (then the lines go unwaited). A posted or missing
+// invoice takes none.
+TEST_F(StavkeMLPDb, DodajStavkeKaoDodajIIzmeni) {
+    const int a = roba("A"), b = roba("B");
+    const int por85 = stopa(8.5);
+    struct Red {
+        int robId, porId;
+        double kolicina, prodCen, popust, rabat, prosCen;
+    };
+    const std::vector<Red> redovi = {
+        {a, 4, 3.333, 99.99, 0, 0, 0},      // 333.26667: 333.27
+        {b, 3, 2.5, 12.40, 10, 0, 7.5},     // less 10 %: 11.16 x 2.5 = 27.90
+        {a, por85, -1.5, 0.99, 0, 10, 0},   // a return with a rebate at 8.5 as 8
+        {b, 0, 1.001, 100, 12.5, 0, 0.01},  // no rate: 87.50 x 1.001 = 87.59
+    };
+    const auto postavi = [&](clsStavkeMLPracuna& st, const Red& r, int redBr) {
+        st.lngRobId = r.robId;
+        st.lngPorId = r.porId;
+        st.lngZlgId = lager;
+        st.lngRedBr = redBr;
+        st.dblKolicina = r.kolicina;
+        st.dblProdCen = r.prodCen;
+        st.dblProdCenBezPopusta = r.prodCen;
+        st.dblPopust = r.popust;
+        st.dblRabat = r.rabat;
+        st.dblProsCen = r.prosCen;
+    };
+    // The invoice's lines, every column but the keys, and the lines' activity rows by kind.
+    const auto otisakRacuna = [&](int zimId) {
+        QStringList o;
+        for (RecordSet rs = Sql::upit(db(),
+                                      tMlp("SELECT * FROM Sim_Rac WHERE Zim_Id = :z ORDER BY "
+                                           "Sim_Red_Br"),
+                                      {{tMlp("z"), zimId}});
+             !rs.Eof(); rs.MoveNext())
+            for (int k = 0; k < rs.FieldCount(); ++k)
+                if (const QString ime = rs.Fields(k).Name();
+                    ime.compare(tMlp("Sim_Id"), Qt::CaseInsensitive) != 0 &&
+                    ime.compare(tMlp("Zim_Id"), Qt::CaseInsensitive) != 0)
+                    o << ime + QLatin1Char('=') + QString::number(rs.value(k).toDouble(), 'g', 17);
+        for (RecordSet rs = Sql::upit(
+                 db(),
+                 tMlp("SELECT Tka_Id, COUNT(*) FROM Korisnicke_Aktivnosti WHERE Ka_Tabela = "
+                      "'Sim_Rac' AND Ka_Ident IN (SELECT Sim_Id FROM Sim_Rac WHERE Zim_Id = :z) "
+                      "GROUP BY Tka_Id ORDER BY Tka_Id"),
+                 {{tMlp("z"), zimId}});
+             !rs.Eof(); rs.MoveNext())
+            o << QStringLiteral("aktivnost %1: %2")
+                     .arg(rs.value(0).toInt())
+                     .arg(rs.value(1).toInt());
+        return o;
+    };
+    for (const bool aktivnosti : {true, false})
+        for (const bool uTransakciji : {false, true}) {
+            SCOPED_TRACE(std::to_string(aktivnosti) + " " + std::to_string(uTransakciji));
+            sesija().blnKorisnickeAktivnosti = aktivnosti;
+            const int staro = racun(), novo = racun();
+            for (const int z : {staro, novo}) stavka(z, a, 4, 1, 7.77);
+            for (size_t i = 0; i < redovi.size(); ++i) {
+                clsStavkeMLPracuna st;
+                postavi(st, redovi[i], int(i) + 2);
+                const int simId = st.Dodaj(staro);
+                ASSERT_GT(simId, 0);
+                ASSERT_EQ(st.Izmeni(simId), simId);
+            }
+            std::vector<clsStavkeMLPracuna> nove(redovi.size());
+            for (size_t i = 0; i < redovi.size(); ++i) postavi(nove[i], redovi[i], int(i) + 2);
+            if (uTransakciji) {
+                Transakcija t;
+                ASSERT_TRUE(clsStavkeMLPracuna::DodajStavke(novo, nove));
+                t.Potvrdi();
+            } else {
+                ASSERT_TRUE(clsStavkeMLPracuna::DodajStavke(novo, nove));
+            }
+            EXPECT_EQ(otisakRacuna(novo), otisakRacuna(staro));
+            EXPECT_EQ(otisakRacuna(novo).contains(tMlp("aktivnost 2: 5")), aktivnosti);
+            EXPECT_DOUBLE_EQ(ukupno(novo), ukupno(staro));
+            EXPECT_DOUBLE_EQ(nove[0].dblVrednost, 333.27);
+            EXPECT_DOUBLE_EQ(nove[1].dblProdCen, 11.16);
+            EXPECT_DOUBLE_EQ(nove[1].dblVrednost, 27.90);
+            EXPECT_DOUBLE_EQ(nove[3].dblVrednost, 87.59);
+            EXPECT_DOUBLE_EQ(nove[3].dblPorez, 0);
+            EXPECT_DOUBLE_EQ(
+                ukupno(novo),
+                ZaokruziNaParno(7.77 + 333.27 + 27.90 + nove[2].dblVrednost + 87.59, 2));
+            EXPECT_EQ(nove[0].lngSimId > 0, aktivnosti);
+        }
+    const int proknjizen = racun();
+    proknjizi(proknjizen);
+    const QString pre = otisak();
+    std::vector<clsStavkeMLPracuna> nove(1);
+    postavi(nove[0], redovi[0], 1);
+    EXPECT_FALSE(clsStavkeMLPracuna::DodajStavke(proknjizen, nove));
+    EXPECT_FALSE(clsStavkeMLPracuna::DodajStavke(proknjizen + 50, nove));
+    EXPECT_EQ(otisak(), pre);
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 // In a transaction a line that is not there fails the whole of it, on PostgreSQL with its commit
