@@ -316,6 +316,8 @@ class clsPrenos : public QObject {
     // Transfer ids mapped to local partners and cost types: those of committed units, and those
     // of the unit in progress (kept only once it committed).
     QHash<int, int> partneriPrijema_, tipoviPrijema_, noviPartneri_, noviTipovi_;
+    // The same for the values' stock locations (a location may be made by the unit).
+    QHash<int, int> lageriVrednosti_, noviLageriVrednosti_;
     void zavrsiJedinicu(bool potvrdjena);
     // The local articles (id, tax rate) by code and stock locations by ordinal a run found: the
     // receivers make none.

@@ -7,6 +7,7 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/OdlozenePoruke.h"
 #include "data/Sql.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -109,6 +111,20 @@ void clsPrenos::registrujPrijemnike() {
 }
 
 bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
+    // PostgreSQL: the record's reads on the transfer database in one transaction of their own,
+    // the header and its values in one exchange, committed with the mark (or rolled back with
+    // the unit), so that no read pays its own BEGIN and COMMIT.
+    std::optional<Transakcija> citanja;
+    try {
+        if (const QSqlDatabase tp = modBaza::vezaZaPrenos(false);
+            Dijalekt::motor(tp) == Dijalekt::Motor::PostgreSQL &&
+            tp.connectionName() != modBaza::cnBaza().connectionName() && !Transakcija::uToku(tp)) {
+            citanja.emplace(tp);
+            Sql::unapred(tp, [&] { IzlistajStavke(lngZprnId); });
+        }
+    } catch (const std::exception&) {
+        return false;  // no transfer database: nothing can be read
+    }
     Vidi(lngZprnId);
     if (!rsZJedno.IsOpen() || rsZJedno.Eof()) return false;
     if (istinaPrijema(rsZJedno, "Zprn_Preneto") || istinaPrijema(rsZJedno, "Zprn_Proknjizeno"))
@@ -118,6 +134,11 @@ bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
     const prenos::Prijemnik* prijemnik =
         prenos::prijemnik(DajTekstPolja(rsZJedno.value(s("Dok_Oznaka"))).trimmed());
     if (!prijemnik) return false;
+    const auto zavrsiCitanja = [&citanja] {
+        if (!citanja) return;
+        citanja->Potvrdi();
+        citanja.reset();
+    };
     zprnId_ = lngZprnId;
     dodatniZprn_ = 0;  // the record's additional data read anew at each taking-in
     Prijem prijem;
@@ -133,7 +154,7 @@ bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
         if (rezultat > 0) {
             auto oznacen = std::make_shared<bool>(false);
             const int id = rezultat;
-            Transakcija::predPotvrdom(baza, [lngZprnId, id, oznacen] {
+            Transakcija::predPotvrdom(baza, [lngZprnId, id, oznacen, &zavrsiCitanja] {
                 const int n = Sql::izvrsi(
                     modBaza::cnPrenos(),
                     s("UPDATE Zag_Prenos SET Zprn_Preneto = 1, Zprn_Agn_Ident = :a WHERE "
@@ -142,6 +163,7 @@ bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
                     {{s("a"), id}, {s("z"), lngZprnId}});
                 if (n != 1) throw OznacenPrijema{};
                 *oznacen = true;
+                zavrsiCitanja();
             });
             Transakcija::posleOdbacivanja(baza, [lngZprnId, id, oznacen] {
                 if (!*oznacen) return;
@@ -166,6 +188,7 @@ bool clsPrenos::PrenosDokumentaUAgenciju(int lngZprnId) {
         rezultat = -1;
         greska = true;
     }
+    citanja.reset();  // a unit that did not commit: its reads end with it
     prijem_ = nullptr;
     zavrsiJedinicu(potvrdjena);
     for (const Prijem::Poruka& p : prijem.poruke) {
@@ -214,9 +237,11 @@ void clsPrenos::zavrsiJedinicu(bool potvrdjena) {
     if (potvrdjena) {
         partneriPrijema_.insert(noviPartneri_);
         tipoviPrijema_.insert(noviTipovi_);
+        lageriVrednosti_.insert(noviLageriVrednosti_);
     }
     noviPartneri_.clear();
     noviTipovi_.clear();
+    noviLageriVrednosti_.clear();
 }
 
 namespace {
@@ -251,10 +276,17 @@ int clsPrenos::lagerIzVrednosti() {
     if (!rsSlista.IsOpen()) return 0;
     for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
         const int zlg = ceoPrijema(rsSlista, "Zlg_Id");
-        if (zlg > 0)
-            return nadjen(
-                clsZLG().NadjiZlgIdUAgenciji(zlg, DajTekstPolja(rsSlista.value(s("Zlg_Naziv")))),
-                "NadjiZlgIdUAgenciji");
+        if (zlg < 1) continue;
+        if (const auto i = lageriVrednosti_.constFind(zlg); i != lageriVrednosti_.constEnd())
+            return *i;
+        if (const auto i = noviLageriVrednosti_.constFind(zlg);
+            i != noviLageriVrednosti_.constEnd())
+            return *i;
+        const int id =
+            nadjen(clsZLG().NadjiZlgIdUAgenciji(zlg, DajTekstPolja(rsSlista.value(s("Zlg_Naziv")))),
+                   "NadjiZlgIdUAgenciji");
+        noviLageriVrednosti_.insert(zlg, id);
+        return id;
     }
     return 0;
 }

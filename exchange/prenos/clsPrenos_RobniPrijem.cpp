@@ -356,9 +356,12 @@ int clsPrenos::PrenesiOtpremnicu() {
         return odbijPrijem(s("Prenos"), porukaRobe(n));
     const int id = upisanoRobno(o.Dodaj(z), "clsOtpremnica");
     // Every line with ordinal 1 and average price 0.
+    std::vector<StavkaOtpremnice> stavke;
     for (const RobaPrijema& x : roba)
-        upisanoRobno(o.DodajStavku(id, x.robId, 1, QString(), x.kolIzl, 0, x.prodCena, 0, 0),
-                     "clsOtpremnica.DodajStavku");
+        stavke.push_back(
+            {.redBr = 1, .robId = x.robId, .kolicina = x.kolIzl, .prodCena = x.prodCena});
+    if (o.DodajStavke(id, stavke).size() != qsizetype(stavke.size()))
+        throw Greska(kIzvorRobnogPrijema, s("clsOtpremnica.DodajStavke: red nije upisan."));
     return id;
 }
 

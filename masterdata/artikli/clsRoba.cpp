@@ -13,6 +13,7 @@
 #include "data/modFont.h"
 
 #include <QSqlDatabase>
+#include <algorithm>
 #include <memory>
 #include "data/Tekst.h"
 
@@ -553,6 +554,25 @@ bool clsRoba::ImaStareSifre() {
 int clsRoba::DajPorId(int robId) {
     return prviId(modBaza::cnBaza(), s("SELECT Por_Id FROM Roba WHERE Rob_Id = :RobId"),
                   {{s("RobId"), robId}});
+}
+
+QHash<int, int> clsRoba::DajPorIde(const QList<int>& robIds) {
+    QHash<int, int> r;
+    QStringList mesta;
+    Sql::Vezivanja v;
+    for (const int id : robIds)
+        if (id > 0 && std::none_of(v.cbegin(), v.cend(),
+                                   [id](const Sql::Vez& x) { return x.vrednost.toInt() == id; })) {
+            mesta << s(":r") + QString::number(v.size());
+            v.push_back({mesta.back().mid(1), id});
+        }
+    if (v.isEmpty()) return r;
+    RecordSet rs = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT Rob_Id, Por_Id FROM Roba WHERE Rob_Id IN (") + mesta.join(s(", ")) + s(")"), v);
+    for (rs.MoveFirst(); rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext())
+        if (!rs.value(1).isNull()) r.insert(rs.value(0).toInt(), rs.value(1).toInt());
+    return r;
 }
 
 // ---- Look-ups

@@ -7,6 +7,8 @@
 #include "masterdata/artikli/Artikal.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -118,6 +120,9 @@ class clsRoba : public Artikal {
     bool ImaSifreDobavljaca();
     bool ImaStareSifre();
     int DajPorId(int lngRobId);  // -1 when none
+    // The Por_Id of each of the articles, by Rob_Id, in one read; an article without a rate (or
+    // missing) is left out. Greska on an error.
+    QHash<int, int> DajPorIde(const QList<int>& robIds);
 
     // Look-ups: the first matching Rob_Id, -1 when none.
     int DajRobIdPoSifri(const QString& strSifra, bool blnZaPrenos = false, int srv_lngKomId = 0);

@@ -359,6 +359,38 @@ int clsOtpremnica::DodajStavku(const StavkaOtpremnice& s) {
     }
 }
 
+QList<int> clsOtpremnica::DodajStavke(int lngZoId, const std::vector<StavkaOtpremnice>& stavke) {
+    try {
+        Transakcija t;
+        if (proknjizenaOtpremnica(lngZoId)) {
+            modOpsti::PrijaviGresku(
+                Greska(kIzvorOtpremnica,
+                       QStringLiteral("Otpremnica je proknji`ena, stavka nije dodata.")),
+                kIzvorOtpremnica, QStringLiteral("Dodaj"));
+            return {};
+        }
+        QList<int> robe;
+        for (const StavkaOtpremnice& s : stavke) robe << s.robId;
+        const QHash<int, int> porezi = clsRoba().DajPorIde(robe);
+        QList<int> ids;
+        for (const StavkaOtpremnice& s : stavke) {
+            StavkaOtpremnice u = s;
+            u.zoId = lngZoId;
+            u.porId = std::max(0, porezi.value(s.robId, 0));
+            const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Si_Otp_Dodaj"),
+                                                   dokument::parametri(u, kStavkaOtpremnice, true));
+            if (id <= 0) throw Greska(kIzvorOtpremnica, QStringLiteral("DodajStavku"));
+            ids << id;
+        }
+        if (!stavke.empty()) obnoviVrednost(lngZoId);
+        t.Potvrdi();
+        return ids;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("DodajStavku"));
+        return {};
+    }
+}
+
 bool clsOtpremnica::IzlistajVozila(int lngPlId) {
     try {
         rsZlista = dba_.RunSPReturnRS(QStringLiteral("s_Zi_Otp_Vozila"), {ceo("@PlId", lngPlId)});

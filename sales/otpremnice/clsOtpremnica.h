@@ -13,7 +13,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <vector>
 
 namespace zorel {
 
@@ -108,6 +110,11 @@ class clsOtpremnica {
                     double dblKolicina, double dblProsCen, double dblCena, double dblRabat,
                     int lngZnlId);
     int DodajStavku(const StavkaOtpremnice& s);
+    // The lines of one note in their order, each as DodajStavku adds it (zoId of each is
+    // lngZoId): the note's posted flag and the articles' rates read once, its value saved once
+    // after them, all in one transaction level. The new ids in order; empty, with nothing of
+    // them kept, when the note is posted or on an error (reported as DodajStavku reports them).
+    QList<int> DodajStavke(int lngZoId, const std::vector<StavkaOtpremnice>& stavke);
     // The notes IzlistajZaFakturisanje(od, doDana) counted for the buyer and unit, up to the
     // note lngZoIdDo, billed by the invoice; Greska on an error (inside the caller's
     // transaction).

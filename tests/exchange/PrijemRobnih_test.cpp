@@ -85,6 +85,7 @@ class PrijemRobnihDb : public test::BazaTest {
         std::map<QString, QString> dodatni;
         std::vector<RobaPrenosa> roba;
         bool saLagerom = true;  // a booking value naming the sender's location
+        int lager = 0;          // that location on the transfer database; 0: lagerPrenos
     };
     // A sent record: ordinal 12, number "D-12", dated 10 June, its note with blanks.
     int zapis(const Zapis& z) {
@@ -100,7 +101,9 @@ class PrijemRobnihDb : public test::BazaTest {
         EXPECT_GT(id, 0);
         EXPECT_GT(p.DodajStavku({.zprnId = id, .zlgId = 0, .vrednost = 1}), 0);
         if (z.saLagerom)
-            EXPECT_GT(p.DodajStavku({.zprnId = id, .zlgId = lagerPrenos, .vrednost = 2}), 0);
+            EXPECT_GT(p.DodajStavku(
+                          {.zprnId = id, .zlgId = z.lager ? z.lager : lagerPrenos, .vrednost = 2}),
+                      0);
         for (const auto& [k, v] : z.dodatni)
             EXPECT_GT(p.DodajDodatniPodatak({.zprnId = id, .polje = k, .vrednost = v}), 0);
         for (RobaPrenosa r : z.roba) {
@@ -286,6 +289,36 @@ TEST_F(PrijemRobnihDb, Odbijanja) {
     EXPECT_EQ(poruke(),
               (std::vector<QString>{s("Prenos otpremnice|Pravno lice ne postoji!!!"), greska}));
     EXPECT_EQ(lokalno(s("SELECT count(*) FROM Zi_Otp")), pre);
+}
+
+// The values' location found once in a run is used again, but not one made by a unit that was
+// rolled back: a refused note made the missing location (ordinal 7, SQLite's own transfer
+// database) and undid it, the next two notes make it once and both stand on it.
+TEST_F(PrijemRobnihDb, LagerVrednostiUJedinici) {
+    const int rbr = jePostgres() ? 4 : 7;
+    const int tamo = jePostgres() ? lagerPrenos
+                                  : naPrenosu(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, "
+                                                "Zlg_Naziv, Zlg_Prod_Cen, Zlg_Aktivan) VALUES "
+                                                "(1, 7, 'Novi', 0, -1) RETURNING Zlg_Id"));
+    const auto lageri = [&] {
+        return lokalno(s("SELECT count(*) FROM Zag_Lag WHERE Zlg_Red_Br = :r"), {{s("r"), rbr}});
+    };
+    const int pre = jePostgres() ? 1 : 0;
+    const int odbijen = zapis({"OTP", -1, {}, {{.sifra = s("NEMA"), .kolIzl = 1}}, true, tamo});
+    EXPECT_FALSE(p.PrenosDokumentaUAgenciju(odbijen));
+    poruke();
+    EXPECT_EQ(lageri(), pre);
+    std::vector<int> zlg;
+    for (int i = 0; i < 2; ++i) {
+        const int z = zapis({"OTP", -1, {}, {kRazlomak}, true, tamo});
+        ASSERT_TRUE(p.PrenosDokumentaUAgenciju(z));
+        zlg.push_back(
+            lokalno(s("SELECT Zlg_Id FROM Zi_Otp WHERE Zo_Id = :z"), {{s("z"), agnIdent(z)}}));
+    }
+    EXPECT_EQ(lageri(), 1);
+    const int lokalni =
+        lokalno(s("SELECT min(Zlg_Id) FROM Zag_Lag WHERE Zlg_Red_Br = :r"), {{s("r"), rbr}});
+    EXPECT_EQ(zlg, (std::vector<int>{lokalni, lokalni}));
 }
 
 // Whole or nothing over a received delivery note: after each failing call neither the local note

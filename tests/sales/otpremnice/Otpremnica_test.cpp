@@ -5,7 +5,9 @@
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
+#include "tests/support/SvakaTacka.h"
 
+#include "data/Sql.h"
 #include "data/Tekst.h"
 
 using namespace zorel;
@@ -139,6 +141,89 @@ TEST_F(OtpremnicaDb, StavkeIVrednost) {
     EXPECT_FALSE(o.BrisiStavku(s1));
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(otisak({s("Zi_Otp"), s("Si_Otp")}), pre);
+}
+
+// Lines added together store what the same lines added one by one store (each article's own
+// rate, none for an article without one) and the same note value; on a posted note none is
+// added, and a failure at any data call leaves nothing of them.
+TEST_F(OtpremnicaDb, StavkeOdjednom) {
+    const int a = roba(s("A"), 3), b = roba(s("B"), 1), c = roba(s("C"));
+    Sql::izvrsi(db(), s("UPDATE Roba SET Por_Id = NULL WHERE Rob_Id = :r"), {{s("r"), c}});
+    struct Linija {
+        int rob, redBr;
+        const char* opis;
+        double kolicina, prosCena, cena, rabat;
+    };
+    const Linija linije[] = {{a, 1, "opis", 3.333, 50.01, 99.99, 10},
+                             {b, 1, "", 4, 0, 12.5, 0},
+                             {a, 2, "", 1, 0, 0.01, 0},
+                             {c, 3, "", -2.5, 1.5, 7.77, 2.5}};
+    int broj = 0;
+    const auto nota = [&] {
+        Otpremnica z;
+        z.zlgId = veleprodaja;
+        z.redBr = ++broj;
+        z.brDok = s("N-%1").arg(broj);
+        z.datum = dan(6, 15);
+        return clsOtpremnica().Dodaj(z);
+    };
+    const int jedna = nota(), sve = nota(), knjizena = nota(), uTacki = nota();
+    clsOtpremnica o;
+    std::vector<StavkaOtpremnice> st;
+    for (const Linija& l : linije) {
+        ASSERT_GT(o.DodajStavku(jedna, l.rob, l.redBr, s(l.opis), l.kolicina, l.prosCena, l.cena,
+                                l.rabat, 0),
+                  0);
+        st.push_back({.redBr = l.redBr,
+                      .robId = l.rob,
+                      .opis = s(l.opis),
+                      .kolicina = l.kolicina,
+                      .prosCena = l.prosCena,
+                      .prodCena = l.cena,
+                      .rabat = l.rabat});
+    }
+    const QList<int> ids = o.DodajStavke(sve, st);
+    // The note's lines in their order, each as its columns joined by "|" (So_Id first with saId).
+    const auto redovi = [&](int zo, bool saId) {
+        const QString kolone =
+            s("So_Red_Br, Rob_Id, Por_Id, So_Opis, So_Kolicina, So_Pros_Cena, "
+              "So_Prod_Cena, So_Rabat, Znl_Id");
+        QStringList l;
+        RecordSet r = Sql::upit(
+            db(), s("SELECT So_Id, ") + kolone + s(" FROM Si_Otp WHERE Zo_Id = :z ORDER BY So_Id"),
+            {{s("z"), zo}});
+        for (; r.RecordCount() > 0 && !r.Eof(); r.MoveNext()) {
+            QStringList red;
+            for (int i = saId ? 0 : 1; i < r.FieldCount(); ++i)
+                red << (r.value(i).isNull() ? s("-") : r.value(i).toString());
+            l << red.join(u'|');
+        }
+        return l;
+    };
+    ASSERT_EQ(ids.size(), 4);
+    EXPECT_EQ(redovi(sve, false), redovi(jedna, false));
+    // Por_Id: the article's rate, none for the article without one.
+    EXPECT_EQ(redovi(sve, false).value(0).split(u'|').value(2), s("3"));
+    EXPECT_EQ(redovi(sve, false).value(1).split(u'|').value(2), s("1"));
+    EXPECT_EQ(redovi(sve, false).value(3).split(u'|').value(2), s("-"));
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        EXPECT_TRUE(redovi(sve, true).value(i).startsWith(QString::number(ids[i]) + u'|'));
+    EXPECT_DOUBLE_EQ(zaglavljeOtp(sve, "Zo_Vrednost"), zaglavljeOtp(jedna, "Zo_Vrednost"));
+    EXPECT_DOUBLE_EQ(
+        zaglavljeOtp(sve, "Zo_Vrednost"),
+        ZaokruziNaParno(3.333 * 99.99 * 90 / 100 + 4 * 12.5 + 0.01 - 2.5 * 7.77 * 97.5 / 100, 2));
+
+    Sql::izvrsi(db(), s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = -1 WHERE Zo_Id = :z"),
+                {{s("z"), knjizena}});
+    poruke.poruke.clear();
+    const auto stanje = [&] { return otisak({s("Zi_Otp"), s("Si_Otp")}); };
+    const QString pre = stanje();
+    EXPECT_TRUE(o.DodajStavke(knjizena, st).isEmpty());
+    EXPECT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(stanje(), pre);
+
+    EXPECT_GT(test::uSvakojTacki(stanje, [&] { return o.DodajStavke(uTacki, st).size() == 4; }), 0);
+    EXPECT_EQ(redovi(uTacki, false), redovi(jedna, false));
 }
 
 // The delete takes the note, its lines and its journal rows together; a failure at any data
