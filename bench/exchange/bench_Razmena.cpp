@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace zorel::bench {
@@ -201,29 +202,34 @@ bool uvoz(const Motor& m) {
 }  // namespace zorel::bench
 
 int main(int argc, char** argv) {
+    using Mera = bool (*)(const zorel::bench::Motor&);
+    // Each measure by the option that runs it alone; options name one or more, none: all.
+    const std::pair<const char*, Mera> mere[] = {
+        {"--uvoz", zorel::bench::uvoz},
+        {"--slanje", zorel::bench::slanje},
+        {"--prijem", zorel::bench::prijem},
+        {"--maloprodaja", zorel::bench::prijemMaloprodaje},
+        {"--otpremnice", zorel::bench::otpremnice},
+        {"--lista", zorel::bench::prenosLista},
+        {"--prijemnica", zorel::bench::prijemnica},
+        {"--sifarnici", zorel::bench::sifarniciISinhronizacija},
+        {"--knjizara", zorel::bench::knjizara},
+    };
     QString motor;
-    bool samoOtpremnice = false;   // --otpremnice: only the delivery notes' run
-    bool samoMaloprodaja = false;  // --maloprodaja: only the retail invoices' taking-in
+    std::vector<Mera> izabrane;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
-        if (std::strcmp(argv[i], "--otpremnice") == 0) samoOtpremnice = true;
-        if (std::strcmp(argv[i], "--maloprodaja") == 0) samoMaloprodaja = true;
+        for (const auto& [ime, mera] : mere)
+            if (std::strcmp(argv[i], ime) == 0) izabrane.push_back(mera);
     }
+    if (izabrane.empty())
+        for (const auto& m : mere) izabrane.push_back(m.second);
     QStandardPaths::setTestModeEnabled(true);
     // The receiving screen is a window: shown offscreen unless a platform is set.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zorel::RegistrujModule();
-    if (samoOtpremnice) return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::otpremnice);
-    if (samoMaloprodaja)
-        return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemMaloprodaje);
-    return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::uvoz) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::slanje) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijem) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemMaloprodaje) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::otpremnice) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prenosLista) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::prijemnica) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::sifarniciISinhronizacija) +
-           zorel::bench::izvrsiNaMotorima(motor, zorel::bench::knjizara);
+    int rezultat = 0;
+    for (Mera m : izabrane) rezultat += zorel::bench::izvrsiNaMotorima(motor, m);
+    return rezultat;
 }

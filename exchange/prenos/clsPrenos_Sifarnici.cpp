@@ -23,6 +23,8 @@
 #include "stock/modLager.h"
 #include "stock/pozicije/clsSLG.h"
 
+#include <QSet>
+
 #include <optional>
 #include <vector>
 
@@ -58,6 +60,15 @@ std::vector<Kljuc> kljucevi(RecordSet rs, const char* id, const char* kljuc) {
 // A copier's look-up: -1 is its failure, which ends the copy.
 void mapirano(int id, const char* clan, const QString& kljuc) {
     if (id < 0) throw Greska(kIzvorSifarnika, s(clan) + s(": ") + kljuc);
+}
+
+// The keys the transfer database holds, read once: a row whose key is there as it stands is
+// found there by its look-up, which a copy then skips (any other still goes through it).
+QSet<QString> kljuceviNaPrenosu(const char* sql) {
+    QSet<QString> v;
+    RecordSet rs = Sql::upit(modBaza::vezaZaPrenos(false), s(sql));
+    for (; !rs.Eof(); rs.MoveNext()) v.insert(DajTekstPolja(rs.value(0)));
+    return v;
 }
 
 int brojRedova(const QString& sql) { return Sql::skalar(modBaza::cnBaza(), sql).toInt(); }
@@ -151,8 +162,14 @@ void clsPrenos::prenosSifarnika(bool naJedinicu) {
 void clsPrenos::PrenesiPravnaLicaNaServer() {
     clsPravnaLica_BUS pl;
     pl.Izlistaj(false);
-    for (const Kljuc& k : kljucevi(pl.rsLista, "Pl_Id", "Pl_PIB"))
-        mapirano(pl.NadjiPlIdNaServeruZaPrenos(k.id), "NadjiPlIdNaServeruZaPrenos", k.kljuc);
+    pl.PamtiMestaNaServeruZaPrenos();
+    QSet<QString> tamo = kljuceviNaPrenosu("SELECT DISTINCT Pl_PIB FROM Pravna_Lica");
+    for (const Kljuc& k : kljucevi(pl.rsLista, "Pl_Id", "Pl_PIB")) {
+        if (tamo.contains(k.kljuc)) continue;
+        const int id = pl.NadjiPlIdNaServeruZaPrenos(k.id);
+        mapirano(id, "NadjiPlIdNaServeruZaPrenos", k.kljuc);
+        if (id > 0) tamo.insert(k.kljuc);
+    }
 }
 
 void clsPrenos::PrenesiFizickaLicaNaServer() {
@@ -165,9 +182,13 @@ void clsPrenos::PrenesiFizickaLicaNaServer() {
 void clsPrenos::PrenesiRobuNaServer() {
     clsRoba r;
     r.NapuniListu({}, false);
-    for (const Kljuc& k : kljucevi(r.rsLista, "Rob_Id", "Rob_Sifra"))
-        mapirano(r.NadjiRobIdUPoslovnojJedinici(k.id, k.kljuc), "NadjiRobIdUPoslovnojJedinici",
-                 k.kljuc);
+    QSet<QString> tamo = kljuceviNaPrenosu("SELECT DISTINCT Rob_Sifra FROM Roba");
+    for (const Kljuc& k : kljucevi(r.rsLista, "Rob_Id", "Rob_Sifra")) {
+        if (tamo.contains(k.kljuc)) continue;
+        const int id = r.NadjiRobIdUPoslovnojJedinici(k.id, k.kljuc);
+        mapirano(id, "NadjiRobIdUPoslovnojJedinici", k.kljuc);
+        if (id > 0) tamo.insert(k.kljuc);
+    }
 }
 
 // The remote database's own articles looked up there by code.

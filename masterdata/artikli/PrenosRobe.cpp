@@ -238,7 +238,6 @@ int clsRoba::NadjiRobIdUPoslovnojJedinici(int robId, const QString& sifra) {
 
 int clsRoba::NadjiRobIdKodAkvizitera(const QString& sifra, int brojKesaUSetu) {
     if (sifra.isEmpty()) return 0;
-    const int udaljeni = DajRobIdPoSifri(sifra, true, 0);
     const int lokalni = DajRobIdPoSifri(sifra, false, 0);
     if (lokalni > 0) {
         try {
@@ -251,6 +250,8 @@ int clsRoba::NadjiRobIdKodAkvizitera(const QString& sifra, int brojKesaUSetu) {
         }
         return lokalni;
     }
+    // The remote article is read only for one missing here.
+    const int udaljeni = DajRobIdPoSifri(sifra, true, 0);
     if (udaljeni < 1 || !PostaviSvojstva(udaljeni, true)) return 0;
     clsTipRobe tip;
     tip.Vidi(lngTrId);

@@ -112,3 +112,6 @@ CREATE TABLE Oznake_Promena (
     Opr_Grupa VARCHAR(30) NOT NULL PRIMARY KEY,
     Opr_Oznaka BIGINT NOT NULL
 );
+-- @verzija 4
+-- An article found by its code in any firm (the look-ups on another firm's database): one seek.
+CREATE INDEX IX_Roba_Sifra ON Roba (Rob_Sifra);

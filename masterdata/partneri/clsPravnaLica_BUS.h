@@ -154,6 +154,10 @@ class clsPravnaLica_BUS {
     // or after a reported error.
     int DodajNaServerZaPrenos(const PravnoLice& z);
     int NadjiPlIdNaServeruZaPrenos(int lngPlId);
+    // From now on each place and municipality that this object's mappings onto the transfer
+    // database meet is looked up (or made) there once and its id there kept: for one run of
+    // many partners onto one database, which the object does not outlive.
+    void PamtiMestaNaServeruZaPrenos() { pamtiMesta_ = true; }
     int NadjiPlIdUAgenciji(int srv_lngPlId);
     int NadjiPjIdNaServeru(int agn_lngPjId);
     int NadjiPjIdUAgenciji(int srv_lngPjId);
@@ -161,7 +165,11 @@ class clsPravnaLica_BUS {
     int NadjiPjIdKodProdavca(int srv_lngPjId);
 
   private:
-    int NapraviPravnoLiceNaServeruZaPrenos(int lngPlId);
+    // The partner's row as Vidi read it.
+    int NapraviPravnoLiceNaServeruZaPrenos(const RecordSet& pl);
+    // clsMesta's and clsOpstine's mappings onto the transfer database, kept when asked.
+    int mestoNaServeruZaPrenos(int lngMesId);
+    int opstinaNaServeruZaPrenos(int lngOpsId, bool* greska);
     int NapraviPravnoLiceUAgenciji(int srv_lngPlId);
     int NapraviPoslovnuJedinicuNaServeru(int srv_lngPlId, int agn_lngPjId);
     int NapraviPoslovnuJedinicuUAgenciji(int lngPlId, int srv_lngPjId);
@@ -192,6 +200,8 @@ class clsPravnaLica_BUS {
                                       int najveciGlavni, int najveciZaIzbor);
 
     DBAccess dba_;
+    bool pamtiMesta_ = false;
+    QHash<int, int> mestaNaServeru_, opstineNaServeru_;  // local id: id there
 };
 
 }  // namespace zorel

@@ -129,7 +129,7 @@ int clsPravnaLica_BUS::NadjiPlIdNaServeruZaPrenos(int lngPlId) {
     }
     const int srv = DajIDPoPIBu(pib, true);
     if (srv != 0) return srv;  // found, or the search failed: nothing is created
-    return NapraviPravnoLiceNaServeruZaPrenos(lngPlId);
+    return NapraviPravnoLiceNaServeruZaPrenos(RecordSet(rsJedno));
 }
 
 int clsPravnaLica_BUS::NadjiPlIdUAgenciji(int srv_lngPlId) {
@@ -149,15 +149,11 @@ int clsPravnaLica_BUS::NadjiPlIdUAgenciji(int srv_lngPlId) {
 
 // Type, status, responsible user, address-book id, rebate, SWIFT, days to pay and the code stay
 // behind.
-int clsPravnaLica_BUS::NapraviPravnoLiceNaServeruZaPrenos(int lngPlId) {
-    Vidi(lngPlId);
-    if (!ImaTekuciSlog(rsJedno)) return -1;
-    const RecordSet pl = rsJedno;
-    const int mesId = clsMesta().NadjiMesIdNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pl, "Mes_Id"));
+int clsPravnaLica_BUS::NapraviPravnoLiceNaServeruZaPrenos(const RecordSet& pl) {
+    const int mesId = mestoNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pl, "Mes_Id"));
     if (mesId < 1) return -1;
     bool greska = false;
-    const int opsId =
-        clsOpstine().NadjiOpsIdNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pl, "Ops_Id"), &greska);
+    const int opsId = opstinaNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pl, "Ops_Id"), &greska);
     if (greska) return -1;
     PravnoLice z = bezUslova(pl);
     // The code is the sender's own: senders' codes (and the transfer database's own firm's)
@@ -166,6 +162,22 @@ int clsPravnaLica_BUS::NapraviPravnoLiceNaServeruZaPrenos(int lngPlId) {
     z.lngMesId = mesId;
     z.lngOpsId = opsId > 0 ? opsId : 0;
     return DodajNaServerZaPrenos(z);
+}
+
+int clsPravnaLica_BUS::mestoNaServeruZaPrenos(int lngMesId) {
+    if (const auto i = mestaNaServeru_.constFind(lngMesId); i != mestaNaServeru_.constEnd())
+        return *i;
+    const int id = clsMesta().NadjiMesIdNaServeruZaPrenos(lngMesId);
+    if (pamtiMesta_ && id > 0) mestaNaServeru_.insert(lngMesId, id);
+    return id;
+}
+
+int clsPravnaLica_BUS::opstinaNaServeruZaPrenos(int lngOpsId, bool* greska) {
+    if (const auto i = opstineNaServeru_.constFind(lngOpsId); i != opstineNaServeru_.constEnd())
+        return *i;
+    const int id = clsOpstine().NadjiOpsIdNaServeruZaPrenos(lngOpsId, greska);
+    if (pamtiMesta_ && id > 0) opstineNaServeru_.insert(lngOpsId, id);
+    return id;
 }
 
 int clsPravnaLica_BUS::NapraviPravnoLiceUAgenciji(int srv_lngPlId) {
@@ -208,7 +220,7 @@ int clsPravnaLica_BUS::NapraviPoslovnuJedinicuNaServeru(int srv_lngPlId, int agn
     VidiPoslovnuJedinicu(agn_lngPjId, false);
     if (!ImaTekuciSlog(rsPJJedna)) return -1;
     const RecordSet pj = rsPJJedna;
-    const int mesId = clsMesta().NadjiMesIdNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pj, "Mes_Id"));
+    const int mesId = mestoNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pj, "Mes_Id"));
     if (mesId == 0) return -1;
     const int r = DodajPoslovnuJedinicu(srv_lngPlId, mesId > 0 ? mesId : 0,
                                         ceoPravnaLicaBUSPrenos(pj, "Pj_Red_Br"), t(pj, "Pj_Naziv"),

@@ -189,6 +189,69 @@ TEST_F(SifarniciDb, PrenosNaJedinicuDodajeSamoNedostajuce) {
     EXPECT_EQ(test::otisakTabela(d_, tabele), otisak);
 }
 
+// Partners sharing a place and a municipality: each made at the unit once (or found there) and
+// given to every one of them. An article whose code the unit has is left as it is there.
+TEST_F(SifarniciDb, MestaIKljuceviNaJedinici) {
+    const auto mestoOpstina = [](const QSqlDatabase& d, const char* naziv, const char* broj) {
+        return id(d,
+                  "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES (:n, :b) RETURNING "
+                  "Mes_Id",
+                  {{s("n"), s(naziv)}, {s("b"), s(broj)}});
+    };
+    const int ops = id(db(),
+                       "INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES ('077', 'Vracar') "
+                       "RETURNING Ops_Id");
+    const int kg = mestoOpstina(db(), "Kragujevac", "34000");
+    const int ns = mestoOpstina(db(), "Novi Sad", "21000");
+    const int nsTamo = mestoOpstina(d_, "Novi Sad", "21000");
+    struct Partner {
+        const char* naziv;
+        const char* pib;
+        int mes, ops;
+    };
+    for (const Partner& p : {Partner{"Prvi", "101", kg, ops}, Partner{"Drugi", "102", kg, ops},
+                             Partner{"Treci", "103", ns, 0}, Partner{"Cetvrti", "104", ns, ops}})
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Pl_PDV, Pl_Povezano_PL, Mes_Id, "
+                      "Ops_Id) VALUES (:n, :p, -1, 0, :m, :o)"),
+                    {{s("n"), s(p.naziv)},
+                     {s("p"), s(p.pib)},
+                     {s("m"), p.mes},
+                     {s("o"), p.ops > 0 ? QVariant(p.ops) : QVariant()}});
+    artikal(db(), "AB-1");
+    artikal(db(), "R-2");
+    const int abTamo = artikal(d_, "AB-1", false, 3);
+    const int mestaPre = id(d_, "SELECT count(*) FROM Mesta");
+    const int robPre = id(d_, "SELECT count(*) FROM Roba");
+
+    clsPrenos().PrenosSifarnikaNaPoslovnuJedinicu();
+    EXPECT_EQ(tekstovi().last(), s("Prenos|Prenos izvr{en!!!"));
+    const int kgTamo = id(d_, "SELECT min(Mes_Id) FROM Mesta WHERE Mes_Postanski_Broj = '34000'");
+    const int opsTamo = id(d_, "SELECT min(Ops_Id) FROM Opstine WHERE Ops_Sifra = '077'");
+    EXPECT_EQ(id(d_, "SELECT count(*) FROM Mesta") - mestaPre, 1);
+    EXPECT_EQ(id(d_, "SELECT count(*) FROM Opstine WHERE Ops_Sifra = '077'"), 1);
+    struct Ocekivano {
+        const char* pib;
+        int mes, ops;
+    };
+    for (const Ocekivano& o : {Ocekivano{"101", kgTamo, opsTamo}, Ocekivano{"102", kgTamo, opsTamo},
+                               Ocekivano{"103", nsTamo, 0}, Ocekivano{"104", nsTamo, opsTamo}}) {
+        SCOPED_TRACE(o.pib);
+        EXPECT_EQ(
+            id(d_, "SELECT count(*) FROM Pravna_Lica WHERE Pl_PIB = :p", {{s("p"), s(o.pib)}}), 1);
+        EXPECT_EQ(id(d_, "SELECT Mes_Id FROM Pravna_Lica WHERE Pl_PIB = :p", {{s("p"), s(o.pib)}}),
+                  o.mes);
+        EXPECT_EQ(id(d_, "SELECT COALESCE(Ops_Id, 0) FROM Pravna_Lica WHERE Pl_PIB = :p",
+                     {{s("p"), s(o.pib)}}),
+                  o.ops);
+    }
+    EXPECT_EQ(id(d_, "SELECT count(*) FROM Roba") - robPre, 1);
+    EXPECT_EQ(id(d_, "SELECT count(*) FROM Roba WHERE Rob_Sifra = 'AB-1'"), 1);
+    EXPECT_EQ(id(d_, "SELECT Rob_Broj_Kesa_U_Setu FROM Roba WHERE Rob_Id = :r", {{s("r"), abTamo}}),
+              3);
+    EXPECT_EQ(id(d_, "SELECT count(*) FROM Roba WHERE Rob_Sifra = 'R-2'"), 1);
+}
+
 TEST_F(SifarniciDb, IzborIOdustajanje) {
     pravnoLice(db(), "Alfa", "111");
     fizickoLice(db(), "Petrovic", "0101990710011");
