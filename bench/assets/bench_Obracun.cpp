@@ -3,8 +3,9 @@
 // that month, against its lines inserted raw in one transaction (goal within 3 times; the data
 // calls per asset reported); the periodic list by account and unit of a year against its raw
 // aggregate (goal within 2 times). The tax book: a first run over every asset in five tax groups
-// (group I asset by asset, four pooled groups) and a second a year later, against their lines
-// inserted raw in one transaction (goal within 3 times).
+// (group I asset by asset, four pooled groups) and a second a year later, each header added with
+// its lines formed, against their lines inserted raw in one transaction (goal within 3 times;
+// beside it the same lines raw in one transaction per header, as each run commits its own).
 
 #include "assets/obracun/clsSOOS_BUS.h"
 #include "assets/obracun/clsZOOS_BUS.h"
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -173,34 +175,35 @@ std::vector<int> poreskeGrupe() {
     return grupe;
 }
 
-int poreskoZaglavlje(int rbr, const QDate& d) {
-    return clsZOOS_BUS().Dodaj({.lngVroId = 2,
-                                .lngRbr = rbr,
-                                .strBrDok = s("P%1").arg(rbr),
-                                .dtMesec = d.startOfDay(),
-                                .dtDatum = d.startOfDay()},
-                               false, true);
+// A tax header added with its lines formed, as the register adds one (one transaction).
+int poreskiObracun(int rbr, const QDate& d) {
+    return clsZOOS_BUS().DodajPoreskiObracun({.lngVroId = 2,
+                                              .lngRbr = rbr,
+                                              .strBrDok = s("P%1").arg(rbr),
+                                              .dtMesec = d.startOfDay(),
+                                              .dtDatum = d.startOfDay()},
+                                             true);
 }
 
 void BM_PoreskiObracun(benchmark::State& state) {
     pripremiObracun();
     poreskeGrupe();
     for (auto _ : state) {
-        const int prvi = poreskoZaglavlje(998, QDate(2026, 12, 31));
-        const bool a = clsZOOS_BUS().FormirajStavkePoreskogObracuna(prvi);
-        const int drugi = poreskoZaglavlje(999, QDate(2027, 12, 31));
-        const bool b = clsZOOS_BUS().FormirajStavkePoreskogObracuna(drugi);
+        const int prvi = poreskiObracun(998, QDate(2026, 12, 31));
+        const int drugi = poreskiObracun(999, QDate(2027, 12, 31));
         state.PauseTiming();
         obrisiObracun(drugi);
         obrisiObracun(prvi);
         state.ResumeTiming();
-        if (!a || !b) return state.SkipWithError("poreski");
+        if (prvi <= 0 || drugi <= 0) return state.SkipWithError("poreski");
     }
     state.SetItemsProcessed(state.iterations() * 2 * brojSredstavaObracuna());
 }
 
-// Raw: each header with a line per asset of group I and one per pooled group.
-void BM_PoreskiObracunSirovo(benchmark::State& state) {
+// Raw: each header with a line per asset of group I and one per pooled group, all in one
+// transaction; with `poZaglavlju` (measured beside, not the goal's) one transaction per header,
+// as each run has its own.
+void poreskiSirovo(benchmark::State& state, bool poZaglavlju) {
     pripremiObracun();
     const std::vector<int> grupe = poreskeGrupe();
     const QSqlDatabase db = modBaza::cnBaza();
@@ -212,8 +215,9 @@ void BM_PoreskiObracunSirovo(benchmark::State& state) {
     for (; !os.Eof(); os.MoveNext()) redovi.push_back({os.value(0), os.value(1)});
     for (auto _ : state) {
         std::vector<int> zaglavlja;
-        Transakcija t(db);
+        std::optional<Transakcija> t(std::in_place, db);
         for (int godina : {2026, 2027}) {
+            if (poZaglavlju && !t) t.emplace(db);
             const QDateTime od = QDate(godina - 1, 12, 31).startOfDay(),
                             doD = QDate(godina, 12, 31).startOfDay();
             const int z = Sql::skalar(db,
@@ -236,8 +240,12 @@ void BM_PoreskiObracunSirovo(benchmark::State& state) {
             }
             for (size_t g = 1; g < grupe.size(); ++g)
                 l.izvrsi({z, QVariant(), grupe[g], int(100 + g), od, doD, 1e6, 1e5, 9e5});
+            if (poZaglavlju) {
+                t->Potvrdi();
+                t.reset();
+            }
         }
-        t.Potvrdi();
+        if (t) t->Potvrdi();
         state.PauseTiming();
         for (int z : zaglavlja) obrisiObracun(z);
         state.ResumeTiming();
@@ -245,12 +253,19 @@ void BM_PoreskiObracunSirovo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2 * brojSredstavaObracuna());
 }
 
+void BM_PoreskiObracunSirovo(benchmark::State& state) { poreskiSirovo(state, false); }
+void BM_PoreskiObracunSirovoPoZaglavlju(benchmark::State& state) { poreskiSirovo(state, true); }
+
 BENCHMARK(BM_ObracunMeseca)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_ObracunMesecaSirovo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PeriodicniPoKontimaIOJ)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PeriodicniPoKontimaIOJSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PoreskiObracun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_PoreskiObracunSirovo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PoreskiObracunSirovoPoZaglavlju)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace zorel

@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -34,6 +35,9 @@ const int kArtikala = velicina(10000, 100);
 const int kLinija = velicina(500, 20);
 
 QString sifra(int a) { return s("%1").arg(a, 6, 10, QLatin1Char('0')); }
+
+// The supplier's tax number: one of the firm's legal persons at any size.
+QString pibDobavljaca() { return QString::number(100000000 + std::min(12345, kPartnera - 1)); }
 
 // The firm's legal persons, groups and articles; one location.
 int napuni(const QSqlDatabase& db) {
@@ -80,9 +84,10 @@ void napraviFajl(const QString& fajl) {
           "Pl_PIB TEXT)",
           "BEGIN",
           "INSERT INTO Zu_Pri VALUES (1, 7, 12, 'D-12', '2026-06-01 00:00:00', "
-          "'2026-06-02 00:00:00', 0, -1, '')",
-          "INSERT INTO Pravna_Lica VALUES (7, NULL, 'X', 'Dobavljac', '100012345')"})
+          "'2026-06-02 00:00:00', 0, -1, '')"})
         Sql::izvrsi(f, s(ddl));
+    Sql::izvrsi(f, s("INSERT INTO Pravna_Lica VALUES (7, NULL, 'X', 'Dobavljac', :p)"),
+                {{s("p"), pibDobavljaca()}});
     QSqlQuery st(f), ro(f), gr(f);
     st.prepare(s("INSERT INTO Su_Pri VALUES (?, 1, ?, ?, ?, ?, 0, 150.5, ?, -1)"));
     ro.prepare(s("INSERT INTO Roba VALUES (?, 3, 13, 750, 4, NULL, ?, ?, '', '', '', -1)"));
@@ -110,8 +115,8 @@ void sirovo(const QSqlDatabase& db, const QString& fajl, int zlg) {
     QSqlQuery q(db);
     q.exec(s("SELECT Rob_Sifra, Rob_Id FROM Roba WHERE Kom_Id = 1"));
     while (q.next()) robe.insert(q.value(0).toString(), q.value(1).toInt());
-    const int pl = Sql::skalar(db, s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_PIB = "
-                                     "'100012345'"))
+    const int pl = Sql::skalar(db, s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_PIB = :p"),
+                               {{s("p"), pibDobavljaca()}})
                        .toInt();
     const int grp = Sql::skalar(db, s("SELECT MIN(Grp_Id) FROM Grupe_Roba WHERE Kom_Id = 1 AND "
                                       "Grp_Naziv = 'Grupa'"))

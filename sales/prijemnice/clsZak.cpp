@@ -13,7 +13,10 @@
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "stock/dokumenti/clsDokument.h"
 
+#include <QHash>
+
 #include <exception>
+#include <limits>
 #include <optional>
 #include "data/Greska.h"
 #include "data/Tekst.h"
@@ -67,19 +70,22 @@ bool proknjizenaPri(int zupId) {
                     {{s("Id"), zupId}}));
 }
 
-// The receipt a line belongs to (0 when there is no such line) and whether it is posted, in
-// one read.
+// The receipt a line belongs to (0 when there is no such line), whether it is posted and the
+// line's stored value, in one read.
 struct PrijemnicaStavke {
     int zupId = 0;
     bool proknjizena = false;
+    double vrednost = 0;
 };
 PrijemnicaStavke prijemnicaStavkeIKnjizenje(int supId) {
-    const RecordSet rs = Sql::upit(modBaza::cnBaza(),
-                                   s("SELECT s.Zup_Id, z.Zup_Proknjizeno FROM Su_Pri s LEFT JOIN "
-                                     "Zu_Pri z ON z.Zup_Id = s.Zup_Id WHERE s.Sup_Id = :Id"),
-                                   {{s("Id"), supId}});
+    const RecordSet rs =
+        Sql::upit(modBaza::cnBaza(),
+                  s("SELECT s.Zup_Id, z.Zup_Proknjizeno, s.Sup_Vrednost FROM Su_Pri s LEFT JOIN "
+                    "Zu_Pri z ON z.Zup_Id = s.Zup_Id WHERE s.Sup_Id = :Id"),
+                  {{s("Id"), supId}});
     if (rs.Eof()) return {};
-    return {rs.value(0).toInt(), modStandardneFunkcije::DajLogickoPolja(rs.value(1))};
+    return {rs.value(0).toInt(), modStandardneFunkcije::DajLogickoPolja(rs.value(1)),
+            modStandardneFunkcije::DajBrojPolja(rs.value(2))};
 }
 
 // Every written column of the header bound from the properties, with the stored value
@@ -93,13 +99,99 @@ QString kolonePri(const Sql::Vezivanja& v, bool dodaj) {
     return sql;
 }
 
+// What the transaction in progress on cnBaza knows of a receipt's lines: the sum of their
+// stored values, read by a full sum and then moved by each line change's difference, and the
+// next line ordinal, so that a transaction of many line changes reads neither again. Every
+// writer of Sup_Vrednost and Sup_Red_Br goes through clsSak or, for rows written otherwise,
+// clsZak::ObnoviVrednost. A savepoint that undoes a change forgets the receipt; the next
+// change reads again.
+struct ZnanoOStavkama {
+    std::optional<double> zbir;
+    std::optional<int> sledeciRedBr;
+};
+struct ZnanoUTransakciji {
+    quint64 transakcija = 0;
+    QHash<int, ZnanoOStavkama> prijemnice;
+};
+ZnanoUTransakciji& znanoUTransakciji() {
+    static ZnanoUTransakciji z;
+    return z;
+}
+
+const ZnanoOStavkama* znano(int zupId) {
+    const quint64 t = Transakcija::oznaka(modBaza::cnBaza());
+    const ZnanoUTransakciji& z = znanoUTransakciji();
+    if (t == 0 || z.transakcija != t) return nullptr;
+    const auto it = z.prijemnice.constFind(zupId);
+    return it == z.prijemnice.constEnd() ? nullptr : &*it;
+}
+
+// The receipt's entry to change; nullptr outside a transaction.
+ZnanoOStavkama* zapamti(int zupId) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const quint64 t = Transakcija::oznaka(db);
+    if (t == 0) return nullptr;
+    ZnanoUTransakciji& z = znanoUTransakciji();
+    if (z.transakcija != t) {
+        z.transakcija = t;
+        z.prijemnice.clear();
+    }
+    Transakcija::posleOdbacivanja(db, [t, zupId] {
+        if (znanoUTransakciji().transakcija == t) znanoUTransakciji().prijemnice.remove(zupId);
+    });
+    return &z.prijemnice[zupId];
+}
+
+void zaboravi(int zupId) {
+    if (znanoUTransakciji().transakcija == Transakcija::oznaka(modBaza::cnBaza()))
+        znanoUTransakciji().prijemnice.remove(zupId);
+}
+
+void zapamtiZbir(int zupId, double zbir) {
+    if (ZnanoOStavkama* z = zapamti(zupId)) z->zbir = zbir;
+}
+
+// A line of ordinal redBr written: the next ordinal stays known past it (the last one an int
+// holds has none).
+void zapisanRedBr(int zupId, int redBr) {
+    const ZnanoOStavkama* z = znano(zupId);
+    if (!z || !z->sledeciRedBr) return;
+    if (redBr == std::numeric_limits<int>::max()) {
+        zapamti(zupId)->sledeciRedBr.reset();
+    } else if (redBr >= *z->sledeciRedBr) {
+        zapamti(zupId)->sledeciRedBr = redBr + 1;
+    }
+}
+
+// The next ordinal no longer known (a line's ordinal changed or a line went).
+void zaboraviRedBr(int zupId) {
+    if (znano(zupId)) zapamti(zupId)->sledeciRedBr.reset();
+}
+
 // The header's value: its lines' sum rounded to the cent.
-double vrednostIzStavki(int zupId) {
-    return ZaokruziNaParno(
-        modStandardneFunkcije::DajBrojPolja(Sql::skalar(
-            modBaza::cnBaza(), s("SELECT SUM(Sup_Vrednost) FROM Su_Pri WHERE Zup_Id = :Id"),
-            {{s("Id"), zupId}})),
-        2);
+double vrednost(double zbir) { return ZaokruziNaParno(zbir, 2); }
+
+// The receipt's lines summed in full (and so known in the transaction).
+double zbirIzStavki(int zupId) {
+    const double zbir = modStandardneFunkcije::DajBrojPolja(
+        Sql::skalar(modBaza::cnBaza(), s("SELECT SUM(Sup_Vrednost) FROM Su_Pri WHERE Zup_Id = :Id"),
+                    {{s("Id"), zupId}}));
+    zapamtiZbir(zupId, zbir);
+    return zbir;
+}
+
+// A line of the receipt changed its stored value from `staro` to `novo` (0 for a line added or
+// deleted): the header's value follows, by the difference when the sum is known, else summed
+// in full. Written only when the cents change; not waited for (it goes with the next statement).
+void promenaStavke(int zupId, double staro, double novo) {
+    const ZnanoOStavkama* z = znano(zupId);
+    if (!z || !z->zbir) return clsZak::ObnoviVrednost(zupId);
+    if (novo == staro) return;
+    const double pre = *z->zbir, posle = pre - staro + novo;
+    zapamtiZbir(zupId, posle);
+    if (vrednost(posle) == vrednost(pre)) return;
+    Sql::posalji(modBaza::cnBaza(), s("UPDATE Zu_Pri SET Zup_Vrednost = :V WHERE Zup_Id = :Id"),
+                 {{s("V"), vrednost(posle)}, {s("Id"), zupId}});
 }
 
 // An ordinal refused at save, said as the entry form's check says it; 0, so that the form
@@ -290,11 +382,11 @@ int clsZak::Izmeni(int zupId) {
             return odbijenRedniBrojPri();
         }
         const Sql::Vezivanja v = dokument::vezivanja<Prijemnica>(*this, kPrijemnica, false);
-        const int n = Sql::izvrsi(
-            modBaza::cnBaza(),
-            s("UPDATE Zu_Pri SET ") + kolonePri(v, false) +
-                s(", Zup_Vrednost = :ZupVr WHERE Zup_Id = :ZupIdKlj"),
-            v + Sql::Vezivanja{{s("ZupVr"), vrednostIzStavki(zupId)}, {s("ZupIdKlj"), zupId}});
+        const int n = Sql::izvrsi(modBaza::cnBaza(),
+                                  s("UPDATE Zu_Pri SET ") + kolonePri(v, false) +
+                                      s(", Zup_Vrednost = :ZupVr WHERE Zup_Id = :ZupIdKlj"),
+                                  v + Sql::Vezivanja{{s("ZupVr"), vrednost(zbirIzStavki(zupId))},
+                                                     {s("ZupIdKlj"), zupId}});
         if (n != 1) return -1;
         aktivnostPri("Zu_Pri", 2, zupId);
         t.Potvrdi();
@@ -317,6 +409,8 @@ bool clsZak::Brisi(int zupId) {
                 return false;
         Sql::izvrsi(db, s("DELETE FROM Su_Pri WHERE Zup_Id = :Id"), {{s("Id"), zupId}});
         Sql::izvrsi(db, s("DELETE FROM Zu_Pri WHERE Zup_Id = :Id"), {{s("Id"), zupId}});
+        // A receipt added later in the transaction may take the id again.
+        zaboravi(zupId);
         Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'PRI' AND Dnev_Ident = :Id"),
                     {{s("Id"), zupId}});
         aktivnostPri("Zu_Pri", 3, zupId);
@@ -329,15 +423,21 @@ bool clsZak::Brisi(int zupId) {
 
 void clsZak::ObnoviVrednost(int zupId) {
     Sql::izvrsi(modBaza::cnBaza(), s("UPDATE Zu_Pri SET Zup_Vrednost = :V WHERE Zup_Id = :Id"),
-                {{s("V"), vrednostIzStavki(zupId)}, {s("Id"), zupId}});
+                {{s("V"), vrednost(zbirIzStavki(zupId))}, {s("Id"), zupId}});
 }
 
 // Lines.
 
 bool clsSak::PostaviInicijalneVrednosti(int& zupId) {
     try {
-        lngRedBr = modStandardneFunkcije::DajSledeciBroj(s("Su_Pri"), s("Sup_Red_Br"),
-                                                         {{s("Zup_Id"), zupId}}, true);
+        const ZnanoOStavkama* z = znano(zupId);
+        if (z && z->sledeciRedBr) {
+            lngRedBr = *z->sledeciRedBr;
+        } else {
+            lngRedBr = modStandardneFunkcije::DajSledeciBroj(s("Su_Pri"), s("Sup_Red_Br"),
+                                                             {{s("Zup_Id"), zupId}}, true);
+            if (ZnanoOStavkama* u = zapamti(zupId)) u->sledeciRedBr = lngRedBr;
+        }
         dblKolicina = dblNetoCen = dblNabCen = 0;
         return true;
     } catch (const std::exception&) {
@@ -371,6 +471,7 @@ bool clsSak::PostaviSvojstva(int supId) {
         if (rs.Eof()) return false;
         *static_cast<StavkaPrijemnice*>(this) = StavkaPrijemnice{};
         zapis::uZapis(*static_cast<StavkaPrijemnice*>(this), rs, kStavkaPrijemnice);
+        poznata_ = {lngSakId, lngZupId, lngRedBr, dblVrednost};
         return true;
     } catch (const std::exception&) {
         return false;
@@ -412,34 +513,40 @@ void clsSak::NapuniListuZaKalkulaciju(int zupId) {
 }
 
 int clsSak::Dodaj(int& zupId) {
-    if (proknjizenaPri(zupId)) return -1;
+    const int bioZupId = lngZupId;
+    const double bilaVrednost = dblVrednost;
     lngZupId = zupId;
     dblVrednost = ZaokruziNaParno(dblVrednost, 2);
     Transakcija t;
     const Sql::Vezivanja v = dokument::vezivanja<StavkaPrijemnice>(*this, kStavkaPrijemnice, true);
     QStringList imena;
     for (const Sql::Vez& k : v) imena << s(":") + k.ime;
-    const int id =
+    // The posted check in the same statement: no row goes into a posted receipt.
+    const QVariant id =
         Sql::skalar(modBaza::cnBaza(),
-                    s("INSERT INTO Su_Pri (Sup_Zav_Tr, ") + kolonePri(v, true) +
-                        s(") VALUES (0, ") + imena.join(s(", ")) + s(") RETURNING Sup_Id"),
-                    v)
-            .toInt();
-    clsZak::ObnoviVrednost(zupId);
-    aktivnostPri("Su_Pri", 1, id);
+                    s("INSERT INTO Su_Pri (Sup_Zav_Tr, ") + kolonePri(v, true) + s(") SELECT 0, ") +
+                        imena.join(s(", ")) +
+                        s(" WHERE NOT EXISTS (SELECT 1 FROM Zu_Pri WHERE Zup_Id = :ZupKnj AND "
+                          "Zup_Proknjizeno <> 0) RETURNING Sup_Id"),
+                    v + Sql::Vezivanja{{s("ZupKnj"), zupId}});
+    if (id.isNull()) {
+        t.Potvrdi();  // nothing written
+        lngZupId = bioZupId;
+        dblVrednost = bilaVrednost;
+        return -1;
+    }
+    promenaStavke(zupId, 0, dblVrednost);
+    zapisanRedBr(zupId, lngRedBr);
+    aktivnostPri("Su_Pri", 1, id.toInt());
     t.Potvrdi();
-    lngSakId = id;
-    return id;
+    lngSakId = id.toInt();
+    poznata_ = {lngSakId, zupId, lngRedBr, dblVrednost, Transakcija::oznaka(modBaza::cnBaza())};
+    return lngSakId;
 }
 
 int clsSak::Izmeni(int supId) {
+    const double zavTr = dblZavTr, netoCen = dblNetoCen, vrednost = dblVrednost;
     try {
-        // The receipt the row belongs to: no line of a posted receipt changes.
-        const PrijemnicaStavke p = prijemnicaStavkeIKnjizenje(supId);
-        const int zupId = p.zupId;
-        if (zupId <= 0 || p.proknjizena ||
-            (lngZupId > 0 && lngZupId != zupId && proknjizenaPri(lngZupId)))
-            return -1;
         Transakcija t;
         // The rebate and the net price as the row reads them back.
         dblZavTr = 0;
@@ -447,11 +554,50 @@ int clsSak::Izmeni(int supId) {
         dblVrednost = ZaokruziNaParno(ZaokruziNaParno(dblNetoCen, 11) * dblKolicina, 2);
         const Sql::Vezivanja v =
             dokument::vezivanja<StavkaPrijemnice>(*this, kStavkaPrijemnice, false);
-        Sql::izvrsi(modBaza::cnBaza(),
-                    s("UPDATE Su_Pri SET Sup_Zav_Tr = 0, ") + kolonePri(v, false) +
-                        s(" WHERE Sup_Id = :SupIdKlj"),
-                    v + Sql::Vezivanja{{s("SupIdKlj"), supId}});
-        clsZak::ObnoviVrednost(zupId);
+        const QString izmena = s("UPDATE Su_Pri SET Sup_Zav_Tr = 0, ") + kolonePri(v, false) +
+                               s(" WHERE Sup_Id = :SupIdKlj");
+        const Sql::Vezivanja kljuc = v + Sql::Vezivanja{{s("SupIdKlj"), supId}};
+        // The line as this object added or loaded it is changed in one statement while it still
+        // is so and its receipt is not posted; otherwise it is read first. One it added in this
+        // very transaction is changed without waiting (on PostgreSQL): should it no longer be
+        // so, the transaction fails.
+        PrijemnicaStavke p;
+        bool izmenjena = false;
+        if (poznata_.supId > 0 && poznata_.supId == supId &&
+            (lngZupId <= 0 || lngZupId == poznata_.zupId)) {
+            const QString uslov =
+                izmena + s(" AND Zup_Id = :ZupPoz AND Sup_Vrednost = :VrPoz AND NOT EXISTS "
+                           "(SELECT 1 FROM Zu_Pri WHERE Zup_Id = :ZupKnj AND Zup_Proknjizeno "
+                           "<> 0)");
+            const Sql::Vezivanja vez = kljuc + Sql::Vezivanja{{s("ZupPoz"), poznata_.zupId},
+                                                              {s("VrPoz"), poznata_.vrednost},
+                                                              {s("ZupKnj"), poznata_.zupId}};
+            const quint64 tr = Transakcija::oznaka(modBaza::cnBaza());
+            izmenjena = tr == poznata_.dodataU
+                            ? Sql::izmeniJedanRed(modBaza::cnBaza(), uslov, vez, kNaslovSak,
+                                                  s("Stavka nije upisana."))
+                            : Sql::izvrsi(modBaza::cnBaza(), uslov, vez) == 1;
+        }
+        if (izmenjena) {
+            p = {poznata_.zupId, false, poznata_.vrednost};
+            if (poznata_.redBr != lngRedBr) zaboraviRedBr(p.zupId);
+        } else {
+            // The receipt the row belongs to: no line of a posted receipt changes.
+            p = prijemnicaStavkeIKnjizenje(supId);
+            if (p.zupId <= 0 || p.proknjizena ||
+                (lngZupId > 0 && lngZupId != p.zupId && proknjizenaPri(lngZupId))) {
+                t.Potvrdi();  // nothing written
+                dblZavTr = zavTr;
+                dblNetoCen = netoCen;
+                dblVrednost = vrednost;
+                return -1;
+            }
+            Sql::izvrsi(modBaza::cnBaza(), izmena, kljuc);
+            zaboraviRedBr(p.zupId);
+        }
+        poznata_ = {supId, p.zupId, lngRedBr, dblVrednost,
+                    poznata_.supId == supId ? poznata_.dodataU : 0};
+        promenaStavke(p.zupId, p.vrednost, dblVrednost);
         aktivnostPri("Su_Pri", 2, supId);
         if (sesija().blnSerijskiBrojevi ||
             sesija().strVrstaDelatnosti.compare(s("FARM"), Qt::CaseInsensitive) == 0) {
@@ -475,7 +621,8 @@ bool clsSak::Brisi(int supId) {
         Transakcija t;
         Sql::izvrsi(modBaza::cnBaza(), s("DELETE FROM Su_Pri WHERE Sup_Id = :Id"),
                     {{s("Id"), supId}});
-        clsZak::ObnoviVrednost(zupId);
+        promenaStavke(zupId, p.vrednost, 0);
+        zaboraviRedBr(zupId);
         aktivnostPri("Su_Pri", 3, supId);
         if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(s("PRI"), supId)) return false;
         t.Potvrdi();

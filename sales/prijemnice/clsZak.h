@@ -157,7 +157,9 @@ class clsSak : public StavkaPrijemnice {
     // The new id; -1 when the receipt is posted. A database error raises.
     int Dodaj(int& lngZupId);
     // Saves the line with its net price and value, and the header's value; the id, -1 when the
-    // receipt (lngZupId) is posted or on an error.
+    // receipt (lngZupId) is posted or on an error. A line this object added in the transaction
+    // in progress is saved without waiting on PostgreSQL: its receipt posted meanwhile fails
+    // the transaction instead.
     int Izmeni(int lngSupId);
     // The line, its serial-number changes and the header's value; false when posted or failed.
     bool Brisi(int lngSupId);
@@ -169,6 +171,17 @@ class clsSak : public StavkaPrijemnice {
     // none: the defaults of a new line of lngZupId.
     bool PostaviSvojstvaZadnjegUlaza(int lngZlgId, int lngPlId, int lngRobId, int lngZupId);
     static double KolikoJePrimljeno(int godina, int lngZlgId, int lngRobId);
+
+  private:
+    // The line as this object last added, loaded or changed it: its id, receipt, ordinal and
+    // stored value, checked again by Izmeni in its own statement; the transaction it was added
+    // in (0: loaded).
+    struct Poznata {
+        int supId = 0, zupId = 0, redBr = 0;
+        double vrednost = 0;
+        quint64 dodataU = 0;
+    };
+    Poznata poznata_;
 };
 
 }  // namespace zorel

@@ -3,7 +3,9 @@
 // delete with what hangs on a receipt, the list's typed criteria and the supplier's last price.
 #include "tests/sales/prijemnice/Prijemnica.h"
 #include "core/Zaokruzi.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Transakcija.h"
 
 #include <cmath>
 
@@ -118,6 +120,123 @@ TEST_F(PrijemnicaDb, LinijeNaCent) {
         }
         EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), c.vrednost, 1e-9);
     }
+}
+
+// Many line changes in one transaction: after each step the header's value is exactly the
+// rounded sum of the stored lines and the proposed ordinal the one after the largest. A header
+// that disagreed is set right by the first change; an ordinal moved up and back, a deleted
+// last line, a savepoint undone and a rolled-back transaction leave nothing of theirs behind.
+TEST_F(PrijemnicaDb, StavkeUJednojTransakciji) {
+    const int robe[] = {roba(QStringLiteral("T1")), roba(QStringLiteral("T2")),
+                        roba(QStringLiteral("T3"))};
+    const int zup = prijemnica(lager);
+    const Sql::Vezivanja kz{{QStringLiteral("i"), zup}};
+    const int stara = stavka(zup, robe[0], 1, 10);
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Zu_Pri SET Zup_Vrednost = 999 WHERE Zup_Id = :i"), kz);
+    const auto zbir = [&] {
+        return ZaokruziNaParno(broj(QStringLiteral("SELECT COALESCE(SUM(Sup_Vrednost), 0) FROM "
+                                                   "Su_Pri WHERE Zup_Id = :i"),
+                                    kz),
+                               2);
+    };
+    const auto sledeci = [&] {
+        clsSak s;
+        int z = zup;
+        EXPECT_TRUE(s.PostaviInicijalneVrednosti(z));
+        return s.lngRedBr;
+    };
+    const auto najveci = [&] {
+        return int(broj(
+            QStringLiteral("SELECT COALESCE(MAX(Sup_Red_Br), 0) FROM Su_Pri WHERE Zup_Id = :i"),
+            kz));
+    };
+    const auto izmeni = [](int sup, double kolicina, int redBr = 0) {
+        clsSak s;
+        ASSERT_TRUE(s.PostaviSvojstva(sup));
+        s.dblKolicina = kolicina;
+        if (redBr > 0) s.lngRedBr = redBr;
+        EXPECT_EQ(s.Izmeni(sup), sup);
+    };
+    std::vector<int> l;
+    struct Korak {
+        const char* opis;
+        std::function<void()> radi;
+        double vrednost;
+    };
+    const Korak koraci[] = {
+        {"3.333 x 99.99", [&] { l.push_back(stavka(zup, robe[0], 3.333, 99.99)); }, 343.27},
+        {"5 x 100 - 10 %", [&] { l.push_back(stavka(zup, robe[1], 5, 100, 10)); }, 793.27},
+        {"3 x 1.675",
+         [&] {
+             for (int i = 0; i < 3; ++i) l.push_back(stavka(zup, robe[2], 1, 1.675));
+         },
+         798.31},
+        {"izmena u 2 x 99.99", [&] { izmeni(l[0], 2); }, 665.02},
+        {"izmena stavke iz ranije", [&] { izmeni(stara, 3); }, 685.02},
+        {"redni broj navise", [&] { izmeni(l[2], 1, 50); }, 685.02},
+        {"redni broj nazad", [&] { izmeni(l[2], 1, 3); }, 685.02},
+        {"brisanje", [&] { ASSERT_TRUE(clsSak().Brisi(l[1])); }, 235.02},
+        {"brisanje poslednje", [&] { ASSERT_TRUE(clsSak().Brisi(l.back())); }, 233.34},
+        {"tacka povratka",
+         [&] {
+             TackaPovratka tp(db());
+             stavka(zup, robe[1], 7, 7);
+         },
+         233.34},
+        {"2.5 x 40.01", [&] { l.push_back(stavka(zup, robe[1], 2.5, 40.01)); }, 333.36},
+    };
+    Transakcija t;
+    for (const Korak& k : koraci) {
+        SCOPED_TRACE(k.opis);
+        k.radi();
+        EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), k.vrednost, 1e-9);
+        EXPECT_EQ(zaglavlje(zup, "Zup_Vrednost"), zbir());
+        EXPECT_EQ(sledeci(), najveci() + 1);
+    }
+    t.Potvrdi();
+    {
+        Transakcija r;
+        stavka(zup, robe[1], 1, 1000);
+        izmeni(l[0], 1);
+    }
+    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), 333.36, 1e-9);
+    {
+        Transakcija n;
+        stavka(zup, robe[1], 1, 0.01);
+        EXPECT_EQ(sledeci(), najveci() + 1);
+        n.Potvrdi();
+    }
+    EXPECT_NEAR(zaglavlje(zup, "Zup_Vrednost"), 333.37, 1e-9);
+    EXPECT_EQ(zaglavlje(zup, "Zup_Vrednost"), zbir());
+
+    // A line added in the transaction to a receipt posted before its save: the save is refused,
+    // or (PostgreSQL, where it is not waited for) the transaction fails; no line of the posted
+    // receipt is changed either way.
+    const int druga = prijemnica(lager);
+    bool pala = false;
+    int izmena = 0;
+    try {
+        Transakcija p;
+        clsSak s;
+        int z = druga;
+        ASSERT_TRUE(s.PostaviInicijalneVrednosti(z));
+        s.lngRobId = robe[0];
+        s.dblKolicina = 3.333;
+        s.dblNabCen = 99.99;
+        ASSERT_GT(s.Dodaj(z), 0);
+        Sql::izvrsi(db(),
+                    QStringLiteral("UPDATE Zu_Pri SET Zup_Proknjizeno = -1 WHERE Zup_Id = :i"),
+                    {{QStringLiteral("i"), druga}});
+        izmena = s.Izmeni(s.lngSakId);
+        p.Potvrdi();
+    } catch (const Greska&) {
+        pala = true;
+    }
+    if (!pala) EXPECT_EQ(izmena, -1);
+    EXPECT_EQ(broj(QStringLiteral("SELECT COUNT(*) FROM Su_Pri WHERE Zup_Id = :i AND "
+                                  "Sup_Vrednost <> 0"),
+                   {{QStringLiteral("i"), druga}}),
+              0);
 }
 
 // A posted receipt takes no line, changes none and deletes none.
