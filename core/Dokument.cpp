@@ -1,8 +1,12 @@
 #include "core/Dokument.h"
+#include "core/DokumentPosalji.h"
 
+#include "data/Cevovod.h"
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "data/Upisnik.h"
 
 #include <algorithm>
@@ -78,8 +82,11 @@ Dodatna firmaDokumenta() {
     return {QStringLiteral("Kom_Id"), QStringLiteral(":KomId"), {f}};
 }
 
-void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja,
-                    std::vector<Dodatna> dodatne, PosleDodavanja posle) {
+namespace {
+// The INSERT of an add procedure (without RETURNING) and the fields it binds, in order.
+std::pair<QString, std::vector<OpisPolja>> upisDodavanja(const Tabela& t,
+                                                         std::span<const OpisPolja> polja,
+                                                         const std::vector<Dodatna>& dodatne) {
     QStringList kolone, vrednosti;
     std::vector<OpisPolja> vezane;
     for (const OpisPolja& f : polja)
@@ -93,16 +100,45 @@ void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPol
         vrednosti << d.izraz;
         vezane.insert(vezane.end(), d.parametri.begin(), d.parametri.end());
     }
-    const QString sql = QStringLiteral("INSERT INTO ") + t.ime + QStringLiteral(" (") +
-                        kolone.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                        vrednosti.join(QStringLiteral(", ")) + QStringLiteral(") RETURNING ") +
-                        t.kljuc;
+    return {QStringLiteral("INSERT INTO ") + t.ime + QStringLiteral(" (") +
+                kolone.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                vrednosti.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            std::move(vezane)};
+}
+}  // namespace
+
+void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja,
+                    std::vector<Dodatna> dodatne, PosleDodavanja posle) {
+    auto [upis, vezane] = upisDodavanja(t, polja, dodatne);
+    const QString sql = upis + QStringLiteral(" RETURNING ") + t.kljuc;
     KatalogProcedura::registruj(ime, [sql, vezane, posle](PozivProcedure& p) {
         Sql::Vezivanja v;
         for (const OpisPolja& f : vezane) v.push_back(vezivanje(p, f));
         const QVariant id = p.skalar(sql, v);
         if (posle) posle(p, id);
         p.postaviIzlaz(id);
+    });
+}
+
+void registrujPosalji(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja) {
+    auto [upis, vezane] = upisDodavanja(t, polja, {});
+    // PostgreSQL: a count other than one fails the statement itself (an invalid cast), so that
+    // it may go with the commit.
+    const QString uCevovodu =
+        QStringLiteral("WITH r AS (") + upis +
+        QStringLiteral(
+            " RETURNING 1) SELECT CASE WHEN z.n = 1 THEN 1 ELSE CAST(CAST(z.n AS "
+            "text) || ' redova' AS bigint) END FROM (SELECT COUNT(*) AS n FROM r) AS z");
+    const Cevovod::Ocekivano jedan{1, t.ime, QStringLiteral("Red nije dodat."), true};
+    KatalogProcedura::registruj(ime, [upis, uCevovodu, vezane, jedan](PozivProcedure& p) {
+        Sql::Vezivanja v;
+        for (const OpisPolja& f : vezane) v.push_back(vezivanje(p, f));
+        const QSqlDatabase db = p.db();
+        if (Transakcija::uToku(db) && Cevovod::uToku(db.driver())) {
+            Sql::posalji(db, uCevovodu, v, &jedan);
+            return;
+        }
+        if (p.izvrsi(upis, v) != 1) throw Greska(jedan.modul, jedan.opis);
     });
 }
 

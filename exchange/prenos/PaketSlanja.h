@@ -3,9 +3,11 @@
 #pragma once
 #include "exchange/prenos/ZapisPrenosa.h"
 #include "exchange/prenos/clsPrenos.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -24,6 +26,21 @@ struct clsPrenos::PaketSlanja {
     QString neuspeh;
     QString izvor;               // the label of the failure's report
     bool brojKakoJeste = false;  // the number sent untrimmed
+    // The code's booking values as read with the document (unset: the read failed); when not
+    // read with it, vrednostiSlanja reads them.
+    bool vrednostiProcitane = false;
+    std::optional<dokumenti::VrednostiDokumenta> vrednosti;
+    void citajVrednosti() {
+        vrednosti = dokumenti::citajKnjizneVrednosti(kod, id);
+        vrednostiProcitane = true;
+    }
 };
+
+namespace prenos {
+// A document's local reads `citanja` in one transaction on the main database: on PostgreSQL
+// they are announced first, so that BEGIN and all of them go in one exchange. False when one
+// failed (the transaction could not commit).
+bool procitajZajedno(const std::function<void()>& citanja);
+}  // namespace prenos
 
 }  // namespace zorel

@@ -12,6 +12,7 @@
 #include "data/Tekst.h"
 #include "data/Zaokruzi.h"
 #include "exchange/prenos/KesSlanja.h"
+#include "exchange/prenos/PaketSlanja.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "stock/dokumenti/clsDokument.h"
 
@@ -344,6 +345,31 @@ int clsPrenos::upisiPrihodRashod(const PrihodRashodPrenosa& p) {
     return novi(dba().RunSPReturnIntegerZaPrenos(s("s_Prihodi_Rashodi_Dodaj"),
                                                  parametriDodavanja(uCentima(p), kPoljaPrihoda)),
                 "s_Prihodi_Rashodi_Dodaj");
+}
+
+void clsPrenos::posaljiRedove(PaketSlanja& p, int zprnId) {
+    DBAccess& d = dba();
+    for (VrednostPrenosa& v : p.stavke) {
+        v.zprnId = zprnId;
+        VrednostPrenosa c = v;
+        c.vrednost = naCent(c.vrednost);
+        d.RunSPReturnIntegerZaPrenos(s("s_Stv_Prenos_Posalji"),
+                                     parametriDodavanja(c, kPoljaVrednosti));
+    }
+    for (PrihodRashodPrenosa& l : p.linije) {
+        l.zprnId = zprnId;
+        d.RunSPReturnIntegerZaPrenos(s("s_Prihodi_Rashodi_Posalji"),
+                                     parametriDodavanja(uCentima(l), kPoljaPrihoda));
+    }
+    for (RobaPrenosa& r : p.roba) {
+        r.zprnId = zprnId;
+        d.RunSPReturnIntegerZaPrenos(s("s_Stv_Roba_Posalji"), parametriDodavanja(r, kPoljaRobe));
+    }
+    for (DodatniPodatak& dp : p.dodatni) {
+        dp.zprnId = zprnId;
+        d.RunSPReturnIntegerZaPrenos(s("s_Dodatni_Podaci_Posalji"),
+                                     parametriDodavanja(dp, kPoljaDodatnih));
+    }
 }
 
 int clsPrenos::DodajPrihodRashod(const PrihodRashodPrenosa& p) {

@@ -341,6 +341,9 @@ class clsPrenos : public QObject {
     int upisiRobu(const prenos::RobaPrenosa& r);
     int upisiPrihodRashod(const prenos::PrihodRashodPrenosa& p);
     int upisiDodatniPodatak(const prenos::DodatniPodatak& d);
+    // The packet's rows under header zprnId, in the transfer transaction, without waiting for
+    // their keys: on PostgreSQL they go with its commit, where a row not written fails it.
+    void posaljiRedove(PaketSlanja& p, int zprnId);
     int NadjiPlIdKomitentaNaServeru();
     int NadjiPjIdKomitentaNaServeru();
     int DajPjIdNaServeru(int lngPjId);

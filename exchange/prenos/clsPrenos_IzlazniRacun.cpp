@@ -26,6 +26,7 @@
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/lokacije/clsZLG.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,6 +59,22 @@ struct JedinicaSlanja {
 };
 
 }  // namespace
+
+namespace prenos {
+// The owners' classes report a read of theirs that failed; a transaction that cannot begin or
+// commit fails the reads as well.
+bool procitajZajedno(const std::function<void()>& citanja) {
+    try {
+        Transakcija t(Transakcija::SaPrvomNaredbom{});
+        Sql::unapred(modBaza::cnBaza(), citanja);
+        citanja();
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+}  // namespace prenos
 
 int clsPrenos::dokumentSlanja(const QString& kod) {
     return zapamceno(kes().dokumenti, kod, [&] { return DajDokIdNaServeru(kod); });
@@ -96,22 +113,7 @@ int clsPrenos::posaljiPaket(PaketSlanja& p) {
         j->t.emplace(modBaza::cnPrenos());
         j->zprnId = upisiZaglavlje(p.zaglavlje, p.brojKakoJeste);
         zaglavlje = true;
-        for (VrednostPrenosa& v : p.stavke) {
-            v.zprnId = j->zprnId;
-            upisiStavku(v);
-        }
-        for (PrihodRashodPrenosa& l : p.linije) {
-            l.zprnId = j->zprnId;
-            upisiPrihodRashod(l);
-        }
-        for (RobaPrenosa& r : p.roba) {
-            r.zprnId = j->zprnId;
-            upisiRobu(r);
-        }
-        for (DodatniPodatak& d : p.dodatni) {
-            d.zprnId = j->zprnId;
-            upisiDodatniPodatak(d);
-        }
+        posaljiRedove(p, j->zprnId);
         // The mark: the ledger flag, although the books are kept by the receiver.
         if (p.oznaci)
             p.oznaci();
@@ -157,8 +159,21 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
     const int dokId = dokumentSlanja(kod);
     if (dokId < 1) return 0;
 
+    // Every read first, in one transaction, each checked in its turn below. The header comes
+    // last: its plan setting goes as a statement of its own, after which reads announced on
+    // PostgreSQL are no longer kept.
     clsZir zir;
-    const bool ucitan = zir.PostaviSvojstva(lngZirId) && zir.PostaviElementarnaSvojstva(lngZirId);
+    clsPrihodi prihodi;
+    clsSir sir;
+    bool ucitan = false, stavkeUcitane = true;
+    std::optional<dokumenti::VrednostiDokumenta> vrednosti;
+    const bool procitan = procitajZajedno([&] {
+        prihodi.Izlistaj(lngZirId);
+        vrednosti = dokumenti::citajKnjizneVrednosti(kod, lngZirId);
+        if (blnStavke) stavkeUcitane = sir.NapuniListu(lngZirId);
+        const bool zaglavlje = zir.PostaviSvojstva(lngZirId);
+        ucitan = zir.PostaviElementarnaSvojstva(lngZirId) && zaglavlje;
+    });
     const auto odbij = [&](const QString& poruka) {
         if (!poruka.isEmpty()) modOpsti::PrikaziGresku(kNaslovRacuna, poruka);
         modOpsti::PrikaziGresku(kNaslovRacuna,
@@ -172,8 +187,6 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
     }
     const int kupac = partnerSlanja(zir.lngPlId);
     if (kupac < 1) return odbij(s("Pravno lice ") + zir.strPL + s(" nije uspe{no preneto!"));
-    clsPrihodi prihodi;
-    prihodi.Izlistaj(lngZirId);
     RecordSet& pr = prihodi.rsLista;
     if (!pr.IsOpen() || pr.RecordCount() == 0)
         return odbij(s("IR ") + QString::number(zir.lngRedBr) + s(" nije uspe{no prenet!"));
@@ -184,8 +197,6 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
     }
 
     // The rows, each mapped before anything is written: one that cannot be fails the invoice.
-    const std::optional<dokumenti::VrednostiDokumenta> vrednosti =
-        dokumenti::citajKnjizneVrednosti(kod, lngZirId);
     if (!vrednosti) return 0;
     PaketSlanja paket{.kod = kod, .id = lngZirId, .izvor = s("PosaljiIzlazniRacun")};
     std::vector<VrednostPrenosa>& stavke = paket.stavke;
@@ -210,8 +221,7 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
                           .porez = DajBrojPolja(pr.value(s("Ip_Porez")))});
     std::vector<RobaPrenosa>& roba = paket.roba;
     if (blnStavke) {
-        clsSir sir;
-        if (!sir.NapuniListu(lngZirId)) return 0;
+        if (!stavkeUcitane) return 0;
         RecordSet& r = sir.rsLista;
         if (r.IsOpen() && r.RecordCount() > 0)
             for (r.MoveFirst(); !r.Eof(); r.MoveNext())
@@ -221,6 +231,7 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
                                 .prodCena = (100 - DajBrojPolja(r.value(s("Sir_Rabat")))) *
                                             DajBrojPolja(r.value(s("Sir_Cena"))) / 100});
     }
+    if (!procitan) return odbij({});
     std::optional<QString> jmbg;
     if (zir.lngFlIdAkviziter > 0) {
         clsFizickaLica_BUS fl;

@@ -58,9 +58,11 @@ int clsPrenos::PosaljiMaloprodajniRacun(int lngZimId, bool) {
     QString neuspeh = s("Ra~un br.  nije uspe{no prenet!");
     try {
         const dokumenti::CitacZaSlanje* citac = dokumenti::citacZaSlanje(kod);
-        const std::optional<dokumenti::DokumentZaSlanje> racun =
-            citac ? (*citac)(lngZimId) : std::nullopt;
-        if (!racun) {
+        std::optional<dokumenti::DokumentZaSlanje> racun;
+        const bool procitan = procitajZajedno([&] {
+            if (citac) racun = (*citac)(lngZimId);
+        });
+        if (!procitan || !racun) {
             modOpsti::PrikaziGresku(kNaslovMlp, neuspeh);
             return -1;
         }

@@ -76,8 +76,8 @@ double brojIzReda(const RecordSet& rs, const char* kolona) {
 }  // namespace
 
 bool clsPrenos::vrednostiSlanja(PaketSlanja& p, const PravilaVrednosti& r) {
-    const std::optional<dokumenti::VrednostiDokumenta> vrednosti =
-        dokumenti::citajKnjizneVrednosti(p.kod, p.id);
+    if (!p.vrednostiProcitane) p.citajVrednosti();
+    const std::optional<dokumenti::VrednostiDokumenta>& vrednosti = p.vrednosti;
     if (!vrednosti) return false;
     for (const dokumenti::KnjiznaVrednost& v : *vrednosti) {
         const int ke = elementSlanja(p.kod, v.element);
@@ -130,20 +130,24 @@ int clsPrenos::PosaljiUlazniRacun(int lngZurId, bool) {
     QString neuspeh = nijePrenetPoruka(s("Ra~un br. "), QString());
     return pripremiSlanje("PosaljiUlazniRacun", neuspeh, [&] {
         clsZur zur;
-        const bool ucitan = zur.PostaviSvojstva(lngZurId);
+        clsTroskovi troskovi;
+        PaketSlanja p{.kod = kod, .id = lngZurId, .izvor = s("PosaljiUlazniRacun")};
+        bool ucitan = false;
+        const bool procitan = procitajZajedno([&] {
+            ucitan = zur.PostaviSvojstva(lngZurId);
+            troskovi.Izlistaj(lngZurId, 0);
+            p.citajVrednosti();
+        });
         neuspeh = nijePrenetPoruka(s("Ra~un br. "), zur.strBrdok);
-        if (!ucitan) return odbijSlanje(neuspeh);
+        p.neuspeh = neuspeh;
+        if (!procitan || !ucitan) return odbijSlanje(neuspeh);
         // No PIB check of its own: the mapping's messages.
         const int dobavljac = partnerSlanja(zur.lngPlId);
         if (dobavljac < 1) return odbijSlanje(neuspeh, pravnoLiceNijePreneto(zur.strPL));
         const int lager = zur.lngZlgId < 1 ? 0 : lagerSlanja(zur.lngZlgId);
         if (zur.lngZlgId >= 1 && lager < 1) return odbijSlanje(neuspeh);
-        PaketSlanja p{
-            .kod = kod, .id = lngZurId, .neuspeh = neuspeh, .izvor = s("PosaljiUlazniRacun")};
         if (!vrednostiSlanja(p, {.tip = true, .lager = lager, .partner = true, .racun = true}))
             return odbijSlanje(neuspeh);
-        clsTroskovi troskovi;
-        troskovi.Izlistaj(lngZurId, 0);
         RecordSet& t = troskovi.rsLista;
         if (!troskoviSlanja(p, t, "Ut", zur.lngTurId, zur.lngPorId, zur.dblVrednost, zur.dblPorez))
             return odbijSlanje(neuspeh);
@@ -258,17 +262,19 @@ int clsPrenos::PosaljiPazar(int lngPazId, bool) {
     if (dokumentSlanja(kod) < 1) return 0;
     QString neuspeh = nijePrenetPoruka(s("Pazar br. "), QString());
     return pripremiSlanje("PosaljiPazar", neuspeh, [&] {
-        const std::optional<dokumenti::DokumentZaSlanje> pazar = procitajZaSlanje(kod, lngPazId);
-        if (!pazar) return odbijSlanje(neuspeh);
+        PaketSlanja p{
+            .kod = kod, .id = lngPazId, .izvor = s("PosaljiPazar"), .brojKakoJeste = true};
+        std::optional<dokumenti::DokumentZaSlanje> pazar;
+        const bool procitan = procitajZajedno([&] {
+            pazar = procitajZaSlanje(kod, lngPazId);
+            p.citajVrednosti();
+        });
+        if (!procitan || !pazar) return odbijSlanje(neuspeh);
         neuspeh = nijePrenetPoruka(s("Pazar br. "), QString::number(pazar->redBr));
+        p.neuspeh = neuspeh;
         // The takings' location, mapped once, on every value that names a location.
         const int lager = pazar->zlgId > 0 ? lagerSlanja(pazar->zlgId) : 0;
         if (pazar->zlgId > 0 && lager < 1) return odbijSlanje(neuspeh);
-        PaketSlanja p{.kod = kod,
-                      .id = lngPazId,
-                      .neuspeh = neuspeh,
-                      .izvor = s("PosaljiPazar"),
-                      .brojKakoJeste = true};
         if (!vrednostiSlanja(p, {.lager = lager})) return odbijSlanje(neuspeh);
         p.linije.push_back({.trId = pazar->trId, .porId = pazar->porId, .iznos = pazar->vrednost});
         p.zaglavlje = {.agnId = srv_lngAgnId,
@@ -292,8 +298,9 @@ int clsPrenos::PosaljiIzvod(int lngZizId, bool) {
     if (dokumentSlanja(kod) < 1) return 0;
     QString neuspeh = nijePrenetPoruka(s("Izvod br. "), QString());
     return pripremiSlanje("PosaljiIzvod", neuspeh, [&] {
-        const std::optional<dokumenti::DokumentZaSlanje> izvod = procitajZaSlanje(kod, lngZizId);
-        if (!izvod) return odbijSlanje(neuspeh);
+        std::optional<dokumenti::DokumentZaSlanje> izvod;
+        if (!procitajZajedno([&] { izvod = procitajZaSlanje(kod, lngZizId); }) || !izvod)
+            return odbijSlanje(neuspeh);
         neuspeh = nijePrenetPoruka(s("Izvod br. "), izvod->brDok);
         PaketSlanja p{.kod = kod, .id = lngZizId, .neuspeh = neuspeh, .izvor = s("PosaljiIzvod")};
         // Only lines of legal persons that could be mapped travel; the others after their

@@ -1,6 +1,7 @@
 // The procedures of the transfer records: headers, posting-element values, goods rows, income
 // and expense rows, additional data, agencies and the posting-element lookup. They run on the
 // transfer connection; the add and change procedures write the columns of the record tables.
+#include "core/DokumentPosalji.h"
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
 #include "exchange/prenos/VrsteZaPrenos.h"
@@ -27,6 +28,8 @@ void registrujTabelu(const char* prefiks, const Tabela& t, const dokument::Polje
     const std::vector<dokument::OpisPolja> opisi =
         dokument::opisi(std::span<const dokument::Polje<Z>>(polja));
     dokument::registrujDodaj(p + s("_Dodaj"), {s(t.ime), kljuc, s(t.izmeni)}, opisi);
+    // A sent document's rows, whose keys nobody reads: written without waiting for each.
+    dokument::registrujPosalji(p + s("_Posalji"), {s(t.ime), kljuc, s(t.izmeni)}, opisi);
     dokument::registrujIzmeni(p + s("_Izmeni"), {s(t.ime), kljuc, s(t.izmeni)}, opisi);
     KatalogProcedura::registruj(p + s("_Lista"), [upit, kljuc](PozivProcedure& c) {
         c.vratiSkup(c.upit(upit + s(" WHERE x.Zprn_Id = :z ORDER BY x.") + kljuc,

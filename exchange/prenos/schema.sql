@@ -92,3 +92,6 @@ CREATE INDEX IX_Dodatni_Podaci_Zprn ON Dodatni_Podaci (Zprn_Id, Dp_Polje);
 -- @verzija 2
 -- A stock document already sent is found by one read: the type, the sender and its ordinal.
 CREATE INDEX IF NOT EXISTS IX_Zag_Prenos_Dok ON Zag_Prenos (Dok_Id, Pl_Id_Komitenta, Pj_Id_Komitenta, Zprn_Dok_Red_Br);
+-- @verzija 3
+-- The next header ordinal of an agency is read from the index, not from all its headers.
+CREATE INDEX IF NOT EXISTS IX_Zag_Prenos_Red_Br ON Zag_Prenos (Agn_Id, Zprn_Red_Br);

@@ -13,15 +13,17 @@ void registrujSlanje() {
     using modStandardneFunkcije::DajTekstPolja;
     dokumenti::postaviCitacaZaSlanje(
         QStringLiteral("I"), [](int zizId) -> std::optional<dokumenti::DokumentZaSlanje> {
+            // Both reads first, so that a caller may announce them together.
             clsZaglavljeIzvoda z;
-            if (!z.PostaviSvojstva(zizId)) return std::nullopt;
+            const bool ucitan = z.PostaviSvojstva(zizId);
+            clsStavkeIzvoda st;
+            st.NapuniListu(zizId);
+            if (!ucitan) return std::nullopt;
             dokumenti::DokumentZaSlanje d{.redBr = z.lngRedBr,
                                           .brDok = z.strBrdok,
                                           .napomena = z.strNapomena,
                                           .brojRacuna = z.strBrojRacuna,
                                           .datum = z.datDatum};
-            clsStavkeIzvoda st;
-            st.NapuniListu(zizId);
             RecordSet& r = st.rsLista;
             if (!r.IsOpen()) return std::nullopt;
             if (r.RecordCount() > 0)

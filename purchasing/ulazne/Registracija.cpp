@@ -104,8 +104,7 @@ KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zurId) 
                             s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Zur_Vrednost, Zur_PDV FROM "
                               "Zu_Rac WHERE Zur_Id = :Id"),
                             {{s("Id"), zurId}});
-    if (z.Eof()) return v;
-    const int ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();
+    // The split's reads before the first decision, so that a caller may announce them together.
     RecordSet rs = Sql::upit(
         db,
         s("SELECT t.Tur_Id, t.Tr_Id, t.Oj_Id, t.Por_Id, t.Ut_Iznos, t.Ut_Porez, "
@@ -113,6 +112,9 @@ KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zurId) 
           "Odbija FROM UR_Troskovi t LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = t.Tur_Id "
           "WHERE t.Zur_Id = :Id ORDER BY t.Ut_Id"),
         {{s("Id"), zurId}});
+    const std::vector<GrupeTroskova::Grupa> nepokrivene = GrupeTroskova::nepokrivene(db, zurId);
+    if (z.Eof()) return v;
+    const int ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();
     struct Red {
         KnjizneVrednosti::Vrednost vrednost;
         double porez = 0;  // the deductible VAT, 0 when none
@@ -135,7 +137,7 @@ KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zurId) 
                           odbija ? porez : 0});
         duguje += redovi.back().vrednost.vrednost + redovi.back().porez;
     }
-    for (const GrupeTroskova::Grupa& g : GrupeTroskova::nepokrivene(db, zurId)) {
+    for (const GrupeTroskova::Grupa& g : nepokrivene) {
         const double iznos =
             ZaokruziNaParno(GrupeTroskova::iznos(g, z.value(s("Zur_PDV")).toInt() != 0).iznos, 2);
         redovi.push_back({{.element = s("VREDNOST - TROSAK"),

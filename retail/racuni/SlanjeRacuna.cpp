@@ -16,8 +16,14 @@ void registrujSlanje() {
     using modStandardneFunkcije::DajTekstPolja;
     dokumenti::postaviCitacaZaSlanje(
         s("MPR"), [](int zimId) -> std::optional<dokumenti::DokumentZaSlanje> {
+            // All reads first, so that a caller may announce them together.
             clsZaglavljeMLPracuna z;
-            if (!z.PostaviElementarnaSvojstva(zimId)) return std::nullopt;
+            const bool ucitan = z.PostaviElementarnaSvojstva(zimId);
+            clsStavkeMLPracuna st;
+            st.NapuniListuZaPrenos(zimId);
+            clsZimPlacanja pl;
+            pl.Izlistaj(zimId);
+            if (!ucitan) return std::nullopt;
             dokumenti::DokumentZaSlanje d{.plId = z.lngPlId,
                                           .vpkId = z.lngVpkId,
                                           .smrId = z.lngSmrId,
@@ -26,8 +32,6 @@ void registrujSlanje() {
                                           .napomena = z.strNapomena,
                                           .datum = z.datDatum,
                                           .valuta = z.datValuta};
-            clsStavkeMLPracuna st;
-            st.NapuniListuZaPrenos(zimId);
             RecordSet& r = st.rsLista;
             if (!r.IsOpen()) return std::nullopt;  // the read failed (and said so)
             if (r.RecordCount() > 0)
@@ -38,8 +42,6 @@ void registrujSlanje() {
                          .prosCena = DajBrojPolja(r.value(s("Sim_Pros_Cen"))),
                          .prodCena = DajBrojPolja(r.value(s("Sim_Prod_Cen"))),
                          .lager = int(std::lround(DajBrojPolja(r.value(s("Zlg_Red_Br")))))});
-            clsZimPlacanja pl;
-            pl.Izlistaj(zimId);
             RecordSet& p = pl.rsLista;
             // A failed read gives a set without columns.
             if (!p.IsOpen() || p.indeksPolja(s("Zrp_Iznos")) < 0) return std::nullopt;
