@@ -1,15 +1,19 @@
 // The purchases and sales overview over a year of 500,000 document lines (three in five sold,
 // two in five bought) of 2,000 partners and 10,000 articles: a move in the partner list, which
 // refills the goods list and the card, against the raw reads of the same rows (goal within 2
-// times); the views read through the headers' indexes by firm and date.
+// times); the views read through the headers' indexes by firm and date. Then the salesperson
+// reports and the structures (bench_Prodavci.cpp) and the daily catering account with the
+// eco-tax list (bench_DPU.cpp).
 //
 //   QT_QPA_PLATFORM=offscreen bench_reports [benchmark flags] [--linija=N] [--partnera=N]
-//   [--artikala=N] [--motor=SQLite|PostgreSQL] (PostgreSQL: the server ZOREL_TEST_PG names)
+//   [--artikala=N] [--samo=nabavka|prodavci|dpu] [--motor=SQLite|PostgreSQL]
+//   (PostgreSQL: the server ZOREL_TEST_PG names)
 //   With ZOREL_BENCH_PLAN set SQLite's plans of a move's two statements are printed first.
 
 #include "app/Moduli.h"
 #include "bench/Velicina.h"
 #include "bench/ledger/Priprema.h"
+#include "bench/reports/Delovi.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -218,11 +222,28 @@ void ispisiPlanove(const QSqlDatabase& db) {
 BENCHMARK(BM_PomeranjePartnera)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PomeranjePartneraSirovo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The overview's move on its year: the window filled, then the google benchmarks.
+bool meriNabavku(const bench::Motor& m) {
+    QSqlDatabase db = bench::otvoriGlavnu(m, "nabavka");
+    napuni(db);
+    if (std::getenv("ZOREL_BENCH_PLAN")) ispisiPlanove(db);
+    const bool ok = otvoriOkno();
+    if (!ok)
+        std::fprintf(stderr, "the partner list has %d rows, not %d\n",
+                     partneri()->model()->rowCount(), gPartnera);
+    else
+        benchmark::RunSpecifiedBenchmarks();
+    gOkno.reset();
+    bench::zatvoriGlavnu(db);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QString motor = s("SQLite");
+    const char* samo = nullptr;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--linija=", 9) == 0)
             gLinija = std::max(20, std::atoi(argv[i] + 9));
@@ -232,22 +253,18 @@ int main(int argc, char** argv) {
             gArtikala = std::max(2, std::atoi(argv[i] + 11));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);  // SQLite (default) or PostgreSQL
+        else if (std::strncmp(argv[i], "--samo=", 7) == 0)
+            samo = argv[i] + 7;
 
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);  // the overview's window, offscreen
     RegistrujModule();
-    const int rez = bench::izvrsiNaMotorima(motor, [](const bench::Motor& m) {
-        QSqlDatabase db = bench::otvoriGlavnu(m, "nabavka");
-        napuni(db);
-        if (std::getenv("ZOREL_BENCH_PLAN")) ispisiPlanove(db);
-        const bool ok = otvoriOkno();
-        if (!ok)
-            std::fprintf(stderr, "the partner list has %d rows, not %d\n",
-                         partneri()->model()->rowCount(), gPartnera);
-        else
-            benchmark::RunSpecifiedBenchmarks();
-        gOkno.reset();
-        bench::zatvoriGlavnu(db);
+    const auto deo = [samo](const char* ime) { return !samo || std::strcmp(samo, ime) == 0; };
+    const int rez = bench::izvrsiNaMotorima(motor, [&deo](const bench::Motor& m) {
+        bool ok = true;
+        if (deo("nabavka")) ok = meriNabavku(m);
+        if (deo("prodavci")) ok = bench::MeriProdavce(m) && ok;
+        if (deo("dpu")) ok = bench::MeriDPU(m) && ok;
         return ok;
     });
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/OpstiPlan.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Upisnik.h"
@@ -67,9 +68,10 @@ Sql::Vezivanja period(const QDateTime& od, const QDateTime& do_) {
             {QStringLiteral("EkoDo"), do_}};
 }
 
+// The union over every firm's documents, planned for each run's period and firm.
 void napuni(RecordSet& cilj, const QString& sql, const Sql::Vezivanja& v) {
     try {
-        RecordSet rs = Sql::upit(modBaza::cnBaza(), sql, v);
+        RecordSet rs = Sql::upitPosebnimPlanom(modBaza::cnBaza(), sql, v);
         if (rs.RecordCount() > 0) rs.MoveFirst();
         cilj = std::move(rs);
     } catch (const std::exception&) {

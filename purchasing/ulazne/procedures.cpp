@@ -2,6 +2,7 @@
 #include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "purchasing/ulazne/GrupeTroskova.h"
@@ -66,14 +67,28 @@ const char* kPrihodi =
     "WHERE r.Kom_Id = :Kom AND r.Zir_Datum >= :Od AND r.Zir_Datum < :Posle ";
 
 // After kPeriod: the cost lines of one row of kRashodiPoVrstama (its cost type, else its goods
-// type among the lines without a cost type), with their partner and rate.
-const char* kVrstaTroska =
-    "AND CASE WHEN COALESCE(t.Tur_Id, 0) > 0 THEN t.Tur_Id ELSE 0 END = :Tur "
-    "AND CASE WHEN COALESCE(t.Tur_Id, 0) > 0 THEN 0 ELSE COALESCE(t.Tr_Id, 0) END = :Tr ";
+// type among the lines without a cost type), with their partner and rate. A cost type is the
+// plain comparison of its column (which the planners can estimate); it has no goods type.
+QString uslovVrsteTroska(const PozivProcedure& p) {
+    if (p.pInt(s("@TurId")) > 0)
+        return p.pInt(s("@TrId")) == 0 ? s("AND t.Tur_Id = :Tur ") : s("AND 1 = 0 ");
+    return s(
+        "AND CASE WHEN COALESCE(t.Tur_Id, 0) > 0 THEN t.Tur_Id ELSE 0 END = :Tur "
+        "AND CASE WHEN COALESCE(t.Tur_Id, 0) > 0 THEN 0 ELSE COALESCE(t.Tr_Id, 0) END = :Tr ");
+}
 
 Sql::Vezivanja vrstaTroska(const PozivProcedure& p) {
     return period(p) +
            Sql::Vezivanja{{s("Tur"), p.pInt(s("@TurId"))}, {s("Tr"), p.pInt(s("@TrId"))}};
+}
+
+// The cost lines of one row of kRashodiPoVrstama with `kolone`, by posting date.
+RecordSet stavkeVrsteTroska(PozivProcedure& p, const char* kolone) {
+    return Sql::upitPosebnimPlanom(p.db(),
+                                   s("SELECT ") + QLatin1String(kolone) + QLatin1String(kPeriod) +
+                                       uslovVrsteTroska(p) +
+                                       s("ORDER BY z.Zur_Datum_Knjizenja, z.Zur_Red_Br, t.Ut_Id"),
+                                   vrstaTroska(p));
 }
 
 QVariant idIliNullProcedures(const PozivProcedure& p, const char* ime) {
@@ -191,13 +206,16 @@ void registrujTroskove() {
     });
     KatalogProcedura::registruj(s("s_UR_Troskovi_Formiraj"), formiraj);
     KatalogProcedura::registruj(s("s_UR_Troskovi_Struktura"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Tur_Id, Tr_Id, Tup_Id, Naziv, Vrednost, Porez FROM (") +
-                               QLatin1String(kRashodiPoVrstama) + s(") x ORDER BY 3, 2, 1"),
-                           period(p)));
+        p.vratiSkup(Sql::upitPosebnimPlanom(
+            p.db(),
+            s("SELECT Tur_Id, Tr_Id, Tup_Id, Naziv, Vrednost, Porez FROM (") +
+                QLatin1String(kRashodiPoVrstama) + s(") x ORDER BY 3, 2, 1"),
+            period(p)));
     });
     KatalogProcedura::registruj(s("s_UR_Troskovi_Stavke_Strukture"), [](PozivProcedure& p) {
         if (p.pInt(s("@TupId")) > 0)
-            return p.vratiSkup(p.upit(
+            return p.vratiSkup(Sql::upitPosebnimPlanom(
+                p.db(),
                 s("SELECT NULL AS Zur_Id, z.Ziz_Id, z.Ziz_Red_Br AS Red_Br, z.Ziz_Br_Dok AS "
                   "Br_Dok, s.Pl_Id, pl.Pl_Naziv, z.Ziz_Datum AS Datum, s.Siz_Duguje AS Vrednost, "
                   "NULL AS Por_Stopa, CAST(0 AS DOUBLE PRECISION) AS Porez ") +
@@ -205,16 +223,15 @@ void registrujTroskove() {
                     s("AND s.Siz_Duguje <> 0 AND s.Tup_Id = :Tup ORDER BY z.Ziz_Datum, "
                       "z.Ziz_Red_Br, s.Siz_Red_Br"),
                 period(p) + Sql::Vezivanja{{s("Tup"), p.pInt(s("@TupId"))}}));
-        p.vratiSkup(p.upit(
-            s("SELECT z.Zur_Id, NULL AS Ziz_Id, z.Zur_Red_Br AS Red_Br, z.Zur_Br_Dok AS Br_Dok, "
-              "z.Pl_Id, pl.Pl_Naziv, z.Zur_Datum_Knjizenja AS Datum, t.Ut_Iznos AS Vrednost, "
-              "CAST(po.Por_Stopa AS VARCHAR(40)) AS Por_Stopa, t.Ut_Porez AS Porez ") +
-                QLatin1String(kPeriod) + QLatin1String(kVrstaTroska) +
-                s("ORDER BY z.Zur_Datum_Knjizenja, z.Zur_Red_Br, t.Ut_Id"),
-            vrstaTroska(p)));
+        p.vratiSkup(stavkeVrsteTroska(
+            p,
+            "z.Zur_Id, NULL AS Ziz_Id, z.Zur_Red_Br AS Red_Br, z.Zur_Br_Dok AS Br_Dok, "
+            "z.Pl_Id, pl.Pl_Naziv, z.Zur_Datum_Knjizenja AS Datum, t.Ut_Iznos AS Vrednost, "
+            "CAST(po.Por_Stopa AS VARCHAR(40)) AS Por_Stopa, t.Ut_Porez AS Porez "));
     });
     KatalogProcedura::registruj(s("s_Prihodi_Rashodi_Struktura"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
+        p.vratiSkup(Sql::upitPosebnimPlanom(
+            p.db(),
             s("SELECT 'Ulazni racuni' AS Tip, Tur_Id, Tr_Id, 0 AS Tup_Id, 0 AS Tr_Id_Prihoda, 0 "
               "AS Npl_Id, Naziv, Vrednost - Porez AS Rashod, CAST(0 AS DOUBLE PRECISION) AS Prihod "
               "FROM (") +
@@ -230,14 +247,16 @@ void registrujTroskove() {
     });
     KatalogProcedura::registruj(s("s_Prihodi_Rashodi_Stavke"), [](PozivProcedure& p) {
         if (p.pInt(s("@TupId")) > 0)
-            return p.vratiSkup(p.upit(
+            return p.vratiSkup(Sql::upitPosebnimPlanom(
+                p.db(),
                 s("SELECT z.Ziz_Red_Br AS Red_Br, s.Pl_Id, z.Ziz_Br_Dok AS Br_Dok, pl.Pl_Naziv, "
                   "z.Ziz_Datum AS Datum, s.Siz_Duguje AS Rashod, s.Siz_Potrazuje AS Prihod ") +
                     QLatin1String(kIzvodi) +
                     s("AND s.Tup_Id = :Tup ORDER BY z.Ziz_Datum, z.Ziz_Red_Br, s.Siz_Red_Br"),
                 period(p) + Sql::Vezivanja{{s("Tup"), p.pInt(s("@TupId"))}}));
         if (p.pInt(s("@TrIdPrihoda")) > 0)
-            return p.vratiSkup(p.upit(
+            return p.vratiSkup(Sql::upitPosebnimPlanom(
+                p.db(),
                 s("SELECT r.Zir_Red_Br AS Red_Br, r.Pl_Id, r.Zir_Br_Dok AS Br_Dok, pl.Pl_Naziv, "
                   "r.Zir_Datum AS Datum, CAST(0 AS DOUBLE PRECISION) AS Rashod, SUM(i.Ip_Iznos - "
                   "i.Ip_Porez) AS Prihod ") +
@@ -245,13 +264,11 @@ void registrujTroskove() {
                     s("AND i.Tr_Id = :TrP GROUP BY r.Zir_Id, r.Zir_Red_Br, r.Pl_Id, r.Zir_Br_Dok, "
                       "pl.Pl_Naziv, r.Zir_Datum ORDER BY r.Zir_Datum, r.Zir_Red_Br"),
                 period(p) + Sql::Vezivanja{{s("TrP"), p.pInt(s("@TrIdPrihoda"))}}));
-        p.vratiSkup(
-            p.upit(s("SELECT z.Zur_Red_Br AS Red_Br, z.Pl_Id, z.Zur_Br_Dok AS Br_Dok, pl.Pl_Naziv, "
-                     "z.Zur_Datum_Knjizenja AS Datum, t.Ut_Iznos - t.Ut_Porez AS Rashod, CAST(0 AS "
-                     "DOUBLE PRECISION) AS Prihod ") +
-                       QLatin1String(kPeriod) + QLatin1String(kVrstaTroska) +
-                       s("ORDER BY z.Zur_Datum_Knjizenja, z.Zur_Red_Br, t.Ut_Id"),
-                   vrstaTroska(p)));
+        p.vratiSkup(stavkeVrsteTroska(
+            p,
+            "z.Zur_Red_Br AS Red_Br, z.Pl_Id, z.Zur_Br_Dok AS Br_Dok, pl.Pl_Naziv, "
+            "z.Zur_Datum_Knjizenja AS Datum, t.Ut_Iznos - t.Ut_Porez AS Rashod, CAST(0 AS "
+            "DOUBLE PRECISION) AS Prihod "));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/Tekst.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@ namespace {
 
 // The location's card of the to-date's year up to the to-date, per article; the period's
 // movements from the from-date (not before that year), the year's opening stock never a receipt.
+// Planned for each run's dates (a plan made without them loops over the card).
 QString upitDPU(const QString& uslov) {
     return s("SELECT r.Rob_Sifra, r.Rob_NAZIV, COALESCE(p.Por_Stopa, 0) AS Por_Stopa, "
              "j.Jm_Oznaka, COALESCE((SELECT MAX(l.Slg_Prod_Cen) FROM Stv_Lag l WHERE l.Zlg_Id = "
@@ -40,10 +42,11 @@ void registrujDPU(const char* ime, QString uslov) {
         const QDate kraj = do_.date().isValid() ? do_.date() : QDate(1899, 12, 30);
         const QDateTime god = QDate(kraj.year(), 1, 1).startOfDay();
         const QDateTime pocetak = od.isValid() && od > god ? od : god;
-        RecordSet rs = p.upit(upitDPU(uslov), {{s("zlg"), p.pInt(s("@ZlgId"))},
-                                               {s("od"), pocetak},
-                                               {s("god"), god},
-                                               {s("kraj"), kraj.addDays(1).startOfDay()}});
+        RecordSet rs = Sql::upitPosebnimPlanom(p.db(), upitDPU(uslov),
+                                               {{s("zlg"), p.pInt(s("@ZlgId"))},
+                                                {s("od"), pocetak},
+                                                {s("god"), god},
+                                                {s("kraj"), kraj.addDays(1).startOfDay()}});
         // The used value at the selling price, to the cent.
         RecordSet out = RecordSet::napravi({{s("Rob_Sifra"), AdoTip::adVarWChar, 5},
                                             {s("Rob_NAZIV"), AdoTip::adVarWChar, 255},

@@ -163,19 +163,22 @@ QString proknjizeneRobneStavke() {
            clsTipRobe::UslovUsluge(s("t"));
 }
 // Each issued line leaves its location at the average it recorded (Sim_Pros_Cen, which the
-// reconstruction rewrites); selling values move on a location at selling prices.
+// reconstruction rewrites); selling values move on a location at selling prices. The journal
+// entry is looked up once per invoice (its join before the lines) and the document type once
+// per read: both compare codes in the collation SRPSKI, which costs on every line.
 IzvoriKartice::Izvor izvorKarticeMLP() {
     return {.upit = s("SELECT s.Zlg_Id, NULL AS Mag_Id, s.Rob_Id, s.Sim_Id AS ID, 'MPR' AS "
-                      "Dnev_Dok, d.Dnev_Red_Br, d.Dnev_Opis, COALESCE(d.Dok_Id, dk.Dok_Id) AS "
-                      "Dok_Id, z.Pl_Id, z.Zim_Datum AS Datum, z.Zim_Br_Dok AS Br_Dok, 0 AS Kol_Ul, "
+                      "Dnev_Dok, d.Dnev_Red_Br, d.Dnev_Opis, COALESCE(d.Dok_Id, (SELECT "
+                      "dk.Dok_Id FROM Dokument dk WHERE dk.Dok_Oznaka = 'MPR')) AS Dok_Id, "
+                      "z.Pl_Id, z.Zim_Datum AS Datum, z.Zim_Br_Dok AS Br_Dok, 0 AS Kol_Ul, "
                       "s.Sim_Kolicina AS Kol_Izl, s.Sim_Pros_Cen AS Pros_cen, 0 AS Nab_Vred_Ul, "
                       "s.Sim_Kolicina * s.Sim_Pros_Cen AS Nab_Vred_Izl, s.Sim_Prod_Cen AS "
                       "Prod_Cen, 0 AS Prod_Vred_Ul, CASE WHEN l.Zlg_Prod_Cen <> 0 THEN "
-                      "s.Sim_Kolicina * s.Sim_Prod_Cen ELSE 0 END AS Prod_Vred_Izl") +
-                    QLatin1String(kRobneStavkeMLP) +
-                    s("JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id LEFT JOIN Dnevnik d ON d.Kom_Id = "
-                      "z.Kom_Id AND d.Dnev_Dok = 'MPR' AND d.Dnev_Ident = z.Zim_Id LEFT JOIN "
-                      "Dokument dk ON dk.Dok_Oznaka = 'MPR' ") +
+                      "s.Sim_Kolicina * s.Sim_Prod_Cen ELSE 0 END AS Prod_Vred_Izl FROM Zim_Rac z "
+                      "LEFT JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'MPR' AND "
+                      "d.Dnev_Ident = z.Zim_Id JOIN Sim_Rac s ON s.Zim_Id = z.Zim_Id JOIN Roba r "
+                      "ON r.Rob_Id = s.Rob_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id JOIN "
+                      "Zag_Lag l ON l.Zlg_Id = s.Zlg_Id ") +
                     proknjizeneRobneStavke(),
             .vrsta = IzvoriKartice::Vrsta::Izdavanje,
             .rekonstrukcija = {

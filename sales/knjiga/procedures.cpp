@@ -1,9 +1,11 @@
 // The procedures of the revenue lines.
 #include "core/Zaokruzi.h"
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "data/srpski/Poredak.h"
 #include "sales/knjiga/Kolone.h"
 #include "sales/knjiga/clsPrihodi.h"
 
@@ -57,39 +59,43 @@ int racunPrihoda(PozivProcedure& p) {
 }
 
 // The active firm's invoices of the period (both days whole) and series that name a
-// salesperson (one of them with `uslov`), one row each: its revenue sums, returns (the value
-// without tax of its negative lines, as a positive amount), what its payments paid and the day
-// of the last statement paying it, and its discount.
-RecordSet racuniProdavaca(PozivProcedure& p, const char* uslov = "") {
+// salesperson (one of them with `uslov`), one row each: its revenue sums and returns (the value
+// without tax of its negative lines, as a positive amount); `naplata`: also what its payments
+// paid, the day of the last statement paying it and its discount, each looked up per invoice,
+// and then by salesperson id (the caller orders the salespersons by name), else by name.
+// Grouped by the keys alone (the other columns follow from them), so no text is compared to
+// group; the series is a plain comparison of the column, which the planners can estimate. A
+// firm-wide read: planned for each run's period (a plan made without it loops over the year).
+RecordSet racuniProdavaca(PozivProcedure& p, const char* uslov = "", bool naplata = true) {
     Sql::Vezivanja v{{s("KomId"), p.pInt(s("@KomId"))},
                      {s("Od"), p.pDatum(s("@Od")).date().startOfDay()},
-                     {s("Posle"), p.pDatum(s("@Do")).date().addDays(1).startOfDay()},
-                     {s("Ino"), p.pInt(s("@Ino")) != 0 ? 1 : 0}};
+                     {s("Posle"), p.pDatum(s("@Do")).date().addDays(1).startOfDay()}};
     if (*uslov) v.push_back({s("FlId"), p.pInt(s("@FlId"))});
-    return p.upit(
+    QString sql =
         s("SELECT r.Zir_Id, fl.Fl_Id, fl.FL_PREZIME || ' ' || fl.FL_IME AS Prodavac, "
           "r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, COALESCE(r.Pl_Id, 0) AS Kupac_Pl, "
-          "COALESCE(r.Fl_Id, 0) AS Kupac_Fl, CASE WHEN COALESCE(r.Pl_Id, 0) = 0 THEN "
+          "fl.FL_PREZIME AS Prezime, fl.FL_IME AS Ime, COALESCE(r.Fl_Id, 0) AS Kupac_Fl, "
+          "CASE WHEN COALESCE(r.Pl_Id, 0) = 0 THEN "
           "kf.FL_PREZIME || ' ' || kf.FL_IME ELSE pl.Pl_Naziv END AS Kupac, "
           "SUM(i.Ip_Iznos) AS Ip_Iznos, SUM(i.Ip_Porez) AS Ip_Porez, "
           "SUM(i.Ip_Nabavna_Vrednost) AS Ip_Nabavna_Vrednost, "
-          "SUM(CASE WHEN i.Ip_Iznos < 0 THEN i.Ip_Porez - i.Ip_Iznos ELSE 0 END) AS Povrat, "
-          "(SELECT COALESCE(SUM(u.Upl_Potrazuje), 0) FROM Uplate u WHERE u.Zir_Id = r.Zir_Id) "
-          "AS Placeno, (SELECT MAX(z.Ziz_Datum) FROM Uplate u JOIN Stv_Izv si ON si.Siz_Id = "
-          "u.Siz_Id JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id WHERE u.Zir_Id = r.Zir_Id) AS "
-          "Naplaceno, (SELECT COALESCE(SUM(sr.Sir_Kolicina * sr.Sir_Cena * sr.Sir_Rabat / 100), "
-          "0) FROM Si_Rac sr WHERE sr.Zir_Id = r.Zir_Id) AS Rabat "
-          "FROM Zi_Rac r JOIN Ir_Prihodi i ON i.Zir_Id = r.Zir_Id JOIN Fizicka_Lica fl ON "
-          "fl.Fl_Id = r.Fl_Id_Akviziter LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = r.Pl_Id "
-          "LEFT JOIN Fizicka_Lica kf ON kf.Fl_Id = r.Fl_Id WHERE r.Kom_Id = :KomId AND "
-          "r.Zir_Datum >= :Od AND r.Zir_Datum < :Posle AND CASE WHEN r.Zir_Ino <> 0 THEN 1 "
-          "ELSE 0 END = :Ino") +
-            QLatin1String(uslov) +
-            s(" GROUP BY r.Zir_Id, fl.Fl_Id, fl.FL_PREZIME, fl.FL_IME, r.Zir_Red_Br, "
-              "r.Zir_Br_Dok, r.Zir_Datum, r.Pl_Id, r.Fl_Id, kf.FL_PREZIME, kf.FL_IME, "
-              "pl.Pl_Naziv ORDER BY fl.FL_PREZIME, fl.FL_IME, fl.Fl_Id, r.Zir_Datum, "
-              "r.Zir_Red_Br, r.Zir_Id"),
-        v);
+          "SUM(CASE WHEN i.Ip_Iznos < 0 THEN i.Ip_Porez - i.Ip_Iznos ELSE 0 END) AS Povrat");
+    if (naplata)
+        sql +=
+            s(", (SELECT COALESCE(SUM(u.Upl_Potrazuje), 0) FROM Uplate u WHERE u.Zir_Id = "
+              "r.Zir_Id) AS Placeno, (SELECT MAX(z.Ziz_Datum) FROM Uplate u JOIN Stv_Izv si ON "
+              "si.Siz_Id = u.Siz_Id JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id WHERE u.Zir_Id = "
+              "r.Zir_Id) AS Naplaceno, (SELECT COALESCE(SUM(sr.Sir_Kolicina * sr.Sir_Cena * "
+              "sr.Sir_Rabat / 100), 0) FROM Si_Rac sr WHERE sr.Zir_Id = r.Zir_Id) AS Rabat");
+    sql += s(" FROM Zi_Rac r JOIN Ir_Prihodi i ON i.Zir_Id = r.Zir_Id JOIN Fizicka_Lica fl ON "
+             "fl.Fl_Id = r.Fl_Id_Akviziter LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = r.Pl_Id "
+             "LEFT JOIN Fizicka_Lica kf ON kf.Fl_Id = r.Fl_Id WHERE r.Kom_Id = :KomId AND "
+             "r.Zir_Datum >= :Od AND r.Zir_Datum < :Posle AND r.Zir_Ino ") +
+           (p.pInt(s("@Ino")) != 0 ? s("<> 0") : s("= 0")) + QLatin1String(uslov) +
+           s(" GROUP BY r.Zir_Id, fl.Fl_Id, pl.Pl_Id, kf.Fl_Id ORDER BY ") +
+           (naplata ? QString() : s("fl.FL_PREZIME, fl.FL_IME, ")) +
+           s("fl.Fl_Id, r.Zir_Datum, r.Zir_Red_Br, r.Zir_Id");
+    return Sql::upitPosebnimPlanom(p.db(), sql, v);
 }
 
 double centi(const QVariant& v) { return ZaokruziNaParno(v.toDouble(), 2); }
@@ -119,7 +125,7 @@ RecordSet stanjeProdavaca(RecordSet racuni) {
                                       {s("Razlika"), adDouble, 8}});
     struct Zbir {
         int flId = 0;
-        QString prodavac;
+        QString prodavac, prezime, ime;
         double nabavna = 0, promet = 0, povrat = 0, poRacunima = 0, ukupno = 0, rabat = 0,
                iznos = 0, porez = 0;
         int racuna = 0, neplacenih = 0, naplacenih = 0;
@@ -130,7 +136,10 @@ RecordSet stanjeProdavaca(RecordSet racuni) {
     for (racuni.MoveFirst(); !racuni.Eof(); racuni.MoveNext()) {
         const int fl = racuni.value(s("Fl_Id")).toInt();
         if (zbirovi.empty() || zbirovi.back().flId != fl)
-            zbirovi.push_back({.flId = fl, .prodavac = racuni.value(s("Prodavac")).toString()});
+            zbirovi.push_back({.flId = fl,
+                               .prodavac = racuni.value(s("Prodavac")).toString(),
+                               .prezime = racuni.value(s("Prezime")).toString(),
+                               .ime = racuni.value(s("Ime")).toString()});
         Zbir& z = zbirovi.back();
         const double iznos = centi(racuni.value(s("Ip_Iznos")));
         const double porez = centi(racuni.value(s("Ip_Porez")));
@@ -155,6 +164,12 @@ RecordSet stanjeProdavaca(RecordSet racuni) {
         }
         z.kupci.insert({racuni.value(s("Kupac_Pl")).toInt(), racuni.value(s("Kupac_Fl")).toInt()});
     }
+    // By surname, name (the collation SRPSKI) and id, as the lists of invoices go.
+    std::stable_sort(zbirovi.begin(), zbirovi.end(), [](const Zbir& a, const Zbir& b) {
+        if (const int c = Srpski::poredi(a.prezime, b.prezime)) return c < 0;
+        if (const int c = Srpski::poredi(a.ime, b.ime)) return c < 0;
+        return a.flId < b.flId;
+    });
     const auto c = [](double x) { return ZaokruziNaParno(x, 2); };
     for (const Zbir& z : zbirovi) {
         const double promet = c(z.iznos - z.porez);
@@ -280,11 +295,12 @@ void registrujProcedure() {
         p.vratiSkup(stanjeProdavaca(racuniProdavaca(p)));
     });
     KatalogProcedura::registruj(s("s_IR_Prihodi_Prodavci_Grupno"), [](PozivProcedure& p) {
-        p.vratiSkup(racuniZaPrikaz(racuniProdavaca(p), true));
+        p.vratiSkup(racuniZaPrikaz(racuniProdavaca(p, "", false), true));
     });
     // Salesperson 0 has no invoices.
     KatalogProcedura::registruj(s("s_IR_Prihodi_Racuni_Po_Prodavcu"), [](PozivProcedure& p) {
-        p.vratiSkup(racuniZaPrikaz(racuniProdavaca(p, " AND r.Fl_Id_Akviziter = :FlId"), false));
+        p.vratiSkup(
+            racuniZaPrikaz(racuniProdavaca(p, " AND r.Fl_Id_Akviziter = :FlId", false), false));
     });
     // The lines of the invoice's goods groups are replaced by their sums as they stand (the
     // changed group's none when it has no line left), as the invoice's full rebuild computes

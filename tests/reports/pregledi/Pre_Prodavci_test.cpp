@@ -128,6 +128,21 @@ class ProdavciDb : public test::BazaTest {
 // The thirteen columns per salesperson of the active firm and the series: returns are the
 // negative invoices' value without tax, paid on invoices up to each invoice's total, the
 // unpaid count, the buyers, the days to a payment in full.
+// The salespersons by surname in the collation SRPSKI ("lj" after every other "l"), whatever
+// the order they were entered in.
+TEST_F(ProdavciDb, RedosledProdavaca) {
+    const int kupac = partner("Kupac Tri");
+    for (const char* prezime : {"Zoric", "Ljubic", "Lopez"})
+        racun(1, osoba(prezime, "Ema"), kupac, QDate(2026, 6, 1), false, 120, 20, 50);
+    clsPrihodi p;
+    p.IzlistajStanjeProdavaca(dan(2026, 1, 1), dan(2026, 12, 31), false);
+    QStringList redosled;
+    for (p.rsLista.MoveFirst(); !p.rsLista.Eof(); p.rsLista.MoveNext())
+        redosled << p.rsLista.value(s("Prodavac")).toString();
+    EXPECT_EQ(redosled, QStringList({s("Antic Ana"), s("Babic Bora"), s("Lopez Ema"),
+                                     s("Ljubic Ema"), s("Zoric Ema")}));
+}
+
 TEST_F(ProdavciDb, StanjeProdavaca) {
     clsPrihodi p;
     p.IzlistajStanjeProdavaca(dan(2026, 1, 1), dan(2026, 12, 31), false);

@@ -117,6 +117,47 @@ class KnjizenjeMLPDb : public test::MaloprodajaDb {
         &PazarMaloprodaje::postavi, [this](const QDate& d) { pazari.push_back(d); }};
 };
 
+// The stock card's rows of posted invoices: each goods line of its location as an issue, with
+// the journal entry of its invoice (two lines of one invoice, both with it) or, with none, the
+// document type and no ordinal; a service line, a line of no location and an unposted invoice
+// give no row.
+TEST_F(KnjizenjeMLPDb, RedoviKartice) {
+    const int a = roba("A"), b = roba("B"), u = roba("U", 1);
+    const int z1 = racun(), z2 = racun(), z3 = racun();
+    const int s1 = linija(z1, a, lager, 3.333, 99.99), s2 = linija(z1, b, lager, 2, 10);
+    linija(z1, u, lager, 1, 50);
+    linija(z1, a, 0, 1, 50);
+    const int s3 = linija(z2, a, drugi, 1.5, 99.99);
+    linija(z3, a, lager, 5, 1);
+    Sql::izvrsi(db(),
+                tMlp("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Dok, Dnev_Ident, Dnev_Red_Br, "
+                     "Dnev_Datum, Dnev_Knj) VALUES (1, 1, 'MPR', :i, 7, '2026-06-20', 0)"),
+                {{tMlp("i"), z1}});
+    Sql::izvrsi(db(), tMlp("UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id IN (:a, :b)"),
+                {{tMlp("a"), z1}, {tMlp("b"), z2}});
+    const int tip = broj("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'MPR' AND :i > 0", 1);
+    RecordSet rs =
+        Sql::upit(db(), tMlp("SELECT ID, Zlg_Id, Rob_Id, Dok_Id, Dnev_Red_Br, Kol_Izl, "
+                             "Kol_Ul FROM Q_Kartica WHERE Dnev_Dok = 'MPR' ORDER BY ID"));
+    QStringList redovi;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList r;
+        for (int k = 0; k < rs.FieldCount(); ++k) r << rs.value(k).toString();
+        redovi << r.join(u'|');
+    }
+    const auto red = [](int id, int zlg, int rob, int dok, const char* rb, const char* kol) {
+        return QStringLiteral("%1|%2|%3|%4|%5|%6|0")
+            .arg(id)
+            .arg(zlg)
+            .arg(rob)
+            .arg(dok)
+            .arg(QLatin1String(rb), QLatin1String(kol));
+    };
+    EXPECT_EQ(redovi,
+              QStringList({red(s1, lager, a, 1, "7", "3.333"), red(s2, lager, b, 1, "7", "2"),
+                           red(s3, drugi, a, tip, "", "1.5")}));
+}
+
 // Three lines of one location leave with their positions written together, in one call, and each
 // line keeps the average it left at; a fractional quantity and an average with cents.
 TEST_F(KnjizenjeMLPDb, PozicijeUJednomUpisu) {
