@@ -30,4 +30,16 @@ inline Sql::Vez logicki(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.p(QLatin1String(ime)).toBool() ? -1 : 0};
 }
 
+// The texts of a parameter joined by commas, each bound as its own value: "(:Ime0, :Ime1, ...)"
+// for an IN, "(NULL)" when there are none.
+inline QString listaTekstova(const PozivProcedure& p, const char* ime, Sql::Vezivanja& v) {
+    QStringList imena;
+    for (const QString& t : p.pText(QLatin1String(ime)).split(u',', Qt::SkipEmptyParts)) {
+        imena << QLatin1String(ime) + QString::number(imena.size());
+        v.push_back({imena.back(), t.trimmed()});
+    }
+    return imena.isEmpty() ? QStringLiteral("(NULL)")
+                           : QStringLiteral("(:") + imena.join(QStringLiteral(", :")) + u')';
+}
+
 }  // namespace zorel::ParametriProcedure

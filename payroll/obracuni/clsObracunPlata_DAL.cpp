@@ -22,6 +22,11 @@ ObracunPlata zaUpis(ObracunPlata o) {
 modOpsti::Parametar opObracuna(int lngOpId) {
     return parametri::ceo(QStringLiteral("@OpId"), lngOpId);
 }
+// Element codes joined by commas.
+modOpsti::Parametar elementiObracuna(const QStringList& elementi) {
+    const QString kodovi = elementi.join(u',');
+    return parametri::tekst(QStringLiteral("@Elementi"), int(kodovi.size()) + 1, kodovi);
+}
 modOpsti::Parametar godinaObracuna(int intGodina) {
     return parametri::ceo(QStringLiteral("@Godina"), intGodina);
 }
@@ -267,6 +272,27 @@ double clsObracunPlata_DAL::DajProcenatElementa(int lngOpId, const QString& strN
             QStringLiteral("s_Obracuni_Plata_Procenat_Elementa"),
             {opObracuna(lngOpId), parametri::tekst(QStringLiteral("@NazivStavke"), 70,
                                                    strNazivStavke, AdoTip::adVarChar)});
+    });
+}
+
+RecordSet clsObracunPlata_DAL::IzlistajProcenteElemenata(int lngOpId, const QStringList& elementi) {
+    return modOpsti::Prijavljeno(kIzvorDal, "IzlistajProcenteElemenata", prazan(), [&] {
+        return dba().RunSPReturnRS(QStringLiteral("s_Obracuni_Plata_Procenti_Elemenata"),
+                                   {opObracuna(lngOpId), elementiObracuna(elementi)});
+    });
+}
+
+RecordSet clsObracunPlata_DAL::IzlistajUplatneRacuneElemenata(const QStringList& elementi,
+                                                              int vprId, bool osnivac, bool radnik,
+                                                              bool trudnica, bool bolovanje) {
+    return modOpsti::Prijavljeno(kIzvorDal, "IzlistajUplatneRacuneElemenata", prazan(), [&] {
+        return dba().RunSPReturnRS(
+            QStringLiteral("s_Uplatni_Tekuci_Racuni_Elemenata"),
+            {elementiObracuna(elementi), parametri::ceo(QStringLiteral("@VprId"), vprId),
+             parametri::logicki(QStringLiteral("@Osnivac"), osnivac),
+             parametri::logicki(QStringLiteral("@Radnik"), radnik),
+             parametri::logicki(QStringLiteral("@Trudnica"), trudnica),
+             parametri::logicki(QStringLiteral("@Bolovanje"), bolovanje)});
     });
 }
 

@@ -62,6 +62,14 @@ class clsObracunPlata_DAL {
     int DajBrojPrimalacaPPP(int intGodina);
     RecordSet Izlistaj_PPP_Primaoce(int intGodina);
     double DajProcenatElementa(int lngOpId, const QString& strNazivStavke);
+    // DajProcenatElementa of the elements in one read: a row (Sop_Element, Procenat) for each
+    // element the scheme has; a failed read is reported and gives none.
+    RecordSet IzlistajProcenteElemenata(int lngOpId, const QStringList& elementi);
+    // clsTekuciRacun::DajId and VidiUplatniRacun of the elements in one read: a row
+    // (Sop_Element, Utr_Id, Tr_Broj) for each element with a payee account of the subkind and
+    // flags; a failed read is reported and gives none.
+    RecordSet IzlistajUplatneRacuneElemenata(const QStringList& elementi, int vprId, bool osnivac,
+                                             bool radnik, bool trudnica, bool bolovanje);
     bool PostojiPenzionerNaObracunu(int lngOpId);
     RecordSet Izlistaj_OPJ_Specifikaciju(int lngOpId);
     RecordSet Izlistaj_OD_Specifikaciju(int lngOpId, bool blnRadnici, bool blnOsnivaci);

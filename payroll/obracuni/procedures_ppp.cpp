@@ -65,58 +65,69 @@ struct ZbirPPP3 {
     double oporezivo = 0, porez = 0, pio = 0, zdravstvo = 0;
 };
 
-// Per item of the batches of the year that `uslov` keeps: the taxable amount by the rule of
+// Equal items (person, amount and type) give equal figures: the items of the batches of the
+// year that `uslov` keeps, read once per person, amount and type with their count, and their
+// type's rule and rates (with `osobe`, the person's columns first).
+QString upitStavkiPPP3(const QString& uslov, bool osobe) {
+    return s("SELECT ") + (osobe ? QLatin1String(kOsobePPP) : s("q.Fl_Id")) +
+           s(", q.Ifl_Iznos, t.Vifl_Bruto_Koeficijent, t.Vifl_Procenat_Normiranja, t.Vifl_Porez, "
+             "t.Vifl_Doprinos, t.Vifl_Doprinos_Zdravstvo, q.Broj FROM (SELECT i.Fl_Id, "
+             "i.Ifl_Iznos, v.Vifl_Id, COUNT(*) AS Broj ") +
+           QLatin1String(kIsplatePPP) + uslov +
+           s(" GROUP BY i.Fl_Id, i.Ifl_Iznos, v.Vifl_Id) q LEFT JOIN "
+             "Vrste_Isplata_Fizickim_Licima t ON t.Vifl_Id = q.Vifl_Id") +
+           (osobe ? s(" JOIN Fizicka_Lica f ON f.Fl_Id = q.Fl_Id LEFT JOIN Mesta m ON m.Mes_Id = "
+                      "f.Mes_Id")
+                  : QString());
+}
+
+// One row of upitStavkiPPP3 from column `i` on: the taxable amount by the rule of
 // IzracunajOporeziviIznos (each item rounded), tax and the two contributions at the type's
-// rates; summed per person.
+// rates, times the count.
+void dodajPPP3(ZbirPPP3& z, const QSqlQuery& q, int i) {
+    const double n = q.value(i + 6).toDouble();
+    const double t = clsIsplateFizickimLicima::OporeziviIznos(
+        q.value(i).toDouble(), q.value(i + 2).toDouble(), q.value(i + 1).toDouble());
+    z.oporezivo += n * t;
+    z.porez += n * (t * q.value(i + 3).toDouble() / 100);
+    z.pio += n * (t * q.value(i + 4).toDouble() / 100);
+    z.zdravstvo += n * (t * q.value(i + 5).toDouble() / 100);
+}
+
+// Per person the items of the batches of the year that `uslov` keeps, summed.
 std::unordered_map<int, ZbirPPP3> zbiroviPPP3(const PozivProcedure& p, const QString& uslov,
                                               const Sql::Vezivanja& v) {
     std::unordered_map<int, ZbirPPP3> zbirovi;
     QSqlQuery q(p.db());
     q.setForwardOnly(true);
-    // Equal items (person, amount and the type's rule) give equal figures: read once with their
-    // count.
-    const char* const kolone =
-        "i.Fl_Id, i.Ifl_Iznos, v.Vifl_Bruto_Koeficijent, v.Vifl_Procenat_Normiranja, "
-        "v.Vifl_Porez, v.Vifl_Doprinos, v.Vifl_Doprinos_Zdravstvo";
-    Sql::izvrsiUpit(q,
-                    s("SELECT ") + QLatin1String(kolone) + s(", COUNT(*) ") +
-                        QLatin1String(kIsplatePPP) + uslov + s(" GROUP BY ") +
-                        QLatin1String(kolone),
-                    v);
-    while (q.next()) {
-        ZbirPPP3& z = zbirovi[q.value(0).toInt()];
-        const double n = q.value(7).toDouble();
-        const double t = clsIsplateFizickimLicima::OporeziviIznos(
-            q.value(1).toDouble(), q.value(3).toDouble(), q.value(2).toDouble());
-        z.oporezivo += n * t;
-        z.porez += n * (t * q.value(4).toDouble() / 100);
-        z.pio += n * (t * q.value(5).toDouble() / 100);
-        z.zdravstvo += n * (t * q.value(6).toDouble() / 100);
-    }
+    Sql::izvrsiUpit(q, upitStavkiPPP3(uslov, false), v);
+    while (q.next()) dodajPPP3(zbirovi[q.value(0).toInt()], q, 1);
     return zbirovi;
 }
 
 // The persons by surname and name, their taxable income, tax and contributions.
 RecordSet ppp3(const PozivProcedure& p) {
-    const Sql::Vezivanja v = godinaProcedurePPP(p);
-    std::unordered_map<int, ZbirPPP3> zbirovi = zbiroviPPP3(p, QString(), v);
-    RecordSet osobe = p.upit(s("SELECT ") + QLatin1String(kOsobePPP) +
-                                 s(" FROM Fizicka_Lica f LEFT JOIN Mesta m ON m.Mes_Id = f.Mes_Id "
-                                   "WHERE f.Fl_Id IN (SELECT i.Fl_Id ") +
-                                 QLatin1String(kIsplatePPP) + s(")"),
-                             v);
-    // Ordered here: the Serbian order over the few persons, not the engine's over the items.
     struct Osoba {
         QVector<QVariant> polja;
         QString prezime, ime;
+        ZbirPPP3 z;
     };
     std::vector<Osoba> redom;
-    redom.reserve(size_t(osobe.RecordCount()));
-    for (osobe.MoveFirst(); !osobe.Eof(); osobe.MoveNext())
-        redom.push_back({{osobe.value(0), osobe.value(1), osobe.value(2), osobe.value(3),
-                          osobe.value(4), osobe.value(5)},
-                         osobe.value(2).toString(),
-                         osobe.value(1).toString()});
+    std::unordered_map<int, std::size_t> indeksi;
+    QSqlQuery q(p.db());
+    q.setForwardOnly(true);
+    Sql::izvrsiUpit(q, upitStavkiPPP3(QString(), true), godinaProcedurePPP(p));
+    while (q.next()) {
+        const auto [it, nova] = indeksi.try_emplace(q.value(0).toInt(), redom.size());
+        if (nova)
+            redom.push_back(
+                {{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)},
+                 q.value(2).toString(),
+                 q.value(1).toString(),
+                 {}});
+        dodajPPP3(redom[it->second].z, q, 6);
+    }
+    // Ordered here: the Serbian order over the few persons, not the engine's over the items.
     std::sort(redom.begin(), redom.end(), [](const Osoba& a, const Osoba& b) {
         if (const int c = Srpski::poredi(a.prezime, b.prezime)) return c < 0;
         if (const int c = Srpski::poredi(a.ime, b.ime)) return c < 0;
@@ -134,8 +145,7 @@ RecordSet ppp3(const PozivProcedure& p) {
                                        {s("Doprinos_Zdravstvo"), AdoTip::adDouble, 8},
                                        {s("Doprinos_Nezaposleni"), AdoTip::adDouble, 8}});
     for (Osoba& o : redom) {
-        const ZbirPPP3& z = zbirovi[o.polja[0].toInt()];
-        o.polja << z.oporezivo << z.porez << z.pio << z.zdravstvo << 0.0;
+        o.polja << o.z.oporezivo << o.z.porez << o.z.pio << o.z.zdravstvo << 0.0;
         rs.dodajRed(std::move(o.polja));
     }
     rs.zavrsiUcitavanje();

@@ -12,6 +12,8 @@
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
 
+#include <optional>
+
 namespace zorel::payroll {
 namespace {
 
@@ -247,6 +249,46 @@ void procedureSumaObracuna() {
             {ceo(p, "OpId"),
              tekst(p, "NazivStavke", 70),
              {s("NazivStavke2"), p.pText(s("@NazivStavke")).left(70)}}));
+    });
+    // s_Obracuni_Plata_Procenat_Elementa of each element of @Elementi the scheme has.
+    KatalogProcedura::registruj(s("s_Obracuni_Plata_Procenti_Elemenata"), [](PozivProcedure& p) {
+        Sql::Vezivanja v{ceo(p, "OpId")};
+        const QString elementi = listaTekstova(p, "Elementi", v);
+        p.vratiSkup(p.upit(
+            s("SELECT e.Sop_Element, COALESCE(MAX(sp.Splt_Procenat), MAX(e.Sop_Procenat)) AS "
+              "Procenat FROM Shema_Obracuna_Plata e LEFT JOIN Stavke_Plata sp ON sp.Sop_Id = "
+              "e.Sop_Id AND sp.Plt_Id IN (SELECT Plt_Id FROM Plate WHERE Op_Id = :OpId) WHERE "
+              "e.Sop_Element IN ") +
+                elementi + s(" GROUP BY e.Sop_Element"),
+            v));
+    });
+    // The payee account of each element of @Elementi for the subkind and the four flags, as
+    // s_Uplatni_Tekuci_Racuni_Daj_Id finds it (the element's first scheme line with one, its
+    // first payee account), with the account's number.
+    KatalogProcedura::registruj(s("s_Uplatni_Tekuci_Racuni_Elemenata"), [](PozivProcedure& p) {
+        Sql::Vezivanja v{ceo(p, "VprId"), logicki(p, "Osnivac"), logicki(p, "Radnik"),
+                         logicki(p, "Trudnica"), logicki(p, "Bolovanje")};
+        const QString elementi = listaTekstova(p, "Elementi", v);
+        RecordSet svi = p.upit(
+            s("SELECT q.Sop_Element, q.Utr_Id, t.Tr_Broj FROM (SELECT e.Sop_Element, e.Sop_Id, "
+              "MIN(u.Utr_Id) AS Utr_Id FROM Shema_Obracuna_Plata e JOIN Uplatni_Tekuci_Racuni u "
+              "ON u.Sop_Id = e.Sop_Id WHERE u.Vpr_Id = :VprId AND COALESCE(u.Utr_Osnivac, 0) = "
+              ":Osnivac AND COALESCE(u.Utr_Radnik, 0) = :Radnik AND COALESCE(u.Utr_Trudnica, 0) "
+              "= :Trudnica AND COALESCE(u.Utr_Bolovanje, 0) = :Bolovanje AND e.Sop_Element IN ") +
+                elementi +
+                s(" GROUP BY e.Sop_Element, e.Sop_Id) q JOIN Uplatni_Tekuci_Racuni u ON u.Utr_Id "
+                  "= q.Utr_Id LEFT JOIN Tekuci_Racuni t ON t.Tr_Id = u.Tr_Id ORDER BY "
+                  "q.Sop_Element, q.Sop_Id"),
+            v);
+        RecordSet rs = RecordSet::napravi(svi.definicije());
+        std::optional<QString> element;
+        for (svi.MoveFirst(); !svi.Eof(); svi.MoveNext())
+            if (element != svi.value(0).toString()) {
+                element = svi.value(0).toString();
+                rs.dodajRed({svi.value(0), svi.value(1), svi.value(2)});
+            }
+        rs.zavrsiUcitavanje();
+        p.vratiSkup(rs);
     });
     KatalogProcedura::registruj(s("s_Obracuni_Plata_Postoji_Penzioner"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("SELECT COUNT(*) FROM Plate p JOIN Radi ra ON ra.Rad_Id = "

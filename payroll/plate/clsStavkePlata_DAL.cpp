@@ -195,6 +195,13 @@ int clsStavkePlata_DAL::DajBrojZaposlenihPoTipu(int lngOpId, bool bln80, bool bl
     });
 }
 
+RecordSet clsStavkePlata_DAL::IzlistajBrojZaposlenihPoTipovima(int lngOpId, bool blnOsnivac) {
+    return prijavi(kIzvorStavkeDal, "IzlistajBrojZaposlenihPoTipovima", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Stavke_Plata_Broj_Radnika_Po_Tipovima"),
+                                  {ceo("@OpId", lngOpId), logicki("@Osnivac", blnOsnivac)});
+    });
+}
+
 double clsStavkePlata_DAL::DajNajmanjuZaradu(int lngSpltId) {
     return tiho(kIzvorStavkeDal, "DajNajmanjuZaradu", 0.0, [&] {
         return dba_.RunSPReturnDouble(s("s_Stavke_Plata_Daj_Najmanju_Zaradu"),

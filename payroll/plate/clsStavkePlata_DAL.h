@@ -58,6 +58,10 @@ class clsStavkePlata_DAL {
     int DajBrojZaposlenihPoTipu(int lngOpId, bool bln80, bool bln100, bool blnNepotpuno,
                                 bool blnOsnivac, bool blnPripravniciDo30, bool blnMladjiOd30,
                                 bool blnInvalidi);
+    // DajBrojZaposlenihPoTipu of each flag alone (and the founders' when given) in one read: a
+    // row with the columns Doprinosi80, Doprinosi100, NepotpunoRadnoVreme, PripravniciDo30,
+    // MladjiOd30 and Invalidi; a failure is reported and gives no set.
+    RecordSet IzlistajBrojZaposlenihPoTipovima(int lngOpId, bool blnOsnivac);
     // Silent.
     double DajNajmanjuZaradu(int lngSpltId);
     double DajPrethodnuOsnovicuZaDoprinose(const QDateTime& datMesec, const QDateTime& datDatum,

@@ -25,7 +25,8 @@
 //   the forms take every band of a run from one read.
 // - s_Stavke_Plata_Daj_Broj_Radnika_Po_Tipu: the run's salaries whose employment has every flag
 //   asked for (80 % and 100 % contributions, part time as fewer than 8 registered hours, founder,
-//   trainee up to 30, younger than 30, disabled).
+//   trainee up to 30, younger than 30, disabled). _Broj_Radnika_Po_Tipovima: those counts of
+//   each flag alone (of the founders with @Osnivac) in one row.
 // - s_Stavke_Plata_Daj_Najmanju_Zaradu: the run's minimum wage of the employment's degree when
 //   above 0, else the run's own.
 // - s_Stavke_Plata_Broj_Plata_Istog_Tipa @OpId @RadId: the employment's salaries in the other
@@ -35,6 +36,7 @@
 //   or before the date.
 #include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
+#include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
 
 #include <QDate>
@@ -45,6 +47,16 @@ namespace zorel::payroll {
 namespace {
 
 QLatin1String lat(const char* t) { return QLatin1String(t); }
+
+// The employment's flags of s_Stavke_Plata_Daj_Broj_Radnika_Po_Tipu and their conditions.
+constexpr std::pair<const char*, const char*> kTipoviRadnika[] = {
+    {"Doprinosi80", "r.Rad_Doprinosi_80 <> 0"},
+    {"Doprinosi100", "r.Rad_Doprinosi_100 <> 0"},
+    {"NepotpunoRadnoVreme", "r.Rad_Prijavljeno_Sati < 8"},
+    {"Osnivac", "r.Rad_Osnivac <> 0"},
+    {"PripravniciDo30", "r.Rad_Pripravnik_Do_30 <> 0"},
+    {"MladjiOd30", "r.Rad_Mladji_Od_30 <> 0"},
+    {"Invalidi", "r.Rad_Invalid <> 0"}};
 
 // "Sort" of the element sh (its parent rod).
 const char* const kSortStavke =
@@ -261,19 +273,16 @@ void registrujProcedureStavkiPlata() {
     KatalogProcedura::registruj(s("s_Stavke_Plata_Elementi_Po_Platama"), [](PozivProcedure& p) {
         Sql::Vezivanja v;
         const QString runs = obracuniStavki(p, p.p(lat("BezTekuceg")).toBool(), v);
-        QStringList kodovi;
-        for (const QString& e : p.pText(lat("Elementi")).split(u',', Qt::SkipEmptyParts)) {
-            kodovi << s(":E%1").arg(kodovi.size());
-            v.push_back({kodovi.back().mid(1), e.trimmed()});
-        }
+        const QString kodovi = ParametriProcedure::listaTekstova(p, "Elementi", v);
+        const bool sviKodovi = kodovi == u"(NULL)";
         p.vratiSkup(p.upit(
             s("SELECT p.Plt_Id, r.Rad_Osnivac, sh.Sop_Element, SUM(sp.Splt_Dinara) AS Dinara "
               "FROM Plate p JOIN Radi r ON r.Rad_Id = p.Rad_Id JOIN Obracuni_Plata o ON o.Op_Id "
               "= p.Op_Id JOIN Stavke_Plata sp ON sp.Plt_Id = p.Plt_Id JOIN Shema_Obracuna_Plata "
               "sh ON sh.Sop_Id = sp.Sop_Id WHERE %1 AND %2 GROUP BY p.Plt_Id, r.Rad_Osnivac, "
               "sh.Sop_Element ORDER BY p.Plt_Id")
-                .arg(runs, kodovi.isEmpty() ? s("sh.Sop_Element IS NOT NULL")
-                                            : s("sh.Sop_Element IN (%1)").arg(kodovi.join(u','))),
+                .arg(runs, sviKodovi ? s("sh.Sop_Element IS NOT NULL")
+                                     : s("sh.Sop_Element IN ") + kodovi),
             v));
     });
     KatalogProcedura::registruj(
@@ -281,16 +290,20 @@ void registrujProcedureStavkiPlata() {
             QString sql =
                 s("SELECT COUNT(*) FROM Plate p JOIN Radi r ON r.Rad_Id = p.Rad_Id "
                   "WHERE p.Op_Id = :OpId");
-            for (const auto& [parametar, uslov] :
-                 {std::pair{"Doprinosi80", " AND r.Rad_Doprinosi_80 <> 0"},
-                  std::pair{"Doprinosi100", " AND r.Rad_Doprinosi_100 <> 0"},
-                  std::pair{"NepotpunoRadnoVreme", " AND r.Rad_Prijavljeno_Sati < 8"},
-                  std::pair{"Osnivac", " AND r.Rad_Osnivac <> 0"},
-                  std::pair{"PripravniciDo30", " AND r.Rad_Pripravnik_Do_30 <> 0"},
-                  std::pair{"MladjiOd30", " AND r.Rad_Mladji_Od_30 <> 0"},
-                  std::pair{"Invalidi", " AND r.Rad_Invalid <> 0"}})
-                if (p.p(lat(parametar)).toBool()) sql += lat(uslov);
+            for (const auto& [parametar, uslov] : kTipoviRadnika)
+                if (p.p(lat(parametar)).toBool()) sql += s(" AND ") + lat(uslov);
             p.postaviIzlaz(p.skalar(sql, {{s("OpId"), p.pInt(lat("OpId"))}}).toInt());
+        });
+    KatalogProcedura::registruj(
+        s("s_Stavke_Plata_Broj_Radnika_Po_Tipovima"), [](PozivProcedure& p) {
+            QString sql = s("SELECT COUNT(*) AS Ukupno");
+            for (const auto& [parametar, uslov] : kTipoviRadnika)
+                if (QLatin1String(parametar) != u"Osnivac")
+                    sql += s(", COALESCE(SUM(CASE WHEN %1 THEN 1 ELSE 0 END), 0) AS %2")
+                               .arg(lat(uslov), lat(parametar));
+            sql += s(" FROM Plate p JOIN Radi r ON r.Rad_Id = p.Rad_Id WHERE p.Op_Id = :OpId");
+            if (p.p(lat("Osnivac")).toBool()) sql += s(" AND r.Rad_Osnivac <> 0");
+            p.vratiSkup(p.upit(sql, {{s("OpId"), p.pInt(lat("OpId"))}}));
         });
     KatalogProcedura::registruj(s("s_Stavke_Plata_Daj_Najmanju_Zaradu"), [](PozivProcedure& p) {
         p.postaviIzlaz(dinaraIz(p.skalar(

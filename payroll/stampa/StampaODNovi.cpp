@@ -7,7 +7,6 @@
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "data/Zaokruzi.h"
-#include "masterdata/kontakti/clsTekuciRacun.h"
 #include "payroll/clsStampa.h"
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
 #include "payroll/obracuni/clsObracunPlata_DAL.h"
@@ -16,7 +15,6 @@
 #include "payroll/stampa/ObrazacStampe.h"
 #include "payroll/stampa/PregledBezCekanja.h"
 #include "payroll/stampa/rptODNovi.h"
-#include "payroll/zarade/clsSheme_LD.h"
 #include "ui/report/OkvirStampe.h"
 #include "ui/report/StranicaModel.h"
 
@@ -73,15 +71,21 @@ bool pripremiOkvir(int& opId, bool osnivaci, OkvirOD& f) {
     if (!stampaPlata::ResiObracun(opId)) return false;
     f.opId = opId;
     f.osnivaci = osnivaci;
-    clsSheme_LD sh;
     clsObracunPlata_DAL dal;
-    for (const char* kod : kStopeOD) {
-        if (sh.DajIdPoElementu(s(kod)) <= 0) {
-            modOpsti::PrikaziGresku(kNaslovOD, s("U {emi obra~una nema elementa ") + s(kod) + u'!');
+    QStringList kodovi;
+    for (const char* kod : kStopeOD) kodovi << s(kod);
+    RecordSet procenti = dal.IzlistajProcenteElemenata(opId, kodovi);
+    if (!procenti.IsOpen()) return false;
+    std::map<QString, double> uSemi;
+    for (procenti.MoveFirst(); !procenti.Eof(); procenti.MoveNext())
+        uSemi[procenti.value(0).toString()] = Broj(procenti, "Procenat");
+    for (const QString& kod : kodovi) {
+        const auto it = uSemi.find(kod);
+        if (it == uSemi.end()) {
+            modOpsti::PrikaziGresku(kNaslovOD, s("U {emi obra~una nema elementa ") + kod + u'!');
             return false;
         }
-        const double p = dal.DajProcenatElementa(opId, s(kod));
-        f.stope[s(kod)] = p > 0 ? p : 0;
+        f.stope[kod] = it->second > 0 ? it->second : 0;
     }
     f.penzioner = dal.PostojiPenzionerNaObracunu(opId);
     clsObracunPlata_BUS o;
@@ -508,9 +512,12 @@ class PopunaOD {
 
     void popuni(const std::vector<KorakOD>& koraci) {
         elementi_ = QStringList{s("UKUPNA_BRUTO_ZARADA"), s("OSNOVICA_DOPRINOSI")};
-        for (const KorakOD& k : koraci)
+        for (const KorakOD& k : koraci) {
             if (k.element && k.puni != Puni::PoTipu && !elementi_.contains(s(k.element)))
                 elementi_ << s(k.element);
+            if (k.element && k.racun && !racunElementi_.contains(s(k.element)))
+                racunElementi_ << s(k.element);
+        }
         for (const KorakOD& k : koraci) korak(k);
     }
 
@@ -559,19 +566,26 @@ class PopunaOD {
         l_.rs.setValue(s("Ukupno"), v);
         l_.rs.Update();
     }
+    // The run's count of the employment flag, of every flag from one read.
     int poTipu(const char* zastavica) {
-        const QString z = s(zastavica);
-        return sd_.DajBrojZaposlenihPoTipu(
-            f_.opId, z == u"Doprinosi80", z == u"Doprinosi100", z == u"NepotpunoRadnoVreme",
-            f_.osnivaci, z == u"PripravniciDo30", z == u"MladjiOd30", z == u"Invalidi");
+        if (!tipovi_) {
+            tipovi_ = sd_.IzlistajBrojZaposlenihPoTipovima(f_.opId, f_.osnivaci);
+            tipovi_->MoveFirst();
+        }
+        return modStandardneFunkcije::ImaTekuciSlog(*tipovi_) ? int(Broj(*tipovi_, zastavica)) : 0;
     }
+    // The payee account of the element, of every element of the steps from one read.
     void racun(const QString& rb, const QString& el) {
-        clsTekuciRacun tr;
-        const int id = tr.DajId(el, f_.vprId, f_.osnivaci, !f_.osnivaci, false, false);
-        tr.VidiUplatniRacun(id);
+        if (!racuni_) {
+            racuni_.emplace();
+            RecordSet rs = clsObracunPlata_DAL().IzlistajUplatneRacuneElemenata(
+                racunElementi_, f_.vprId, f_.osnivaci, !f_.osnivaci, false, false);
+            for (rs.MoveFirst(); rs.IsOpen() && !rs.Eof(); rs.MoveNext())
+                racuni_->emplace(rs.value(0).toString(), Tekst(rs, "Tr_Broj"));
+        }
         QString broj;
-        if (modStandardneFunkcije::ImaTekuciSlog(tr.rsJedan))
-            broj = Tekst(tr.rsJedan, "Tr_Broj");
+        if (const auto it = racuni_->find(el); it != racuni_->end())
+            broj = it->second;
         else
             modOpsti::PrikaziPoruku(2, 2, kNaslovOD, s("Nemate uplatni ra~un!"));
         l_.pozicioniraj(rb);
@@ -700,7 +714,10 @@ class PopunaOD {
     const OkvirOD& f_;
     LinijeOD l_;
     clsStavkePlata_DAL sd_;
-    QStringList elementi_;  // the codes the steps read
+    QStringList elementi_;       // the codes the steps read
+    QStringList racunElementi_;  // those of the payee accounts
+    std::optional<RecordSet> tipovi_;
+    std::optional<std::map<QString, QString>> racuni_;  // the account number by element
     std::array<std::optional<ElementiPoPlatama>, 4> plate_;
     bool izuzece_ = false;
     Pojasevi tekuca_{}, ranija_{};

@@ -32,15 +32,26 @@ class ProgramKomoreDb : public test::BazaTest {
 };
 
 TEST_F(ProgramKomoreDb, PoImenuIUKatalogu) {
-    for (const char* p :
-         {"s_Doprinosi_Lista", "s_Doprinosi_Dodaj", "s_Doprinosi_Izmeni", "s_Doprinosi_Brisi",
-          "s_Uplatni_Doprinosi_Lista", "s_Virmani_Plate_Zbirno_Lista", "s_Virmani_Plate_Lista",
-          "s_Virmani_Rate_Kredita_Lista_Kreditora", "s_Virmani_Rate_Kredita_Lista_Grupnih_Kredita",
-          "s_Virmani_Rate_Kredita_Lista", "s_Virmani_Mesni_Samodoprinosi",
-          "s_Obracuni_Plata_Suma_Stavke", "s_Obracuni_Plata_Za_Isplatu_Radnicima",
-          "s_Obracuni_Plata_Zbirni_Obracun", "s_Obracuni_Plata_OPJ_Spec",
-          "s_Obracuni_Plata_OD_Spec", "s_Obracuni_Plata_Procenat_Elementa",
-          "s_Obracuni_Plata_Postoji_Penzioner"})
+    for (const char* p : {"s_Doprinosi_Lista",
+                          "s_Doprinosi_Dodaj",
+                          "s_Doprinosi_Izmeni",
+                          "s_Doprinosi_Brisi",
+                          "s_Uplatni_Doprinosi_Lista",
+                          "s_Virmani_Plate_Zbirno_Lista",
+                          "s_Virmani_Plate_Lista",
+                          "s_Virmani_Rate_Kredita_Lista_Kreditora",
+                          "s_Virmani_Rate_Kredita_Lista_Grupnih_Kredita",
+                          "s_Virmani_Rate_Kredita_Lista",
+                          "s_Virmani_Mesni_Samodoprinosi",
+                          "s_Obracuni_Plata_Suma_Stavke",
+                          "s_Obracuni_Plata_Za_Isplatu_Radnicima",
+                          "s_Obracuni_Plata_Zbirni_Obracun",
+                          "s_Obracuni_Plata_OPJ_Spec",
+                          "s_Obracuni_Plata_OD_Spec",
+                          "s_Obracuni_Plata_Procenat_Elementa",
+                          "s_Obracuni_Plata_Postoji_Penzioner",
+                          "s_Obracuni_Plata_Procenti_Elemenata",
+                          "s_Uplatni_Tekuci_Racuni_Elemenata"})
         EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
     EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("F_Komore")));
     std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Komore")));

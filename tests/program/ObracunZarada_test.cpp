@@ -35,6 +35,7 @@ TEST_F(ProgramObracunZaradaDb, PlataKrozPokretanje) {
     for (const char* p :
          {"s_Stavke_Plata_Formiraj", "s_Stavke_Plata_Lista", "s_Stavke_Plata_Izmeni",
           "s_Stavke_Plata_Daj_Najmanju_Zaradu", "s_Stavke_Plata_Broj_Plata_Istog_Tipa",
+          "s_Stavke_Plata_Broj_Radnika_Po_Tipovima",
           "s_Stavke_Plata_Daj_Prethodnu_Osnovicu_Za_Doprinose",
           "s_Stavke_Plata_Daj_Prethodni_Bruto", "s_Obracuni_Plata_Prosecna_Vrednost_Casa_Za_Drzavu",
           "s_Radi_Daj_Staz", "s_Krediti_Radnika_Lista", "s_Uplate_Rata_Kredita_Lista",

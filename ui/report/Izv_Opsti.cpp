@@ -122,6 +122,7 @@ bool CRViewer::eventFilter(QObject* o, QEvent* e) {
 void CRViewer::setReportSource(std::shared_ptr<report::StranicaModel> model) {
     model_ = std::move(model);
     strana_ = 0;
+    prikazana_ = false;
 }
 
 void CRViewer::ViewReport() { ShowNthPage(1); }
@@ -146,7 +147,7 @@ void CRViewer::Zoom(int posto) {
     zoom_ = std::clamp(posto, 10, 400);
     const int i = cboZoom_->findData(zoom_);
     if (i >= 0) cboZoom_->setCurrentIndex(i);
-    prikazi();
+    if (prikazana_) prikazi();
 }
 
 QString CRViewer::tekstStrane() const {
@@ -165,6 +166,7 @@ void CRViewer::prikazi() {
         return;
     }
     const QImage img = report::Crtac::slika(*model_, strana_, zoom_ / 100.0);
+    prikazana_ = true;
     slika_->setPixmap(QPixmap::fromImage(img));
     slika_->resize(img.size());
     lblStrana_->setText(tekstStrane());

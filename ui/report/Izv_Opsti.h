@@ -38,6 +38,7 @@ class CRViewer : public QWidget {
     void ShowNextPage();
     void ShowLastPage();
     void ShowNthPage(int n);
+    // Draws the page again when one is shown; before the first page it only sets the zoom.
     void Zoom(int posto);
     int GetCurrentPageNumber() const { return strana_ + 1; }
     int zoom() const { return zoom_; }
@@ -59,6 +60,7 @@ class CRViewer : public QWidget {
     QString stampac_;
     int strana_ = 0;
     int zoom_ = 100;
+    bool prikazana_ = false;  // a page of the source is drawn
     QToolButton* cmdPrva_;
     QToolButton* cmdPrethodna_;
     QToolButton* cmdSledeca_;

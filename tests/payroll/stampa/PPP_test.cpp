@@ -10,6 +10,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
 #include "payroll/clsStampa.h"
+#include "payroll/isplate/clsIsplateFizickimLicima.h"
 #include "payroll/obracuni/clsObracunPlata_BUS.h"
 #include "payroll/obracuni/clsObracunPlata_DAL.h"
 #include "payroll/stampa/PotvrdaPPP.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 
 using namespace zorel;
 
@@ -497,6 +499,43 @@ TEST_F(PPPDb, DeoIIIPoStavkama) {
     EXPECT_NEAR(o.rsLista.value(s("Porez")).toDouble(), 7474.4, 1e-9);
     EXPECT_NEAR(o.rsLista.value(s("Doprinos_PIO")).toDouble(), 3737.2, 1e-9);
     EXPECT_NEAR(o.rsLista.value(s("Doprinos_Zdravstvo")).toDouble(), 1868.6, 1e-9);
+}
+
+// Part III's taxable amount of each item is the rule of OporeziviIznos: halves to the even
+// whole number before and after the normed costs (2.5 -> 2, 1.5 -> 2, -12.5 -> -12), cents,
+// 3.333 x 99.99, a fractional norm; tax and contributions at fractional rates on it.
+TEST_F(PPPDb, DeoIIIPoPraviluStavke) {
+    const struct {
+        double iznos, koef, norm, oporezivo;
+    } stavke[] = {{1234.5, 1, 0, 1234},    {1235.5, 1, 0, 1236},
+                  {2469, 0.5, 0, 1234},    {15, 1, 90, 2},
+                  {25, 1, 90, 2},          {12345.67, 1.25, 20, 12346},
+                  {1000.4, 1.25, 0, 1250}, {333.27, 1.25, 33.3, 278},
+                  {-12.5, 1, 0, -12},      {-37.5, 1, 0, -38},
+                  {0.5, 1, 0, 0},          {99.99, 3.333, 0, 333},
+                  {0.01, 1.5, 0, 0},       {16.5, 1, 0, 16}};
+    std::map<int, double> oporezivo;
+    int n = 0;
+    for (const auto& x : stavke) {
+        const QByteArray jmbg = QByteArray::number(101199071000LL + ++n);
+        const int fl = osoba("Zec", "Ana", bg, jmbg.constData());
+        const int tip = vrsta(x.koef, x.norm, 10.5, 6.15, 20);
+        isplata(obracun(tip, test::danIsplate(2026, 3, 1)), tip, fl, x.iznos);
+        EXPECT_EQ(clsIsplateFizickimLicima::OporeziviIznos(x.iznos, x.norm, x.koef), x.oporezivo)
+            << x.iznos;
+        oporezivo[fl] = x.oporezivo;
+    }
+    clsObracunPlata_BUS o;
+    o.IzlistajPPP3(2026);
+    ASSERT_EQ(o.rsLista.RecordCount(), n);
+    for (o.rsLista.MoveFirst(); !o.rsLista.Eof(); o.rsLista.MoveNext()) {
+        const double t = oporezivo.at(o.rsLista.value(s("Fl_Id")).toInt());
+        SCOPED_TRACE(t);
+        EXPECT_EQ(o.rsLista.value(s("Oporezivi_Prihod")).toDouble(), t);
+        EXPECT_NEAR(o.rsLista.value(s("Porez")).toDouble(), t * 0.2, 1e-9);
+        EXPECT_NEAR(o.rsLista.value(s("Doprinos_PIO")).toDouble(), t * 0.105, 1e-9);
+        EXPECT_NEAR(o.rsLista.value(s("Doprinos_Zdravstvo")).toDouble(), t * 0.0615, 1e-9);
+    }
 }
 
 TEST_F(PPPDb, ZaglavljeVlasnik) {

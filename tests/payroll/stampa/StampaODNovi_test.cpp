@@ -3,9 +3,12 @@
 // (cumulative, no net, exemption, pensioner, founders), the payee accounts and their warnings,
 // the header, and the refusals before anything.
 #include "data/Sql.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
 #include "payroll/clsStampa.h"
+#include "payroll/obracuni/clsObracunPlata_DAL.h"
 #include "payroll/plate/ElementiPoPlatama.h"
 #include "payroll/plate/clsStavkePlata_DAL.h"
+#include "payroll/zarade/clsSheme_LD.h"
 #include "tests/payroll/stampa/Obrasci.h"
 #include "ui/report/Izv_Opsti.h"
 
@@ -455,6 +458,88 @@ TEST_F(StampaODNoviDb, PojaseviIzJednogCitanja) {
     EXPECT_NEAR(ElementiPoPlatama::Procitaj(op, false, true)
                     .Zbir(S("UKUPNA_BRUTO_ZARADA"), S("UKUPNA_BRUTO_ZARADA"), 0, 0, false),
                 40333.27, 1e-6);
+}
+
+// The frame's reads of every element or flag at once give what the members give one at a time:
+// the rates (a salary's own percent over the scheme's, an element the scheme lacks), the counts
+// of each flag for employees and founders, the payee accounts by the founders' flag (an element
+// of two scheme lines, an account without a number, one of another subkind).
+TEST_F(StampaODNoviDb, OkvirIzJednogCitanja) {
+    const int op = run(QDate(2016, 4, 1));
+    const int plt = zarada(op, 50000, 50000, 5555.55, 3333.33, 0, {"Rad_Doprinosi_80"});
+    zarada(op, 1000.5, 1000.5, 105.05, 61.53, 0,
+           {"Rad_Osnivac", "Rad_Invalid", "Rad_Mladji_Od_30"});
+    const int nepuno = zarada(op, 333.27, 333.27, 34.99, 20.5, 0, {"Rad_Mladji_Od_30"});
+    Sql::izvrsi(db(),
+                S("UPDATE Radi SET Rad_Prijavljeno_Sati = 4 WHERE Rad_Id = (SELECT Rad_Id FROM "
+                  "Plate WHERE Plt_Id = :p)"),
+                {{S("p"), nepuno}});
+    Sql::izvrsi(db(),
+                S("UPDATE Stavke_Plata SET Splt_Procenat = 12.5 WHERE Plt_Id = :p AND Sop_Id IN "
+                  "(SELECT Sop_Id FROM Shema_Obracuna_Plata WHERE Sop_Element = 'RADNIK_PIO')"),
+                {{S("p"), plt}});
+    clsObracunPlata_DAL o;
+    const QStringList kodovi = {S("RADNIK_PIO"), S("RADNIK_ZDRAVSTVO"), S("POSLODAVAC_PIO"),
+                                S("POSLODAVAC_NEZAPOSLENI"), S("NEMA")};
+    RecordSet procenti = o.IzlistajProcenteElemenata(op, kodovi);
+    std::map<QString, double> poKodu;
+    for (procenti.MoveFirst(); !procenti.Eof(); procenti.MoveNext())
+        poKodu[procenti.value(0).toString()] = procenti.value(1).toDouble();
+    for (const QString& k : kodovi) {
+        SCOPED_TRACE(k.toStdString());
+        EXPECT_EQ(poKodu.count(k) == 1, clsSheme_LD().DajIdPoElementu(k) > 0);
+        if (poKodu.count(k)) EXPECT_EQ(poKodu[k], o.DajProcenatElementa(op, k));
+    }
+    EXPECT_EQ(poKodu[S("RADNIK_PIO")], 12.5);
+
+    clsStavkePlata_DAL d;
+    const char* const zastavice[] = {"Doprinosi80",     "Doprinosi100", "NepotpunoRadnoVreme",
+                                     "PripravniciDo30", "MladjiOd30",   "Invalidi"};
+    for (const bool osn : {false, true}) {
+        RecordSet rs = d.IzlistajBrojZaposlenihPoTipovima(op, osn);
+        ASSERT_EQ(rs.RecordCount(), 1);
+        rs.MoveFirst();
+        for (const char* z : zastavice) {
+            const QString x = QString::fromLatin1(z);
+            SCOPED_TRACE(testing::Message() << z << " " << osn);
+            EXPECT_EQ(
+                rs.value(x).toInt(),
+                d.DajBrojZaposlenihPoTipu(op, x == u"Doprinosi80", x == u"Doprinosi100",
+                                          x == u"NepotpunoRadnoVreme", osn, x == u"PripravniciDo30",
+                                          x == u"MladjiOd30", x == u"Invalidi"));
+        }
+        EXPECT_EQ(rs.value(S("MladjiOd30")).toInt(), osn ? 1 : 2);
+    }
+
+    racun("RADNIK_PIO", "840-1-11", false);
+    racun("RADNIK_PIO", "840-1-12", true);
+    racun("POSLODAVAC_PIO", "", false);
+    const int drugi =
+        id("INSERT INTO Shema_Obracuna_Plata (Sop_Naziv, Sop_Element) VALUES ('PIO 2', "
+           "'RADNIK_ZDRAVSTVO') RETURNING Sop_Id");
+    const int tr = id("INSERT INTO Tekuci_Racuni (Tr_Broj) VALUES ('840-2-22') RETURNING Tr_Id");
+    const int ad =
+        id("INSERT INTO Podvrste_Pravnih_Lica (Vpr_NAZIV) VALUES ('AD') RETURNING Vpr_Id");
+    Sql::izvrsi(db(),
+                S("INSERT INTO Uplatni_Tekuci_Racuni (Sop_Id, Vpr_Id, Tr_Id, Utr_Osnivac, "
+                  "Utr_Radnik, Utr_Trudnica, Utr_Bolovanje) VALUES (:s, :v, :t, 0, -1, 0, 0), "
+                  "(:s, :v2, :t, 0, -1, 0, 0)"),
+                {{S("s"), drugi}, {S("v"), vpr}, {S("v2"), ad}, {S("t"), tr}});
+    for (const bool osn : {false, true}) {
+        RecordSet rs = o.IzlistajUplatneRacuneElemenata(kodovi, vpr, osn, !osn, false, false);
+        std::map<QString, QString> racuni;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            racuni[rs.value(0).toString()] = rs.value(S("Tr_Broj")).toString();
+        for (const QString& k : kodovi) {
+            SCOPED_TRACE(testing::Message() << k.toStdString() << " " << osn);
+            clsTekuciRacun t;
+            t.VidiUplatniRacun(t.DajId(k, vpr, osn, !osn, false, false));
+            const bool ima = t.rsJedan.IsOpen() && !t.rsJedan.Eof();
+            ASSERT_EQ(racuni.count(k) == 1, ima);
+            if (ima) EXPECT_EQ(racuni[k], t.rsJedan.value(S("Tr_Broj")).toString());
+        }
+        EXPECT_EQ(racuni[S("RADNIK_PIO")], osn ? S("840-1-12") : S("840-1-11"));
+    }
 }
 
 }  // namespace

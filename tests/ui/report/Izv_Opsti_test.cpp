@@ -129,14 +129,19 @@ TEST(Izv_Opsti, NavigacijaZumIzvoz) {
     EXPECT_EQ(stampano, 1);
 }
 
-// Page keys move between pages wherever the focus is (the zoom box keeps its zoom); a PDF that
-// cannot be written is reported.
+// Page keys move between pages wherever the focus is (the zoom box keeps its zoom; a zoom before
+// the first page only sets it); a PDF that cannot be written is reported.
 TEST(Izv_Opsti, TasteriStranaIGreskaPdfa) {
     Kuke kuke;
     test::TestRukovalac poruke;
     CRViewer v;
     v.setReportSource(modStampa::NapraviListu(mesta(150), kGrid, modStampa::ParametriListe{}));
+    // A zoom set before the first page draws nothing; the page then comes at that zoom.
+    v.Zoom(200);
+    const QLabel* slika = v.findChild<QLabel*>(QStringLiteral("slikaStrane"));
+    EXPECT_TRUE(slika->pixmap().isNull());
     v.ViewReport();
+    EXPECT_EQ(slika->pixmap().width(), qRound(report::kA4Sirina * 2 * 96 / 1440.0));
     v.Zoom(100);
     auto* zum = v.findChild<QComboBox*>(QStringLiteral("cboZoom"));
     const auto taster = [&](Qt::Key k) {
