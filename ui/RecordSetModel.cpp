@@ -166,7 +166,10 @@ QString RecordSetModel::imePolja(int kolona) const {
     return citac_.definicija(kolona).ime;
 }
 
+// A column's look told to the views only when it changes: a column of many rows is
+// re-read by every view and proxy over it.
 void RecordSetModel::setFormat(int kolona, const QString& format) {
+    if (formati_.value(kolona) == format) return;
     if (format.isEmpty())
         formati_.remove(kolona);
     else
@@ -178,7 +181,9 @@ void RecordSetModel::setFormat(int kolona, const QString& format) {
 QString RecordSetModel::format(int kolona) const { return formati_.value(kolona); }
 
 void RecordSetModel::setPoravnanje(int kolona, int poravnanje) {
+    const bool isto = RecordSetModel::poravnanje(kolona) == poravnanje;
     poravnanja_.insert(kolona, poravnanje);
+    if (isto) return;
     if (kolona >= 0 && kolona < columnCount() && rowCount() > 0)
         Q_EMIT dataChanged(index(0, kolona), index(rowCount() - 1, kolona),
                            {Qt::TextAlignmentRole});

@@ -95,3 +95,6 @@ CREATE INDEX IF NOT EXISTS IX_Zag_Prenos_Dok ON Zag_Prenos (Dok_Id, Pl_Id_Komite
 -- @verzija 3
 -- The next header ordinal of an agency is read from the index, not from all its headers.
 CREATE INDEX IF NOT EXISTS IX_Zag_Prenos_Red_Br ON Zag_Prenos (Agn_Id, Zprn_Red_Br);
+-- @verzija 4
+-- A pair's transfer list is read in its order from the index, with no sort of the rows.
+CREATE INDEX IF NOT EXISTS IX_Zag_Prenos_Lista ON Zag_Prenos (Agn_Id, Pl_Id_Komitenta, Pj_Id_Komitenta, Zprn_Red_Br, Zprn_Id);

@@ -1,10 +1,14 @@
 #include "ui/RecordSetModel.h"
 
 #include "data/Imena.h"
+#include "ui/forma/modRs.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QLocale>
+
+#include <utility>
+#include <vector>
 
 namespace zorel {
 namespace {
@@ -118,6 +122,36 @@ TEST(RecordSetModel, NasloviIImenaPolja) {
     EXPECT_EQ(m.imePolja(9), QString());
     m.postavi(proba());
     EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Naziv partnera"));
+}
+
+// A column's format or alignment set to what it already is tells no view; a change tells them
+// once, over the whole column, and shows.
+TEST_F(RecordSetModelPrikaz, IzgledKoloneJavljenSamoKadSePromeni) {
+    RecordSetModel m(proba());
+    std::vector<std::pair<int, int>> javljeno;  // column, rows
+    QObject::connect(&m, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& a, const QModelIndex& b, const QList<int>&) {
+                         javljeno.emplace_back(a.column(), b.row() - a.row() + 1);
+                     });
+    using P = std::pair<int, int>;
+    const auto uzmi = [&] { return std::exchange(javljeno, {}); };
+    m.setFormat(2, QStringLiteral("##,##0.00"));
+    EXPECT_EQ(uzmi(), (std::vector<P>{{2, 3}}));
+    EXPECT_EQ(m.index(0, 2).data().toString(), QStringLiteral("1.234,50"));
+    m.setFormat(2, QStringLiteral("##,##0.00"));
+    m.setFormat(1, QString());  // no format, as before
+    m.setPoravnanje(1, modRs::Poravnanje::Opste);
+    EXPECT_TRUE(uzmi().empty());
+    m.setPoravnanje(1, modRs::Poravnanje::Desno);
+    EXPECT_EQ(uzmi(), (std::vector<P>{{1, 3}}));
+    EXPECT_TRUE(m.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    m.setPoravnanje(1, modRs::Poravnanje::Desno);
+    EXPECT_TRUE(uzmi().empty());
+    m.setFormat(2, QString());
+    m.setPoravnanje(1, modRs::Poravnanje::Opste);
+    EXPECT_EQ(uzmi(), (std::vector<P>{{2, 3}, {1, 3}}));
+    EXPECT_EQ(m.index(0, 2).data().toString(), QStringLiteral("1234,5"));
+    EXPECT_TRUE(m.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft);
 }
 
 TEST(RecordSetModel, FilterISortPosleOsvezi) {
