@@ -40,14 +40,17 @@ void registrujNamirenja(const QString& ime, Namirenja n);
 // The registered settlements of a kind and side as one SELECT of DId, D, P; empty when none.
 QString namirenja(const QSqlDatabase& db, const QString& kljuc, bool kupac);
 
-// Open items that are no card lines (special closings), of a registered link target: a SELECT
-// of Kom_Id, Pl_Id, Fl_Id, Opis (the kind shown, `opis`), Id, Datum, Datum_Valute, Red_Br,
-// Br_Dok, Napomena, Duguje, Potrazuje, Duguje_Dev, Potrazuje_Dev, Kurs, Val_Id, Pred for the
-// side, binding nothing; an empty text when the side has none.
+// Open items of a registered link target read from its own table: those that are no card lines
+// (special closings), or card lines of a source of its own, not of the target (a loan on its
+// creditor's card): a SELECT of Kom_Id, Pl_Id, Fl_Id, Opis (the kind shown, `opis`), Id, Datum,
+// Datum_Valute, Red_Br, Br_Dok, Napomena, Duguje, Potrazuje, Duguje_Dev, Potrazuje_Dev, Kurs,
+// Val_Id, Pred for the side, binding nothing; an empty text when the side has none.
 struct VanKartice {
     QString oznaka;  // the link target: "Zatv"
     QString opis;    // "PZR"
     std::function<QString(const QSqlDatabase& db, bool kupac)> upit;
+    // The items are card lines already: the statement of open items reads them on the card.
+    bool naKartici = false;
 };
 void registrujVanKartice(VanKartice v);
 // The registered ones whose link target this database has, with the target's key column.

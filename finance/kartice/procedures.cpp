@@ -168,6 +168,7 @@ IzvorIos izvorIos(const QSqlDatabase& db, bool kupac, bool predracuni) {
     // Open items that are no card lines join the side's lines, and the links that close them.
     QStringList van;
     for (const auto& [v, kljuc] : OtvoreneStavke::vanKartice(db)) {
+        if (v.naKartici) continue;
         const QString upit = v.upit(db, kupac);
         if (upit.isEmpty()) continue;
         van << s("(") + upit + s(") v");

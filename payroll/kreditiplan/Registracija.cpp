@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/OtvoreneStavke.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "payroll/kreditiplan/F_Krediti_Det.h"
@@ -85,6 +86,15 @@ void registrujKreditnePlanove() {
     IzvoriPlKartice::registruj(s("Krediti"),
                                {karticaKredita(), IzvoriPlKartice::Strana::Dobavljac});
     IzvoriPlKartice::registruj(s("Rate_Kredita"), {karticaRata(), IzvoriPlKartice::Strana::Kupac});
+    // Payment links close both: each is an open item of the side its card line is on.
+    const auto stavke = [](QString (*kartica)(), bool kupac) {
+        return [kartica, kupac](const QSqlDatabase&, bool strana) {
+            return strana == kupac ? s("SELECT k.*, 0 AS Pred FROM (") + kartica() + s(") k")
+                                   : QString();
+        };
+    };
+    OtvoreneStavke::registrujVanKartice({s("Kre"), s("KRE"), stavke(karticaKredita, false), true});
+    OtvoreneStavke::registrujVanKartice({s("Rata"), s("RATA"), stavke(karticaRata, true), true});
     modMetod::registruj(s("F_Rate_Izbor"), {[]() -> QObject* { return new F_Rate_Izbor; }, {}});
     const QStringList show{s("Show")};
     modMetod::registruj(s("F_Krediti_List"),

@@ -10,6 +10,9 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "finance/kartice/ListaIOS.h"
+#include "finance/kartice/clsPLKartica.h"
+#include "finance/uplate/clsUplate.h"
 #include "ledger/izvestaji/Kartice.h"
 #include "ledger/nalozi/clsFin.h"
 #include "ledger/pdv/clsObracunPDV.h"
@@ -81,9 +84,25 @@ void karticePartnera(const QSqlDatabase& db, const test::MesecFirme& m) {
             for (const auto& [k, x] : saldoVrednosti(m, d.kod, *vr))
                 if (k.second > 0) dokumenata[k] += x;
         }
+        for (const test::MesecFirme::Dokument::Stavka& st : d.stavke)
+            if (st.plId > 0) dokumenata[{st.konto, st.plId}] += st.saldo;
     }
     const QDate od(2026, 1, 1), doDana(2026, 12, 31);
     RecordSet stanja = ledger::izvestaji::FinPartneri(od, doDana, QString());
+    // The open documents of each side by partner, debit less credit: with every money line
+    // linked in full, what each card holds.
+    std::map<std::pair<bool, int>, double> otvoreno;
+    for (const bool kupac : {true, false}) {
+        clsUplate u;
+        if (kupac)
+            u.IzlistajDospecaKupca(false, 0, 0, false);
+        else
+            u.IzlistajDospecaDobavljaca(0);
+        ASSERT_TRUE(u.rsDospeca.IsOpen()) << "seme " << seme;
+        for (RecordSet& r = u.rsDospeca; !r.Eof(); r.MoveNext())
+            otvoreno[{kupac, r.value(s("Pl_Id")).toInt()}] +=
+                r.value(s("Duguje")).toDouble() - r.value(s("Potrazuje")).toDouble();
+    }
     int redovaKartica = 0;
     for (RecordSet pl = Sql::upit(db, s("SELECT Pl_Id FROM Pravna_Lica WHERE Pl_Sifra LIKE "
                                         "'K%' OR Pl_Sifra LIKE 'D%' ORDER BY Pl_Id"));
@@ -108,6 +127,40 @@ void karticePartnera(const QSqlDatabase& db, const test::MesecFirme& m) {
             EXPECT_NEAR(naCent(x.first), naCent(x.second), 0.001)
                 << "seme " << seme << ", partner " << plId << " konto " << konto.toStdString()
                 << ": dokumenti " << x.first << ", kartica " << x.second;
+        // The partner's card of each side: its balance what the ledger's accounts of the
+        // side's documents hold for the partner (the customers' invoices; the suppliers'
+        // invoices and the loans taken), and its open items' balance the card's.
+        for (const bool kupac : {true, false}) {
+            const QStringList konta =
+                kupac ? QStringList{s("2040")} : QStringList{s("4350"), s("4140")};
+            const char* strana = kupac ? "kupci" : "dobavljaci";
+            clsPLKartica pk;
+            pk.NapuniListu(plId, 0, QLatin1String(strana), QDateTime(), doDana.endOfDay(), false);
+            ASSERT_TRUE(pk.rsLista.IsOpen()) << "seme " << seme << ", partner " << plId;
+            double saldoKartice = 0;
+            for (RecordSet& r = pk.rsLista; !r.Eof(); r.MoveNext())
+                saldoKartice +=
+                    r.value(s("Duguje")).toDouble() - r.value(s("Potrazuje")).toDouble();
+            double uKnjizi = 0;
+            for (const QString& k : konta) uKnjizi += kartica.count(k) ? kartica.at(k) : 0;
+            EXPECT_NEAR(naCent(saldoKartice), naCent(uKnjizi), 0.001)
+                << "seme " << seme << ", partner " << plId << " " << strana << ": kartica "
+                << saldoKartice << ", konta " << konta.join(s("+")).toStdString() << " " << uKnjizi;
+            clsUplate u;
+            if (kupac)
+                u.IzlistajIosKupca(plId, doDana.endOfDay());
+            else
+                u.IzlistajIosDobavljaca(plId, doDana.endOfDay(), false);
+            ListaIOS::Zbirovi z;
+            ListaIOS::Napravi(u.rsIOS, kupac, doDana, doDana, doDana, &z);
+            EXPECT_NEAR(naCent(z.duguje - z.potrazuje), naCent(saldoKartice), 0.001)
+                << "seme " << seme << ", partner " << plId << " " << strana << ": otvorene stavke "
+                << z.duguje - z.potrazuje << ", kartica " << saldoKartice;
+            const double dospeca = otvoreno.count({kupac, plId}) ? otvoreno.at({kupac, plId}) : 0;
+            EXPECT_NEAR(naCent(dospeca), naCent(saldoKartice), 0.001)
+                << "seme " << seme << ", partner " << plId << " " << strana
+                << ": otvoreni dokumenti " << dospeca << ", kartica " << saldoKartice;
+        }
         double dugujeStanja = 0, potrazujeStanja = 0;
         for (stanja.MoveFirst(); !stanja.Eof(); stanja.MoveNext())
             if (stanja.value(s("Pl_Id")).toInt() == plId) {
@@ -265,6 +318,8 @@ TEST_P(MesecFirmeDb, KnjigeSeSlazu) {
             ASSERT_TRUE(vr.has_value()) << dok.toStdString() << " / " << i;
             for (const auto& [k, x] : saldoVrednosti(m, d.kod, *vr)) o[k] += x;
         }
+        for (const test::MesecFirme::Dokument::Stavka& st : d.stavke)
+            o[{st.konto, st.plId}] += st.saldo;
         SaldoKonta n;
         RecordSet r = Sql::upit(
             db(),
@@ -319,6 +374,8 @@ TEST_P(MesecFirmeDb, KnjigeSeSlazu) {
         }
     }
 
+    // The month pays part of its invoices.
+    EXPECT_GT(broj(s("SELECT COUNT(*) FROM Uplate")), 0) << "seme " << seme;
     karticePartnera(db(), m);
     obracunPdv(db(), m);
     trgovackaKnjiga(db(), m);

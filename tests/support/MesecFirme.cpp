@@ -4,6 +4,10 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "finance/izvodi/KnjizenjeIzvoda.h"
+#include "finance/izvodi/clsStavkeIzvoda.h"
+#include "finance/izvodi/clsZaglavljeIzvoda.h"
+#include "finance/uplate/clsUplate.h"
 #include "ledger/knjizenje/MapaKnjizenja.h"
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
@@ -79,6 +83,9 @@ bool MesecFirme::maticniPodaci() {
     // The firm is in the VAT system.
     Sql::izvrsi(db_, s("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = (SELECT Pl_Id FROM "
                        "Komitenti WHERE Kom_Id = 1)"));
+    racun_ =
+        id(s("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES ((SELECT Pl_Id FROM "
+             "Komitenti WHERE Kom_Id = 1), '160-12345-67') RETURNING Tr_Id"));
     veleprodaja_ =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
              "Zlg_Aktivan) VALUES (1, 1, 'Veleprodaja', 0, -1) RETURNING Zlg_Id"));
@@ -125,7 +132,9 @@ bool MesecFirme::seme() {
         id(s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, Tur_Odbija_PDV) "
              "VALUES ('Prevoz', 'PRE', -1) RETURNING Tur_Id"));
     sema_ = {
-        {s("PRI"), s("DOBAVLJAC"), 0, s("4350"), false, true},
+        // A receipt without an invoice is owed on an account of goods not yet invoiced: the
+        // supplier's card holds its invoices.
+        {s("PRI"), s("DOBAVLJAC"), 0, s("4359"), false, true},
         {s("PRI"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), true, false},
         {s("PRI"), s("ROBA - PRODAJNA VREDNOST"), m, s("1340"), true, false},
         {s("PRI"), s("RAZLIKA U CENI"), m, s("1349"), false, false},
@@ -179,6 +188,10 @@ bool MesecFirme::seme() {
         {s("MANJ"), s("ROBA - NABAVNA VREDNOST"), v, s("5790"), true, false},
         {s("MANJ"), s("PDV"), 0, s("5790"), true, false},
         {s("MANJ"), s("PDV"), 0, s("4709"), false, false},
+        // A statement's money received and paid out on the bank account; its lines book the
+        // partners' side on their own accounts.
+        {s("I"), s("TEKUCI RACUN - DUGUJE"), 0, s("2410"), true, false},
+        {s("I"), s("TEKUCI RACUN - POTRAZUJE"), 0, s("2410"), false, false},
         {s("PAZ"), s("PAZAR"), 0, s("2430"), true, false},
         {s("PAZ"), s("ROBA - PRODAJNA VREDNOST"), 0, s("6041"), false, false},
         {s("PAZ"), s("PDV"), 0, s("4701"), false, false},
@@ -195,7 +208,7 @@ bool MesecFirme::seme() {
         {s("OP"), s("DOPRINOSI - POSLODAVAC"), 0, s("4530"), false, false},
     };
     clsKonta konta;
-    std::map<QString, int> kontoId;
+    std::map<QString, int>& kontoId = kontoId_;
     for (const LinijaSeme& l : sema_) {
         if (kontoId.count(l.konto)) continue;
         const int k = konta.Dodaj(l.konto, l.konto, {}, false, false, l.partner);
@@ -705,6 +718,57 @@ bool MesecFirme::stornoRacuna(const QDateTime& dan) {
     return proknjizi(s("IR"), storno, dan);
 }
 
+bool MesecFirme::izvod(const QDateTime& dan) {
+    clsZaglavljeIzvoda z;
+    if (!z.PostaviInicijalneVrednosti(false, false)) return neuspeh(s("izvod"));
+    z.lngTrId = racun_;
+    z.lngValId = 0;
+    z.dblKurs = 0;
+    z.datDatum = dan;
+    z.strBrdok = s("1");
+    const int ziz = z.Dodaj();
+    if (ziz <= 0) return neuspeh(s("izvod"));
+    Dokument d{s("I"), ziz, false};
+    // The posted invoices of either side with their partners and values, each paid or not.
+    const std::pair<const char*, bool> racuni[] = {
+        {"SELECT Zir_Id, Pl_Id, Zir_Vrednost FROM Zi_Rac WHERE Zir_Proknjizeno_Fin <> 0 AND "
+         "Zir_Vrednost > 0 ORDER BY Zir_Id",
+         true},
+        {"SELECT Zur_Id, Pl_Id, Zur_Vrednost FROM Zu_Rac WHERE Zur_Proknjizeno_Fin <> 0 AND "
+         "Zur_Vrednost > 0 ORDER BY Zur_Id",
+         false}};
+    for (const auto& [upit, kupac] : racuni)
+        for (RecordSet r = Sql::upit(db_, QLatin1String(upit)); !r.Eof(); r.MoveNext()) {
+            const int nacin = ceo(0, 3);
+            if (nacin == 0) continue;
+            const double vrednost = r.value(2).toDouble();
+            // In full, or a part with cents.
+            const double iznos =
+                nacin == 1 ? vrednost : ZaokruziNaParno(vrednost * ceo(10, 90) / 100, 2);
+            clsStavkeIzvoda st;
+            int zz = ziz;
+            if (!st.PostaviInicijalneVrednosti(zz)) return neuspeh(s("stavka izvoda"));
+            st.lngPlId = r.value(1).toInt();
+            st.lngKonId = kontoId_.at(kupac ? s("2040") : s("4350"));
+            st.dblDuguje = kupac ? 0 : iznos;
+            st.dblPotrazuje = kupac ? iznos : 0;
+            const int siz = st.Dodaj(zz);
+            if (siz <= 0) return neuspeh(s("stavka izvoda"));
+            DokumentUplate dok;
+            (kupac ? dok.zirId : dok.zurId) = r.value(0).toInt();
+            if (clsUplate().Dodaj(siz, 0, dok, st.dblDuguje, st.dblPotrazuje, true, false) <= 0)
+                return neuspeh(s("uplata"));
+            d.stavke.push_back(
+                {kupac ? s("2040") : s("4350"), st.lngPlId, st.dblDuguje - st.dblPotrazuje});
+        }
+    if (d.stavke.empty())
+        return clsZaglavljeIzvoda().Brisi(ziz) ? true : neuspeh(s("prazan izvod"));
+    if (izvodi::Proknjizi(ziz, false) <= 0) return neuspeh(s("izvod nije proknjizen"));
+    d.finansijsko = true;
+    dokumenti_.push_back(d);
+    return true;
+}
+
 bool MesecFirme::pazar(const QDateTime& dan) {
     if (racunaDana_ == 0) return true;
     racunaDana_ = 0;
@@ -845,6 +909,8 @@ bool MesecFirme::proknjizi(const QString& kod, int id, const QDateTime& dan, boo
 }
 
 bool MesecFirme::rasknjizi(const Dokument& d) {
+    if (d.kod == s("I"))
+        return izvodi::Rasknjizi(d.id) ? true : neuspeh(s("izvod nije rasknjizen"));
     if (d.finansijsko) {
         const auto m = MapaKnjizenja::nadji(d.kod);
         const bool ok = d.kod == s("UR")
@@ -906,8 +972,9 @@ bool MesecFirme::napravi() {
     }
     // The month's payroll run, posted at the month's end.
     if (!obracunPlata(danMeseca(28))) return false;
-    // A loan the firm took, posted at the month's end.
-    return kredit(danMeseca(28));
+    // A loan the firm took, and the bank statement paying part of the invoices, at the
+    // month's end.
+    return kredit(danMeseca(28)) && izvod(danMeseca(28));
 }
 
 bool MesecFirme::rasknjiziDo(size_t ostaje) {

@@ -26,6 +26,14 @@ class MesecFirme {
         // Documents of the same code posted into its voucher with it (an incoming invoice's
         // dependent-cost invoices).
         std::vector<int> vezani = {};
+        // What its voucher books besides its booking values, on the lines' own accounts (a bank
+        // statement's lines): the account, the partner, debit less credit.
+        struct Stavka {
+            QString konto;
+            int plId = 0;
+            double saldo = 0;
+        };
+        std::vector<Stavka> stavke = {};
     };
     // A scheme line as the month writes it: the element, the location it is limited to (0:
     // any), the account number and its side.
@@ -110,6 +118,10 @@ class MesecFirme {
     // The storno of the last outgoing invoice posted to stock, as the register copies it,
     // posted; none when there is no such invoice.
     bool stornoRacuna(const QDateTime& dan);
+    // A bank statement of the firm's account paying part of the outgoing invoices (the
+    // customers' money received) and of the incoming ones (paid to the suppliers), some in
+    // full, each line linked to its invoice; posted to the ledger.
+    bool izvod(const QDateTime& dan);
     // The day's takings made of its receipts, each row posted to the ledger.
     bool pazar(const QDateTime& dan);
     // A dinar loan of 1,234.56 from the first supplier, posted to the ledger ("KRE").
@@ -143,6 +155,8 @@ class MesecFirme {
     int veleprodaja_ = 0, maloprodaja_ = 0;
     int racunaDana_ = 0;  // retail receipts of the day
     int prevoz_ = 0;      // the cost type of transport
+    int racun_ = 0;       // the firm's bank account
+    std::map<QString, int> kontoId_;
     std::vector<int> dobavljaci_, kupci_;
     struct Artikal {
         int robId, porId;
