@@ -229,14 +229,17 @@ RecordSet F_Otpremnica_Lista::Lista() {
                                        .doDana = selekcija.doDana};
     if (iz.IsOpen()) {
         iz.setSort(s("Zo_Red_Br"));
+        const int zo = iz.indeksPolja(s("Zo_Id")), zipor = iz.indeksPolja(s("Zipor_Id")),
+                  zlg = iz.indeksPolja(s("Zlg_Id")), mag = iz.indeksPolja(s("Mag_Id")),
+                  datum = iz.indeksPolja(s("Zo_Datum"));
         for (; !iz.Eof(); iz.MoveNext()) {
-            const QDateTime d = DajDatumPolja(iz.value(s("Zo_Datum")));
+            const QVariant dan = iz.value(datum);
             const otp::RedOtpremnice red{
-                .zoId = iz.value(s("Zo_Id")).toInt(),
-                .ziporId = iz.value(s("Zipor_Id")).toInt(),
-                .zlgId = iz.value(s("Zlg_Id")).toInt(),
-                .magId = iz.value(s("Mag_Id")).toInt(),
-                .datum = iz.value(s("Zo_Datum")).isNull() ? QDate() : d.date()};
+                .zoId = iz.value(zo).toInt(),
+                .ziporId = iz.value(zipor).toInt(),
+                .zlgId = iz.value(zlg).toInt(),
+                .magId = iz.value(mag).toInt(),
+                .datum = dan.isNull() ? QDate() : DajDatumPolja(dan).date()};
             if (otp::ProveriSlog(sel, red)) DodajUSkup(iz, rs);
         }
     }

@@ -17,9 +17,6 @@ QVariant poljeOtp(const RecordSet& rs, const char* p) {
 QString tekstOtpStavke(const RecordSet& rs, const char* p) {
     return DajTekstPolja(poljeOtp(rs, p)).trimmed();
 }
-int logickoOtp(const RecordSet& rs, const char* p) {
-    return DajLogickoPolja(poljeOtp(rs, p)) ? -1 : 0;
-}
 }  // namespace
 
 modRs::KolonaGrida KolonaOtp(const char* polje, const char* naslov, int sirina, int poravnanje,
@@ -73,36 +70,91 @@ RecordSet NoviSkupZaglavlja() {
 }
 
 void DodajZaglavlje(const RecordSet& z, RecordSet& u) {
-    const QString pl = tekstOtpStavke(z, "Pl_Naziv");
-    const QString kupac = pl.isEmpty() ? tekstOtpStavke(z, "Fl_Naziv") : pl;
-    const auto v = [&](const char* p) { return poljeOtp(z, p); };
-    const auto t = [&](const char* p) { return DajTekstPolja(v(p)); };
-    u.dodajRed({v("Zo_Id"),
-                v("Zlg_Id"),
-                v("Mag_Id"),
-                v("Pl_Id"),
-                v("Fl_Id"),
-                v("Zo_Red_Br"),
-                t("Zo_Br_Dok"),
-                t("Zlg_Naziv"),
-                t("Mag_NAZIV"),
-                t("Pl_Naziv"),
-                t("Pl_Adresa"),
-                t("Fl_Naziv"),
+    // The fields read, looked up once per list.
+    enum : std::uint8_t {
+        kZoId,
+        kZlgId,
+        kMagId,
+        kPlId,
+        kFlId,
+        kZoRedBr,
+        kZoBrDok,
+        kZlgNaziv,
+        kMagNaziv,
+        kPlNaziv,
+        kPlAdresa,
+        kFlNaziv,
+        kPrimalac,
+        kZoDatum,
+        kNabavna,
+        kVrednost,
+        kZiporRedBr,
+        kZirRedBr,
+        kProknjizenoRob,
+        kProknjizenoFin,
+        kStorno,
+        kZlgProdCen,
+        kPjRedBr,
+        kPjNaziv,
+        kKomision
+    };
+    thread_local MestaPolja mesta({s("Zo_Id"),
+                                   s("Zlg_Id"),
+                                   s("Mag_Id"),
+                                   s("Pl_Id"),
+                                   s("Fl_Id"),
+                                   s("Zo_Red_Br"),
+                                   s("Zo_Br_Dok"),
+                                   s("Zlg_Naziv"),
+                                   s("Mag_NAZIV"),
+                                   s("Pl_Naziv"),
+                                   s("Pl_Adresa"),
+                                   s("Fl_Naziv"),
+                                   s("Primalac"),
+                                   s("Zo_Datum"),
+                                   s("Nabavna_Vrednost"),
+                                   s("Vrednost"),
+                                   s("Zipor_Red_Br"),
+                                   s("Zir_Red_Br"),
+                                   s("Zo_Proknjizeno_Rob"),
+                                   s("Zo_Proknjizeno_Fin"),
+                                   s("Zo_Storno"),
+                                   s("Zlg_Prod_Cen"),
+                                   s("Pj_Red_Br"),
+                                   s("Pj_Naziv"),
+                                   s("Komision")});
+    const std::vector<int>& m = mesta.u(z);
+    const auto v = [&](int p) { return m[size_t(p)] < 0 ? QVariant() : z.value(m[size_t(p)]); };
+    const auto t = [&](int p) { return DajTekstPolja(v(p)); };
+    const auto l = [&](int p) { return DajLogickoPolja(v(p)) ? -1 : 0; };
+    const QString pl = t(kPlNaziv).trimmed();
+    const QString kupac = pl.isEmpty() ? t(kFlNaziv).trimmed() : pl;
+    u.dodajRed({v(kZoId),
+                v(kZlgId),
+                v(kMagId),
+                v(kPlId),
+                v(kFlId),
+                v(kZoRedBr),
+                t(kZoBrDok),
+                t(kZlgNaziv),
+                t(kMagNaziv),
+                t(kPlNaziv),
+                t(kPlAdresa),
+                t(kFlNaziv),
                 kupac,
-                t("Primalac"),
-                v("Zo_Datum"),
-                DajBrojPolja(v("Nabavna_Vrednost")),
-                DajBrojPolja(v("Vrednost")),
-                v("Zipor_Red_Br"),
-                v("Zir_Red_Br"),
-                logickoOtp(z, "Zo_Proknjizeno_Rob"),
-                logickoOtp(z, "Zo_Proknjizeno_Fin"),
-                logickoOtp(z, "Zo_Storno"),
-                logickoOtp(z, "Zlg_Prod_Cen"),
-                v("Pj_Red_Br"),
-                t("Pj_Naziv"),
-                t("Komision")});
+                t(kPrimalac),
+                v(kZoDatum),
+                DajBrojPolja(v(kNabavna)),
+                DajBrojPolja(v(kVrednost)),
+                v(kZiporRedBr),
+                v(kZirRedBr),
+                l(kProknjizenoRob),
+                l(kProknjizenoFin),
+                l(kStorno),
+                l(kZlgProdCen),
+                v(kPjRedBr),
+                t(kPjNaziv),
+                t(kKomision)});
 }
 
 RecordSet NoviSkupStavki() {

@@ -14,54 +14,83 @@ namespace {
 
 using namespace modStandardneFunkcije;
 
-bool logickoPorudzbe(const RecordSet& r, const char* polje) {
-    return DajLogickoPolja(r.value(QLatin1String(polje)));
-}
-
 // Line feeds out of a text shown on one line.
 QString bezPrelomaPorudzbe(QString t) {
     return t.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QVector<QVariant> redZaglavljaPorudzbe(const RecordSet& r, bool adrese) {
-    const auto t = [&](const char* p) { return DajTekstPolja(r.value(QLatin1String(p))); };
-    const auto v = [&](const char* p) { return r.value(QLatin1String(p)); };
-    QString kupac = Kupac(t("Pl_Naziv"), t("Fl_Naziv"));
+    // The fields read, looked up once per list.
+    enum : std::uint8_t {
+        kPlNaziv,
+        kFlNaziv,
+        kPlAdresa,
+        kFlAdresa,
+        kFlTelefon,
+        kFlMobilni,
+        kZiporId,
+        kPlId,
+        kPjId,
+        kZiporRedBr,
+        kZiporBrDok,
+        kPjRedBr,
+        kPjNaziv,
+        kProdavac,
+        kZiporDatum,
+        kBezPdv,
+        kVrednost,
+        kPlaceno,
+        kBrojRata,
+        kNapomena,
+        kAktivna,
+        kRealizovana
+    };
+    thread_local MestaPolja mesta(
+        {s("Pl_Naziv"),      s("Fl_Naziv"),         s("Pl_Adresa"),    s("Fl_Adresa"),
+         s("Fl_Telefon"),    s("Fl_Mobilni"),       s("Zipor_Id"),     s("Pl_Id"),
+         s("Pj_Id"),         s("Zipor_Red_Br"),     s("Zipor_Br_Dok"), s("Pj_Red_Br"),
+         s("Pj_Naziv"),      s("Prodavac"),         s("Zipor_Datum"),  s("Vrednost_Bez_PDV"),
+         s("Vrednost"),      s("Placeno"),          s("Broj_Rata"),    s("Zipor_Napomena"),
+         s("Zipor_Aktivna"), s("Zipor_Realizovana")});
+    const std::vector<int>& m = mesta.u(r);
+    const auto v = [&](int p) { return r.value(m[size_t(p)]); };  // a missing field throws
+    const auto t = [&](int p) { return DajTekstPolja(v(p)); };
+    QString kupac = Kupac(t(kPlNaziv), t(kFlNaziv));
     if (adrese) {
         const auto dodaj = [](QString& u, const QString& deo, const QString& spoj) {
             if (!deo.trimmed().isEmpty()) u += (u.isEmpty() ? QString() : spoj) + deo.trimmed();
         };
-        QString pravno = t("Pl_Naziv"), fizicko = bezPrelomaPorudzbe(t("Fl_Naziv"));
-        if (!pravno.isEmpty()) dodaj(pravno, t("Pl_Adresa"), QStringLiteral("\n"));
+        QString pravno = t(kPlNaziv), fizicko = bezPrelomaPorudzbe(t(kFlNaziv));
+        if (!pravno.isEmpty()) dodaj(pravno, t(kPlAdresa), QStringLiteral("\n"));
         if (!fizicko.isEmpty()) {
-            dodaj(fizicko, bezPrelomaPorudzbe(t("Fl_Adresa")), QStringLiteral("\n"));
+            dodaj(fizicko, bezPrelomaPorudzbe(t(kFlAdresa)), QStringLiteral("\n"));
             QString tel;
-            dodaj(tel, t("Fl_Telefon"), QStringLiteral(" "));
-            dodaj(tel, t("Fl_Mobilni"), QStringLiteral(" "));
+            dodaj(tel, t(kFlTelefon), QStringLiteral(" "));
+            dodaj(tel, t(kFlMobilni), QStringLiteral(" "));
             dodaj(fizicko, tel, QStringLiteral("\n"));
         }
         kupac = Kupac(pravno, fizicko);
     }
-    return {v("Zipor_Id"),
-            v("Pl_Id"),
-            v("Pj_Id"),
-            v("Zipor_Red_Br"),
-            t("Zipor_Br_Dok"),
+    return {v(kZiporId),
+            v(kPlId),
+            v(kPjId),
+            v(kZiporRedBr),
+            t(kZiporBrDok),
             kupac,
-            t("Pl_Naziv"),
-            t("Pl_Adresa"),
-            t("Fl_Naziv"),
-            v("Pj_Red_Br"),
-            t("Pj_Naziv"),
-            t("Prodavac"),
-            v("Zipor_Datum"),
-            v("Vrednost_Bez_PDV"),
-            v("Vrednost"),
-            v("Placeno"),
-            v("Broj_Rata"),
-            (adrese ? bezPrelomaPorudzbe(t("Zipor_Napomena")) : t("Zipor_Napomena")).left(200),
-            logickoPorudzbe(r, "Zipor_Aktivna"),
-            logickoPorudzbe(r, "Zipor_Realizovana")};
+            t(kPlNaziv),
+            t(kPlAdresa),
+            t(kFlNaziv),
+            v(kPjRedBr),
+            t(kPjNaziv),
+            t(kProdavac),
+            v(kZiporDatum),
+            v(kBezPdv),
+            v(kVrednost),
+            v(kPlaceno),
+            v(kBrojRata),
+            (adrese ? bezPrelomaPorudzbe(t(kNapomena)) : t(kNapomena)).left(200),
+            DajLogickoPolja(v(kAktivna)),
+            DajLogickoPolja(v(kRealizovana))};
 }
 
 // Tax and value with tax of a line, from its price, discount, rate and quantity.
@@ -130,15 +159,17 @@ RecordSet NovaLista() {
 
 RecordSet NapuniZaglavlja(RecordSet& lista, const Selekcija& s) {
     std::vector<QVector<QVariant>> redovi;
-    if (lista.IsOpen())
+    if (lista.IsOpen()) {
+        const int pl = lista.indeksPolja(QStringLiteral("Pl_Id")),
+                  datum = lista.indeksPolja(QStringLiteral("Zipor_Datum"));
         for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext()) {
-            if (s.lngPlId > 0 && lista.value(QStringLiteral("Pl_Id")).toInt() != s.lngPlId)
-                continue;
-            const QDateTime d = DajDatumPolja(lista.value(QStringLiteral("Zipor_Datum")));
+            if (s.lngPlId > 0 && lista.value(pl).toInt() != s.lngPlId) continue;
+            const QDateTime d = DajDatumPolja(lista.value(datum));
             if (s.dtOd.isValid() && d < s.dtOd) continue;
             if (s.dtDo.isValid() && d > s.dtDo) continue;
             redovi.push_back(redZaglavljaPorudzbe(lista, s.blnPrikazatiAdrese));
         }
+    }
     // By ordinal (column 3), in the list's order within one.
     std::stable_sort(redovi.begin(), redovi.end(),
                      [](const auto& a, const auto& b) { return a[3].toInt() < b[3].toInt(); });

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
@@ -182,13 +183,17 @@ class MereKolona : public QObject {
         Kljuc k;
         k.redova = model_ ? model_->rowCount(grid_->rootIndex()) : 0;
         k.preciznost = grid_->horizontalHeader()->resizeContentsPrecision();
-        // Rows beyond the precision: the ones measured follow those in view.
+        // Rows beyond the precision: the ones measured follow those in view. From the first
+        // row they are the first rows up to the precision, wherever the view ends and whether
+        // the grid is shown or not.
+        bool odVidljivih = false;
         if (k.preciznost == 0 || (k.preciznost > 0 && k.redova > k.preciznost)) {
             const QHeaderView* v = grid_->verticalHeader();
-            k.gore = v->visualIndexAt(0);
-            k.dole = v->visualIndexAt(grid_->viewport()->height());
+            k.gore = std::max(0, v->visualIndexAt(0));
+            odVidljivih = k.preciznost == 0 || k.gore > 0;
+            if (odVidljivih) k.dole = v->visualIndexAt(grid_->viewport()->height());
         }
-        k.vidljiv = grid_->isVisible();
+        k.vidljiv = odVidljivih && grid_->isVisible();
         k.mreza = grid_->showGrid();
         // An editor or widget in a cell adds its own size.
         k.vazi = !grid_->wordWrap() &&
@@ -282,6 +287,15 @@ void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
     std::vector<bool> navedena(size_t(m->columnCount()), false);
     QList<int> prilagoditi;
     int mesto = 0;
+    // The table lays itself out once after the columns are in place, not after every move.
+    bool premesteno = false;
+    const auto premesti = [&](int k) {
+        const int sa = h->visualIndex(k);
+        if (sa == mesto) return;
+        const QSignalBlocker tiho(h);
+        h->moveSection(sa, mesto);
+        premesteno = true;
+    };
     for (const KolonaGrida& kol : kolone) {
         const int k = kolonaPogleda(kol.polje);
         const int izvor = rsm->recordSet().indeksPolja(kol.polje);
@@ -293,8 +307,10 @@ void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
         grid->setColumnWidth(k, uPiksele(kol.sirina));
         grid->setColumnHidden(k, !kol.vidljiva);
         if (!kol.fiksna && kol.sirina >= kSkoroSkrivena) prilagoditi << k;
-        h->moveSection(h->visualIndex(k), mesto++);
+        premesti(k);
+        ++mesto;
     }
+    if (premesteno) grid->doItemsLayout();
     grid->setWordWrap(false);
     auto* p = grid->findChild<PrilagodjavanjeKolona*>(QStringLiteral("zorelPrilagodjavanjeKolona"),
                                                       Qt::FindDirectChildrenOnly);

@@ -380,14 +380,15 @@ TEST(modRs, SirinaKoloneIzKoda) {
 
 // A fit again over cells that did not change reads none of them and gives the width a fresh
 // fit gives; a cell changed through the model, or new rows, are measured again.
+struct Brojac : QSortFilterProxyModel {
+    mutable int citanja = 0;
+    QVariant data(const QModelIndex& i, int uloga) const override {
+        ++citanja;
+        return QSortFilterProxyModel::data(i, uloga);
+    }
+};
+
 TEST(modRs, PrilagodjavanjeBezPonovnogCitanja) {
-    struct Brojac : QSortFilterProxyModel {
-        mutable int citanja = 0;
-        QVariant data(const QModelIndex& i, int uloga) const override {
-            ++citanja;
-            return QSortFilterProxyModel::data(i, uloga);
-        }
-    };
     RecordSetModel model(listaRs());
     Brojac proxy;
     proxy.setSourceModel(&model);
@@ -418,6 +419,47 @@ TEST(modRs, PrilagodjavanjeBezPonovnogCitanja) {
     model.postavi(novi);
     PrilagodiKolone(&grid);
     EXPECT_GT(grid.columnWidth(naziv), duze);
+}
+
+// More rows than the fit reads: from the first row it reads the first rows up to the precision,
+// so the fit made while hidden serves the fit on show; a grid scrolled past its first row reads
+// the rows around the view again.
+TEST(modRs, PrilagodjavanjePrekoPreciznosti) {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Id"), AdoTip::adInteger, 4},
+                                       {QStringLiteral("Naziv"), AdoTip::adVarWChar, 50}});
+    // A long name below the view but within the precision, a longer one past it.
+    for (int i = 0; i < 300; ++i)
+        rs.dodajRed({i, QString(i == 15 ? 12 : i == 200 ? 20 : 5, QChar('W'))});
+    rs.zavrsiUcitavanje();
+    RecordSetModel model(rs);
+    Brojac proxy;
+    proxy.setSourceModel(&model);
+    QTableView grid;
+    grid.setModel(&proxy);
+    grid.horizontalHeader()->setResizeContentsPrecision(20);
+    grid.resize(400, 150);
+    PostaviKolone(&grid, {{QStringLiteral("Naziv"), QStringLiteral("Naziv"), 300}});
+    const int naziv = model.recordSet().indeksPolja(QStringLiteral("Naziv"));
+    const QAbstractItemView& pogled = grid;
+    PrilagodiKolone(&grid);
+    const int sakriven = grid.columnWidth(naziv);
+    EXPECT_GT(proxy.citanja, 0);
+    proxy.citanja = 0;
+    grid.show();
+    EXPECT_EQ(proxy.citanja, 0);
+    EXPECT_EQ(grid.columnWidth(naziv), sakriven);
+    ASSERT_GT(grid.verticalHeader()->visualIndexAt(grid.viewport()->height()), 0);
+    EXPECT_EQ(sakriven, std::max(grid.horizontalHeader()->sectionSizeHint(naziv),
+                                 pogled.sizeHintForColumn(naziv)));
+
+    grid.verticalHeader()->setOffsetToSectionPosition(190);
+    grid.setColumnWidth(naziv, 10);
+    proxy.citanja = 0;
+    PrilagodiKolone(&grid);
+    EXPECT_GT(proxy.citanja, 0);
+    EXPECT_GT(grid.columnWidth(naziv), sakriven);
+    EXPECT_EQ(grid.columnWidth(naziv), std::max(grid.horizontalHeader()->sectionSizeHint(naziv),
+                                                pogled.sizeHintForColumn(naziv)));
 }
 
 }  // namespace
