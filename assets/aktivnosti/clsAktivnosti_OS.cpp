@@ -129,7 +129,7 @@ void fiksirajVrednosti(int lngAosId, const RecordSet& a, int soosId = 0) {
     } else {
         clsOS_BUS os;
         const QDateTime dan = a.value(S("Aos_Datum")).toDateTime();
-        if (!os.Vidi(osId, dan, idAktivnosti(a, "Oj_Id"))) throw VecPrijavljeno{};
+        if (!os.VidiStanje(osId, dan, idAktivnosti(a, "Oj_Id"))) throw VecPrijavljeno{};
         const RecordSet& r = os.rsJedno;
         const double kolicina = r.IsOpen() && !r.Eof() ? brojAktivnosti(r, "Kolicina") : 0;
         if (kolicina == 0)
@@ -153,7 +153,7 @@ int obracunajAmortizaciju(int lngAosId, RecordSet& a) {
     if (!DajLogickoPolja(a.value(S("Taos_Amortizacija")))) return 0;
     const int osId = idAktivnosti(a, "Os_Id");
     clsOS_BUS os;
-    if (!os.Vidi(osId, QDateTime(), 0)) throw VecPrijavljeno{};
+    if (!os.VidiZaObracun(osId)) throw VecPrijavljeno{};
     if (!os.rsJedno.IsOpen() || os.rsJedno.Eof())
         throw Greska(kIzvorAktivnosti, S("Osnovno sredstvo ne postoji !"));
     if (ZaokruziNaParno(brojAktivnosti(os.rsJedno, "Trenutna_Vrednost"), 2) <= 0) return 0;
@@ -168,7 +168,7 @@ int obracunajAmortizaciju(int lngAosId, RecordSet& a) {
     clsZOOS_BUS zoos;
     const int zoosId = zoos.Dodaj(z, true, false);
     if (zoosId < 1) throw VecPrijavljeno{};
-    if (!zoos.FormirajStavkuObracuna(os.rsJedno, zoosId, dan, osId, 1, lngAosId))
+    if (!zoos.FormirajStavkuObracuna(os.rsJedno, zoosId, dan, osId, 1, lngAosId, &a))
         throw VecPrijavljeno{};
     const int soosId =
         izlaz(S("s_SOOS_Daj_Id"), {ceo("@ZoosId", zoosId), ceo("@OsId", osId)}).toInt();

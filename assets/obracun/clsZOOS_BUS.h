@@ -32,11 +32,13 @@ class clsZOOS_BUS {
     // An accounting header added (both book flags as given) with its lines formed, in one
     // transaction; its id, 0 when nothing was written.
     int DodajObracun(const ZaglavljeObracunaOS& z, int lngOsId);
-    // The line of the asset standing in rsLista (a calculation list's row, or the asset's
-    // view) up to dtDatum with ordinal lngRbr; lngAosId > 0: that activity's share. False when
-    // a read or the write failed; an asset that gets no line is true.
+    // The line of the asset standing in rsLista (a calculation list's row, the asset's
+    // calculation read or its view) up to dtDatum with ordinal lngRbr; lngAosId > 0: that
+    // activity's share (rsAktivnost: the activity as read, none: it is read). False when a read
+    // or the write failed; an asset that gets no line is true.
     bool FormirajStavkuObracuna(RecordSet& rsLista, int lngZoosId, const QDateTime& dtDatum,
-                                int lngOsId, int lngRbr, int lngAosId);
+                                int lngOsId, int lngRbr, int lngAosId,
+                                const RecordSet* rsAktivnost = nullptr);
     // The older one-asset computation (no caller): the asset read as at its latest line over
     // all units, the category's depreciation flag, no business-kind shortcut, every type that
     // lowers the quantity lowering it.

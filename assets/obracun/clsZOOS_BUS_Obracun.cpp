@@ -263,12 +263,18 @@ QDate krajGodinePreZoos(const QDate& d) { return QDate(d.year() - 1, 12, 31); }
 // Raised by a read or write that failed after its own report: the run stops, nothing stays.
 struct PrekidObracuna {};
 
-// The share of one activity, |Aos_Kolicina| of the row's quantity.
-void udeoAktivnosti(TokObracuna& t, double kolicinaReda, int aosId) {
+// The share of one activity, |Aos_Kolicina| of the row's quantity; `procitana`: the activity
+// as the caller read it (none: it is read here).
+void udeoAktivnosti(TokObracuna& t, double kolicinaReda, int aosId,
+                    const RecordSet* procitana = nullptr) {
     clsAktivnosti_OS a;
-    a.Vidi(aosId);
-    const double k =
-        a.rsJedno.IsOpen() && !a.rsJedno.Eof() ? std::fabs(brojReda(a.rsJedno, "Aos_Kolicina")) : 0;
+    if (!procitana) {
+        a.Vidi(aosId);
+        procitana = &a.rsJedno;
+    }
+    const double k = procitana->IsOpen() && !procitana->Eof()
+                         ? std::fabs(brojReda(*procitana, "Aos_Kolicina"))
+                         : 0;
     if (kolicinaReda > 0) {
         t.p = t.p * k / kolicinaReda;
         t.w = t.w * k / kolicinaReda;
@@ -307,7 +313,8 @@ PocetakStavke pocetakStavke(const SredstvoZaObracun& r, int osId, const QDate& d
 // The values at S, the walk and the line of an asset that gets one; false when a read or the write
 // failed.
 bool upisiStavku(const SredstvoZaObracun& r, const PocetakStavke& p, int lngZoosId, const QDate& d,
-                 int lngOsId, int lngRbr, int lngAosId, const Predznanje* pre) {
+                 int lngOsId, int lngRbr, int lngAosId, const Predznanje* pre,
+                 const RecordSet* aktivnost = nullptr) {
     TokObracuna t;
     t.pocetak = p.pocetak;
     const auto stanje = pre ? pre->stanja.find(p.pocetak) : decltype(pre->stanja.cend())();
@@ -336,12 +343,12 @@ bool upisiStavku(const SredstvoZaObracun& r, const PocetakStavke& p, int lngZoos
         t.q = std::trunc(v.kolicina);
     } else {
         clsOS_BUS os;
-        if (!os.Vidi(lngOsId, t.pocetak.startOfDay(), r.ojId)) return false;
+        if (!os.VidiStanje(lngOsId, t.pocetak.startOfDay(), r.ojId)) return false;
         t.p = brojReda(os.rsJedno, "Nabavna_Vrednost");
         t.w = brojReda(os.rsJedno, "Otpisana_Vrednost");
         t.q = brojReda(os.rsJedno, "Kolicina");
     }
-    if (lngAosId > 0) udeoAktivnosti(t, r.kolicina, lngAosId);
+    if (lngAosId > 0) udeoAktivnosti(t, r.kolicina, lngAosId, aktivnost);
     StavkaObracunaOS s = obracunajStavku(t, p.stopa, r.kolicina, d, p.akt, false);
     s.lngOsId = lngOsId;
     s.lngOjId = r.ojId;
@@ -351,16 +358,41 @@ bool upisiStavku(const SredstvoZaObracun& r, const PocetakStavke& p, int lngZoos
 
 }  // namespace
 
+namespace {
+
+// A row of the asset's calculation read (its unit's state today and its latest change's day):
+// S is never before the end of the asset's latest line, so when S is not after today and no
+// posted activity or change falls after S up to today, the state at S in the asset's unit is
+// the one the row holds.
+bool stanjeKaoDanas(const RecordSet& rsLista, const SredstvoZaObracun& r, const PocetakStavke& p,
+                    const ListaAktivnostiOS& akt) {
+    const int iPromena = rsLista.indeksPolja(S("Plos_Datum_Zadnje"));
+    const QDate danas = Sat::danas();
+    if (iPromena < 0 || rsLista.indeksPolja(S("Kol_Jedinice")) < 0 || rsLista.Eof() ||
+        r.ojId <= 0 || p.pocetak > danas)
+        return false;
+    const auto posle = [&](const QDate& dan) { return dan > p.pocetak && dan <= danas; };
+    const QVariant promena = rsLista.value(iPromena);
+    if (!promena.isNull() && posle(promena.toDateTime().date())) return false;
+    return std::none_of(akt.cbegin(), akt.cend(), [&](const AktivnostZaObracun& a) {
+        return a.proknjizena && a.datum.isValid() && posle(a.datum);
+    });
+}
+
+}  // namespace
+
 bool clsZOOS_BUS::FormirajStavkuObracuna(RecordSet& rsLista, int lngZoosId,
                                          const QDateTime& dtDatum, int lngOsId, int lngRbr,
-                                         int lngAosId) {
+                                         int lngAosId, const RecordSet* rsAktivnost) {
     const QDate d = dtDatum.date();
     const SredstvoZaObracun r = sredstvoIzReda(rsLista);
     const std::optional<QHash<int, ListaAktivnostiOS>> akt = aktivnostiSredstava(lngOsId);
     if (!akt) return false;
-    const PocetakStavke p = pocetakStavke(r, lngOsId, d, akt->value(lngOsId), nullptr);
+    const ListaAktivnostiOS sve = akt->value(lngOsId);
+    PocetakStavke p = pocetakStavke(r, lngOsId, d, sve, nullptr);
     if (p.bezStavke) return true;
-    return upisiStavku(r, p, lngZoosId, d, lngOsId, lngRbr, lngAosId, nullptr);
+    if (!p.izReda) p.stanjeDanas = stanjeKaoDanas(rsLista, r, p, sve);
+    return upisiStavku(r, p, lngZoosId, d, lngOsId, lngRbr, lngAosId, nullptr, rsAktivnost);
 }
 
 namespace {
@@ -489,7 +521,7 @@ bool clsZOOS_BUS::FormirajStavkeObracuna(int lngZoosId, int lngOsId) {
             if (z.value(S("Vro_Id")).toInt() == 1) {
                 if (lngOsId <= 0) return true;
                 clsOS_BUS os;
-                if (!os.Vidi(lngOsId, QDateTime(), 0)) return false;
+                if (!os.VidiZaObracun(lngOsId)) return false;
                 return FormirajStavkuObracuna(os.rsJedno, lngZoosId, d, lngOsId, 1, 0);
             }
             clsOS_BUS os;

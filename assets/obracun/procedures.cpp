@@ -362,7 +362,8 @@ void registrujProcedureObracuna() {
     regObracuna("s_SOOS_Datum_Zadnjeg_Obracuna", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             S("SELECT MAX(s.Soos_Do) FROM Stavke_Obracuna_OS s JOIN Zaglavlja_Obracuna_OS z "
-              "ON z.Zoos_Id = s.Zoos_Id WHERE s.Os_Id = :OsId AND COALESCE(z.Zoos_Poreski, 0) = 0"),
+              "ON z.Zoos_Id = s.Zoos_Id WHERE s.Os_Id = :OsId "
+              "AND (z.Zoos_Poreski = 0 OR z.Zoos_Poreski IS NULL)"),
             {ceo(p, "OsId")}));
     });
     regObracuna("s_SOOS_Vrednost_Zadnjeg_Poreskog_Obracuna", [](PozivProcedure& p) {

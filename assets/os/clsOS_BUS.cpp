@@ -104,6 +104,15 @@ bool clsOS_BUS::Vidi(int lngOsId, const QDateTime& dtDo, int lngOjId) {
                  [&](clsOS_DAL& d) { return d.Vidi(lngOsId, iliDanasOS(dtDo), lngOjId); });
 }
 
+bool clsOS_BUS::VidiStanje(int lngOsId, const QDateTime& dtDo, int lngOjId) {
+    return lista("VidiStanje", rsJedno,
+                 [&](clsOS_DAL& d) { return d.VidiStanje(lngOsId, iliDanasOS(dtDo), lngOjId); });
+}
+
+bool clsOS_BUS::VidiZaObracun(int lngOsId) {
+    return lista("VidiZaObracun", rsJedno, [&](clsOS_DAL& d) { return d.VidiZaObracun(lngOsId); });
+}
+
 bool clsOS_BUS::VidiElementarno(int lngOsId) {
     return lista("VidiElementarno", rsJedno,
                  [&](clsOS_DAL& d) { return d.VidiElementarno(lngOsId); });

@@ -39,6 +39,11 @@ class clsOS_BUS {
     bool IzlistajZaIzbor();
     bool Vidi(int lngOsId, const QDateTime& dtDo, int lngOjId);
     bool VidiElementarno(int lngOsId);
+    // Vidi's Kolicina and values alone (rsJedno).
+    bool VidiStanje(int lngOsId, const QDateTime& dtDo, int lngOjId);
+    // The asset as the calculation list reads it today (rsJedno), with the day of its latest
+    // posted location change.
+    bool VidiZaObracun(int lngOsId);
     bool VidiPoreski(int lngOsId, const QDateTime& dtDo);
     int Dodaj(const OsnovnoSredstvo& z, bool blnDo5god, bool blnZaPrenos);
     // Every stored column but Os_Do_5g and Kom_Id; false on a reported failure.

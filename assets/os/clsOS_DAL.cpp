@@ -103,6 +103,20 @@ RecordSet clsOS_DAL::Vidi(int lngOsId, const QDateTime& dtDo, int lngOjId) {
     });
 }
 
+RecordSet clsOS_DAL::VidiStanje(int lngOsId, const QDateTime& dtDo, int lngOjId) {
+    return modOpsti::Tiho(kIzvorDalOS, "VidiStanje", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(
+            S("s_OS_Vidi_Stanje"),
+            {ceo(S("@OsId"), lngOsId), datum(S("@Do"), danOS(dtDo)), ceo(S("@OjId"), lngOjId)});
+    });
+}
+
+RecordSet clsOS_DAL::VidiZaObracun(int lngOsId) {
+    return modOpsti::Tiho(kIzvorDalOS, "VidiZaObracun", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(S("s_OS_Vidi_Za_Obracun"), {ceo(S("@OsId"), lngOsId)});
+    });
+}
+
 RecordSet clsOS_DAL::VidiElementarno(int lngOsId) {
     return modOpsti::Tiho(kIzvorDalOS, "VidiElementarno", RecordSet(), [&] {
         return dba_.RunSPReturnRS(S("s_OS_Vidi_Elementarno"), {ceo(S("@OsId"), lngOsId)});

@@ -31,6 +31,8 @@ class clsOS_DAL {
     RecordSet IzlistajZaIzbor();
     RecordSet Vidi(int lngOsId, const QDateTime& dtDo, int lngOjId);
     RecordSet VidiElementarno(int lngOsId);
+    RecordSet VidiStanje(int lngOsId, const QDateTime& dtDo, int lngOjId);
+    RecordSet VidiZaObracun(int lngOsId);
     RecordSet VidiPoreski(int lngOsId, const QDateTime& dtDo);
     // The new Os_Id, -1 when the procedure gave none, 0 after an error.
     int Dodaj(const OsnovnoSredstvo& z, bool blnDo5god, bool blnZaPrenos);

@@ -239,6 +239,14 @@ void registrujProcedureOS() {
     regOS("s_OS_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(jedno(p), {ceo(p, "OsId"), ceo(p, "OjId"), {S("Do"), danProcOS(p)}}));
     });
+    // The state alone of s_OS_Vidi (Kolicina and the three values, as it gives them), without
+    // the names, the status and the place.
+    regOS("s_OS_Vidi_Stanje", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(stanje::sa(S("o.Os_Id = :OsId")) + S("SELECT ") +
+                               stanje::kolone(p.db()) +
+                               S(" FROM os LEFT JOIN ukupno u ON u.Os_Id = os.Os_Id"),
+                           {ceo(p, "OsId"), ceo(p, "OjId"), {S("Do"), danProcOS(p)}}));
+    });
     regOS("s_OS_Vidi_Elementarno", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(S("SELECT * FROM Osnovna_Sredstva WHERE Os_Id = :OsId"), {ceo(p, "OsId")}));
@@ -283,6 +291,24 @@ void registrujProcedureOS() {
                   "LEFT JOIN Amortizacione_Grupe g ON g.Amgr_Id = o.Amgr_Id "
                   "ORDER BY o.Os_Red_Br, o.Os_Id"),
             {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), danasOS()}}));
+    });
+    // One asset's row of s_OS_Lista_Za_Obracun, its unit and status as s_OS_Vidi gives them
+    // today, and Plos_Datum_Zadnje: the day of its latest posted location change up to today
+    // (Null for none).
+    regOS("s_OS_Vidi_Za_Obracun", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            stanje::sa(S("o.Os_Id = :OsId")) +
+                S("SELECT o.Os_Id, o.Os_Inventarni_Broj, o.Os_Datum_Nabavke, "
+                  "o.Os_Nabavna_Vrednost, o.Os_Stopa_Amortizacije, g.Amgr_Stopa_Amortizacije, "
+                  "o.Ampgr_Id, ss.Stos_Aktivno, ss.Stos_Amortizacija, m.Oj_Id AS Oj_Id_Trenutna, "
+                  "sj.Kolicina AS Kol_Jedinice, sj.Nab AS Nab_Jedinice, sj.Otp AS Otp_Jedinice, "
+                  "zp.Plos_Datum AS Plos_Datum_Zadnje, ") +
+                stanje::kolone(p.db()) + QLatin1String(kSaStanjem) +
+                S("LEFT JOIN stanje sj ON sj.Os_Id = o.Os_Id AND sj.Oj_Id = m.Oj_Id "
+                  "LEFT JOIN poslednje ps ON ps.Os_Id = o.Os_Id "
+                  "LEFT JOIN Promene_Lokacija_OS zp ON zp.Plos_Id = ps.Plos_Id "
+                  "LEFT JOIN Amortizacione_Grupe g ON g.Amgr_Id = o.Amgr_Id"),
+            {ceo(p, "OsId"), {S("OjId"), 0}, {S("Do"), danasOS()}}));
     });
     // One row per asset and unit that holds a quantity today (a state in no unit: unit 0).
     regOS("s_OS_Izbor", [](PozivProcedure& p) {

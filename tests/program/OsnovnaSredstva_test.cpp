@@ -43,8 +43,9 @@ class ProgramOsnovnaSredstvaDb : public test::BazaTest {
 };
 
 TEST_F(ProgramOsnovnaSredstvaDb, FormePoImenu) {
-    for (const char* p : {"s_OS_Vidi", "s_OS_Dodaj", "s_OS_Izmeni", "s_OS_Kartica", "s_OS_Izbor",
-                          "s_Promene_Lokacija_OS_Ima_Prenosa_Po_OJ"})
+    for (const char* p :
+         {"s_OS_Vidi", "s_OS_Vidi_Stanje", "s_OS_Vidi_Za_Obracun", "s_OS_Dodaj", "s_OS_Izmeni",
+          "s_OS_Kartica", "s_OS_Izbor", "s_Promene_Lokacija_OS_Ima_Prenosa_Po_OJ"})
         EXPECT_TRUE(KatalogProcedura::postoji(QLatin1String(p))) << p;
     for (const char* ime :
          {"F_OS_Det", "F_OS_List", "F_OS_Kartica", "clsStampa.PrikaziOsnovnaSredstvaDo5God"})

@@ -9,6 +9,7 @@
 #include "assets/os/clsOS_BUS.h"
 #include "core/Izbori.h"
 #include "core/Sat.h"
+#include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "tests/sales/stampa/StraneIzgleda.h"
@@ -311,6 +312,121 @@ TEST_F(ObracunOSDb, UdeoJedneAktivnosti) {
     EXPECT_NEAR(l[0].w, 30, 1e-9);
     EXPECT_EQ(l[0].kolicina, 3);
     EXPECT_NEAR(l[0].a, 37.5, 1e-9);
+}
+
+// An activity's line from the asset's calculation read (its unit's state today taken for the
+// start when nothing posted moved it since) equals the line from the asset's view (the state
+// read on the start day), whatever moved the asset before or after the start; the state alone
+// equals the view's in each unit and on each day.
+TEST_F(ObracunOSDb, LinijaIzStanjaDanasKaoIzPogleda) {
+    const int oj2 =
+        id(S("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
+             "VALUES (1, '02', 'Magacin') RETURNING Oj_Id"));
+    const auto premesti = [&](int os, const QDate& d, int kol, double nab, double otp) {
+        Sql::izvrsi(db(),
+                    S("INSERT INTO Promene_Lokacija_OS (Kom_Id, Os_Id, Oj_Id_Izvor, Oj_Id_Ponor, "
+                      "Plos_Datum, Plos_Kolicina, Plos_Proknjizeno, Plos_Nabavna_Vrednost, "
+                      "Plos_Otpisana_Vrednost) VALUES (1, :o, :iz, :u, :d, :k, -1, :n, :w)"),
+                    {{S("o"), os},
+                     {S("iz"), oj},
+                     {S("u"), oj2},
+                     {S("d"), dtZ(d)},
+                     {S("k"), kol},
+                     {S("n"), nab},
+                     {S("w"), otp}});
+    };
+    struct Slucaj {
+        const char* naziv;
+        NovoOS os;
+        double ranija;                       // depreciation of the line ending 31 December 2025
+        std::optional<QDate> premestanje;    // 2 pieces moved into the second unit
+        std::optional<QDate> kasnijiRashod;  // a posted write-off of 1 piece after the start
+        bool izStanjaDanas;                  // the start's state is today's
+    };
+    const Slucaj slucajevi[] = {
+        {"cents", {.kolicina = 3, .nabavna = 1234.56, .otpisana = 333.33}, 99.99, {}, {}, true},
+        {"333.27 (3.333 x 99.99)",
+         {.kolicina = 3, .nabavna = 333.27, .otpisana = 99.99},
+         0.01,
+         {},
+         {},
+         true},
+        {"moved before the start",
+         {.kolicina = 5, .nabavna = 999.95, .otpisana = 0.05},
+         12.34,
+         danZ(2025, 6, 30),
+         {},
+         true},
+        {"moved after the start",
+         {.kolicina = 5, .nabavna = 999.95, .otpisana = 0.05},
+         12.34,
+         danZ(2026, 2, 15),
+         {},
+         false},
+        {"write-off after the start",
+         {.kolicina = 4, .nabavna = 1000.01, .otpisana = 0.03},
+         7.77,
+         {},
+         danZ(2026, 1, 31),
+         false},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const int os = sredstvo(c.os);
+        ranijaStavka(os, danZ(2025, 12, 31), c.ranija);
+        if (c.premestanje)
+            premesti(os, *c.premestanje, 2, c.os.nabavna * 2 / c.os.kolicina,
+                     c.os.otpisana * 2 / c.os.kolicina);
+        if (c.kasnijiRashod) aktivnost(os, rashodDela, *c.kasnijiRashod, 1);
+        const int aos = aktivnost(os, rashodDela, danZ(2026, 3, 31), -1, false);
+        clsZOOS_BUS z;
+        clsOS_BUS pogled, obracun;
+        ASSERT_TRUE(pogled.Vidi(os, QDateTime(), 0));
+        ASSERT_TRUE(obracun.VidiZaObracun(os));
+        EXPECT_EQ(obracun.rsJedno.value(S("Trenutna_Vrednost")).toDouble(),
+                  pogled.rsJedno.value(S("Trenutna_Vrednost")).toDouble());
+        const int staro = z.Dodaj(zaglavlje(1, danZ(2026, 3, 31)), true, false);
+        const int novo = z.Dodaj(zaglavlje(1, danZ(2026, 3, 31)), true, false);
+        ASSERT_TRUE(
+            z.FormirajStavkuObracuna(pogled.rsJedno, staro, dtZ(danZ(2026, 3, 31)), os, 1, aos));
+        const auto a = linije(staro);
+        Sql::izvrsi(db(), S("DELETE FROM Stavke_Obracuna_OS WHERE Zoos_Id = :z"),
+                    {{S("z"), staro}});
+        // The start state is read only when it may differ from today's.
+        int procitano = 0;
+        const Procedura pre = KatalogProcedura::zameni(
+            S("s_OS_Vidi_Stanje"), [&procitano, p = KatalogProcedura::procedura(
+                                                    S("s_OS_Vidi_Stanje"))](PozivProcedure& x) {
+                ++procitano;
+                p(x);
+            });
+        const bool ok =
+            z.FormirajStavkuObracuna(obracun.rsJedno, novo, dtZ(danZ(2026, 3, 31)), os, 1, aos);
+        KatalogProcedura::zameni(S("s_OS_Vidi_Stanje"), pre);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(procitano, c.izStanjaDanas ? 0 : 1);
+        const auto b = linije(novo);
+        ASSERT_EQ(a.size(), 1u);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(b[0].od, a[0].od);
+        EXPECT_EQ(b[0].doD, a[0].doD);
+        EXPECT_EQ(b[0].meseci, a[0].meseci);
+        EXPECT_EQ(b[0].kolicina, a[0].kolicina);
+        EXPECT_EQ(b[0].p, a[0].p);
+        EXPECT_EQ(b[0].w, a[0].w);
+        EXPECT_EQ(b[0].a, a[0].a);
+        EXPECT_EQ(b[0].sadasnja, a[0].sadasnja);
+        for (const QDate& d : {danZ(2025, 12, 31), danZ(2026, 3, 31), danZ(2026, 12, 30)})
+            for (const int j : {0, oj, oj2}) {
+                ASSERT_TRUE(pogled.Vidi(os, dtZ(d), j));
+                ASSERT_TRUE(obracun.VidiStanje(os, dtZ(d), j));
+                for (const char* k :
+                     {"Kolicina", "Nabavna_Vrednost", "Otpisana_Vrednost", "Trenutna_Vrednost"})
+                    EXPECT_EQ(obracun.rsJedno.value(QLatin1String(k)),
+                              pogled.rsJedno.value(QLatin1String(k)))
+                        << k << " " << d.toString().toStdString() << " " << j;
+            }
+    }
 }
 
 // The run over every asset: ordinals count the rows, one without a line too; kind 1 without a
