@@ -6,13 +6,14 @@
 // and the used quantity at the selling price, rounded to the cent. s_DPU_Lista lists every
 // article with a movement in that year up to the to-date; the catering lists ROB_1 to ROB_3 the
 // goods (article type "ROB") at the three highest tax rates of Porezi, PRO_1 the products made
-// on the premises (type "PRO"). A failure is reported by the data access and leaves rsLista
-// empty.
+// on the premises (type "PRO"). The lists one after another of the same location and dates share
+// one read of the card; a list asked for again reads it anew. A failure is reported by the data
+// access and leaves rsLista empty.
 #pragma once
-#include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <memory>
 
 namespace zorel {
 
@@ -29,9 +30,14 @@ class clsDPU {
 
     static void registrujProcedure();
 
+    struct Kartica;
+
   private:
-    int lista(const char* procedura, int lngZlgId, const QDateTime& dtOd, const QDateTime& dtDo);
-    DBAccess dba_;
+    int lista(int i, int lngZlgId, const QDateTime& dtOd, const QDateTime& dtDo);
+    std::shared_ptr<const Kartica> kartica_;
+    unsigned dato_ = 0;  // the lists served from kartica_, a bit each
+    int zlgId_ = 0;
+    QDateTime od_, do_;
 };
 
 }  // namespace zorel

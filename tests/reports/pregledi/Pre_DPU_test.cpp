@@ -1,19 +1,23 @@
 // The daily catering account over a fixture card source: the computed columns of a result row
 // (stock of the day before, total, stock value), the used value at the selling price to the
-// cent, the ordinal running on across the four catering lists, the dialog at load and later
-// (confirmed, cancelled), the register's location and the chooser's condition, and rptDPU's
-// page model: title, firm, location, the day or the period, the totals the sum of the rows
-// printed, amounts the Serbian way, nothing cut.
+// cent, the ordinal running on across the four catering lists, a list asked for again seeing new
+// movements, the dialog at load and later (confirmed, cancelled), the register's location and
+// the chooser's condition, and rptDPU's page model: title, firm, location, the day or the
+// period, the totals the sum of the rows printed, amounts the Serbian way, nothing cut.
 #include "reports/pregledi/Pre_DPU.h"
 
 #include "core/Modalno.h"
+#include "core/Parametri.h"
 #include "core/Sat.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Upisnik.h"
 #include "reports/pregledi/Pre_DPU_Sel.h"
+#include "reports/pregledi/clsDPU.h"
 #include "reports/pregledi/rptDPU.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
@@ -203,6 +207,55 @@ TEST_F(DpuDb, CetiriListeUgostitelja) {
             EXPECT_EQ(z.value(s("Rob_Sifra")).toString(), QLatin1String(k.sifre[size_t(rbr - 1)]));
         }
     }
+}
+
+// One clsDPU: a list asked for again, or other dates, sees the movements added since; the lists
+// equal the stored procedures' (goods at 20 %, products, none at 18 %).
+TEST_F(DpuDb, ListeCitajuNovaKretanja) {
+    const int a = roba("A", 13, 4, 99.99), p = roba("P", 2, 4, 300);
+    kretanje(a, danDPU(6, 20), 10, 3.333);
+    kretanje(p, danDPU(6, 20), 2, 1);
+    const QDateTime dan = danDPU(6, 20);
+    clsDPU d;
+    const auto prvi = [&d](const char* polje) {
+        d.rsLista.MoveFirst();
+        return d.rsLista.value(QLatin1String(polje)).toDouble();
+    };
+    const auto procedura = [&](const char* ime, const QDateTime& do_) {
+        return DBAccess().RunSPReturnRS(
+            QLatin1String(ime), {parametri::ceo("@ZlgId", bife), parametri::datum(s("@Od"), dan),
+                                 parametri::datum(s("@Do"), do_)});
+    };
+    d.Izlistaj_DPU_U_Kafani_ROB_1(bife, dan, dan);
+    ASSERT_EQ(d.rsLista.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(prvi("Utrosena_Vrednost"), 333.27);
+    d.Izlistaj_DPU_U_Kafani_PRO_1(bife, dan, dan);
+    ASSERT_EQ(d.rsLista.RecordCount(), 1);
+    EXPECT_EQ(d.rsLista.value(s("Rob_Sifra")).toString(), s("P"));
+    EXPECT_DOUBLE_EQ(prvi("Utrosena_Vrednost"), 300);
+    d.Izlistaj_DPU_U_Kafani_ROB_2(bife, dan, dan);
+    EXPECT_EQ(d.rsLista.RecordCount(), 0);
+    EXPECT_EQ(procedura("s_DPU_Lista_U_Kafani_ROB_2", dan).RecordCount(), 0);
+
+    kretanje(a, dan, 0, 1.5);
+    d.Izlistaj_DPU_U_Kafani_ROB_1(bife, dan, dan);
+    ASSERT_EQ(d.rsLista.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(prvi("Utroseno"), 4.833);
+    EXPECT_DOUBLE_EQ(prvi("Utrosena_Vrednost"), 483.25);  // 483.25167
+    EXPECT_EQ(brojevi(d.rsLista, "Utrosena_Vrednost"),
+              brojevi(procedura("s_DPU_Lista_U_Kafani_ROB_1", dan), "Utrosena_Vrednost"));
+
+    kretanje(a, danDPU(6, 21), 0, 1);
+    d.Izlistaj(bife, dan, danDPU(6, 21));
+    ASSERT_EQ(d.rsLista.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(prvi("Utroseno"), 5.833);
+    EXPECT_DOUBLE_EQ(prvi("Stanje"), 4.167);
+    EXPECT_DOUBLE_EQ(prvi("Utrosena_Vrednost"), 583.24);  // 583.24167
+    for (const char* polje : {"Primljeno", "Utroseno", "Stanje", "Utrosena_Vrednost"})
+        EXPECT_EQ(brojevi(d.rsLista, polje),
+                  brojevi(procedura("s_DPU_Lista", danDPU(6, 21)), polje))
+            << polje;
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 // Cancelled at load the screen closes; later the list stays. Different dates print "Od ...
