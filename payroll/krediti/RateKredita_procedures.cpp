@@ -13,16 +13,19 @@ namespace {
 using namespace ParametriProcedure;
 
 // Every loan of the person in the run's firm with the run's row; the debt open before the run.
-QString izborRata(Dijalekt::Motor m) {
+// `osobe` keeps the loans' persons; `poOsobi` adds Fl_Id and orders by it first.
+QString izborRata(Dijalekt::Motor m, const QString& osobe = s("k.Fl_Id = :FlId"),
+                  bool poOsobi = false) {
+    const QString osoba = poOsobi ? s("k.Fl_Id, ") : QString();
     return s("SELECT u.Urk_Id, k.Kr_Id, k.Kr_Red_Br, k.Kr_Datum, p.Pl_Naziv AS Kreditor, "
              "g.Gkr_Naziv, k.Kr_Partija, k.Kr_Ukupan_Dug, ") +
-           payroll::preostaloKredita(m, s("k"), s(":OpId")).dug +
+           osoba + payroll::preostaloKredita(m, s("k"), s(":OpId")).dug +
            s(" AS Kr_Preostali_Dug, COALESCE(u.Urk_Iznos, 0) AS Urk_Iznos FROM "
              "Krediti_Radnika k JOIN Obracuni_Plata o ON o.Op_Id = :OpId AND o.Kom_Id = "
              "k.Kom_Id LEFT JOIN Uplate_Rata_Kredita u ON u.Kr_Id = k.Kr_Id AND u.Op_Id = "
              "o.Op_Id LEFT JOIN Pravna_Lica p ON p.Pl_Id = k.Pl_Id LEFT JOIN Grupni_Krediti g "
-             "ON g.Gkr_Id = k.Gkr_Id WHERE k.Fl_Id = :FlId ORDER BY k.Kr_Datum, k.Kr_Red_Br, "
-             "k.Kr_Id");
+             "ON g.Gkr_Id = k.Gkr_Id WHERE ") +
+           osobe + s(" ORDER BY ") + osoba + s("k.Kr_Datum, k.Kr_Red_Br, k.Kr_Id");
 }
 
 }  // namespace
@@ -30,6 +33,14 @@ QString izborRata(Dijalekt::Motor m) {
 void registrujProcedureRataKredita() {
     KatalogProcedura::registruj(s("s_Uplate_Rata_Kredita_Izbor"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(izborRata(Dijalekt::motor(p.db())), {ceo(p, "OpId"), ceo(p, "FlId")}));
+    });
+    // The rows of the list for every person with a salary in the run, by person.
+    KatalogProcedura::registruj(s("s_Uplate_Rata_Kredita_Izbor_Obracuna"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(izborRata(Dijalekt::motor(p.db()),
+                                     s("k.Fl_Id IN (SELECT r.Fl_Id FROM Plate pl JOIN Radi r ON "
+                                       "r.Rad_Id = pl.Rad_Id WHERE pl.Op_Id = :OpId)"),
+                                     true),
+                           {ceo(p, "OpId")}));
     });
     KatalogProcedura::registruj(s("s_Uplate_Rata_Kredita_Lista"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT Urk_Id, Op_Id, Kr_Id, Urk_Iznos FROM Uplate_Rata_Kredita "

@@ -33,6 +33,8 @@ class clsKreditiRadnika {
 
     // The instalments of a run (clsKreditiRadnika_Rate.cpp).
     void IzlistajKrediteZaIzbor(int lngFlId, int lngOpId);
+    // The rows of IzlistajKrediteZaIzbor for every person with a salary in the run, by Fl_Id.
+    void IzlistajKrediteZaIzborObracuna(int lngOpId);
     void IzlistajRate(int lngOpId, int lngKrId);
     int DodajRatu(int lngOpId, int lngKrId, double dblIznos);
     bool IzmeniRatu(int lngUrkId, int lngOpId, int lngKrId, double dblIznos);

@@ -66,6 +66,14 @@ void clsKreditiRadnika::IzlistajKrediteZaIzbor(int lngFlId, int lngOpId) {
     });
 }
 
+void clsKreditiRadnika::IzlistajKrediteZaIzborObracuna(int lngOpId) {
+    modOpsti::CitajTiho(kIzvorRataKredita, "IzlistajKrediteZaIzborObracuna", rsRate, bezRataZaIzbor,
+                        [&] {
+                            return dba_.RunSPReturnRS(s("s_Uplate_Rata_Kredita_Izbor_Obracuna"),
+                                                      {ceo(s("@OpId"), lngOpId)});
+                        });
+}
+
 void clsKreditiRadnika::IzlistajRate(int lngOpId, int lngKrId) {
     modOpsti::CitajTiho(kIzvorRataKredita, "IzlistajRate", rsRate, bezRateKredita, [&] {
         return dba_.RunSPReturnRS(s("s_Uplate_Rata_Kredita_Lista"),

@@ -26,6 +26,13 @@ int clsPlata_BUS::Izlistaj(int lngOpId) {
     });
 }
 
+int clsPlata_BUS::IzlistajRacune(int lngOpId) {
+    return prijavi(kIzvorPlataBus, "IzlistajRacune", 0, [&] {
+        rsRacuni = clsPlata_DAL().IzlistajRacune(lngOpId);
+        return -1;
+    });
+}
+
 int clsPlata_BUS::Vidi(int lngPltId) {
     return prijavi(kIzvorPlataBus, "Vidi", 0, [&] {
         rsJedno = clsPlata_DAL().Vidi(lngPltId);

@@ -18,8 +18,11 @@ class clsPlata_BUS {
 
     RecordSet rsLista;
     RecordSet rsJedno;
+    RecordSet rsRacuni;
 
     int Izlistaj(int lngOpId);
+    // The accounts of the run's persons and of legal person 0 into rsRacuni, by Tr_Id.
+    int IzlistajRacune(int lngOpId);
     int Vidi(int lngPltId);
     // The new Plt_Id; -1 when the procedure gave none; 0 after an error.
     int Dodaj(int lngOpId, int lngRadId, int lngTrId, double dblStart, double dblZvanje,

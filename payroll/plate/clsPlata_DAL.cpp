@@ -25,6 +25,12 @@ RecordSet clsPlata_DAL::Izlistaj(int lngOpId) {
                 [&] { return dba_.RunSPReturnRS(s("s_Plate_Lista"), {ceo("@OpId", lngOpId)}); });
 }
 
+RecordSet clsPlata_DAL::IzlistajRacune(int lngOpId) {
+    return tiho(kIzvorPlataDal, "IzlistajRacune", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Plate_Racuni_Obracuna"), {ceo("@OpId", lngOpId)});
+    });
+}
+
 RecordSet clsPlata_DAL::Vidi(int lngPltId) {
     return tiho(kIzvorPlataDal, "Vidi", RecordSet(),
                 [&] { return dba_.RunSPReturnRS(s("s_Plate_Vidi"), {ceo("@PltId", lngPltId)}); });

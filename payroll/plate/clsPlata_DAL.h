@@ -13,6 +13,8 @@ namespace zorel {
 class clsPlata_DAL {
   public:
     RecordSet Izlistaj(int lngOpId);
+    // The accounts of the run's persons and of legal person 0, by Tr_Id.
+    RecordSet IzlistajRacune(int lngOpId);
     RecordSet Vidi(int lngPltId);
     // The new Plt_Id; -1 when the procedure gave none; 0 after an error.
     int Dodaj(int lngOpId, int lngRadId, int lngTrId, double dblStart, double dblZvanje,

@@ -162,6 +162,16 @@ void registrujProcedurePlata() {
         p.vratiSkup(p.upit(plateSaZbirovima(s("pp.Op_Id = :OpId")),
                            {{s("OpId"), p.pInt(QLatin1String("OpId"))}}));
     });
+    // The accounts the salary account of each person of the run is chosen from, as the
+    // person's account list gives them (legal person 0 or the person), by Tr_Id.
+    KatalogProcedura::registruj(s("s_Plate_Racuni_Obracuna"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT t.Tr_Id, t.Pl_Id, t.Fl_Id, t.Tr_Broj, t.Tr_Za_Platu, b.Pl_Naziv AS Banka "
+              "FROM Tekuci_Racuni t LEFT JOIN Pravna_Lica b ON b.Pl_Id = t.Bank_Id WHERE "
+              "t.Pl_Id = 0 OR t.Fl_Id IN (SELECT r.Fl_Id FROM Plate pp JOIN Radi r ON r.Rad_Id "
+              "= pp.Rad_Id WHERE pp.Op_Id = :OpId) ORDER BY t.Tr_Id"),
+            {{s("OpId"), p.pInt(QLatin1String("OpId"))}}));
+    });
     KatalogProcedura::registruj(s("s_Plate_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(plateSaZbirovima(s("pp.Plt_Id = :PltId")),
                            {{s("PltId"), p.pInt(QLatin1String("PltId"))}}));

@@ -66,14 +66,23 @@ bool obracun(clsObracunPlata_BUS& o, int opId) {
 
 // The element rows from the current one on, while the salary stays `pltId` (0: to the end).
 std::vector<stampaPlata::StavkaListica> elementiListica(RecordSet& e, int redova, int pltId = 0) {
+    using modStandardneFunkcije::DajBrojPolja;
+    using modStandardneFunkcije::DajTekstPolja;
     std::vector<stampaPlata::StavkaListica> ulaz;
     ulaz.reserve(size_t(redova));
     if (pltId == 0) e.MoveFirst();
-    for (; !e.Eof() && (pltId == 0 || int(Broj(e, "Plt_Id")) == pltId); e.MoveNext())
-        ulaz.push_back({int(Broj(e, "Sop_Red_Br")), vrednost(e, "Sop_Pod_Red_Br"),
-                        Tekst(e, "Sop_Element"), Tekst(e, "Sop_Naziv"),
-                        vrednost(e, "Splt_Procenat"), vrednost(e, "Splt_Casova"),
-                        vrednost(e, "Splt_Bodova"), vrednost(e, "Splt_Dinara")});
+    // The columns found once, read as Broj, Tekst and vrednost read them.
+    const auto kolona = [&e](const char* polje) { return e.indeksPolja(s(polje)); };
+    const int plt = kolona("Plt_Id"), red = kolona("Sop_Red_Br"), pod = kolona("Sop_Pod_Red_Br"),
+              el = kolona("Sop_Element"), naziv = kolona("Sop_Naziv"),
+              procenat = kolona("Splt_Procenat"), casova = kolona("Splt_Casova"),
+              bodova = kolona("Splt_Bodova"), dinara = kolona("Splt_Dinara");
+    const auto v = [&e](int i) { return i < 0 ? QVariant() : e.value(i); };
+    const auto broj = [&e](int i) { return i < 0 ? 0.0 : DajBrojPolja(e.value(i)); };
+    const auto tekst = [&e](int i) { return i < 0 ? QString() : DajTekstPolja(e.value(i)); };
+    for (; !e.Eof() && (pltId == 0 || int(broj(plt)) == pltId); e.MoveNext())
+        ulaz.push_back({int(broj(red)), v(pod), tekst(el), tekst(naziv), v(procenat), v(casova),
+                        v(bodova), v(dinara)});
     return ulaz;
 }
 
@@ -157,6 +166,20 @@ void clsStampa::OdstampajListuPlata(int lngOpId, const RecordSet* rs, const QStr
     });
 }
 
+namespace {
+
+// A loan line's values as the loans' list gives them.
+struct Kredit {
+    QString naziv;
+    double dug = 0, rata = 0;
+};
+
+Kredit kreditIz(const RecordSet& r) {
+    return {Tekst(r, "Gkr_Naziv").trimmed(), Broj(r, "Kr_Preostali_Dug"), Broj(r, "Urk_Iznos")};
+}
+
+}  // namespace
+
 struct clsStampa::SkupListica {
     // A salary of the batch: its row in plate.rsLista and its element rows.
     struct Plata {
@@ -195,6 +218,81 @@ struct clsStampa::SkupListica {
             if (it != elementi.end()) plata.insert(id, {l.bookmark(), std::move(*it)});
         }
     }
+
+    // The employment's row as Vidi gives it (radi.rsLista there); null when it is not among
+    // the run's employments or their read failed: it is then read alone.
+    const RecordSet::Bookmark* rad(int radId) {
+        if (!radiProcitano) {
+            radiProcitano = true;
+            radi.IzlistajObracuna(opIdPlata);
+            RecordSet& l = radi.rsLista;
+            if (l.IsOpen())
+                for (l.MoveFirst(); !l.Eof(); l.MoveNext())
+                    radiRed.insert(int(Broj(l, "Rad_Id")), l.bookmark());
+        }
+        const auto it = radiRed.constFind(radId);
+        return it == radiRed.cend() ? nullptr : &*it;
+    }
+    bool radiProcitano = false;
+    clsRadi radi;
+    QHash<int, RecordSet::Bookmark> radiRed;
+
+    // The person's loans of the run in the list's order; null when their read failed: they are
+    // then read alone.
+    const std::vector<Kredit>* kreditiOsobe(int flId) {
+        if (!kreditiProcitano) {
+            kreditiProcitano = true;
+            clsKreditiRadnika k;
+            k.IzlistajKrediteZaIzborObracuna(opIdPlata);
+            RecordSet& l = k.rsRate;
+            kreditiCitani = l.IsOpen() && l.indeksPolja(s("Fl_Id")) >= 0;
+            if (kreditiCitani)
+                for (l.MoveFirst(); !l.Eof(); l.MoveNext())
+                    krediti[int(Broj(l, "Fl_Id"))].push_back(kreditIz(l));
+        }
+        if (!kreditiCitani) return nullptr;
+        static const std::vector<Kredit> kNema;
+        const auto it = krediti.constFind(flId);
+        return it == krediti.cend() ? &kNema : &*it;
+    }
+    bool kreditiProcitano = false, kreditiCitani = false;
+    QHash<int, std::vector<Kredit>> krediti;
+
+    // The person's salary account as RacunZaPlate(0, flId) chooses it: the first account by
+    // Tr_Id marked for the salary that is the person's or legal person 0's; null when the read
+    // failed: it is then read alone.
+    const stampaPlata::RacunZaPlatu* racun(int flId) {
+        if (!racuniProcitani) {
+            racuniProcitani = true;
+            plate.IzlistajRacune(opIdPlata);
+            RecordSet& l = plate.rsRacuni;
+            racuniCitani = l.IsOpen() && l.indeksPolja(s("Tr_Za_Platu")) >= 0;
+            if (racuniCitani) {
+                l.setFilter(s("Tr_Za_Platu = 1"));
+                int i = 0;
+                for (l.MoveFirst(); !l.Eof(); l.MoveNext(), ++i) {
+                    const stampaPlata::RacunZaPlatu r{UYu(Tekst(l, "Tr_Broj")),
+                                                      UYu(Tekst(l, "Banka"))};
+                    const QVariant pl = vrednost(l, "Pl_Id");
+                    if (opsti < 0 && !pl.isNull() && Broj(l, "Pl_Id") == 0) {
+                        opsti = i;
+                        opstiRacun = r;
+                    }
+                    const int fl = int(Broj(l, "Fl_Id"));
+                    if (!vrednost(l, "Fl_Id").isNull() && !racuni.contains(fl))
+                        racuni.insert(fl, {i, r});
+                }
+            }
+        }
+        if (!racuniCitani) return nullptr;
+        const auto it = racuni.constFind(flId);
+        if (it != racuni.cend() && (opsti < 0 || it->first < opsti)) return &it->second;
+        return &opstiRacun;
+    }
+    bool racuniProcitani = false, racuniCitani = false;
+    int opsti = -1;                        // the place of legal person 0's first account
+    stampaPlata::RacunZaPlatu opstiRacun;  // empty without one
+    QHash<int, std::pair<int, stampaPlata::RacunZaPlatu>> racuni;  // by Fl_Id: place, account
 
     int opId = 0;
     std::unique_ptr<clsObracunPlata_BUS> obracun;  // the run of opId
@@ -313,8 +411,13 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
         }
         const RecordSet& op = (procitan ? procitan : skup_->obracun)->rsJedno;
         clsRadi radi;
-        radi.Vidi(radId);
-        RecordSet& rad = radi.rsJedno;
+        const RecordSet::Bookmark* izSkupa =
+            skup_ && skup_->opIdPlata == opId ? skup_->rad(radId) : nullptr;
+        if (izSkupa)
+            skup_->radi.rsLista.setBookmark(*izSkupa);
+        else
+            radi.Vidi(radId);
+        RecordSet& rad = izSkupa ? skup_->radi.rsLista : radi.rsJedno;
         const bool imaRad = modStandardneFunkcije::ImaTekuciSlog(rad);
         const bool bezPoreza =
             imaRad && modStandardneFunkcije::DajBrojPolja(rad.value(s("Rad_Bez_Poreza"))) != 0;
@@ -331,23 +434,31 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
                              st.bodova, st.dinara});
             if (st.kod != s("KREDITI")) continue;
             // Under the loans' element, each loan of the run with a debt or an instalment.
-            clsKreditiRadnika k;
-            k.IzlistajKrediteZaIzbor(flId, opId);
-            for (k.rsRate.MoveFirst(); !k.rsRate.Eof(); k.rsRate.MoveNext()) {
-                const double dug = Broj(k.rsRate, "Kr_Preostali_Dug");
-                const double rata = Broj(k.rsRate, "Urk_Iznos");
-                if (dug <= 0 && rata <= 0) continue;
-                const QString tekst = s("   -   ") +
-                                      zaListic(Tekst(k.rsRate, "Gkr_Naziv").trimmed()) +
-                                      s(", Saldo: ") + report::formatirajBroj(dug, QString());
-                linije.dodajRed({0, 0, tekst, QVariant(), QVariant(), QVariant(), rata});
+            std::vector<Kredit> procitani;
+            const std::vector<Kredit>* krediti =
+                skup_ && skup_->opIdPlata == opId ? skup_->kreditiOsobe(flId) : nullptr;
+            if (!krediti) {
+                clsKreditiRadnika k;
+                k.IzlistajKrediteZaIzbor(flId, opId);
+                for (k.rsRate.MoveFirst(); !k.rsRate.Eof(); k.rsRate.MoveNext())
+                    procitani.push_back(kreditIz(k.rsRate));
+                krediti = &procitani;
+            }
+            for (const Kredit& kr : *krediti) {
+                if (kr.dug <= 0 && kr.rata <= 0) continue;
+                const QString tekst = s("   -   ") + zaListic(kr.naziv) + s(", Saldo: ") +
+                                      report::formatirajBroj(kr.dug, QString());
+                linije.dodajRed({0, 0, tekst, QVariant(), QVariant(), QVariant(), kr.rata});
             }
         }
         linije.zavrsiUcitavanje();
 
         if (skup_ && !skup_->firma) skup_->firma = stampaPlata::UcitajPlatioca();
         const stampaPlata::Platilac firma = skup_ ? *skup_->firma : stampaPlata::UcitajPlatioca();
-        const stampaPlata::RacunZaPlatu racun = stampaPlata::RacunZaPlate(0, flId);
+        const stampaPlata::RacunZaPlatu* racunSkupa =
+            skup_ && skup_->opIdPlata == opId ? skup_->racun(flId) : nullptr;
+        const stampaPlata::RacunZaPlatu racun =
+            racunSkupa ? *racunSkupa : stampaPlata::RacunZaPlate(0, flId);
         const bool imaRacun = !racun.broj.isEmpty() || !racun.banka.isEmpty();
         const QString m = stampaPlata::MesecIGodina(mesecObracuna(op));
         const QString tipIR = sesija().strTipIR;
@@ -363,7 +474,12 @@ void clsStampa::StampaListica(int& lngPltId, bool& blnPreview, bool& blnDoprinos
         postavi("txtAdresa", UYu(Tekst(p, "Fl_Adresa")));
         postavi("txtRadnoMesto", imaRad ? UYu(Tekst(rad, "Rm_NAZIV")) : QString());
         postavi("txtSSS", imaRad ? UYu(Tekst(rad, "Sss_NAZIV")) : QString());
-        postavi("txtRadniStaz", stampaPlata::TekstStaza(radi.DajStaz(radId, mesecObracuna(op))));
+        const QDateTime mesec = mesecObracuna(op);
+        postavi(
+            "txtRadniStaz",
+            stampaPlata::TekstStaza(
+                izSkupa ? payroll::StazNaDan(rad, mesec.isValid() ? QVariant(mesec) : QVariant())
+                        : radi.DajStaz(radId, mesec)));
         postavi("txtMesec", m + s("; "));
         const double bod = Broj(op, "Op_Vrednost_Boda");
         postavi(

@@ -40,6 +40,13 @@ void clsRadi::Vidi(int lngRadId) {
     });
 }
 
+void clsRadi::IzlistajObracuna(int lngOpId) {
+    modOpsti::CitajTiho(kIzvorRadi, "IzlistajObracuna", rsLista, bezRadi, [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Radi_Vidi_Obracuna"),
+                                  {parametri::ceo("@OpId", lngOpId)});
+    });
+}
+
 int clsRadi::Dodaj(const Radi& z) {
     return modOpsti::Prijavljeno(kIzvorRadi, "Dodaj", 0, [&] {
         ListaParametara l{parametri::firma()};

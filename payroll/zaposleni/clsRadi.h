@@ -26,6 +26,8 @@ class clsRadi {
 
     void Izlistaj(bool blnIstorija);
     void Vidi(int lngRadId);
+    // The rows of Vidi of every employment with a salary in the run, into rsLista by Rad_Id.
+    void IzlistajObracuna(int lngOpId);
     int Dodaj(const Radi& z);
     bool Izmeni(int lngRadId, const Radi& z);
     bool Brisi(int lngRadId);
@@ -46,6 +48,8 @@ namespace payroll {
 // Rad_Procenat_Staza up to the date, in whole months, as DajStaz gives it: lists compute it from
 // their own rows.
 int StazReda(const RecordSet& red, const QDate& datum);
+// StazReda up to a date as DajStaz passes it (Null or a day before 1900: none).
+int StazNaDan(const RecordSet& red, const QVariant& datum);
 }  // namespace payroll
 
 }  // namespace zorel

@@ -28,8 +28,8 @@ namespace {
 
 QString kolonaRadi(const KolonaRadi& k) { return QStringLiteral("r.") + QLatin1String(k.kolona); }
 
-// Every column of the employment, then the names of what it refers to.
-QString vidiRadi() {
+// Every column of the employment, then the names of what it refers to; the rows `uslov` keeps.
+QString vidiRadi(const QString& uslov) {
     QStringList kolone{QStringLiteral("r.Rad_Id"), QStringLiteral("r.Kom_Id")};
     for (const KolonaRadi& k : kRadi) kolone << kolonaRadi(k);
     return QStringLiteral(
@@ -49,8 +49,8 @@ QString vidiRadi() {
                "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = r.Oj_Id "
                "LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = r.Pj_Id "
                "LEFT JOIN Pravna_Lica pf ON pf.Pl_Id = r.Pl_Id_Prethodna_Firma "
-               "WHERE r.Rad_Id = :RadId")
-        .arg(kolone.join(QStringLiteral(", ")));
+               "WHERE %2")
+        .arg(kolone.join(QStringLiteral(", ")), uslov);
 }
 
 const char* const kListaRadi =
@@ -93,6 +93,8 @@ int CeliMeseci(const QDate& od, const QDate& doDana) {
 
 }  // namespace
 
+int StazNaDan(const RecordSet& red, const QVariant& datum) { return StazReda(red, danRadi(datum)); }
+
 int StazReda(const RecordSet& r, const QDate& datum) {
     using modStandardneFunkcije::DajBrojPolja;
     QDate kraj = datum;
@@ -120,8 +122,16 @@ void registrujProcedureRadi() {
         p.vratiSkup(p.upit(sql + QStringLiteral(" ORDER BY r.Rad_Red_Br, r.Rad_Id"), v));
     });
     KatalogProcedura::registruj(
-        QStringLiteral("s_Radi_Vidi"), [sql = vidiRadi()](PozivProcedure& p) {
+        QStringLiteral("s_Radi_Vidi"),
+        [sql = vidiRadi(QStringLiteral("r.Rad_Id = :RadId"))](PozivProcedure& p) {
             p.vratiSkup(p.upit(sql, {{QStringLiteral("RadId"), p.pInt(QStringLiteral("@RadId"))}}));
+        });
+    // The rows of Vidi of every employment with a salary in the run.
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Radi_Vidi_Obracuna"),
+        [sql = vidiRadi(QStringLiteral("r.Rad_Id IN (SELECT Rad_Id FROM Plate WHERE Op_Id = "
+                                       ":OpId) ORDER BY r.Rad_Id"))](PozivProcedure& p) {
+            p.vratiSkup(p.upit(sql, {{QStringLiteral("OpId"), p.pInt(QStringLiteral("@OpId"))}}));
         });
     KatalogProcedura::registruj(
         QStringLiteral("s_Radi_Dodaj"),
@@ -156,7 +166,7 @@ void registrujProcedureRadi() {
                                   "Rad_Procenat_Staza FROM Radi WHERE Rad_Id = :RadId"),
                    {{QStringLiteral("RadId"), p.pInt(QStringLiteral("@RadId"))}});
         if (r.Eof()) return;
-        p.postaviIzlaz(StazReda(r, danRadi(p.p(QStringLiteral("@Datum")))));
+        p.postaviIzlaz(StazNaDan(r, p.p(QStringLiteral("@Datum"))));
     });
 }
 

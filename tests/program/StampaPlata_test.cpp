@@ -41,9 +41,11 @@ TEST_F(ProgramStampaPlataDb, ClanoviSuUlazi) {
     }
     for (const char* r : {"rptPlataZbirno", "rptListaPlata", "rptPlata"})
         EXPECT_TRUE(report::nadjiIzvestaj(QLatin1String(r))) << r;
-    for (const char* p : {"s_Obracuni_Plata_Zbirni_Obracun", "s_Plate_Lista", "s_Plate_Vidi",
-                          "s_Stavke_Plata_Lista", "s_Stavke_Plata_Lista_Obracuna",
-                          "s_Uplate_Rata_Kredita_Izbor", "s_Tekuci_Racuni_Lista", "s_Plate_Daj_Id"})
+    for (const char* p :
+         {"s_Obracuni_Plata_Zbirni_Obracun", "s_Plate_Lista", "s_Plate_Vidi",
+          "s_Stavke_Plata_Lista", "s_Stavke_Plata_Lista_Obracuna", "s_Uplate_Rata_Kredita_Izbor",
+          "s_Tekuci_Racuni_Lista", "s_Plate_Daj_Id", "s_Radi_Vidi_Obracuna",
+          "s_Uplate_Rata_Kredita_Izbor_Obracuna", "s_Plate_Racuni_Obracuna"})
         EXPECT_TRUE(KatalogProcedura::postoji(QLatin1String(p))) << p;
 }
 

@@ -8,30 +8,37 @@
 #include <QImage>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <deque>
 
 namespace zorel::report {
 namespace {
 
 // Twips as CSS pixels of a 96 dpi screen, to two decimals. twips * 20 / 3 hundredths is never
 // halfway between two, so whole numbers round it as the decimal conversion does.
-void dodajPiksele(QString& out, int twips) {
+void dodajPiksele(QByteArray& out, int twips) {
     if (twips < 0) {
-        out += QString::number(twips / 15.0, 'f', 2);
+        out += QByteArray::number(twips / 15.0, 'f', 2);
     } else {
         const long long stotih = (20LL * twips + 1) / 3;
-        out += QString::number(stotih / 100);
-        const int ostatak = int(stotih % 100);
-        out += u'.';
-        out += QChar(u'0' + ostatak / 10);
-        out += QChar(u'0' + ostatak % 10);
+        char cifre[24];
+        char* k = cifre + sizeof cifre;
+        *--k = char('0' + stotih % 10);
+        *--k = char('0' + stotih / 10 % 10);
+        *--k = '.';
+        long long celih = stotih / 100;
+        do {
+            *--k = char('0' + celih % 10);
+            celih /= 10;
+        } while (celih > 0);
+        out.append(k, cifre + sizeof cifre - k);
     }
-    out += QLatin1String("px");
+    out += "px";
 }
 
 QString uPikselima(int twips) {
-    QString p;
+    QByteArray p;
     dodajPiksele(p, twips);
-    return p;
+    return QString::fromLatin1(p);
 }
 
 QString boja(const QColor& c) { return c.name(QColor::HexRgb); }
@@ -47,63 +54,95 @@ QLatin1String poravnanje(Poravnanje p) {
     }
 }
 
-// The text escaped for HTML, every line break ("\r\n", "\r" or "\n") a "<br>".
-void dodajTekst(QString& out, const QString& t) {
+// The text escaped for HTML, every line break ("\r\n", "\r" or "\n") a "<br>", in UTF-8.
+void dodajTekst(QByteArray& out, const QString& t) {
     const qsizetype n = t.size();
+    qsizetype od = 0;  // the first character not yet written
+    const auto prepisi = [&](qsizetype do_) {
+        if (do_ > od) out += QStringView(t).mid(od, do_ - od).toUtf8();
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = t.at(i);
-        switch (c.unicode()) {
+        const char16_t c = t.at(i).unicode();
+        const char* zamena = nullptr;
+        switch (c) {
             case u'<':
-                out += QLatin1String("&lt;");
+                zamena = "&lt;";
                 break;
             case u'>':
-                out += QLatin1String("&gt;");
+                zamena = "&gt;";
                 break;
             case u'&':
-                out += QLatin1String("&amp;");
+                zamena = "&amp;";
                 break;
             case u'"':
-                out += QLatin1String("&quot;");
+                zamena = "&quot;";
                 break;
             case u'\r':
-                if (i + 1 < n && t.at(i + 1) == u'\n') ++i;
-                out += QLatin1String("<br>");
-                break;
             case u'\n':
-                out += QLatin1String("<br>");
+                zamena = "<br>";
                 break;
             default:
-                out += c;
+                if (c < 0x80 && od == i) {  // plain ASCII straight through
+                    out += char(c);
+                    od = i + 1;
+                }
+                continue;
         }
+        prepisi(i);
+        out += zamena;
+        if (c == u'\r' && i + 1 < n && t.at(i + 1) == u'\n') ++i;
+        od = i + 1;
     }
+    prepisi(n);
 }
 
-void dodajHtmlTeksta(QString& out, const Stavka& s, const QString& t) {
-    out += QLatin1String("<div class=\"t\" style=\"left:");
+// The style of a text item after its place, up to the opening tag's end, made once for each
+// font, colour, alignment and wrapping of a document (a page has a handful of them).
+class StilTeksta {
+  public:
+    const QByteArray& za(const Stavka& s) {
+        for (const Stil& z : stilovi_)
+            if (s.font.velicina == z.font.velicina && s.font.podebljan == z.font.podebljan &&
+                s.font.kurziv == z.font.kurziv && s.prelom == z.prelom &&
+                s.poravnanje == z.poravnanje && s.boja == z.boja && s.font.ime == z.font.ime)
+                return z.tekst;
+        const QString t =
+            QStringLiteral(";font-family:'") + Crtac::porodicaFonta(s.font.ime) +
+            QStringLiteral("';font-size:") + QString::number(s.font.velicina) +
+            QStringLiteral("pt;font-weight:") +
+            (s.font.podebljan ? QLatin1String("bold") : QLatin1String("normal")) +
+            QStringLiteral(";font-style:") +
+            (s.font.kurziv ? QLatin1String("italic") : QLatin1String("normal")) +
+            QStringLiteral(";color:") + boja(s.boja) + QStringLiteral(";text-align:") +
+            poravnanje(s.poravnanje) + QStringLiteral(";white-space:") +
+            (s.prelom ? QLatin1String("pre-wrap") : QLatin1String("pre")) + QStringLiteral("\">");
+        stilovi_.push_back({s.font, s.boja, s.poravnanje, s.prelom, t.toUtf8()});
+        return stilovi_.back().tekst;
+    }
+
+  private:
+    struct Stil {
+        Font font;
+        QColor boja;
+        Poravnanje poravnanje;
+        bool prelom;
+        QByteArray tekst;
+    };
+    std::deque<Stil> stilovi_;  // the references handed out stay valid
+};
+
+void dodajHtmlTeksta(QByteArray& out, const Stavka& s, const QString& t, StilTeksta& stil) {
+    out += "<div class=\"t\" style=\"left:";
     dodajPiksele(out, s.mesto.left());
-    out += QLatin1String(";top:");
+    out += ";top:";
     dodajPiksele(out, s.mesto.top());
-    out += QLatin1String(";width:");
+    out += ";width:";
     dodajPiksele(out, s.mesto.width());
-    out += QLatin1String(";height:");
+    out += ";height:";
     dodajPiksele(out, s.mesto.height());
-    out += QLatin1String(";font-family:'");
-    out += Crtac::porodicaFonta(s.font.ime);
-    out += QLatin1String("';font-size:");
-    out += QString::number(s.font.velicina);
-    out += QLatin1String("pt;font-weight:");
-    out += s.font.podebljan ? QLatin1String("bold") : QLatin1String("normal");
-    out += QLatin1String(";font-style:");
-    out += s.font.kurziv ? QLatin1String("italic") : QLatin1String("normal");
-    out += QLatin1String(";color:");
-    out += boja(s.boja);
-    out += QLatin1String(";text-align:");
-    out += poravnanje(s.poravnanje);
-    out += QLatin1String(";white-space:");
-    out += s.prelom ? QLatin1String("pre-wrap") : QLatin1String("pre");
-    out += QLatin1String("\">");
+    out += stil.za(s);
     dodajTekst(out, t);
-    out += QLatin1String("</div>\n");
+    out += "</div>\n";
 }
 
 QString htmlSlike(const Stavka& s) {
@@ -121,27 +160,30 @@ QString htmlSlike(const Stavka& s) {
              uPikselima(s.mesto.height()), QString::fromLatin1(png.toBase64()));
 }
 
-}  // namespace
-
-QString HtmlIzvestaja(StranicaModel& model, const QString& naslov) {
+// The document in UTF-8.
+QByteArray htmlIzvestaja(StranicaModel& model, const QString& naslov) {
     const QString w = uPikselima(model.sirinaPapira()), h = uPikselima(model.visinaPapira());
-    QString out =
-        QStringLiteral(
-            "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
-            "<style>\n.s{position:relative;overflow:hidden;background:#fff;margin:0 auto "
-            "12px auto;border:1px solid #ccc}\n.t{position:absolute;overflow:hidden;"
-            "line-height:1.15}\n</style>\n</head>\n<body>\n")
-            .arg(naslov.toHtmlEscaped());
+    QByteArray out;
+    out.reserve(64 * 1024);
+    out += QStringLiteral(
+               "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+               "<style>\n.s{position:relative;overflow:hidden;background:#fff;margin:0 auto "
+               "12px auto;border:1px solid #ccc}\n.t{position:absolute;overflow:hidden;"
+               "line-height:1.15}\n</style>\n</head>\n<body>\n")
+               .arg(naslov.toHtmlEscaped())
+               .toUtf8();
+    StilTeksta stil;
     for (int i = 0;; ++i) {
         const std::shared_ptr<const Stranica> st = model.stranica(i);
         if (!st) break;
-        out += QStringLiteral("<div class=\"s\" style=\"width:%1;height:%2\">\n").arg(w, h);
+        out +=
+            QStringLiteral("<div class=\"s\" style=\"width:%1;height:%2\">\n").arg(w, h).toUtf8();
         QString crte;
         for (const Stavka& s : st->stavke) {
             switch (s.vrsta) {
                 case Stavka::Tekst: {
                     const QString t = model.tekst(s);
-                    if (!t.isEmpty()) dodajHtmlTeksta(out, s, t);
+                    if (!t.isEmpty()) dodajHtmlTeksta(out, s, t, stil);
                     break;
                 }
                 case Stavka::Linija:
@@ -167,7 +209,7 @@ QString HtmlIzvestaja(StranicaModel& model, const QString& naslov) {
                                 .arg(s.debljina / 15.0);
                     break;
                 case Stavka::Slika:
-                    out += htmlSlike(s);
+                    out += htmlSlike(s).toUtf8();
                     break;
             }
         }
@@ -175,17 +217,24 @@ QString HtmlIzvestaja(StranicaModel& model, const QString& naslov) {
             out += QStringLiteral(
                        "<svg style=\"position:absolute;left:0;top:0\" width=\"%1\" "
                        "height=\"%2\">\n%3</svg>\n")
-                       .arg(w, h, crte);
-        out += QStringLiteral("</div>\n");
+                       .arg(w, h, crte)
+                       .toUtf8();
+        out += "</div>\n";
     }
-    out += QStringLiteral("</body>\n</html>\n");
+    out += "</body>\n</html>\n";
     return out;
+}
+
+}  // namespace
+
+QString HtmlIzvestaja(StranicaModel& model, const QString& naslov) {
+    return QString::fromUtf8(htmlIzvestaja(model, naslov));
 }
 
 bool IzveziHtml(StranicaModel& model, const QString& putanja, const QString& naslov) {
     // Written beside the file under a name of its own and renamed over it: whole or not at all,
     // without the wait for the disk of QSaveFile's commit (an export writes hundreds of files).
-    const QByteArray html = HtmlIzvestaja(model, naslov).toUtf8();
+    const QByteArray html = htmlIzvestaja(model, naslov);
     QTemporaryFile f(putanja + QStringLiteral(".XXXXXX.tmp"));
     if (!f.open() || f.write(html) != html.size() || !f.flush()) return false;
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |

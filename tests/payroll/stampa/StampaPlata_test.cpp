@@ -458,13 +458,38 @@ TEST_F(StampaPlataDb, ListicUHtml) {
 }
 
 // The slips of a batch (the run's rows read once) are the files the one-slip path writes, byte
-// for byte: hours 3.333 at 99.99, a loan line, a tax-exempt employee's tax on the base, with and
-// without the employer's contributions; a batch of another run reads each salary alone.
+// for byte: hours 3.333 at 99.99, a loan line, a tax-exempt employee's tax on the base, the
+// employments' workplace and seniority (initial months and days at a percentage, an ended
+// employment), with and without the employer's contributions; a batch of another run reads each
+// salary alone.
 TEST_F(StampaPlataDb, SkupListicaKaoJedanListic) {
+    const int rm =
+        id("INSERT INTO Radna_Mesta (Kom_Id, Rm_Sifra, Rm_Naziv, Rm_Koeficijent_Slozenosti) "
+           "VALUES (1, '1', 'Vozač', 1.5) RETURNING Rm_Id");
+    // 14 months worked to March 2011 and (7 + 45 / 30) x 50 % = 4 recognised; 11 months to the
+    // end of the other.
+    Sql::izvrsi(db(),
+                s("UPDATE Radi SET Rm_Id = :rm, Rad_Radni_Staz = 7, Rad_Radni_Staz_Dani = 45, "
+                  "Rad_Procenat_Staza = 50 WHERE Rad_Id = :r"),
+                {{s("rm"), rm}, {s("r"), radA}});
+    Sql::izvrsi(db(), s("UPDATE Radi SET Rad_Do = :d WHERE Rad_Id = :r"),
+                {{s("d"), QDate(2010, 12, 15).startOfDay()}, {s("r"), radB}});
     const int banka = kreditor("Banka A");
     const int kr = kredit(flRadnika(radA), banka, 10000.0, 8765.43,
                           grupni(banka, 1, QDate(2011, 1, 1), "Kredit za stan"));
     rata(op, kr, 1500.5);
+    kredit(flRadnika(radA), banka, 3000.0, 1234.56, grupni(banka, 2, QDate(2011, 1, 1), "Auto"));
+    kredit(flRadnika(radA), banka, 900.0, 900.0, grupni(banka, 3, QDate(2011, 1, 1), "Strani", 2),
+           2);  // another firm's loan: no line
+    kredit(flRadnika(radB), banka, 800.0, 500.25, grupni(banka, 4, QDate(2011, 1, 1), "Gotovina"));
+    element(pltB, "KREDITI", 500.25);
+    for (const auto& [broj, zaPlatu] :
+         {std::pair{"111-1", 0}, std::pair{"160-123-45", -1}, std::pair{"170-9", -1}})
+        Sql::izvrsi(
+            db(),
+            s("INSERT INTO Tekuci_Racuni (Bank_Id, Fl_Id, Tr_Broj, Tr_Za_Platu) VALUES "
+              "(:b, :f, :n, :z)"),
+            {{s("b"), banka}, {s("f"), flRadnika(radA)}, {s("n"), s(broj)}, {s("z"), zaPlatu}});
     element(pltB, "PO_VREMENU", 99.99, 3.333);
     element(pltB, "RADNIK_POREZ", 1.0);
     element(pltB, "OSNOVICA_POREZ", 32109.87);
@@ -490,9 +515,18 @@ TEST_F(StampaPlataDb, SkupListicaKaoJedanListic) {
         ASSERT_FALSE(jedan[0].isEmpty());
         ASSERT_FALSE(jedan[1].isEmpty());
         EXPECT_TRUE(jedan[0].contains("   -   Kredit za stan, Saldo: 8765,43"));
+        EXPECT_LT(jedan[0].indexOf("Kredit za stan"),
+                  jedan[0].indexOf("   -   Auto, Saldo: 1234,56"));
+        EXPECT_FALSE(jedan[0].contains("Strani"));
+        EXPECT_TRUE(jedan[1].contains("   -   Gotovina, Saldo: 500,25"));
         EXPECT_TRUE(jedan[1].contains("3.371,54"));  // 32,109.87 x 10.5 %
         EXPECT_TRUE(jedan[1].contains("99,99"));
         EXPECT_TRUE(jedan[1].contains("3,33"));
+        EXPECT_TRUE(jedan[0].contains("1 god. i 6 mes."));
+        EXPECT_TRUE(jedan[0].contains(">Vozac<"));
+        EXPECT_TRUE(jedan[0].contains(">1,50<"));
+        EXPECT_TRUE(jedan[0].contains(">160-123-45:Banka A<"));  // the first for the salary
+        EXPECT_TRUE(jedan[1].contains("0 god. i 11 mes."));
         for (const int opSkupa : {op, op + 1000}) {
             SCOPED_TRACE(opSkupa);
             for (const QString& f : folder.entryList(QDir::Files))
