@@ -12,6 +12,7 @@
 #include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -31,9 +32,11 @@ std::vector<int> porudzbeSvih(const QSqlDatabase& db, const OsnovaPorudzbi& o) {
         VisestrukiUpis u(db, s("Zi_Por"),
                          {s("Kom_Id"), s("Pl_Id"), s("Zipor_Red_Br"), s("Zipor_Br_Dok"),
                           s("Zipor_Datum"), s("Zipor_Aktivna"), s("Zipor_Realizovana")});
+        // The last 20 days, none before this year's first: the period the register proposes.
+        const QDate danas = Sat::danas(), prvi(danas.year(), 1, 1);
         for (int i = 0; i < kPorudzbiSvih; ++i)
             u.dodaj({1, o.pl, i + 1, QString::number(i + 1),
-                     QDateTime(Sat::danas().addDays(-(i % 20)), QTime()), -1, 0});
+                     QDateTime(std::max(prvi, danas.addDays(-(i % 20))), QTime()), -1, 0});
         u.zavrsi();
     }
     std::vector<int> ids;

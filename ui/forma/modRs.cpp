@@ -5,6 +5,7 @@
 #include "data/Greska.h"
 #include "data/modFont.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/report/Izvestaj.h"
 
 #include <QAbstractProxyModel>
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
@@ -147,8 +149,7 @@ class MereKolona : public QObject {
         const Kljuc k = kljuc(kolona);
         const auto m = mere_.constFind(kolona);
         if (k.vazi && m != mere_.constEnd() && m->kljuc == k) return m->sirina;
-        const QAbstractItemView* pogled = grid_;  // the table's own hint, public through the base
-        const int sirina = pogled->sizeHintForColumn(kolona);
+        const int sirina = k.vazi ? izmeri(kolona, k) : hintTabele(kolona);
         if (!k.vazi) return sirina;
         mere_.insert(kolona, {kljuc(kolona), sirina});
         // Kept no longer than the work at hand: the next turn of the event loop forgets it.
@@ -167,6 +168,14 @@ class MereKolona : public QObject {
     void zaboravi() { mere_.clear(); }
 
   private:
+    struct Pogled : QTableView {
+        using QTableView::initViewItemOption;
+    };
+    int hintTabele(int kolona) const {
+        const QAbstractItemView* pogled = grid_;  // the table's own hint, public through the base
+        return pogled->sizeHintForColumn(kolona);
+    }
+
     // What the hint reads besides the cells: the rows it measures and how they are drawn.
     struct Kljuc {
         int gore = 0, dole = 0, redova = 0, preciznost = 0;
@@ -175,6 +184,10 @@ class MereKolona : public QObject {
         QString font;
         bool operator==(const Kljuc&) const = default;
     };
+    // The table's hint where it reads every row (no more rows than its precision) through the
+    // plain delegate: cells of the same text, check and alignment ask for the same width, so
+    // each such cell is measured once. Anything else is left to the table.
+    int izmeri(int kolona, const Kljuc& k) const;
     struct Mera {
         Kljuc kljuc;
         int sirina = 0;
@@ -228,6 +241,46 @@ class MereKolona : public QObject {
     QHash<int, Mera> mere_;
     bool zakazano_ = false;
 };
+
+int MereKolona::izmeri(int kolona, const Kljuc& k) const {
+    if (!model_ || k.redova == 0 || (k.preciznost >= 0 && k.redova > k.preciznost) ||
+        k.preciznost == 0)
+        return hintTabele(kolona);
+    const auto obican = [](const QAbstractItemDelegate* d) {
+        const QMetaObject* m = d ? d->metaObject() : nullptr;
+        return m == &QStyledItemDelegate::staticMetaObject || m == &UrednikCelija::staticMetaObject;
+    };
+    grid_->ensurePolished();
+    QStyleOptionViewItem opcija;
+    (grid_->*(&Pogled::initViewItemOption))(&opcija);
+    const QHeaderView* v = grid_->verticalHeader();
+    const QModelIndex koren = grid_->rootIndex();
+    QHash<QString, QList<std::pair<std::pair<QVariant, int>, int>>> izmereno;
+    int hint = 0;
+    for (int red = 0; red < k.redova; ++red) {
+        if (v->isSectionHidden(red)) continue;
+        const QModelIndex i = model_->index(red, kolona, koren);
+        const QAbstractItemDelegate* d = grid_->itemDelegateForIndex(i);
+        if (!obican(d)) return hintTabele(kolona);
+        if (i.data(Qt::SizeHintRole).isValid() || i.data(Qt::FontRole).isValid() ||
+            i.data(Qt::DecorationRole).isValid()) {
+            hint = std::max(hint, d->sizeHint(opcija, i).width());
+            continue;
+        }
+        const QVariant tekst = i.data(Qt::DisplayRole);
+        if (tekst.isValid() && tekst.typeId() != QMetaType::QString) return hintTabele(kolona);
+        const std::pair<QVariant, int> ostalo{i.data(Qt::CheckStateRole),
+                                              i.data(Qt::TextAlignmentRole).toInt()};
+        auto& mere = izmereno[tekst.toString()];
+        const auto m = std::find_if(mere.cbegin(), mere.cend(),
+                                    [&](const auto& x) { return x.first == ostalo; });
+        if (m != mere.cend()) continue;
+        const int sirina = d->sizeHint(opcija, i).width();
+        mere.push_back({ostalo, sirina});
+        hint = std::max(hint, sirina);
+    }
+    return k.mreza ? hint + 1 : hint;
+}
 
 MereKolona* mereKolona(QTableView* grid, bool napravi) {
     auto* m =

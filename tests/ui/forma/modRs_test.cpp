@@ -462,4 +462,51 @@ TEST(modRs, PrilagodjavanjePrekoPreciznosti) {
                                                 pogled.sizeHintForColumn(naziv)));
 }
 
+// A fit over every row measures each distinct cell once and gives the table's own width: repeated
+// and distinct texts, amounts with cents, a check column, a hidden row with the widest text, with
+// the grid's lines and without.
+TEST(modRs, PrilagodjavanjeIstihCelija) {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Naziv"), AdoTip::adVarWChar, 50},
+                                       {QStringLiteral("Kolicina"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Iznos"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Placeno"), AdoTip::adBoolean, 1}});
+    for (int i = 0; i < 400; ++i)
+        rs.dodajRed({i == 7  ? QString(40, QChar('W'))
+                     : i % 5 ? QStringLiteral("Roba")
+                             : QString::number(i),
+                     i % 2 ? 3.333 : 1.0, i % 2 ? 3.333 * 99.99 : 1234567.89 + i,
+                     i % 3 == 0 ? -1 : 0});
+    rs.zavrsiUcitavanje();
+    const KoloneGrida kolone = {{QStringLiteral("Naziv"), QStringLiteral("N"), 300},
+                                {QStringLiteral("Kolicina"), QStringLiteral("K"), 300, true,
+                                 Poravnanje::Desno, QStringLiteral("#,##0.000")},
+                                {QStringLiteral("Iznos"), QStringLiteral("I"), 300, true,
+                                 Poravnanje::Desno, QStringLiteral("#,##0.00")},
+                                {QStringLiteral("Placeno"), QStringLiteral("P"), 300}};
+    for (const bool mreza : {true, false}) {
+        SCOPED_TRACE(mreza);
+        RecordSetModel model(rs);
+        QTableView grid;
+        grid.setModel(&model);
+        grid.setShowGrid(mreza);
+        grid.resize(500, 200);
+        grid.show();
+        const QAbstractItemView& pogled = grid;
+        for (const bool skriven : {true, false}) {
+            SCOPED_TRACE(skriven);
+            grid.verticalHeader()->setSectionHidden(7, skriven);
+            PostaviKolone(&grid, kolone);
+            for (int k = 0; k < model.columnCount(); ++k) {
+                SCOPED_TRACE(k);
+                EXPECT_EQ(
+                    grid.columnWidth(k),
+                    std::min(uPiksele(kNajvecaSirinaKolone),
+                             std::max({uPiksele(300), grid.horizontalHeader()->sectionSizeHint(k),
+                                       pogled.sizeHintForColumn(k)})));
+            }
+        }
+        EXPECT_GT(grid.columnWidth(0), pogled.sizeHintForColumn(1));  // the long name counts
+    }
+}
+
 }  // namespace
