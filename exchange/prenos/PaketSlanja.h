@@ -15,7 +15,7 @@ namespace zorel {
 struct clsPrenos::PaketSlanja {
     QString kod;                         // the code whose ledger flag marks the document
     int id = 0;                          // the local document
-    prenos::ZaglavljePrenosa zaglavlje;  // the day and time of sending are set on writing
+    prenos::ZaglavljePrenosa zaglavlje;  // the sender's pair, the day and time: set on writing
     std::vector<prenos::VrednostPrenosa> stavke;
     std::vector<prenos::PrihodRashodPrenosa> linije;
     std::vector<prenos::RobaPrenosa> roba;
@@ -26,6 +26,7 @@ struct clsPrenos::PaketSlanja {
     QString neuspeh;
     QString izvor;               // the label of the failure's report
     bool brojKakoJeste = false;  // the number sent untrimmed
+    bool bezJedinice = false;    // sent without the sending unit
     // The code's booking values as read with the document (unset: the read failed); when not
     // read with it, vrednostiSlanja reads them.
     bool vrednostiProcitane = false;

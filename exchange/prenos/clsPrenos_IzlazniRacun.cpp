@@ -104,6 +104,9 @@ int clsPrenos::tipSlanja(int lngTurId) {
 
 int clsPrenos::posaljiPaket(PaketSlanja& p) {
     const QDateTime sada = Sat::sada();
+    p.zaglavlje.agnId = srv_lngAgnId;
+    p.zaglavlje.plIdKomitenta = srv_lngPlIdKomitenta;
+    p.zaglavlje.pjIdKomitenta = p.bezJedinice ? 0 : srv_lngPjIdKomitenta;
     p.zaglavlje.datum = QDateTime(sada.date(), QTime(0, 0));
     p.zaglavlje.vreme = sada;
     auto j = std::make_shared<JedinicaSlanja>();
@@ -241,10 +244,7 @@ int clsPrenos::PosaljiIzlazniRacun(int lngZirId, bool blnStavke) {
         jmbg = DajTekstPolja(fl.rsJedno.value(s("Fl_JMBG"))).trimmed();
     }
 
-    paket.zaglavlje = {.agnId = srv_lngAgnId,
-                       .plIdKomitenta = srv_lngPlIdKomitenta,
-                       .pjIdKomitenta = srv_lngPjIdKomitenta,
-                       .dokId = dokId,
+    paket.zaglavlje = {.dokId = dokId,
                        .plId = kupac,
                        .nplId = zir.lngNplId,
                        .dokRedBr = zir.lngRedBr,

@@ -98,10 +98,7 @@ int clsPrenos::PosaljiMaloprodajniRacun(int lngZimId, bool) {
                 p.dodatni.push_back({.polje = s("VPK"), .vrednost = QString::number(racun->vpkId)});
         }
         p.dodatni.push_back({.polje = s("Status"), .vrednost = QString::number(racun->smrId)});
-        p.zaglavlje = {.agnId = srv_lngAgnId,
-                       .plIdKomitenta = srv_lngPlIdKomitenta,
-                       .pjIdKomitenta = srv_lngPjIdKomitenta,
-                       .dokId = dokumentSlanja(kod),
+        p.zaglavlje = {.dokId = dokumentSlanja(kod),
                        .plId = partner,
                        .dokRedBr = racun->redBr,
                        .dokBrDok = racun->brDok,

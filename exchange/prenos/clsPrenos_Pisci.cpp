@@ -151,10 +151,7 @@ int clsPrenos::PosaljiUlazniRacun(int lngZurId, bool) {
         RecordSet& t = troskovi.rsLista;
         if (!troskoviSlanja(p, t, "Ut", zur.lngTurId, zur.lngPorId, zur.dblVrednost, zur.dblPorez))
             return odbijSlanje(neuspeh);
-        p.zaglavlje = {.agnId = srv_lngAgnId,
-                       .plIdKomitenta = srv_lngPlIdKomitenta,
-                       .pjIdKomitenta = srv_lngPjIdKomitenta,
-                       .dokId = dokumentSlanja(kod),
+        p.zaglavlje = {.dokId = dokumentSlanja(kod),
                        .plId = dobavljac,
                        .dokRedBr = zur.lngRedBr,
                        .dokBrDok = zur.strBrdok,
@@ -194,10 +191,7 @@ int clsPrenos::PosaljiAvansniIzlazniRacun(int lngZiaId, bool) {
                                     .porId = ceoIzReda(r, "Por_Id"),
                                     .iznos = brojIzReda(r, "Iap_Iznos"),
                                     .porez = brojIzReda(r, "Iap_Porez")});
-        p.zaglavlje = {.agnId = srv_lngAgnId,
-                       .plIdKomitenta = srv_lngPlIdKomitenta,
-                       .pjIdKomitenta = srv_lngPjIdKomitenta,
-                       .dokId = dokumentSlanja(kod),
+        p.zaglavlje = {.dokId = dokumentSlanja(kod),
                        .plId = kupac,
                        .dokRedBr = avans.lngRedBr,
                        .dokBrDok = avans.strBrdok,
@@ -233,10 +227,7 @@ int clsPrenos::PosaljiAvansniUlazniRacun(int lngZuaId, bool) {
         if (!troskoviSlanja(p, t, "Uat", avans.lngTurId, avans.lngPorId, avans.dblVrednost,
                             avans.dblPorez))
             return odbijSlanje(neuspeh);
-        p.zaglavlje = {.agnId = srv_lngAgnId,
-                       .plIdKomitenta = srv_lngPlIdKomitenta,
-                       .pjIdKomitenta = srv_lngPjIdKomitenta,
-                       .dokId = dokumentSlanja(kod),
+        p.zaglavlje = {.dokId = dokumentSlanja(kod),
                        .plId = dobavljac,
                        .dokRedBr = avans.lngRedBr,
                        .dokBrDok = avans.strBrdok,
@@ -277,10 +268,7 @@ int clsPrenos::PosaljiPazar(int lngPazId, bool) {
         if (pazar->zlgId > 0 && lager < 1) return odbijSlanje(neuspeh);
         if (!vrednostiSlanja(p, {.lager = lager})) return odbijSlanje(neuspeh);
         p.linije.push_back({.trId = pazar->trId, .porId = pazar->porId, .iznos = pazar->vrednost});
-        p.zaglavlje = {.agnId = srv_lngAgnId,
-                       .plIdKomitenta = srv_lngPlIdKomitenta,
-                       .pjIdKomitenta = srv_lngPjIdKomitenta,
-                       .dokId = dokumentSlanja(kod),
+        p.zaglavlje = {.dokId = dokumentSlanja(kod),
                        .nplId = pazar->nplId,
                        .dokRedBr = pazar->redBr,
                        .dokBrDok = brojSaRazmakom(pazar->redBr),
@@ -321,11 +309,8 @@ int clsPrenos::PosaljiIzvod(int lngZizId, bool) {
                     {.plId = pl, .dugujeIznos = r.duguje, .potrazujeIznos = r.potrazuje});
         }
         p.dodatni.push_back({.polje = s("TR"), .vrednost = izvod->brojRacuna});
-        // Always without the sending unit.
-        p.zaglavlje = {.agnId = srv_lngAgnId,
-                       .plIdKomitenta = srv_lngPlIdKomitenta,
-                       .pjIdKomitenta = 0,
-                       .dokId = dokumentSlanja(kod),
+        p.bezJedinice = true;  // a statement always
+        p.zaglavlje = {.dokId = dokumentSlanja(kod),
                        .dokRedBr = izvod->redBr,
                        .dokBrDok = izvod->brDok,
                        .dokDatum = izvod->datum,
@@ -391,10 +376,7 @@ int clsPrenos::PosaljiPismo(int lngPisId, bool) {
                                 .potrazujeIznos = z.potrazuje,
                                 .potrazujePorez = z.potrazujePorez});
         }
-        p.zaglavlje = {.agnId = srv_lngAgnId,
-                       .plIdKomitenta = srv_lngPlIdKomitenta,
-                       .pjIdKomitenta = srv_lngPjIdKomitenta,
-                       .dokId = dokumentSlanja(kod),
+        p.zaglavlje = {.dokId = dokumentSlanja(kod),
                        .plId = partner,
                        .dokRedBr = z.redBr,
                        .dokBrDok = z.brDok,
@@ -412,10 +394,7 @@ int clsPrenos::posaljiRobni(const QString& kod, int id, const QString& neuspeh, 
                             const QString& brDok, const QDateTime& datum, const QString& napomena) {
     PaketSlanja p{.kod = kod, .id = id, .neuspeh = neuspeh, .izvor = s("Posalji") + kod};
     if (!vrednostiSlanja(p, {.racun = true})) return odbijSlanje(neuspeh);
-    p.zaglavlje = {.agnId = srv_lngAgnId,
-                   .plIdKomitenta = srv_lngPlIdKomitenta,
-                   .pjIdKomitenta = srv_lngPjIdKomitenta,
-                   .dokId = dokumentSlanja(kod),
+    p.zaglavlje = {.dokId = dokumentSlanja(kod),
                    .dokRedBr = redBr,
                    .dokBrDok = brDok,
                    .dokDatum = datum,
