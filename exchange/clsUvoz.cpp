@@ -312,6 +312,15 @@ int clsUvoz::lager(int rbr) {
     return id;
 }
 
+int clsUvoz::lagerUvoza(int rbr) {
+    try {
+        return lager(rbr);
+    } catch (const Greska&) {
+        if (rbr == 0) return 0;
+        throw;
+    }
+}
+
 int clsUvoz::podrazumevaniLager() {
     const QString jedini = modLager::DajPodrazumevaniZlgId();
     if (!jedini.isEmpty()) return jedini.toInt();
@@ -321,12 +330,7 @@ int clsUvoz::podrazumevaniLager() {
 
 int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
     if (fajl.isEmpty()) return 0;
-    if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
-    conAccess.Otvori(fajl);
-    preslikano_.clear();
-    procitaneTabele_ = false;
-    tabeleFajla_.clear();
-    ucitaneRobeOvde_ = false;
+    otvoriFajlUvoza(fajl);
     strNaslovPitanja.clear();
     strPitanje.clear();
     proveriFajlUvoza(
@@ -358,14 +362,8 @@ int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
             return 0;
         }
     }
-    int zlg = 0;
-    try {
-        zlg = lager(lngRbrLagera);
-    } catch (const Greska&) {
-        // No location chosen: nothing is made, nothing said.
-        if (lngRbrLagera == 0) return 0;
-        throw;
-    }
+    const int zlg = lagerUvoza(lngRbrLagera);
+    if (zlg == 0) return 0;  // no location chosen: nothing is made, nothing said
     using ProveraUvoza::Opseg;
     const int dokUR = clsDokument().NadjiPoOznaci(s("UR"));
     // One transaction: a refused number or a class's refusal leaves nothing behind; the
@@ -1081,12 +1079,7 @@ clsUvoz::RobaOvde* clsUvoz::robaOvde(const QString& sifra) {
 
 int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
     if (fajl.isEmpty()) return 0;
-    if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
-    conAccess.Otvori(fajl);
-    preslikano_.clear();
-    procitaneTabele_ = false;
-    tabeleFajla_.clear();
-    ucitaneRobeOvde_ = false;
+    otvoriFajlUvoza(fajl);
     proveriFajlUvoza(conAccess.db(),
                      {{"Zu_Pri",
                        {s("Zup_Id"), s("Pl_Id"), s("Zup_Red_Br"), s("Zup_Br_Dok"), s("Zup_Datum"),
@@ -1098,14 +1091,8 @@ int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
                      s("prijemnica"));
     const RecordSet z = izFajla(s("SELECT * FROM Zu_Pri ORDER BY Zup_Id"), QVariant());
     if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema prijemnice."));
-    int zlg = 0;
-    try {
-        zlg = lager(lngZlgRedBr);
-    } catch (const Greska&) {
-        // No location chosen: nothing is made, nothing said.
-        if (lngZlgRedBr == 0) return 0;
-        throw;
-    }
+    const int zlg = lagerUvoza(lngZlgRedBr);
+    if (zlg == 0) return 0;  // no location chosen: nothing is made, nothing said
     // One transaction: a refused number or a class's refusal leaves nothing behind; the
     // classes' messages are shown once it has ended.
     Poruke::OdlozenePoruke poruke;

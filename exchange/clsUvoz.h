@@ -132,6 +132,8 @@ class clsUvoz {
                   QSet<QString>& upisane);
     access::KatalogBaze katalog_;
     int lager(int rbr);
+    // The same, 0 when rbr is 0 and no location is chosen or found.
+    int lagerUvoza(int rbr);
     // The default location, else the one the screen chose; 0 when none was chosen.
     int podrazumevaniLager();
     int uInternu(const QString& fajl, const FajlUInternu& v);

@@ -65,14 +65,8 @@ int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
                      s("ulazni ra~un"));
     const RecordSet z = izFajla(s("SELECT * FROM Zu_Rac ORDER BY Zur_Id"), QVariant());
     if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema ulaznog ra~una."));
-    int zlg = 0;
-    try {
-        zlg = lager(lngRbrLagera);
-    } catch (const Greska&) {
-        // No location chosen: nothing is made, nothing said.
-        if (lngRbrLagera == 0) return 0;
-        throw;
-    }
+    const int zlg = lagerUvoza(lngRbrLagera);
+    if (zlg == 0) return 0;  // no location chosen: nothing is made, nothing said
     using ProveraUvoza::Opseg;
     // One transaction: a refused number or a class's refusal leaves nothing behind; the
     // classes' messages are shown once it has ended.
