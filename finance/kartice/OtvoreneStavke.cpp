@@ -21,6 +21,10 @@ std::map<QString, Namirenja>& registarNamirenja() {
     static std::map<QString, Namirenja> r;
     return r;
 }
+std::map<QString, QString>& opisiKartice() {
+    static std::map<QString, QString> r;
+    return r;
+}
 std::map<QString, VanKartice>& registarVanKartice() {
     static std::map<QString, VanKartice> r;
     return r;
@@ -32,8 +36,18 @@ const char* const kKoloneStavkeOtvoreneStavke =
 
 }  // namespace
 
-void registrujNamirenja(const QString& ime, Namirenja n) {
+void registrujNamirenja(const QString& ime, Namirenja n, const QString& opisKartice) {
     registarNamirenja()[ime] = std::move(n);
+    if (opisKartice.isEmpty())
+        opisiKartice().erase(ime);
+    else
+        opisiKartice()[ime] = opisKartice;
+}
+
+QStringList opisiNamirenja() {
+    QStringList r;
+    for (const auto& [ime, opis] : opisiKartice()) r << opis;
+    return r;
 }
 
 QString namirenja(const QSqlDatabase& db, const QString& kljuc, bool kupac) {

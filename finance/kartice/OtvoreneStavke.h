@@ -6,6 +6,7 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -35,8 +36,12 @@ QString sql(const QSqlDatabase& db, const Upit& u);
 // What settles items besides payment links (a posted set-off), registered by its owner: for
 // the key column of an item kind ("Zur_Id") and the side, a SELECT of DId (the item's id), D and
 // P (what it adds to the item's debit and credit), binding nothing; empty: nothing for it.
+// `opisKartice`: the Opis of the settling document's own card lines (a posted set-off's), which
+// the statement of open items leaves out, showing them as what they settle; empty: none.
 using Namirenja = std::function<QString(const QSqlDatabase& db, const QString& kljuc, bool kupac)>;
-void registrujNamirenja(const QString& ime, Namirenja n);
+void registrujNamirenja(const QString& ime, Namirenja n, const QString& opisKartice = {});
+// The Opis of every registered settlement's card lines.
+QStringList opisiNamirenja();
 // The registered settlements of a kind and side as one SELECT of DId, D, P; empty when none.
 QString namirenja(const QSqlDatabase& db, const QString& kljuc, bool kupac);
 

@@ -11,6 +11,7 @@
 #include "finance/kartice/F_PL_PS.h"
 #include "finance/kartice/F_PL_Stanje.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/OtvoreneStavke.h"
 #include "finance/kartice/clsPLStanje.h"
 #include "finance/kartice/rptDospecaGrupno.h"
 #include "finance/kartice/rptIOS.h"
@@ -92,6 +93,13 @@ void Registruj() {
     IzvoriPlKartice::registruj(s("Blagajna_Isplate"), {blagajna(false), Strana::Dobavljac});
     IzvoriPlKartice::registruj(s("Pisma_Kupci"), {pisma(false), Strana::Kupac});
     IzvoriPlKartice::registruj(s("Pisma_Dobavljaci"), {pisma(true), Strana::Dobavljac});
+    // Payment links close letters: each is an open item of the side its card line is on.
+    OtvoreneStavke::registrujVanKartice({s("Pis"), s("PIS"),
+                                         [](const QSqlDatabase&, bool kupac) -> QString {
+                                             return s("SELECT p.*, 0 AS Pred FROM (") +
+                                                    pisma(!kupac) + s(") p");
+                                         },
+                                         true});
     registrujProcedure();
     Shema::registruj({s("finance.stanja"), 79, s(":/finance/kartice/schema_stanja.sql"), {}});
     registrujRaspodelu();

@@ -148,6 +148,8 @@ struct IzvorIos {
     QString vrstaDokumenta;                              // CASE ... END over the link u
     QString dokument;                                    // COALESCE(...) over the link u
     std::vector<std::pair<QString, QString>> namirenja;  // kind, SELECT DId, D, P
+    // " AND ..." leaving out the settlements' own card lines, shown as what they settle.
+    QString bezNamirenja;
 };
 
 IzvorIos izvorIos(const QSqlDatabase& db, bool kupac, bool predracuni) {
@@ -157,6 +159,9 @@ IzvorIos izvorIos(const QSqlDatabase& db, bool kupac, bool predracuni) {
         const QString n = OtvoreneStavke::namirenja(db, QLatin1String(v.kolona), kupac);
         if (!n.isEmpty()) r.namirenja.emplace_back(QLatin1String(v.opis), n);
     }
+    QStringList opisi;
+    for (const QString& o : OtvoreneStavke::opisiNamirenja()) opisi << s("'") + o + s("'");
+    if (!opisi.isEmpty()) r.bezNamirenja = s(" AND Opis NOT IN (") + opisi.join(s(", ")) + s(")");
     QString dokumenti;
     QStringList kljucevi;
     for (const VrstaVeze& v : vrsteVeza()) {
@@ -232,7 +237,8 @@ QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QSt
            IzvoriPlKartice::kljucVrste(s("Opis")) +
            s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
              "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
-           iz.izvor + s(" WHERE ") + uslov + s("), n AS (") + poNovcu.join(s(" UNION ALL ")) +
+           iz.izvor + s(" WHERE (") + uslov + s(")") + iz.bezNamirenja + s("), n AS (") +
+           poNovcu.join(s(" UNION ALL ")) +
            s("), c AS MATERIALIZED (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n "
              "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), g AS "
              "(SELECT x.Vrsta, x.Id, SUM(x.Placeno) AS Placeno") +
@@ -304,7 +310,7 @@ void ios(PozivProcedure& p, bool kupac) {
         delovLinija << s("SELECT Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
                          "Potrazuje FROM ") +
                            d + s(" WHERE Kom_Id = :k AND Pl_Id = :p AND ") +
-                           (sqlite ? s("+Datum") : s("Datum")) + s(" < :do");
+                           (sqlite ? s("+Datum") : s("Datum")) + s(" < :do") + iz.bezNamirenja;
     RecordSet linije = p.upit(delovLinija.join(s(" UNION ALL ")), v);
     // The links of the partner's money lines (the money line, the amount, the document), then
     // the other settlements (no money line, the document, what they add to its two sides).

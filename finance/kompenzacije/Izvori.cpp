@@ -16,6 +16,7 @@
 #include "core/Zaokruzi.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/OtvoreneStavke.h"
 #include "finance/kompenzacije/ZatvaranjaKompenzacije.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
@@ -132,6 +133,25 @@ QString namirenja(const QSqlDatabase&, const QString& kljuc, bool kupac) {
     return {};
 }
 
+// A posted set-off's lines on the partner cards, each at what it settles and with its
+// document's partner (the header's when the document is gone): a buyer-side line a credit on the
+// customer card, a supplier-side line a debit on the supplier card. The statement of open items
+// shows them as the documents they settle.
+QString karticaKompenzacije(bool kupac) {
+    return s("SELECT z.Kom_Id, COALESCE(ir.Pl_Id, ur.Pl_Id, CASE WHEN x.Izlazna = 1 THEN "
+             "z.Pl_Id_Kupac ELSE z.Pl_Id_Dobavljac END) AS Pl_Id, NULL AS Fl_Id, z.Zkp_Datum AS "
+             "Datum, z.Zkp_Datum AS Datum_Knjizenja, NULL AS Datum_Valute, 'KOMP' AS Opis, "
+             "z.Zkp_Red_Br AS Red_Br, z.Zkp_Br_Dok AS Br_Dok, '' AS Lager, ") +
+           IzvoriPlKartice::strane(s("x.Iznos"), kupac, "Duguje", "Potrazuje") +
+           s(", x.Skp_Id AS Id, z.Zkp_Napomena AS Napomena, NULL AS Val_Id, NULL AS Kurs, 0 AS "
+             "Duguje_Dev, 0 AS Potrazuje_Dev FROM (") +
+           ZatvaranjaKompenzacije::sql(s("z.Zkp_Proknjizeno <> 0")) +
+           s(") x JOIN Zag_Komp z ON z.Zkp_Id = x.Zkp_Id LEFT JOIN Zi_Rac ir ON ir.Zir_Id = "
+             "x.Zir_Id AND x.Izlazna = 1 LEFT JOIN Zu_Rac ur ON ur.Zur_Id = x.Zur_Id AND "
+             "x.Izlazna = 0 WHERE x.Izlazna = ") +
+           (kupac ? s("1") : s("0")) + s(" AND x.Iznos <> 0");
+}
+
 // A special closing is an open item of the side its option names, in dinars.
 QString posebnaZatvaranja(const QSqlDatabase&, bool kupac) {
     return s("SELECT z.Kom_Id, z.Pl_Id, NULL AS Fl_Id, 'PZR' AS Opis, z.Zatv_Id AS Id, "
@@ -145,7 +165,11 @@ QString posebnaZatvaranja(const QSqlDatabase&, bool kupac) {
 }  // namespace
 
 void registrujIzvore() {
-    OtvoreneStavke::registrujNamirenja(s("Kompenzacije"), namirenja);
+    OtvoreneStavke::registrujNamirenja(s("Kompenzacije"), namirenja, s("KOMP"));
+    IzvoriPlKartice::registruj(s("Kompenzacije_Kupci"),
+                               {karticaKompenzacije(true), IzvoriPlKartice::Strana::Kupac});
+    IzvoriPlKartice::registruj(s("Kompenzacije_Dobavljaci"),
+                               {karticaKompenzacije(false), IzvoriPlKartice::Strana::Dobavljac});
     OtvoreneStavke::registrujVanKartice({s("Zatv"), s("PZR"), posebnaZatvaranja});
     dokumenti::registruj({.kod = s("KOMP"), .knjizneVrednosti = vrednostiKomp});
     dokumenti::registruj({.kod = s("OKR"), .knjizneVrednosti = vrednostiOkr});

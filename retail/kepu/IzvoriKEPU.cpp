@@ -48,12 +48,12 @@ struct MestoIzvoraKEPU {
 };
 MestoIzvoraKEPU mestoIzvora(int broj) {
     static const MestoIzvoraKEPU mesta[] = {
-        {1, 2, 1},   {2, 2, 2},   {3, 1, 3},   {4, 1, 4},   {0, 2, 0},   {0, 2, 0},
-        {0, 2, 0},   {5, 2, 5},   {6, 1, 6},   {7, 2, 7},   {8, 1, 0},   {9, 2, 8},
-        {10, 2, 10}, {11, 2, 11}, {12, 2, 12}, {13, 2, 13}, {14, 1, 14}, {15, 2, 15},
-        {16, 2, 0},  {17, 2, 0},  {18, 2, 0},  {19, 2, 0},  {20, 3, 0},  {21, 3, 0},
-        {22, 3, 0},  {23, 2, 16}, {24, 2, 17}, {25, 1, 18}, {26, 1, 19}, {0, 2, 0},
-        {27, 2, 20}, {0, 2, 0},   {28, 2, 21}, {29, 0, 22}, {30, 3, 23}, {31, 1, 0}};
+        {1, 2, 1},   {2, 2, 2},   {3, 1, 3},   {4, 1, 4},   {0, 2, 0},   {0, 2, 0},   {0, 2, 0},
+        {5, 2, 5},   {6, 1, 6},   {7, 2, 7},   {8, 1, 0},   {9, 2, 8},   {10, 2, 10}, {11, 2, 11},
+        {12, 2, 12}, {13, 2, 13}, {14, 1, 14}, {15, 2, 15}, {16, 2, 0},  {17, 2, 0},  {18, 2, 0},
+        {19, 2, 0},  {20, 3, 0},  {21, 3, 0},  {22, 3, 0},  {23, 2, 16}, {24, 2, 17}, {25, 1, 18},
+        {26, 1, 19}, {0, 2, 0},   {27, 2, 20}, {0, 2, 0},   {28, 2, 21}, {29, 0, 22}, {30, 3, 23},
+        {31, 1, 0},  {32, 2, 24}, {33, 2, 25}, {34, 1, 26}};
     return mesta[broj - 1];
 }
 // Adds the source numbered `broj` before 2010 under its number in the layout, when it has one.
@@ -598,7 +598,8 @@ void izvoriMaloprodajeKEPU(const Opcije& o, std::vector<Izvor>& r) {
     }
 }
 
-// Sources: the transfers, internal documents, shortages, surpluses and invoice payments (26-36).
+// Sources: the transfers, internal documents, shortages, surpluses and invoice payments (26-36),
+// requisitions and loans (37-39).
 void izvoriPrenosaKEPU(const Opcije& o, std::vector<Izvor>& r) {
     const auto dodaj = [&](int broj, QStringList tabele, QString sql) {
         dodajIzvor(o, r, broj, std::move(tabele), std::move(sql));
@@ -665,6 +666,29 @@ void izvoriPrenosaKEPU(const Opcije& o, std::vector<Izvor>& r) {
             dodaj(36, tabeleOtpI, dokument(o, i));
         }
     }
+    // Internal requisitions and loans take goods out of the location, the discharge of a loan
+    // brings them back, each at the prices its posting wrote on its lines.
+    const struct {
+        int broj;
+        const char *zag, *stv, *kljuc, *datum, *knjizeno, *kolicina, *prodajna, *cena, *opis,
+            *brDok;
+        bool izlaz;
+    } trebovanja[] = {
+        {37, "Zint_Treb", "Sint_Treb", "Zit_Id", "Zit_Datum", "Zit_Proknjizeno_Rob",
+         "s.Sit_Kolicina", "s.Sit_Prod_Cena", "s.Sit_Cena", "'Interno trebovanje br. ' || ",
+         "h.Zit_Br_Dok", true},
+        {38, "Zag_Rev", "Stv_Rev", "Zrv_Id", "Zrv_Datum", "Zrv_Proknjizeno_Rob", "s.Srv_Kolicina",
+         "s.Srv_Prod_Cena", "s.Srv_Cena", "'Revers br. ' || ", "h.Zrv_Br_Dok", true},
+        {39, "Zag_Razduzenje", "Stv_Razduzenje", "Zrz_Id", "Zrz_Datum", "Zrz_Proknjizeno_Rob",
+         "s.Srz_Kolicina", "s.Srz_Prod_Cena", "s.Srz_Cena", "'Razdu`enje br. ' || ", "h.Zrz_Br_Dok",
+         false},
+    };
+    for (const auto& t : trebovanja)
+        dodaj(t.broj, {s(t.zag), s(t.stv), sve},
+              dokument(o,
+                       jednostavan(t.zag, t.stv, t.kljuc, t.datum, t.knjizeno,
+                                   zbir(t.kolicina, p(o, t.prodajna, t.cena) + pdvKEPU(o), t.izlaz),
+                                   s(t.opis) + tekstK(t.brDok))));
     dodaj(33, {s("Zag_Manjak"), s("Stv_Manjak"), sve},
           dokument(o, jednostavan("Zag_Manjak", "Stv_Manjak", "Zma_Id", "Zma_Datum",
                                   "Zma_Proknjizeno_Rob",

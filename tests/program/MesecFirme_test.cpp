@@ -207,6 +207,17 @@ void obracunPdv(const QSqlDatabase& db, const test::MesecFirme& m) {
                 if (v.element == s("PDV")) pdv[{d.kod, v.porId}].second += v.vrednost;
         }
     }
+    // The advances' tax that the month's final invoices take back, each closing row's at its
+    // rate in cents.
+    for (RecordSet r = Sql::upit(db,
+                                 s("SELECT a.Por_Id, a.Zira_Iznos * p.Por_Stopa / (100 + "
+                                   "p.Por_Stopa) FROM Zir_Avansi a JOIN Zi_Rac z ON z.Zir_Id = "
+                                   "a.Zir_Id JOIN Porezi p ON p.Por_Id = a.Por_Id WHERE "
+                                   "z.Zir_Proknjizeno_Fin <> 0 AND z.Zir_Datum >= :od AND "
+                                   "z.Zir_Datum < :do"),
+                                 {{s("od"), od}, {s("do"), doDana.addDays(1)}});
+         !r.Eof(); r.MoveNext())
+        pdv[{s("AIR"), r.value(0).toInt()}].second -= naCent(r.value(1).toDouble());
     EXPECT_FALSE(pdv.empty()) << "seme " << seme;
     for (const auto& [k, x] : pdv)
         EXPECT_NEAR(naCent(x.first), naCent(x.second), 0.001)
@@ -235,6 +246,8 @@ void trgovackaKnjiga(const QSqlDatabase& db, const test::MesecFirme& m) {
         {"Interna otpremnica", "INOTP"},
         {"Manjak", "MANJ"},
         {"Vi{ak", "VIS"},
+        {"Interno trebovanje", "INTR"},
+        {"Revers", "REV"},
     };
     std::map<std::pair<QDate, QString>, std::pair<double, double>> redovi;
     for (RecordSet& r = kepu.rsLista; !r.Eof(); r.MoveNext()) {
@@ -374,8 +387,9 @@ TEST_P(MesecFirmeDb, KnjigeSeSlazu) {
         }
     }
 
-    // The month pays part of its invoices.
+    // The month pays part of its invoices, and closes its advances by final invoices.
     EXPECT_GT(broj(s("SELECT COUNT(*) FROM Uplate")), 0) << "seme " << seme;
+    EXPECT_GT(broj(s("SELECT COUNT(*) FROM Zir_Avansi")), 0) << "seme " << seme;
     karticePartnera(db(), m);
     obracunPdv(db(), m);
     trgovackaKnjiga(db(), m);

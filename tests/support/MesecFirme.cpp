@@ -1,5 +1,6 @@
 #include "tests/support/MesecFirme.h"
 
+#include "core/RedniBroj.h"
 #include "core/Zaokruzi.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -7,6 +8,7 @@
 #include "finance/izvodi/KnjizenjeIzvoda.h"
 #include "finance/izvodi/clsStavkeIzvoda.h"
 #include "finance/izvodi/clsZaglavljeIzvoda.h"
+#include "finance/kompenzacije/clsKompenzacija.h"
 #include "finance/uplate/clsUplate.h"
 #include "ledger/knjizenje/MapaKnjizenja.h"
 #include "ledger/konta/clsKonta.h"
@@ -27,9 +29,13 @@
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "retail/racuni/clsZimPlacanja.h"
+#include "sales/avansi/clsSirAvansni.h"
+#include "sales/avansi/clsZirAvansi.h"
+#include "sales/avansi/clsZirAvansniRob.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/otpremnice/clsOtpremnica.h"
+#include "sales/pisma/clsPismo.h"
 #include "sales/povratnice/clsPovratnicaKupca.h"
 #include "sales/prijemnice/clsZak.h"
 #include "sales/register/StavkeIR.h"
@@ -49,6 +55,8 @@
 #include "stock/popis/clsZPopis.h"
 #include "stock/prenosnice/Prenosnica.h"
 #include "stock/prenosnice/clsPrenosnica.h"
+#include "stock/trebovanja/clsInternoTrebovanje.h"
+#include "stock/trebovanja/clsRevers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +101,9 @@ bool MesecFirme::maticniPodaci() {
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
              "Zlg_Maloprodaja, Zlg_Aktivan) VALUES (1, 2, 'Prodavnica', -1, -1, -1) "
              "RETURNING Zlg_Id"));
+    radnik_ =
+        id(s("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES ('Magacioner', 'Ivan', "
+             "'0202990710019') RETURNING Fl_Id"));
     for (int i = 1; i <= 3; ++i) {
         dobavljaci_.push_back(id(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) "
                                                 "VALUES ('D%1', 'Dobavljac %1') RETURNING Pl_Id")
@@ -101,6 +112,10 @@ bool MesecFirme::maticniPodaci() {
                                            "VALUES ('K%1', 'Kupac %1') RETURNING Pl_Id")
                                 .arg(i)));
     }
+    // The customers' cash discount: paid in full within 31 days of the invoice, 2.5 % off.
+    for (const int k : kupci_)
+        if (clsZir().DodajKassu(k, 0, 0, 0, false, 0, 31, 2.5) <= 0)
+            return neuspeh(s("pravilo kasa konta"));
     // Two articles at each rate: Por_Id 1 is 0 %, 5 is 10 %, 4 is 20 %.
     const std::pair<int, double> stope[] = {{1, 0}, {5, 10}, {4, 20}};
     for (int i = 0; i < 6; ++i) {
@@ -198,6 +213,29 @@ bool MesecFirme::seme() {
         // A loan's value into the bank account, owed to its creditor.
         {s("KRE"), s("IZNOS"), 0, s("2410"), true, false},
         {s("KRE"), s("IZNOS"), 0, s("4140"), false, true},
+        // An advance: its amount owed by the buyer, the advance received without its VAT, the
+        // VAT.
+        {s("AIR"), s("UKUPNO"), 0, s("2040"), true, true},
+        {s("AIR"), s("OSNOVICA"), 0, s("4300"), false, false},
+        {s("AIR"), s("PDV"), 0, s("4700"), false, false},
+        // A customer's book letter: its amount on the buyer, the revenue and the VAT it changes
+        // (a cash discount lowers all three).
+        {s("PIS"), s("IZNOS"), 0, s("2040"), true, true},
+        {s("PIS"), s("OSNOVICA"), 0, s("6040"), false, false},
+        {s("PIS"), s("PDV"), 0, s("4700"), false, false},
+        // A set-off: the debt to the supplier settled against the customer's.
+        {s("KOMP"), s("DUGUJE"), 0, s("4350"), true, true},
+        {s("KOMP"), s("POTRAZUJE"), 0, s("2040"), false, true},
+        // An internal requisition into expense, a loan onto the goods lent; from the store its
+        // selling value off the goods, the margin back.
+        {s("INTR"), s("ROBA - NABAVNA VREDNOST"), 0, s("5130"), true, false},
+        {s("INTR"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), false, false},
+        {s("INTR"), s("ROBA - PRODAJNA VREDNOST"), m, s("1340"), false, false},
+        {s("INTR"), s("RAZLIKA U CENI"), m, s("1349"), true, false},
+        {s("REV"), s("ROBA - NABAVNA VREDNOST"), 0, s("1360"), true, false},
+        {s("REV"), s("ROBA - NABAVNA VREDNOST"), v, s("1320"), false, false},
+        {s("REV"), s("ROBA - PRODAJNA VREDNOST"), m, s("1340"), false, false},
+        {s("REV"), s("RAZLIKA U CENI"), m, s("1349"), true, false},
         // The payroll run: the gross cost against the net, the tax and the employee's
         // contributions owed; the employer's contributions a cost of their own.
         {s("OP"), s("BRUTO"), 0, s("5200"), true, false},
@@ -784,15 +822,16 @@ bool MesecFirme::pazar(const QDateTime& dan) {
     return true;
 }
 
-bool MesecFirme::izlazniRacun(const QDateTime& dan) {
+bool MesecFirme::izlazniRacun(const QDateTime& dan, int ziaId) {
     clsZir z;
     if (!z.PostaviInicijalneVrednosti(false)) return neuspeh(s("izlazni racun"));
     z.lngZlgId = veleprodaja_;
-    z.lngPlId = kupci_[ceo(0, 2)];
+    z.lngPlId = ziaId > 0 ? id(s("SELECT Pl_Id FROM Zia_Rac WHERE Zia_Id = %1").arg(ziaId))
+                          : kupci_[ceo(0, 2)];
     z.datDatum = dan;
     z.blnImaPorez = true;
     const int zir = z.Dodaj();
-    if (zir <= 0) return neuspeh(s("izlazni racun"));
+    if (zir <= 0 || !kasaRacuna(zir, z.lngPlId)) return neuspeh(s("izlazni racun"));
     const int linija = ceo(1, 4);
     int dodato = 0;
     for (int i = 0; i < linija || dodato == 0; ++i) {
@@ -815,7 +854,11 @@ bool MesecFirme::izlazniRacun(const QDateTime& dan) {
         st.dblRabat = ceo(0, 3) == 0 ? ceo(1, 10) : 0;
         if (st.Dodaj(zir) <= 0) return neuspeh(s("stavka racuna"));
     }
-    return proknjizi(s("IR"), zir, dan);
+    if (!proknjizi(s("IR"), zir, dan)) return false;
+    // Linked as the register links an invoice posted to stock, through its dialog.
+    if (ziaId > 0 && !clsZirAvansi().PoveziSaRedovnimRacunom(ziaId, zir, 0))
+        return neuspeh(s("zatvaranje avansa"));
+    return true;
 }
 
 bool MesecFirme::kredit(const QDateTime& dan) {
@@ -833,6 +876,155 @@ bool MesecFirme::kredit(const QDateTime& dan) {
     const int kre = clsKrediti().Dodaj(k);
     if (kre <= 0) return neuspeh(s("kredit"));
     return proknjizi(s("KRE"), kre, dan, false);
+}
+
+bool MesecFirme::avans(const QDateTime& dan) {
+    clsZirAvansniRob z;
+    if (!z.PostaviInicijalneVrednosti(false)) return neuspeh(s("avans"));
+    z.lngPlId = kupci_[ceo(0, 2)];
+    z.datDatum = dan;
+    const int zia = z.Dodaj();
+    if (zia <= 0) return neuspeh(s("avans"));
+    const int linija = ceo(1, 3);
+    for (int i = 0; i < linija; ++i) {
+        const Artikal& a = nasumicni();
+        clsSirAvansni st;
+        if (!st.PostaviInicijalneVrednosti(zia)) return neuspeh(s("stavka avansa"));
+        st.lngZiaId = zia;
+        st.lngRobId = a.robId;
+        st.lngPorId = a.porId;
+        st.dblKolicina = kolicina(500, 9999);
+        st.dblCena = std::round(a.nabavna * (115 + ceo(0, 40))) / 100;
+        st.dblRabat = ceo(0, 3) == 0 ? ceo(1, 10) : 0;
+        if (st.Dodaj(zia) <= 0) return neuspeh(s("stavka avansa"));
+    }
+    const double vrednost = ZaokruziNaParno(
+        Sql::skalar(db_, s("SELECT Zia_Vrednost FROM Zia_Rac WHERE Zia_Id = :z"), {{s("z"), zia}})
+            .toDouble(),
+        2);
+    // The buyer's money received on a statement of the day, linked to the advance.
+    clsZaglavljeIzvoda zi;
+    if (!zi.PostaviInicijalneVrednosti(false, false)) return neuspeh(s("izvod avansa"));
+    zi.lngTrId = racun_;
+    zi.lngValId = 0;
+    zi.dblKurs = 0;
+    zi.datDatum = dan;
+    zi.strBrdok = QStringLiteral("A-%1").arg(zia);
+    int ziz = zi.Dodaj();
+    clsStavkeIzvoda st;
+    if (ziz <= 0 || !st.PostaviInicijalneVrednosti(ziz)) return neuspeh(s("izvod avansa"));
+    st.lngPlId = z.lngPlId;
+    st.lngKonId = kontoId_.at(s("2040"));
+    st.dblDuguje = 0;
+    st.dblPotrazuje = vrednost;
+    const int siz = st.Dodaj(ziz);
+    DokumentUplate dok;
+    dok.ziaId = zia;
+    if (siz <= 0 || clsUplate().Dodaj(siz, 0, dok, 0, vrednost, true, false) <= 0)
+        return neuspeh(s("uplata avansa"));
+    if (izvodi::Proknjizi(ziz, false) <= 0) return neuspeh(s("izvod avansa nije proknjizen"));
+    dokumenti_.push_back({s("I"), ziz, false, true, {}, {{s("2040"), z.lngPlId, -vrednost}}});
+    // The advance last: a document unposted and posted again is the last one, never the
+    // statement.
+    if (!proknjizi(s("AIR"), zia, dan, false)) return false;
+    avansi_.push_back({zia, z.lngPlId});
+    return true;
+}
+
+bool MesecFirme::konacniRacun(const QDateTime& dan) {
+    if (avansi_.empty()) return true;
+    const int zia = avansi_.front().first;
+    avansi_.erase(avansi_.begin());
+    return izlazniRacun(dan, zia);
+}
+
+bool MesecFirme::kasaRacuna(int zirId, int plId) {
+    clsZir z;
+    z.IzlistajKasse(1, plId, 0);
+    for (RecordSet& k = z.rsKasse; k.IsOpen() && !k.Eof(); k.MoveNext())
+        if (z.DodajKassu(0, zirId, 0, 0, k.value(s("Ksk_Za_Valutu")).toBool(),
+                         k.value(s("Ksk_Rok_Od")).toInt(), k.value(s("Ksk_Rok_Do")).toInt(),
+                         k.value(s("Ksk_Procenat")).toDouble()) <= 0)
+            return neuspeh(s("kasa konto racuna"));
+    return true;
+}
+
+bool MesecFirme::kasaKonto(const QDateTime& dan) {
+    const int pre = id(s("SELECT COALESCE(MAX(Pis_Id), 0) FROM Pisma"));
+    clsPismo().ObracunajKassu();
+    for (RecordSet r = Sql::upit(
+             db_, s("SELECT Pis_Id FROM Pisma WHERE Pis_Id > :p ORDER BY Pis_Id"), {{s("p"), pre}});
+         !r.Eof(); r.MoveNext())
+        if (!proknjizi(s("PIS"), r.value(0).toInt(), dan)) return false;
+    return true;
+}
+
+bool MesecFirme::kompenzacija(const QDateTime& dan) {
+    clsKompenzacija k;
+    // The first invoice with more than 100 open in the offer list of a new set-off.
+    const auto prvi = [](RecordSet& r, const char* kljuc, bool izlazna) {
+        for (; r.IsOpen() && !r.Eof(); r.MoveNext()) {
+            const double d = r.value(s("Duguje")).toDouble(),
+                         p = r.value(s("Potrazuje")).toDouble();
+            const double otvoreno = ZaokruziNaParno(izlazna ? d - p : p - d, 2);
+            if (otvoreno > 100)
+                return std::pair<int, double>{r.value(QLatin1String(kljuc)).toInt(), otvoreno};
+        }
+        return std::pair<int, double>{0, 0};
+    };
+    // The partners from a drawn one on, the first of each side that has such an invoice.
+    std::pair<int, double> ur{0, 0}, ir{0, 0};
+    int dobavljac = 0, kupac = 0;
+    for (int i = 0, od = ceo(0, 2); i < 3 && ur.first == 0; ++i) {
+        dobavljac = dobavljaci_[(od + i) % 3];
+        k.IzlistajUlazneRacuneZaObracun(dobavljac, 0);
+        ur = prvi(k.rsUR, "Zur_Id", false);
+    }
+    for (int i = 0, od = ceo(0, 2); i < 3 && ir.first == 0; ++i) {
+        kupac = kupci_[(od + i) % 3];
+        k.IzlistajIzlazneRacuneZaObracun(kupac, 0);
+        ir = prvi(k.rsIR, "Zir_Id", true);
+    }
+    const auto [zur, ulazno] = ur;
+    const auto [zir, izlazno] = ir;
+    if (zur == 0 || zir == 0) return true;
+    const int zkp = k.Dodaj(dobavljac, kupac, clsKompenzacija::SledeciRedniBroj(),
+                            clsKompenzacija::SledeciBroj(), dan, QString());
+    if (zkp <= 0) return neuspeh(s("kompenzacija"));
+    const double iznos = ZaokruziNaParno(std::min(ulazno, izlazno) * ceo(10, 100) / 100, 2);
+    if (k.DodajStavku(zkp, zur, 0, 0, iznos) <= 0 || k.DodajStavku(zkp, 0, zir, 0, iznos) <= 0)
+        return neuspeh(s("stavka kompenzacije"));
+    return proknjizi(s("KOMP"), zkp, dan, false);
+}
+
+bool MesecFirme::internoTrebovanje(const QDateTime& dan, int zlgId) {
+    clsInternoTrebovanje t;
+    const int zit =
+        t.Dodaj(zlgId, 0, 0, radnik_, RedniBroj::Sledeci(t.OpsegRednogBroja(dan.date().year())),
+                t.SledeciBroj(), dan, QString(), false);
+    if (zit <= 0) return neuspeh(s("interno trebovanje"));
+    // The price is the average, which the posting writes.
+    const int redBr = stavkeSaLagera(zlgId, 100, 4999, [&](const Artikal& a, double q, int rb) {
+        return t.DodajStavku(zit, a.robId, rb, q, 0) > 0;
+    });
+    if (redBr < 0) return neuspeh(s("stavka internog trebovanja"));
+    if (redBr == 0) return t.Brisi(zit) ? true : neuspeh(s("prazno interno trebovanje"));
+    return proknjizi(s("INTR"), zit, dan);
+}
+
+bool MesecFirme::revers(const QDateTime& dan, int zlgId) {
+    clsRevers r;
+    const int zrv =
+        r.Dodaj(zlgId, 0, 0, radnik_, RedniBroj::Sledeci(r.OpsegRednogBroja(dan.date().year())),
+                r.SledeciBroj(), dan, QString());
+    if (zrv <= 0) return neuspeh(s("revers"));
+    // The prices are the position's, which the posting writes.
+    const int redBr = stavkeSaLagera(zlgId, 100, 2999, [&](const Artikal& a, double q, int rb) {
+        return r.DodajStavku(zrv, a.robId, rb, q, 0, 0) > 0;
+    });
+    if (redBr < 0) return neuspeh(s("stavka reversa"));
+    if (redBr == 0) return r.Brisi(zrv) ? true : neuspeh(s("prazan revers"));
+    return proknjizi(s("REV"), zrv, dan);
 }
 
 bool MesecFirme::obracunPlata(const QDateTime& dan) {
@@ -894,6 +1086,9 @@ bool MesecFirme::proknjizi(const QString& kod, int id, const QDateTime& dan, boo
         if (!k->Proknjizi(i))
             return neuspeh(QStringLiteral("%1 %2 nije proknjizen").arg(kod).arg(id));
     }
+    // A set-off settles its documents by its own flag, then goes to the ledger.
+    if (kod == s("KOMP") && !clsKompenzacija().Proknjizi(id))
+        return neuspeh(QStringLiteral("KOMP %1 nije proknjizena").arg(id));
     if (const auto m = MapaKnjizenja::nadji(kod)) {
         // An incoming invoice posts with its dependent-cost invoices, as its register does.
         const int zkn = kod == s("UR")
@@ -902,6 +1097,8 @@ bool MesecFirme::proknjizi(const QString& kod, int id, const QDateTime& dan, boo
                                                                     m->kljuc, m->proknjizeno, dan);
         if (zkn <= 0)
             return neuspeh(QStringLiteral("%1 %2 nije proknjizen u finansijsko").arg(kod).arg(id));
+        // The register forms an invoice's revenue lines after its posting.
+        if (kod == s("IR") && !clsZir().IzracunajPrihode(id)) return neuspeh(s("prihodi racuna"));
         d.finansijsko = true;
     }
     dokumenti_.push_back(d);
@@ -921,6 +1118,8 @@ bool MesecFirme::rasknjizi(const Dokument& d) {
             return neuspeh(
                 QStringLiteral("%1 %2 nije rasknjizen iz finansijskog").arg(d.kod).arg(d.id));
     }
+    if (d.kod == s("KOMP") && !clsKompenzacija().Rasknjizi(d.id))
+        return neuspeh(QStringLiteral("KOMP %1 nije rasknjizena").arg(d.id));
     int i = d.id;
     if (d.robno && !Knjizenje::nadji(d.kod)->Rasknjizi(i))
         return neuspeh(QStringLiteral("%1 %2 nije rasknjizen").arg(d.kod).arg(d.id));
@@ -948,6 +1147,10 @@ bool MesecFirme::napravi() {
         [&](const QDateTime& d) { return ispravka(d, lager()); },
         [&](const QDateTime& d) { return popis(d, lager()); },
         [&](const QDateTime& d) { return stornoRacuna(d); },
+        [&](const QDateTime& d) { return avans(d); },
+        [&](const QDateTime& d) { return konacniRacun(d); },
+        [&](const QDateTime& d) { return internoTrebovanje(d, lager()); },
+        [&](const QDateTime& d) { return revers(d, lager()); },
         [&](const QDateTime& d) { return izlazniRacun(d); },
     };
     for (int dan = 2; dan <= 27; ++dan) {
@@ -957,7 +1160,8 @@ bool MesecFirme::napravi() {
             if (!maloprodajniRacun(danMeseca(dan))) return false;
         const int dokumenata = ceo(0, 3);
         for (int n = 0; n < dokumenata; ++n) {
-            if (!vrste[std::min(ceo(0, 14), int(std::size(vrste)) - 1)](danMeseca(dan)))
+            if (!vrste[std::min(ceo(0, int(std::size(vrste))), int(std::size(vrste)) - 1)](
+                    danMeseca(dan)))
                 return false;
             // Now and then the last document is unposted and posted again.
             if (ceo(0, 6) == 0) {
@@ -970,11 +1174,25 @@ bool MesecFirme::napravi() {
         // The day's takings of the store, posted to the ledger row by row.
         if (!pazar(danMeseca(dan))) return false;
     }
+    // At least one advance in the month, and the final invoices of those still open.
+    if (std::none_of(dokumenti_.begin(), dokumenti_.end(),
+                     [](const Dokument& d) { return d.kod == QLatin1String("AIR"); }) &&
+        !avans(danMeseca(27)))
+        return false;
+    while (!avansi_.empty())
+        if (!konacniRacun(danMeseca(28))) return false;
     // The month's payroll run, posted at the month's end.
     if (!obracunPlata(danMeseca(28))) return false;
     // A loan the firm took, and the bank statement paying part of the invoices, at the
     // month's end.
-    return kredit(danMeseca(28)) && izvod(danMeseca(28));
+    if (!kredit(danMeseca(28)) || !izvod(danMeseca(28))) return false;
+    // After the payments: the cash discount they earned and a set-off, posted, unposted and
+    // posted again.
+    if (!kasaKonto(danMeseca(28)) || !kompenzacija(danMeseca(28))) return false;
+    const Dokument d = dokumenti_.back();
+    if (d.kod == s("I")) return true;  // neither was made
+    dokumenti_.pop_back();
+    return rasknjizi(d) && proknjizi(d.kod, d.id, danMeseca(28), d.robno, d.vezani);
 }
 
 bool MesecFirme::rasknjiziDo(size_t ostaje) {

@@ -82,7 +82,9 @@ class MesecFirme {
     bool seme();
     bool pocetnoStanje(int zlgId, bool prodajneCene);
     bool prijemnica(const QDateTime& dan, int zlgId);
-    bool izlazniRacun(const QDateTime& dan);
+    // An outgoing invoice from the wholesale location; with an advance, to its buyer and using
+    // it up as far as its value allows (linked before it is posted).
+    bool izlazniRacun(const QDateTime& dan, int ziaId = 0);
     // An incoming goods invoice into the wholesale location; with zavisniTrosak a transport
     // invoice linked as its dependent cost, shared over its items and posted with it.
     bool ulazniRacun(const QDateTime& dan, bool zavisniTrosak);
@@ -129,6 +131,23 @@ class MesecFirme {
     // The month's payroll run of two salaries, its element values written by code, posted
     // under "OP".
     bool obracunPlata(const QDateTime& dan);
+    // A goods advance of a customer, of one to three lines, and a bank statement of the day
+    // receiving it in full, linked to it; the statement posted first, then the advance ("AIR").
+    bool avans(const QDateTime& dan);
+    // The final invoice of the oldest advance no invoice closes yet; none when there is none.
+    bool konacniRacun(const QDateTime& dan);
+    // The buyer's cash-discount rules copied onto a new invoice, as its header dialog does.
+    bool kasaRacuna(int zirId, int plId);
+    // The cash discount the payments earned: the calculation's book letters of the invoices
+    // paid in full in time, each posted.
+    bool kasaKonto(const QDateTime& dan);
+    // A set-off of a supplier's incoming invoice against a customer's outgoing one, by an amount
+    // with cents no more than is open of either, posted on its own flag and to the ledger.
+    bool kompenzacija(const QDateTime& dan);
+    // An internal requisition of goods the location holds, issued at its average.
+    bool internoTrebovanje(const QDateTime& dan, int zlgId);
+    // A loan of goods the location holds to a worker, issued at the positions' prices.
+    bool revers(const QDateTime& dan, int zlgId);
     // The location's (wholesale unless given) quantity of the article, and the article the
     // wholesale location holds most of.
     double stanje(int robId, int zlgId = 0);
@@ -153,9 +172,11 @@ class MesecFirme {
     std::mt19937 gen_;
     QString greska_;
     int veleprodaja_ = 0, maloprodaja_ = 0;
-    int racunaDana_ = 0;  // retail receipts of the day
-    int prevoz_ = 0;      // the cost type of transport
-    int racun_ = 0;       // the firm's bank account
+    int racunaDana_ = 0;                       // retail receipts of the day
+    int prevoz_ = 0;                           // the cost type of transport
+    int racun_ = 0;                            // the firm's bank account
+    int radnik_ = 0;                           // the worker goods are lent to
+    std::vector<std::pair<int, int>> avansi_;  // the advances (Zia_Id, buyer) not yet closed
     std::map<QString, int> kontoId_;
     std::vector<int> dobavljaci_, kupci_;
     struct Artikal {

@@ -7,6 +7,8 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
+#include "finance/kartice/ListaIOS.h"
+#include "finance/kartice/clsPLKartica.h"
 #include "finance/kompenzacije/StavkeKompenzacije.h"
 #include "finance/kompenzacije/clsKompenzacija.h"
 #include "finance/kompenzacije/clsZatvaranje.h"
@@ -483,6 +485,77 @@ TEST_F(KompenzacijeDb, OtvoreneStavkePoKnjizenju) {
     EXPECT_EQ(izbor(true), QStringList{tKompenzacije("IR I-1 1000/600")});
     EXPECT_EQ(ios(false), QStringList{tKompenzacije("UR U-1 600/600")});
     EXPECT_EQ(izbor(false), QStringList{tKompenzacije("UR U-1 600/600")});
+}
+
+// A posted set-off is on both partners' cards at what it settles (the smaller side, 600.55): a
+// credit of the buyer, a debit of the supplier; the statements of open items show it as the
+// invoices it settles, their balance the card's. Unposted, it leaves the cards.
+TEST_F(KompenzacijeDb, NaKarticamaPartnera) {
+    const int i1 = izlazni(kup, 1000.10);
+    const int u1 = ulazni(dob, 750.45);
+    const int z = komp(dob, kup);
+    clsKompenzacija k;
+    ASSERT_GT(k.DodajStavku(z, 0, i1, 0, 600.55), 0);
+    ASSERT_GT(k.DodajStavku(z, u1, 0, 0, 700), 0);
+    const QDateTime kraj = danKompenzacije(2011, 12, 31);
+    // The card's lines as "Opis Duguje/Potrazuje", and its balance.
+    const auto kartica = [&](int pl, bool kupac) {
+        clsPLKartica c;
+        c.NapuniListu(pl, 0, kupac ? tKompenzacije("kupci") : tKompenzacije("dobavljaci"),
+                      QDateTime(), kraj, false);
+        QStringList r;
+        double saldo = 0;
+        for (RecordSet& rs = c.rsLista; rs.IsOpen() && !rs.Eof(); rs.MoveNext()) {
+            const double d = rs.value(tKompenzacije("Duguje")).toDouble(),
+                         p = rs.value(tKompenzacije("Potrazuje")).toDouble();
+            r << tKompenzacije("%1 %2/%3")
+                     .arg(rs.value(tKompenzacije("Opis")).toString().trimmed())
+                     .arg(d)
+                     .arg(p);
+            saldo += d - p;
+        }
+        return std::pair{r, saldo};
+    };
+    const auto ios = [&](int pl, bool kupac) {
+        clsUplate u;
+        if (kupac)
+            u.IzlistajIosKupca(pl, kraj);
+        else
+            u.IzlistajIosDobavljaca(pl, kraj, false);
+        ListaIOS::Zbirovi zb;
+        ListaIOS::Napravi(u.rsIOS, kupac, kraj.date(), kraj.date(), kraj.date(), &zb);
+        return std::pair{stavke(u.rsIOS), zb.duguje - zb.potrazuje};
+    };
+    EXPECT_EQ(kartica(kup, true).first, QStringList{tKompenzacije("IR 1000.1/0")});
+    ASSERT_TRUE(k.Proknjizi(z));
+    const struct {
+        int pl;
+        bool kupac;
+        QStringList kartica, ios;
+        double saldo;
+    } slucajevi[] = {
+        {kup,
+         true,
+         {tKompenzacije("IR 1000.1/0"), tKompenzacije("KOMP 0/600.55")},
+         {tKompenzacije("IR I-1 1000.1/600.55")},
+         399.55},
+        {dob,
+         false,
+         {tKompenzacije("UR 0/750.45"), tKompenzacije("KOMP 600.55/0")},
+         {tKompenzacije("UR U-1 600.55/750.45")},
+         -149.9},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.kupac ? "kupac" : "dobavljac");
+        const auto [redovi, saldo] = kartica(c.pl, c.kupac);
+        EXPECT_EQ(redovi, c.kartica);
+        EXPECT_NEAR(saldo, c.saldo, 1e-6);
+        const auto [otvorene, saldoIos] = ios(c.pl, c.kupac);
+        EXPECT_EQ(otvorene, c.ios);
+        EXPECT_NEAR(saldoIos, c.saldo, 1e-6);
+    }
+    ASSERT_TRUE(k.Rasknjizi(z));
+    EXPECT_EQ(kartica(dob, false).first, QStringList{tKompenzacije("UR 0/750.45")});
 }
 
 // The payments of one invoice include the lines of posted set-offs with their number and date.

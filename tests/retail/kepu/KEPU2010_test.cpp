@@ -192,6 +192,47 @@ TEST_F(KEPU2010Db, InternaOtpremnicaUProdavnicu) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// An internal requisition and a loan out of the store lower its charge, a loan's discharge
+// brings the goods back, each at the selling price its posting wrote; one not posted is not in
+// the book.
+TEST_F(KEPU2010Db, TrebovanjaIReversi) {
+    const struct {
+        const char *zaglavlje, *stavke, *z, *st;
+        const char* brDok;
+        int dan;
+        bool proknjizen;
+    } dokumenti[] = {
+        {"Zint_Treb", "Sint_Treb", "Zit", "Sit", "IT-1", 3, true},
+        {"Zint_Treb", "Sint_Treb", "Zit", "Sit", "IT-2", 3, false},
+        {"Zag_Rev", "Stv_Rev", "Zrv", "Srv", "R-1", 4, true},
+        {"Zag_Razduzenje", "Stv_Razduzenje", "Zrz", "Srz", "RZ-1", 5, true},
+    };
+    for (const auto& d : dokumenti) {
+        const QString z = QLatin1String(d.z), st = QLatin1String(d.st);
+        const int zid = id(QStringLiteral("INSERT INTO %1 (Kom_Id, Zlg_Id, %2_Br_Dok, %2_Datum, "
+                                          "%2_Proknjizeno_Rob) VALUES (1, :l, :b, :d, :k) "
+                                          "RETURNING %2_Id")
+                               .arg(QLatin1String(d.zaglavlje), z)
+                               .toUtf8()
+                               .constData(),
+                           {{s("l"), prodavnica},
+                            {s("b"), QString::fromUtf8(d.brDok)},
+                            {s("d"), dan(3, d.dan)},
+                            {s("k"), d.proknjizen ? -1 : 0}});
+        izvrsi(QStringLiteral("INSERT INTO %1 (%2_Id, Rob_Id, %3_Kolicina, %3_Cena, "
+                              "%3_Prod_Cena) VALUES (:z, :r, 3.333, 50, 99.99)")
+                   .arg(QLatin1String(d.stavke), z, st),
+               {{s("z"), zid}, {s("r"), roba}});
+    }
+    EXPECT_EQ(knjiga2010(prodavnica, QDate(2026, 3, 1), QDate(2026, 3, 31)),
+              (QStringList{
+                  s("1 | 3.3.2026 | Interno trebovanje br. IT-1 | -333.27000 |  |  | "),
+                  s("2 | 4.3.2026 | Revers br. R-1 | -333.27000 |  |  | "),
+                  s("3 | 5.3.2026 | Razdu`enje br. RZ-1 | 333.27000 |  |  | "),
+              }));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // Any other location at selling prices is asked; "Sa PDV-om" multiplies by the item's rate and
 // takes the manual rows, a cancel leaves the amounts without VAT and the manual rows out.
 TEST_F(KEPU2010Db, IzborPdv) {
