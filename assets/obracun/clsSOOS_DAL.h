@@ -54,7 +54,7 @@ class clsSOOS_DAL {
     // For the tax run: the firm's assets (Os_Id, Ampgr_Id, Os_Datum_Nabavke,
     // Os_Nabavna_Vrednost) in the calculation list's order; the tax view on a day
     // (clsOS_BUS.VidiPoreski's columns) of the assets of the groups of kind 1 (`grupe` 1), of the
-    // other kinds (2) or of both (3); the asset tax lines (Os_Id, Soos_Do,
+    // other kinds (2, without Stos_Id) or of both (3); the asset tax lines (Os_Id, Soos_Do,
     // Soos_Otpisana_Vrednost, Soos_Amortizacija), each asset's latest first. A failure is
     // reported and gives a closed set.
     RecordSet IzlistajSredstvaPoreskihGrupa();

@@ -428,7 +428,8 @@ void registrujProcedureObracuna() {
                     {S("Do"), QDateTime(p.pDatum(S("@Do")).date(), QTime(23, 59, 59))}}));
     });
     // The tax view of s_OS_Vidi_Poreski for the firm's assets of the groups of kind 1 (@Grupe
-    // 1), of the other kinds (2) or of both (3), on the whole of @Do.
+    // 1), of the other kinds (2; their run takes no status: without Stos_Id) or of both (3), on
+    // the whole of @Do.
     regObracuna("s_OS_Poreski_Za_Obracun", [](PozivProcedure& p) {
         const QDateTime d = p.pDatum(S("@Do"));
         const int grupe = p.pInt(S("@Grupe"));
@@ -440,8 +441,9 @@ void registrujProcedureObracuna() {
             stanje::poreskiPogled(p.db(),
                                   S("o.Kom_Id = :KomId AND o.Ampgr_Id IN (SELECT g.Ampgr_Id "
                                     "FROM Amortizacione_Poreske_Grupe g WHERE g.Ampgr_Id > 0") +
-                                      vrsta + S(")")),
-            {ceo(p, "KomId"), {S("OjId"), 0}, {S("Do"), QDateTime(d.date(), QTime(23, 59, 59))}}));
+                                      vrsta + S(")"),
+                                  grupe != 2),
+            {ceo(p, "KomId"), {S("Do"), QDateTime(d.date(), QTime(23, 59, 59))}}));
     });
     // The firm's assets with their tax group, in the calculation list's order.
     regObracuna("s_OS_Sredstva_Poreskih_Grupa", [](PozivProcedure& p) {

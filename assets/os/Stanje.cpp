@@ -35,8 +35,9 @@ QString zbirLinija(bool poreski) {
 
 // The movements of the assets of `os`: with `detalj` each one (date, kind, order, description,
 // depreciation and rate too), else only (Os_Id, Oj, Kol, Nab, Otp) with the calculations' lines
-// summed per asset and unit. SQLite is kept from putting a look-up table before `os`.
-QString kretanja(bool detalj, bool poreski, bool bezObracuna) {
+// summed per asset and unit; `sveJedinice`: without the location changes. SQLite is kept from
+// putting a look-up table before `os`.
+QString kretanja(bool detalj, bool poreski, bool bezObracuna, bool sveJedinice = false) {
     const auto d = [detalj](const char* kolone) {
         return detalj ? QLatin1String(kolone) : QLatin1String("");
     };
@@ -74,6 +75,8 @@ QString kretanja(bool detalj, bool poreski, bool bezObracuna) {
         r += S("UNION ALL SELECT x.Os_Id, COALESCE(x.Oj_Id, os.Oj_Id, 0), 0, 0, x.Otp FROM (") +
              zbirLinija(poreski) + S(") x CROSS JOIN os WHERE os.Os_Id = x.Os_Id ");
     }
+    // Over all units a change brings into one unit what it takes out of another.
+    if (sveJedinice) return r;
     return r +
            S("UNION ALL SELECT pl.Os_Id, COALESCE(pl.Oj_Id_Izvor, 0), "
              "-COALESCE(pl.Plos_Kolicina, 0), -COALESCE(pl.Plos_Nabavna_Vrednost, 0), "
@@ -85,39 +88,47 @@ QString kretanja(bool detalj, bool poreski, bool bezObracuna) {
            d(", pl.Plos_Datum, 4, pl.Plos_Id, 'Preme{tanje u jedinicu', 0, 0") + promena;
 }
 
-}  // namespace
-
-// `os` is not materialized: each reading keeps the asset selection's own conditions, so that a
-// single asset is looked up, never the whole firm. Each asset's latest change is looked up by
-// its index, so no plan recomputes it per row.
-QString sa(const QString& os, bool poreski, bool kolicine) {
+// "WITH RECURSIVE os AS ..." of the assets of `os`. `os` is not materialized: each reading
+// keeps the asset selection's own conditions, so that a single asset is looked up, never the
+// whole firm.
+QString saSredstvima(const QString& os) {
     return S("WITH RECURSIVE "
              "os AS NOT MATERIALIZED (SELECT o.Os_Id, o.Oj_Id, o.Los_Id, o.Stos_Id, "
              "o.Os_Kolicina, o.Os_Nabavna_Vrednost, o.Os_Otpisana_Vrednost, o.Os_Datum_Nabavke "
              "FROM Osnovna_Sredstva o WHERE ") +
-           os +
-           S("), "
-             "stanje AS (SELECT Os_Id, Oj AS Oj_Id, SUM(Kol) AS Kolicina, SUM(Nab) AS Nab, "
+           os + S(")");
+}
+
+// The status walk, tables akt, lanac, koraci and statusi.
+const char* const kStatusi =
+    "akt AS (SELECT a.Os_Id, a.Taos_Id, ROW_NUMBER() OVER "
+    "(PARTITION BY a.Os_Id ORDER BY a.Aos_Datum, a.Aos_Id) AS n "
+    "FROM os CROSS JOIN Aktivnosti_OS a "
+    "WHERE a.Os_Id = os.Os_Id AND a.Aos_Proknjizeno <> 0 AND a.Aos_Datum <= :Do "
+    "AND a.Taos_Id IN (SELECT Taos_Id FROM Moguce_Promene_Statusa)), "
+    "lanac (Os_Id, n, Stos_Id) AS (SELECT Os_Id, CAST(0 AS BIGINT), Stos_Id FROM os "
+    "UNION ALL SELECT l.Os_Id, l.n + 1, COALESCE(m.Stos_Id_Ponor, l.Stos_Id) "
+    "FROM lanac l JOIN akt ON akt.Os_Id = l.Os_Id AND akt.n = l.n + 1 "
+    "LEFT JOIN Moguce_Promene_Statusa m ON m.Taos_Id = akt.Taos_Id "
+    "AND m.Stos_Id_Izvor = l.Stos_Id), "
+    "koraci AS (SELECT Os_Id, MAX(n) AS n FROM akt GROUP BY Os_Id), "
+    "statusi AS (SELECT l.Os_Id, MIN(l.Stos_Id) AS Stos_Id FROM lanac l "
+    "LEFT JOIN koraci k ON k.Os_Id = l.Os_Id WHERE l.n = COALESCE(k.n, 0) "
+    "GROUP BY l.Os_Id)";
+
+}  // namespace
+
+// Each asset's latest change is looked up by its index, so no plan recomputes it per row.
+QString sa(const QString& os, bool kolicine) {
+    return saSredstvima(os) +
+           S(", stanje AS (SELECT Os_Id, Oj AS Oj_Id, SUM(Kol) AS Kolicina, SUM(Nab) AS Nab, "
              "SUM(Otp) AS Otp FROM (") +
-           kretanja(false, poreski, kolicine) +
+           kretanja(false, false, kolicine) +
            S(") k GROUP BY Os_Id, Oj), "
              "ukupno AS (SELECT Os_Id, SUM(Kolicina) AS Kolicina, SUM(Nab) AS Nab, "
-             "SUM(Otp) AS Otp FROM stanje WHERE :OjId = 0 OR Oj_Id = :OjId GROUP BY Os_Id), "
-             "akt AS (SELECT a.Os_Id, a.Taos_Id, ROW_NUMBER() OVER "
-             "(PARTITION BY a.Os_Id ORDER BY a.Aos_Datum, a.Aos_Id) AS n "
-             "FROM os CROSS JOIN Aktivnosti_OS a "
-             "WHERE a.Os_Id = os.Os_Id AND a.Aos_Proknjizeno <> 0 AND a.Aos_Datum <= :Do "
-             "AND a.Taos_Id IN (SELECT Taos_Id FROM Moguce_Promene_Statusa)), "
-             "lanac (Os_Id, n, Stos_Id) AS (SELECT Os_Id, CAST(0 AS BIGINT), Stos_Id FROM os "
-             "UNION ALL SELECT l.Os_Id, l.n + 1, COALESCE(m.Stos_Id_Ponor, l.Stos_Id) "
-             "FROM lanac l JOIN akt ON akt.Os_Id = l.Os_Id AND akt.n = l.n + 1 "
-             "LEFT JOIN Moguce_Promene_Statusa m ON m.Taos_Id = akt.Taos_Id "
-             "AND m.Stos_Id_Izvor = l.Stos_Id), "
-             "koraci AS (SELECT Os_Id, MAX(n) AS n FROM akt GROUP BY Os_Id), "
-             "statusi AS (SELECT l.Os_Id, MIN(l.Stos_Id) AS Stos_Id FROM lanac l "
-             "LEFT JOIN koraci k ON k.Os_Id = l.Os_Id WHERE l.n = COALESCE(k.n, 0) "
-             "GROUP BY l.Os_Id), "
-             "poslednje AS (SELECT os.Os_Id, os.Oj_Id, os.Los_Id, (SELECT pl.Plos_Id FROM "
+             "SUM(Otp) AS Otp FROM stanje WHERE :OjId = 0 OR Oj_Id = :OjId GROUP BY Os_Id), ") +
+           QLatin1String(kStatusi) +
+           S(", poslednje AS (SELECT os.Os_Id, os.Oj_Id, os.Los_Id, (SELECT pl.Plos_Id FROM "
              "Promene_Lokacija_OS pl WHERE pl.Os_Id = os.Os_Id AND pl.Plos_Proknjizeno <> 0 "
              "AND pl.Plos_Datum <= :Do ORDER BY pl.Plos_Datum DESC, pl.Plos_Id DESC LIMIT 1) "
              "AS Plos_Id FROM os), "
@@ -139,14 +150,19 @@ QString kolone(const QSqlDatabase& db, const QString& u) {
            S(" AS Trenutna_Vrednost");
 }
 
-QString poreskiPogled(const QSqlDatabase& db, const QString& os) {
-    return sa(os, true) +
-           S("SELECT o.Os_Id, o.Os_Datum_Nabavke, o.Os_Kolicina, st.Stos_Id, pg.Ampgr_Stopa, ") +
-           kolone(db) +
+// Over all units the location changes add to nothing: the totals are summed per asset at once.
+QString poreskiPogled(const QSqlDatabase& db, const QString& os, bool status) {
+    QString r = saSredstvima(os) +
+                S(", ukupno AS (SELECT Os_Id, SUM(Kol) AS Kolicina, SUM(Nab) AS Nab, "
+                  "SUM(Otp) AS Otp FROM (") +
+                kretanja(false, true, false, true) + S(") k GROUP BY Os_Id)");
+    if (status) r += S(", ") + QLatin1String(kStatusi);
+    return r + S(" SELECT o.Os_Id, o.Os_Datum_Nabavke, o.Os_Kolicina, ") +
+           (status ? S("st.Stos_Id, ") : QString()) + S("pg.Ampgr_Stopa, ") + kolone(db) +
            S(" FROM os JOIN Osnovna_Sredstva o ON o.Os_Id = os.Os_Id "
-             "LEFT JOIN ukupno u ON u.Os_Id = o.Os_Id "
-             "LEFT JOIN statusi st ON st.Os_Id = o.Os_Id "
-             "LEFT JOIN Amortizacione_Poreske_Grupe pg ON pg.Ampgr_Id = o.Ampgr_Id");
+             "LEFT JOIN ukupno u ON u.Os_Id = o.Os_Id ") +
+           (status ? S("LEFT JOIN statusi st ON st.Os_Id = o.Os_Id ") : QString()) +
+           S("LEFT JOIN Amortizacione_Poreske_Grupe pg ON pg.Ampgr_Id = o.Ampgr_Id");
 }
 
 #undef S

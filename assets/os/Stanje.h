@@ -28,7 +28,7 @@ namespace zorel::assets::stanje {
 //   ukupno (Os_Id, Kolicina, Nab, Otp): summed over the units of :OjId (0: all).
 // `kolicine`: quantities alone are read (the calculations' lines, which move no quantity, are
 // left out of pokreti).
-QString sa(const QString& os, bool poreski = false, bool kolicine = false);
+QString sa(const QString& os, bool kolicine = false);
 // Appended to sa(): the table of the card's rows (the accounting book's lines),
 //   pokreti (Os_Id, Oj, Kol, Nab, Otp, Datum, Tip, Red, Opis, Amort, Stopa): each movement
 //     in its unit: 1 the row, 2 a calculation's line, 3 an activity, 4 a change (out and in).
@@ -37,8 +37,8 @@ QString pokreti();
 // The four state columns of `ukupno u` (rounded to the cent), for a SELECT list.
 QString kolone(const QSqlDatabase& db, const QString& u = QStringLiteral("u"));
 
-// The tax view of the assets of `os` on :Do: Os_Id, Os_Datum_Nabavke, Os_Kolicina, Stos_Id,
-// Ampgr_Stopa and the four state columns over all units.
-QString poreskiPogled(const QSqlDatabase& db, const QString& os);
+// The tax view of the assets of `os` on :Do: Os_Id, Os_Datum_Nabavke, Os_Kolicina, Stos_Id
+// (with `status`), Ampgr_Stopa and the four state columns over all units.
+QString poreskiPogled(const QSqlDatabase& db, const QString& os, bool status = true);
 
 }  // namespace zorel::assets::stanje

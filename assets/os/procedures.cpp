@@ -253,7 +253,7 @@ void registrujProcedureOS() {
     });
     regOS("s_OS_Vidi_Poreski", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(stanje::poreskiPogled(p.db(), S("o.Os_Id = :OsId")),
-                           {ceo(p, "OsId"), {S("OjId"), 0}, {S("Do"), danProcOS(p)}}));
+                           {ceo(p, "OsId"), {S("Do"), danProcOS(p)}}));
     });
     regOS("s_OS_Lista", lista);
     regOS("s_OS_Lista_Po_Grupama",
@@ -314,7 +314,7 @@ void registrujProcedureOS() {
     regOS("s_OS_Izbor", [](PozivProcedure& p) {
         p.vratiSkup(zaSredstva(
             p,
-            stanje::sa(S("o.Kom_Id = :KomId"), false, true) +
+            stanje::sa(S("o.Kom_Id = :KomId"), true) +
                 S("SELECT o.Os_Id, o.Os_Naziv, o.Os_Inventarni_Broj, x.Oj_Id AS Oj_Id_Sa_Stanjem, "
                   "oj.Oj_Sifra, oj.Oj_Naziv, CAST(x.Kolicina AS INTEGER) AS Kolicina "
                   "FROM stanje x JOIN Osnovna_Sredstva o ON o.Os_Id = x.Os_Id "

@@ -148,6 +148,22 @@ class PoreskiObracunDb : public test::BazaTest {
         }
         return m;
     }
+    // The line against the expected one, field by field.
+    static void uporedi(const Linija& x, const Linija& e) {
+        EXPECT_EQ(x.rbr, e.rbr);
+        EXPECT_EQ(x.meseci, e.meseci);
+        EXPECT_EQ(x.od, e.od);
+        EXPECT_EQ(x.doD, e.doD);
+        for (auto [a, b] : {std::pair{x.v, e.v},
+                            {x.w, e.w},
+                            {x.a, e.a},
+                            {x.stopa, e.stopa},
+                            {x.sadasnja, e.sadasnja},
+                            {x.o, e.o},
+                            {x.n, e.n},
+                            {x.x, e.x}})
+            EXPECT_NEAR(a, b, 1e-6);
+    }
     int amgr = 0, otudjenje = 0, ulaganje = 0;
 };
 
@@ -206,21 +222,7 @@ TEST_F(PoreskiObracunDb, GrupeIPojedinacnaSredstva) {
             continue;
         }
         ASSERT_NE(i, l.end());
-        const Linija& e = *s.ocekivano;
-        const Linija& x = i->second;
-        EXPECT_EQ(x.rbr, e.rbr);
-        EXPECT_EQ(x.meseci, e.meseci);
-        EXPECT_EQ(x.od, e.od);
-        EXPECT_EQ(x.doD, e.doD);
-        for (auto [a, b] : {std::pair{x.v, e.v},
-                            {x.w, e.w},
-                            {x.a, e.a},
-                            {x.stopa, e.stopa},
-                            {x.sadasnja, e.sadasnja},
-                            {x.o, e.o},
-                            {x.n, e.n},
-                            {x.x, e.x}})
-            EXPECT_NEAR(a, b, 1e-6);
+        uporedi(i->second, *s.ocekivano);
     }
     EXPECT_EQ(l.size(), 6u);
 
@@ -276,6 +278,129 @@ TEST_F(PoreskiObracunDb, ObracunSvihKaoPojedinacni) {
     }
     EXPECT_EQ(razlike, "");
     EXPECT_EQ(svi.size(), 11u);
+}
+
+// Two years' runs over assets whose tax state the views sum over units: moves between units,
+// posted activities (a status change among them), posted lines with fractional depreciation and
+// 3.333 x 99.99 (quantities are whole: its value 333.27); group I on today's state, on a line's
+// end and on the first run's ends, the pooled group's first calculation and its carry-over.
+TEST_F(PoreskiObracunDb, DveGodineStanjePoJedinicama) {
+    const auto jedinica = [this](const char* sifra) {
+        return broj(S("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
+                      "VALUES (1, :s, :s) RETURNING Oj_Id"),
+                    {{S("s"), QLatin1String(sifra)}});
+    };
+    const int oj1 = jedinica("01"), oj2 = jedinica("02");
+    const int van =
+        broj(S("INSERT INTO Status_OS (Stos_Sifra, Stos_Naziv, Stos_Amortizacija, "
+               "Stos_Aktivno) VALUES ('2', 'Van funkcije', 0, 0) RETURNING Stos_Id"));
+    const auto obicanTip = [this](int smanjuje, int povecava) {
+        return broj(S("INSERT INTO Tipovi_Aktivnosti_OS (Taos_Naziv, Taos_Smanjuje_Kolicinu, "
+                      "Taos_Povecava_Kolicinu, Taos_Nabavna_Vrednost, Taos_Otpisana_Vrednost) "
+                      "VALUES ('Obican', :s, :p, :p, 0) RETURNING Taos_Id"),
+                    {{S("s"), smanjuje}, {S("p"), povecava}});
+    };
+    const int nabavka = obicanTip(0, -1), rashod = obicanTip(-1, 0), gasenje = obicanTip(0, 0);
+    Sql::izvrsi(db(),
+                S("INSERT INTO Moguce_Promene_Statusa (Taos_Id, Stos_Id_Izvor, Stos_Id_Ponor) "
+                  "VALUES (:t, 1, :v)"),
+                {{S("t"), gasenje}, {S("v"), van}});
+    const auto proknjizena = [this, oj1](int os, int taos, const QDateTime& d, int kolicina,
+                                         double vrednost, double nabavna, double otpisana) {
+        Sql::izvrsi(db(),
+                    S("INSERT INTO Aktivnosti_OS (Taos_Id, Os_Id, Oj_Id, Aos_Datum, Aos_Kolicina, "
+                      "Aos_Vrednost, Aos_Nabavna_Vrednost, Aos_Otpisana_Vrednost, "
+                      "Aos_Proknjizeno) VALUES (:t, :o, :oj, :d, :k, :v, :n, :w, -1)"),
+                    {{S("t"), taos},
+                     {S("o"), os},
+                     {S("oj"), oj1},
+                     {S("d"), d},
+                     {S("k"), kolicina},
+                     {S("v"), vrednost},
+                     {S("n"), nabavna},
+                     {S("w"), otpisana}});
+    };
+    const int prva = grupa(1, 1, 12.5), zbirna = grupa(2, 2, 15);
+    std::vector<int> prve;
+    for (int i = 0; i < 20; ++i) {
+        const bool i1 = i < 10;
+        const int k = i % 10;
+        const int os = sredstvo(i1 ? prva : zbirna, 999.99 + k * 33.33, k * 11.11,
+                                danP(2023 + k % 3, 1 + k, 15));
+        if (i1) prve.push_back(os);
+        Sql::izvrsi(db(),
+                    S("UPDATE Osnovna_Sredstva SET Oj_Id = :j, Os_Kolicina = 4 "
+                      "WHERE Os_Id = :o"),
+                    {{S("j"), oj1}, {S("o"), os}});
+        if (k % 2 == 0)
+            Sql::izvrsi(db(),
+                        S("INSERT INTO Promene_Lokacija_OS (Kom_Id, Os_Id, Oj_Id_Izvor, "
+                          "Oj_Id_Ponor, Plos_Datum, Plos_Kolicina, Plos_Nabavna_Vrednost, "
+                          "Plos_Otpisana_Vrednost, Plos_Proknjizeno) "
+                          "VALUES (1, :o, :i, :p, :d, 1, 111.09, 22.22, -1)"),
+                        {{S("o"), os}, {S("i"), oj1}, {S("p"), oj2}, {S("d"), danP(2025, 6, 30)}});
+        if (k % 3 == 0) proknjizena(os, nabavka, danP(2025, 3, 1), 3, 333.27, 0, 0);
+        if (k % 4 == 1) proknjizena(os, rashod, danP(2026, 8, 1), 1, 0, 100.01, 20.02);
+        if (k % 5 == 2) proknjizena(os, gasenje, danP(2025, 9, 1), 0, 0, 0, 0);
+        if (k % 4 == 3) proknjizena(os, ulaganje, danP(2026, 5, 1), 0, 99.99, 0, 0);
+        if (i1 && k % 5 == 3) ranija(os, 0, danP(2025, 6, 30), 33.33, 123.456, 0);
+    }
+    std::vector<std::map<int, Linija>> godine;
+    for (int g : {2026, 2027}) {
+        const int zoos = clsZOOS_BUS().Dodaj({.lngVroId = 2,
+                                              .lngRbr = g,
+                                              .strBrDok = S("P%1").arg(g),
+                                              .dtMesec = danP(g, 12, 31),
+                                              .dtDatum = danP(g, 12, 31)},
+                                             false, true);
+        ASSERT_TRUE(clsZOOS_BUS().FormirajStavkePoreskogObracuna(zoos));
+        Sql::izvrsi(db(),
+                    S("UPDATE Zaglavlja_Obracuna_OS SET Zoos_Proknjizeno = -1 "
+                      "WHERE Zoos_Id = :z"),
+                    {{S("z"), zoos}});
+        godine.push_back(linije(zoos));
+    }
+    // Run, asset of group I (-1: the pooled group's line), the line (ordinal, months, start, end,
+    // V, W, A, rate, present value, O). Asset 2 leaves service (no line), 7 leaves it on its
+    // activity.
+    struct Ocekivana {
+        int godina, sredstvo;
+        Linija linija;
+    };
+    const QDate k25(2025, 12, 31), k26(2026, 12, 31), k27(2027, 12, 31), jun25(2025, 6, 30),
+        sep25(2025, 9, 15), maj26(2026, 5, 1);
+    const Ocekivana ocekivane[] = {
+        {0, -1, {2, 12, k25, k26, 12532.86, 0, 1879.929, 15, 10652.931}},
+        {0, 0, {1, 12, k25, k26, 1333.26, 0, 166.6575, 12.5, 1166.6025}},
+        {0, 1, {2, 12, k25, k26, 933.31, -8.91, 116.66375, 12.5, 825.55625}},
+        {0, 3, {4, 18, jun25, k26, 1533.24, 156.786, 276.02531, 12.5, 1100.42869}},
+        {0, 4, {5, 12, k25, k26, 1133.31, 44.44, 141.66375, 12.5, 947.20625}},
+        {0, 5, {6, 12, k25, k26, 1066.63, 35.53, 133.32875, 12.5, 897.77125}},
+        {0, 6, {7, 12, k25, k26, 1533.24, 66.66, 191.655, 12.5, 1274.925}},
+        {0, 7, {8, 0, maj26, maj26, 1433.28, 77.77, 0, 12.5, 1355.51}},
+        {0, 8, {9, 12, sep25, k26, 1266.63, 156.786, 158.32875, 12.5, 951.51525}},
+        {0, 9, {10, 12, k25, k26, 1533.22, 79.97, 191.6525, 12.5, 1261.5975}},
+        {1, -1, {2, 12, k26, k27, 10652.931, 0, 1597.93965, 15, 9054.99135, 10652.931}},
+        {1, 0, {1, 12, k26, k27, 1333.26, 166.6575, 166.6575, 12.5, 999.945}},
+        {1, 1, {2, 12, k26, k27, 933.31, 107.75375, 116.66375, 12.5, 708.8925}},
+        {1, 3, {4, 12, k26, k27, 1533.24, 432.81131, 191.655, 12.5, 908.77369}},
+        {1, 4, {5, 12, k26, k27, 1133.31, 186.10375, 141.66375, 12.5, 805.5425}},
+        {1, 5, {6, 12, k26, k27, 1066.63, 168.85875, 133.32875, 12.5, 764.4425}},
+        {1, 6, {7, 12, k26, k27, 1533.24, 258.315, 191.655, 12.5, 1083.27}},
+        {1, 8, {9, 12, k26, k27, 1266.63, 315.11475, 158.32875, 12.5, 793.1865}},
+        {1, 9, {10, 12, k26, k27, 1533.22, 271.6225, 191.6525, 12.5, 1069.945}},
+    };
+    size_t broj[2] = {0, 0};
+    for (const Ocekivana& e : ocekivane) {
+        SCOPED_TRACE(std::to_string(e.godina) + " " + std::to_string(e.sredstvo));
+        ++broj[e.godina];
+        const std::map<int, Linija>& l = godine[size_t(e.godina)];
+        const auto i = l.find(e.sredstvo < 0 ? -zbirna : prve[size_t(e.sredstvo)]);
+        ASSERT_NE(i, l.end());
+        uporedi(i->second, e.linija);
+    }
+    EXPECT_EQ(godine[0].size(), broj[0]);
+    EXPECT_EQ(godine[1].size(), broj[1]);
 }
 
 // Forming again and the run: whole or nothing at every failing call; typed lines go.
