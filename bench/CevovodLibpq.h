@@ -44,6 +44,9 @@ class CevovodLibpq {
     // A prepared statement by its name with its values as text (empty: Null), or `tekst`.
     void posalji(const char* ime, std::initializer_list<QByteArray> v,
                  const char* tekst = nullptr) {
+        posalji(ime, std::vector<QByteArray>(v), tekst);
+    }
+    void posalji(const char* ime, const std::vector<QByteArray>& v, const char* tekst = nullptr) {
         std::vector<const char*> p;
         for (const QByteArray& x : v) p.push_back(x.isEmpty() ? nullptr : x.constData());
         const int ok =
@@ -51,8 +54,9 @@ class CevovodLibpq {
                 : PQsendQueryParams(c_, tekst, 0, nullptr, nullptr, nullptr, nullptr, 0);
         if (!ok) throw greska();
     }
-    // Sends the group and reads its results once; the first failure raises Greska.
-    void cekaj() {
+    // Sends the group and reads its results once; the first failure raises Greska. `redovi`,
+    // when given, gets the rows the group's statements returned, each value as text.
+    void cekaj(std::vector<std::vector<QByteArray>>* redovi = nullptr) {
         if (!PQpipelineSync(c_)) throw greska();
         QString poruka;
         for (bool gotovo = false; !gotovo;) {
@@ -60,6 +64,12 @@ class CevovodLibpq {
             if (!r) continue;  // the end of one statement's results
             const ExecStatusType st = PQresultStatus(r);
             gotovo = st == PGRES_PIPELINE_SYNC;
+            if (redovi && st == PGRES_TUPLES_OK)
+                for (int i = 0; i < PQntuples(r); ++i) {
+                    std::vector<QByteArray>& red = redovi->emplace_back();
+                    for (int k = 0; k < PQnfields(r); ++k)
+                        red.emplace_back(PQgetvalue(r, i, k), PQgetlength(r, i, k));
+                }
             if (poruka.isEmpty() && st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK &&
                 st != PGRES_PIPELINE_SYNC)
                 poruka = QString::fromUtf8(PQresultErrorMessage(r));

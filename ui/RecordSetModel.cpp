@@ -131,11 +131,18 @@ void RecordSetModel::procitaj() {
     redovi_.clear();
     redZaBookmark_.clear();
     brojevi_.clear();
+    logicke_.clear();
     if (!citac_.IsOpen()) return;
     redovi_.reserve(citac_.RecordCount());
     for (citac_.MoveFirst(); !citac_.Eof(); citac_.MoveNext()) redovi_.push_back(citac_.bookmark());
-    for (int i = 0; i < citac_.FieldCount(); ++i)
-        brojevi_.push_back(jeBrojcaniTip(citac_.definicija(i).tip));
+    for (int i = 0; i < citac_.FieldCount(); ++i) {
+        const int tip = citac_.definicija(i).tip;
+        brojevi_.push_back(jeBrojcaniTip(tip));
+        // Truth values are stored as integers: a column the schema declares a truth value is
+        // one whatever integer type the set was given.
+        logicke_.push_back(tip == AdoTip::adBoolean ||
+                           (jeCeoTip(tip) && Imena::jeLogicko(citac_.definicija(i).ime)));
+    }
 }
 
 void RecordSetModel::setNaslov(int kolona, const QString& naslov) {
@@ -155,10 +162,7 @@ int RecordSetModel::tipPolja(int kolona) const {
 
 bool RecordSetModel::jeLogicka(int kolona) const {
     if (jePrekidac(kolona)) return true;
-    const int tip = tipPolja(kolona);
-    // Truth values are stored as integers: a column the schema declares a truth value is one
-    // whatever integer type the set was given.
-    return tip == AdoTip::adBoolean || (jeCeoTip(tip) && Imena::jeLogicko(imePolja(kolona)));
+    return kolona >= 0 && kolona < int(logicke_.size()) && logicke_[size_t(kolona)];
 }
 
 QString RecordSetModel::imePolja(int kolona) const {

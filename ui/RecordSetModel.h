@@ -116,6 +116,7 @@ class RecordSetModel : public QAbstractTableModel {
     QHash<int, QString> formati_;
     QHash<int, int> poravnanja_;
     std::vector<bool> brojevi_;  // numeric columns, aligned right
+    std::vector<bool> logicke_;  // columns of truth values by their type or name
     QStringList izmenljiva_;
     bool samoCitanje_ = false;
     QStringList prekidaci_;

@@ -2,9 +2,9 @@
 // average 50, a buyer, notes of 10 lines of 3.333 @ 99.99, and one note's posting written raw.
 #pragma once
 #include "bench/Velicina.h"
+#include "bench/sales/SirovDokument.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <vector>
 
 namespace zorel::bench {
@@ -20,10 +20,16 @@ struct OsnovaOtp {
 OsnovaOtp osnovaOtp(const QSqlDatabase& db);
 // `broj` notes of the buyer from the location, ordinals from `prvi`, dated in June.
 std::vector<int> napraviNote(const QSqlDatabase& db, const OsnovaOtp& o, int broj, int prvi);
-// The two statements of knjiziNotuSirovo: a position's issue and a line's average.
-void pripremiSirovo(QSqlQuery& p, QSqlQuery& sr);
-// The rows a posting (znak 1) or unposting (-1) of one note changes, raw in one transaction.
-void knjiziNotuSirovo(const QSqlDatabase& db, const OsnovaOtp& o, int zoId, int znak, QSqlQuery& p,
-                      QSqlQuery& sr, int& brojDnevnika);
+// The rows a posting (znak 1) or unposting (-1) of one note changes, raw, a transaction per
+// note: every position's issue, the line's average, the journal row and the header's flag.
+class SirovoKnjizenjeNote {
+  public:
+    explicit SirovoKnjizenjeNote(const QSqlDatabase& db);
+    void knjizi(const OsnovaOtp& o, int zoId, int znak);
+
+  private:
+    SirovDokument d_;
+    int brojDnevnika_ = 900000;
+};
 
 }  // namespace zorel::bench

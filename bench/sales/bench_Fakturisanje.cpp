@@ -6,6 +6,7 @@
 
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
+#include "bench/sales/SirovDokument.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
@@ -111,52 +112,37 @@ struct Odgovori {
 // commit per invoice; the notes of each invoice tied to it when `otpremnice` lists them.
 double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki, int prviRedBr,
                  const std::vector<std::vector<int>>& otpremnice = {}) {
-    QSqlQuery z(db), st(db), veza(db);
-    z.prepare(
-        s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Tr_Id, Npl_Id, Zir_Red_Br, "
-          "Zir_Br_Dok, Zir_Datum, Zir_Valuta, Zir_DPO, Zir_Ino, Zir_Ima_Porez) VALUES (1, "
-          ":l, :p, :t, 1, :r, :b, :d, :d, :d, 0, -1) RETURNING Zir_Id"));
-    st.prepare(
-        s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Opis, "
-          "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (:z, :r, 4, "
-          ":n, :o, 2, 100, 0, 40, 240)"));
-    veza.prepare(s("UPDATE Zi_Otp SET Zir_Id = :z WHERE Zo_Id = :o"));
-    QSqlQuery prihod(db);
-    prihod.prepare(
-        s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-          "Ip_Nabavna_Vrednost) VALUES (:z, 1, 4, :i, :p, 0)"));
+    SirovDokument d(
+        db, {s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Tr_Id, Npl_Id, Zir_Red_Br, "
+               "Zir_Br_Dok, Zir_Datum, Zir_Valuta, Zir_DPO, Zir_Ino, Zir_Ima_Porez) VALUES (1, ?, "
+               "?, ?, 1, ?, ?, ?, ?, ?, 0, -1) RETURNING Zir_Id"),
+             s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Opis, Sir_Kolicina, "
+               "Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (?, ?, 4, ?, ?, 2, 100, 0, "
+               "40, 240)"),
+             s("UPDATE Zi_Otp SET Zir_Id = ? WHERE Zo_Id = ?"),
+             s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+               "Ip_Nabavna_Vrednost) VALUES (?, 1, 4, ?, ?, 0)")});
+    enum { kZaglavlje, kStavka, kVeza, kPrihod };
     const QDateTime dan = QDate(2026, 6, 10).startOfDay();
+    const QString opis = s("Stavka za mesec Maj");
     QElapsedTimer tm;
     tm.start();
     for (int i = 0; i < racuna; ++i) {
-        Transakcija t(db);
-        z.bindValue(s(":l"), o.lager);
-        z.bindValue(s(":p"), o.kupci[i % o.kupci.size()]);
-        z.bindValue(s(":t"), o.trId);
-        z.bindValue(s(":r"), prviRedBr + i);
-        z.bindValue(s(":b"), s("%1/26").arg(prviRedBr + i, 5, 10, QLatin1Char('0')));
-        z.bindValue(s(":d"), dan);
-        if (!z.exec() || !z.next()) throw Greska(s("bench"), z.lastError().text());
-        const int zirId = z.value(0).toInt();
-        z.finish();
-        for (int k = 0; k < stavki; ++k) {
-            st.bindValue(s(":z"), zirId);
-            st.bindValue(s(":r"), o.robe[k % o.robe.size()]);
-            st.bindValue(s(":n"), k + 1);
-            st.bindValue(s(":o"), s("Stavka za mesec Maj"));
-            if (!st.exec()) throw Greska(s("bench"), st.lastError().text());
-        }
-        prihod.bindValue(s(":z"), zirId);
-        prihod.bindValue(s(":i"), 240.0 * stavki);
-        prihod.bindValue(s(":p"), 40.0 * stavki);
-        if (!prihod.exec()) throw Greska(s("bench"), prihod.lastError().text());
+        d.pocni();
+        const int zirId =
+            d.citaj(kZaglavlje,
+                    {o.lager, o.kupci[i % o.kupci.size()], o.trId, prviRedBr + i,
+                     s("%1/26").arg(prviRedBr + i, 5, 10, QLatin1Char('0')), dan, dan, dan},
+                    1)
+                .at(0)
+                .at(0)
+                .toInt();
+        for (int k = 0; k < stavki; ++k)
+            d.izvrsi(kStavka, {zirId, o.robe[k % o.robe.size()], k + 1, opis});
+        d.izvrsi(kPrihod, {zirId, 240.0 * stavki, 40.0 * stavki});
         if (size_t(i) < otpremnice.size())
-            for (int zo : otpremnice[i]) {
-                veza.bindValue(s(":z"), zirId);
-                veza.bindValue(s(":o"), zo);
-                if (!veza.exec()) throw Greska(s("bench"), veza.lastError().text());
-            }
-        t.Potvrdi();
+            for (int zo : otpremnice[i]) d.izvrsi(kVeza, {zirId, zo});
+        d.potvrdi();
     }
     return sekundi(tm);
 }

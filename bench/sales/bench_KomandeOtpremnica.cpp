@@ -2,6 +2,7 @@
 // against the same stock rows written raw, and the bakery print's data of 2,000 notes against
 // the raw queries of those rows. Called from the invoices benchmark's main.
 #include "bench/Velicina.h"
+#include "bench/ledger/Priprema.h"
 #include "bench/sales/Odgovori.h"
 #include "bench/sales/OsnovaOtpremnica.h"
 #include "core/Sat.h"
@@ -20,28 +21,32 @@ const int kNotaPekari = velicina(2000, 20);
 
 // The header and line rows the bakery print reads, raw, note by note.
 double sirovoPekari(const QSqlDatabase& db, const std::vector<int>& ids, int& redova) {
-    QSqlQuery z(db), st(db);
-    z.prepare(
-        s("SELECT z.Zo_Id, z.Zo_Red_Br, z.Zo_Br_Dok, z.Zo_Datum, z.Zo_Broj_Vozila, z.Pl_Id, "
-          "z.Fl_Id, pl.Pl_Naziv, pl.Pl_Adresa, m.MES_NAZIV, pl.Pl_PIB, pj.Pj_Naziv, pj.Pj_Adresa "
-          "FROM Zi_Otp z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Mesta m ON "
-          "m.Mes_Id = pl.Mes_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = z.Pj_Id_Kupca WHERE "
-          "z.Zo_Id = ?"));
-    st.prepare(
-        s("SELECT s.So_Red_Br, r.Rob_Sifra, r.Rob_NAZIV, s.So_Kolicina, j.Jm_Oznaka, "
-          "s.So_Prod_Cena, s.So_Rabat, p.Por_Stopa, s.So_Kolicina * s.So_Prod_Cena * (100 - "
-          "s.So_Rabat) / 100 FROM Si_Otp s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN "
-          "Jedinice_Mere j ON j.Jm_Id = r.Jm_Id LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE "
-          "s.Zo_Id = ? ORDER BY s.So_Red_Br"));
+    SirovaNaredba z(
+        db, s("SELECT z.Zo_Id, z.Zo_Red_Br, z.Zo_Br_Dok, z.Zo_Datum, z.Zo_Broj_Vozila, z.Pl_Id, "
+              "z.Fl_Id, pl.Pl_Naziv, pl.Pl_Adresa, m.MES_NAZIV, pl.Pl_PIB, pj.Pj_Naziv, "
+              "pj.Pj_Adresa FROM Zi_Otp z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT "
+              "JOIN Mesta m ON m.Mes_Id = pl.Mes_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = "
+              "z.Pj_Id_Kupca WHERE z.Zo_Id = ?"));
+    SirovaNaredba st(
+        db, s("SELECT s.So_Red_Br, r.Rob_Sifra, r.Rob_NAZIV, s.So_Kolicina, j.Jm_Oznaka, "
+              "s.So_Prod_Cena, s.So_Rabat, p.Por_Stopa, s.So_Kolicina * s.So_Prod_Cena * (100 - "
+              "s.So_Rabat) / 100 FROM Si_Otp s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN "
+              "Jedinice_Mere j ON j.Jm_Id = r.Jm_Id LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
+              "WHERE s.Zo_Id = ? ORDER BY s.So_Red_Br"));
     redova = 0;
+    std::vector<QVariant> vrednosti;
     QElapsedTimer tm;
     tm.start();
     for (int id : ids) {
-        z.bindValue(0, id);
-        st.bindValue(0, id);
-        if (!z.exec() || !z.next() || !st.exec()) throw Greska(s("bench"), s("pekari"));
-        while (st.next()) ++redova;
-        z.finish();
+        z.izvrsi({id});
+        if (!z.sledeci()) throw Greska(s("bench"), s("pekari"));
+        for (int k = 0; k < 13; ++k) vrednosti.push_back(z.vrednost(k));
+        z.zavrsi();
+        st.izvrsi({id});
+        while (st.sledeci()) {
+            for (int k = 0; k < 9; ++k) vrednosti.push_back(st.vrednost(k));
+            ++redova;
+        }
     }
     return sekundi(tm);
 }
@@ -73,13 +78,14 @@ bool meriKomandeOtpremnica(const Motor& m) {
         Sql::skalar(db, s("SELECT COUNT(*) FROM Zi_Otp WHERE Zo_Proknjizeno_Rob <> 0")).toInt() ==
             kNota;
     const std::vector<int> druge = napraviNote(db, o, kNota, kNota + 1);
-    QSqlQuery p(db), sr(db);
-    pripremiSirovo(p, sr);
-    int brojDnevnika = 900000;
     QElapsedTimer tm;
-    tm.start();
-    for (int id : druge) knjiziNotuSirovo(db, o, id, 1, p, sr, brojDnevnika);
-    const double sirovo = sekundi(tm);
+    double sirovo = 0;
+    {
+        SirovoKnjizenjeNote sirovoKnjizenje(db);
+        tm.start();
+        for (int id : druge) sirovoKnjizenje.knjizi(o, id, 1);
+        sirovo = sekundi(tm);
+    }
     std::printf("  %-44s %8.3f s, sirovo %8.3f s: odnos %.2f (cilj <= 3)\n",
                 "knjizenje SVIH 1000 otpremnica x 10:", sve, sirovo, sve / sirovo);
 

@@ -77,43 +77,29 @@ std::vector<int> napraviNote(const QSqlDatabase& db, const OsnovaOtp& o, int bro
     return ids;
 }
 
-// The rows a posting (znak 1) or unposting (-1) of one note changes, raw in one transaction:
-// every position's issue, the line's average, the journal row and the header's flag.
-void knjiziNotuSirovo(const QSqlDatabase& db, const OsnovaOtp& o, int zoId, int znak, QSqlQuery& p,
-                      QSqlQuery& sr, int& brojDnevnika) {
-    Transakcija t(db);
+SirovoKnjizenjeNote::SirovoKnjizenjeNote(const QSqlDatabase& db)
+    : d_(db, {s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
+                "Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"),
+              s("UPDATE Si_Otp SET So_Pros_Cena = ? WHERE Zo_Id = ? AND So_Red_Br = ?"),
+              s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                "Dnev_Ident, Dnev_Knj) VALUES (1, (SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka "
+                "= 'OTP'), ?, ?, 'OTP', ?, -1)"),
+              s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'OTP' AND Dnev_Ident = ?"),
+              s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = ? WHERE Zo_Id = ?")}) {}
+
+void SirovoKnjizenjeNote::knjizi(const OsnovaOtp& o, int zoId, int znak) {
+    d_.pocni();
     for (int r = 0; r < kStavkiNote; ++r) {
-        p.bindValue(0, znak * kKolicinaOtp);
-        p.bindValue(1, znak * kKolicinaOtp * kNabavnaOtp);
-        p.bindValue(2, o.lager);
-        p.bindValue(3, o.robe[size_t(r)]);
-        sr.bindValue(0, znak > 0 ? kNabavnaOtp : 0.0);
-        sr.bindValue(1, zoId);
-        sr.bindValue(2, r + 1);
-        if (!p.exec() || !sr.exec()) throw Greska(s("bench"), s("sirovo knjizenje note"));
+        d_.izvrsi(0, {znak * kKolicinaOtp, znak * kKolicinaOtp * kNabavnaOtp, o.lager,
+                      o.robe[size_t(r)]});
+        d_.izvrsi(1, {znak > 0 ? kNabavnaOtp : 0.0, zoId, r + 1});
     }
     if (znak > 0)
-        Sql::izvrsi(
-            db,
-            s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-              "Dnev_Ident, Dnev_Knj) SELECT 1, Dok_Id, :b, :d, 'OTP', :i, -1 FROM "
-              "Dokument WHERE Dok_Oznaka = 'OTP'"),
-            {{s("b"), ++brojDnevnika},
-             {s("d"), Dijalekt::zaVezivanje(Dijalekt::motor(db), QDate(2026, 6, 20).startOfDay())},
-             {s("i"), zoId}});
+        d_.izvrsi(2, {++brojDnevnika_, QDate(2026, 6, 20).startOfDay(), zoId});
     else
-        Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'OTP' AND Dnev_Ident = :i"),
-                    {{s("i"), zoId}});
-    Sql::izvrsi(db, s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = :k WHERE Zo_Id = :i"),
-                {{s("k"), znak > 0 ? -1 : 0}, {s("i"), zoId}});
-    t.Potvrdi();
-}
-
-void pripremiSirovo(QSqlQuery& p, QSqlQuery& sr) {
-    p.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
-          "Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
-    sr.prepare(s("UPDATE Si_Otp SET So_Pros_Cena = ? WHERE Zo_Id = ? AND So_Red_Br = ?"));
+        d_.izvrsi(3, {zoId});
+    d_.izvrsi(4, {znak > 0 ? -1 : 0, zoId});
+    d_.potvrdi();
 }
 
 namespace {
@@ -125,7 +111,6 @@ const int kStavkiKomisiona = velicina(200, 10);
 // consignee's (holding 7 of each at 120), at 150: levelled at both ends. Posted through the
 // class, then the rows that posting leaves written raw in one transaction for a second note.
 void meriKomision(const QSqlDatabase& db, bool& dobro) {
-    const auto m = Dijalekt::motor(db);
     int izvor = 0, komision = 0, kupac = 0;
     std::vector<int> robe;
     {
@@ -183,76 +168,49 @@ void meriKomision(const QSqlDatabase& db, bool& dobro) {
     dobro = dobro && Sql::skalar(db, s("SELECT COUNT(*) FROM Zag_Niv")).toInt() == 2;
 
     const int drugi = nota(90002);
+    SirovDokument d(
+        db, {s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
+               "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
+               "Slg_Nab_Vred_Izl + ?, Slg_Prod_Vred_Ul = Slg_Prod_Vred_Ul + ?, Slg_Prod_Vred_Izl "
+               "= Slg_Prod_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"),
+             s("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul + ?, Slg_Nab_Vred_Ul = Slg_Nab_Vred_Ul "
+               "+ ?, Slg_Prod_Vred_Ul = Slg_Prod_Vred_Ul + ?, Slg_Prod_Cen = ? WHERE Zlg_Id = ? "
+               "AND Rob_Id = ?"),
+             s("UPDATE Si_Otp SET So_Pros_Cena = ? WHERE Zo_Id = ? AND So_Red_Br = ?"),
+             s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, Zniv_Datum, "
+               "Zniv_Dok_Osnov, Zniv_Ident, Zniv_Proknjizeno_Rob) VALUES (1, ?, ?, 'N', ?, 'OTP', "
+               "?, -1) RETURNING Zniv_Id"),
+             s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+               "Dnev_Ident, Dnev_Knj) VALUES (1, (SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka "
+               "= ?), ?, ?, ?, ?, -1)"),
+             s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = -1 WHERE Zo_Id = ?")});
+    const QDateTime danas = Sat::danas().startOfDay();
     tm.restart();
     {
-        Transakcija t(db);
-        QSqlQuery n(db), pi(db), pu(db), sr(db);
-        n.prepare(
-            s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
-              "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        pi.prepare(
-            s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
-              "Slg_Nab_Vred_Izl + ?, Slg_Prod_Vred_Ul = Slg_Prod_Vred_Ul + ?, Slg_Prod_Vred_Izl "
-              "= Slg_Prod_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
-        pu.prepare(
-            s("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul + ?, Slg_Nab_Vred_Ul = Slg_Nab_Vred_Ul "
-              "+ ?, Slg_Prod_Vred_Ul = Slg_Prod_Vred_Ul + ?, Slg_Prod_Cen = ? WHERE Zlg_Id = ? "
-              "AND Rob_Id = ?"));
-        sr.prepare(s("UPDATE Si_Otp SET So_Pros_Cena = ? WHERE Zo_Id = ? AND So_Red_Br = ?"));
+        d.pocni();
         int niv[2] = {};
         for (int k = 0; k < 2; ++k)
-            niv[k] = Sql::skalar(db,
-                                 s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, "
-                                   "Zniv_Br_Dok, Zniv_Datum, Zniv_Dok_Osnov, Zniv_Ident, "
-                                   "Zniv_Proknjizeno_Rob) VALUES (1, :l, :r, 'N', :d, 'OTP', :z, "
-                                   "-1) RETURNING Zniv_Id"),
-                                 {{s("l"), k == 0 ? izvor : komision},
-                                  {s("r"), 900 + k},
-                                  {s("d"), Dijalekt::zaVezivanje(m, Sat::danas().startOfDay())},
-                                  {s("z"), drugi}})
+            niv[k] = d.citaj(4, {k == 0 ? izvor : komision, 900 + k, danas, drugi}, 1)
+                         .at(0)
+                         .at(0)
                          .toInt();
         for (int i = 0; i < kStavkiKomisiona; ++i) {
             const QVariant rob = robe[size_t(i)];
-            const QVariant a[] = {niv[0], rob, i + 1, kKolicinaOtp, 100.0, 150.0, kNabavnaOtp};
-            const QVariant b[] = {niv[1], rob, i + 1, 7.0, 120.0, 150.0, kNabavnaOtp};
-            for (const QVariant* v : {a, b}) {
-                for (int k = 0; k < 7; ++k) n.bindValue(k, v[k]);
-                if (!n.exec()) throw Greska(s("bench"), s("nivelacija"));
-            }
-            const QVariant izl[] = {kKolicinaOtp,
-                                    kKolicinaOtp * kNabavnaOtp,
-                                    kKolicinaOtp * 50,
-                                    kKolicinaOtp * 150,
-                                    izvor,
-                                    rob};
-            for (int k = 0; k < 6; ++k) pi.bindValue(k, izl[k]);
-            const QVariant ul[] = {kKolicinaOtp,
-                                   kKolicinaOtp * kNabavnaOtp,
-                                   kKolicinaOtp * 150 + 7 * 30,
-                                   150.0,
-                                   komision,
-                                   rob};
-            for (int k = 0; k < 6; ++k) pu.bindValue(k, ul[k]);
-            sr.bindValue(0, kNabavnaOtp);
-            sr.bindValue(1, drugi);
-            sr.bindValue(2, i + 1);
-            if (!pi.exec() || !pu.exec() || !sr.exec())
-                throw Greska(s("bench"), s("sirovo knjizenje komisiona"));
+            d.izvrsi(0, {niv[0], rob, i + 1, kKolicinaOtp, 100.0, 150.0, kNabavnaOtp});
+            d.izvrsi(0, {niv[1], rob, i + 1, 7.0, 120.0, 150.0, kNabavnaOtp});
+            d.izvrsi(1, {kKolicinaOtp, kKolicinaOtp * kNabavnaOtp, kKolicinaOtp * 50,
+                         kKolicinaOtp * 150, izvor, rob});
+            d.izvrsi(2, {kKolicinaOtp, kKolicinaOtp * kNabavnaOtp, kKolicinaOtp * 150 + 7 * 30,
+                         150.0, komision, rob});
+            d.izvrsi(3, {kNabavnaOtp, drugi, i + 1});
         }
         int broj = 950000;
         for (const auto& [kod, id] :
              {std::pair{"NIV", niv[0]}, std::pair{"NIV", niv[1]}, std::pair{"OTP", drugi}})
-            Sql::izvrsi(db,
-                        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
-                          "Dnev_Dok, Dnev_Ident, Dnev_Knj) SELECT 1, Dok_Id, :b, :d, :k, :i, -1 "
-                          "FROM Dokument WHERE Dok_Oznaka = :k"),
-                        {{s("b"), ++broj},
-                         {s("d"), Dijalekt::zaVezivanje(m, Sat::danas().startOfDay())},
-                         {s("k"), QLatin1String(kod)},
-                         {s("i"), id}});
-        Sql::izvrsi(db, s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = -1 WHERE Zo_Id = :i"),
-                    {{s("i"), drugi}});
-        t.Potvrdi();
+            d.izvrsi(5, {QString::fromLatin1(kod), ++broj, danas, QString::fromLatin1(kod), id});
+        d.izvrsi(6, {drugi});
+        d.potvrdi();
     }
     const double sirova = sekundi(tm);
     std::printf("  %-44s %8.3f s, sirovo %8.3f s: odnos %.2f (cilj <= 3)",
@@ -306,15 +264,16 @@ bool meriOtpremnice(const Motor& m) {
             0;
 
     // ---- The same rows raw
-    QSqlQuery p(db), sr(db);
-    pripremiSirovo(p, sr);
-    int brojDnevnika = 900000;
-    tm.restart();
-    for (int id : note) knjiziNotuSirovo(db, o, id, 1, p, sr, brojDnevnika);
-    const double sirovoKnjizenje = sekundi(tm);
-    tm.restart();
-    for (int id : note) knjiziNotuSirovo(db, o, id, -1, p, sr, brojDnevnika);
-    const double sirovoRasknjizenje = sekundi(tm);
+    double sirovoKnjizenje = 0, sirovoRasknjizenje = 0;
+    {
+        SirovoKnjizenjeNote sirovo(db);
+        tm.restart();
+        for (int id : note) sirovo.knjizi(o, id, 1);
+        sirovoKnjizenje = sekundi(tm);
+        tm.restart();
+        for (int id : note) sirovo.knjizi(o, id, -1);
+        sirovoRasknjizenje = sekundi(tm);
+    }
     ispisiOtp("knjizenje 1000 otpremnica x 10:", knjizenje, sirovoKnjizenje, 3, naredbiKnjizenja,
               kNota * kStavkiNote);
     ispisiOtp("rasknjizavanje 1000 otpremnica x 10:", rasknjizenje, sirovoRasknjizenje, 3,
@@ -329,17 +288,13 @@ bool meriOtpremnice(const Motor& m) {
     const double lista = sekundi(tm);
     dobro = dobro && otp.rsZlista.RecordCount() == kStavkiNote + kStavkiKomisiona;
     tm.restart();
-    QSqlQuery q(db);
-    q.prepare(
+    const int redova = sirovUpit(
+        db,
         s("SELECT z.Pl_Id, COALESCE(z.Pj_Id_Kupca, 0), s.Rob_Id, SUM(s.So_Kolicina), "
           "SUM(s.So_Vraceno) FROM Zi_Otp z JOIN Si_Otp s ON s.Zo_Id = z.Zo_Id WHERE z.Kom_Id = 1 "
-          "AND z.Zir_Id IS NULL AND z.Zo_Datum >= ? AND z.Zo_Datum < ? GROUP BY z.Pl_Id, "
-          "COALESCE(z.Pj_Id_Kupca, 0), s.Rob_Id"));
-    q.bindValue(0, Dijalekt::zaVezivanje(Dijalekt::motor(db), QDate(2026, 6, 1).startOfDay()));
-    q.bindValue(1, Dijalekt::zaVezivanje(Dijalekt::motor(db), QDate(2026, 7, 1).startOfDay()));
-    int redova = 0;
-    if (q.exec())
-        while (q.next()) ++redova;
+          "AND z.Zir_Id IS NULL AND z.Zo_Datum >= :od AND z.Zo_Datum < :do GROUP BY z.Pl_Id, "
+          "COALESCE(z.Pj_Id_Kupca, 0), s.Rob_Id"),
+        {{s("od"), QDate(2026, 6, 1).startOfDay()}, {s("do"), QDate(2026, 7, 1).startOfDay()}});
     const double sirovaLista = sekundi(tm);
     dobro = dobro && redova == kStavkiNote + kStavkiKomisiona;
     ispisiOtp("lista za fakturisanje (5000 otpremnica):", lista, sirovaLista, 2, 0, 1);

@@ -7,11 +7,11 @@
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/sales/OsnovaPorudzbi.h"
+#include "bench/sales/SirovDokument.h"
 #include "core/Sat.h"
 #include "data/Transakcija.h"
 #include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -63,66 +63,52 @@ double sveSirovo(const QSqlDatabase& db, const std::vector<int>& porudzbe, int z
                  int tr) {
     QElapsedTimer tm;
     tm.start();
-    QSqlQuery linije(db), rbr(db), zag(db), st(db), pri(db), uk(db), real(db);
-    linije.prepare(
-        s("SELECT s.Rob_Id, s.Por_Id, s.Sipor_Kolicina, s.Sipor_Rabat, r.Rob_Cena, r.Tr_Id, "
-          "p.Por_Stopa FROM Si_Por s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON "
-          "p.Por_Id = s.Por_Id WHERE s.Zipor_Id = ? ORDER BY s.Sipor_Red_Br, s.Sipor_Id"));
-    rbr.prepare(s("SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac WHERE Kom_Id = 1"));
-    zag.prepare(
-        s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zipor_Id, Tr_Id, Npl_Id, Zir_Red_Br, "
-          "Zir_Br_Dok, Zir_Datum, Zir_DPO, Zir_Ima_Porez) VALUES (1, ?, ?, ?, ?, 1, ?, ?, ?, ?, "
-          "-1) RETURNING Zir_Id"));
-    st.prepare(
-        s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, Sir_Cena, "
-          "Sir_Rabat, Sir_Porez, Sir_Pros_Cen, Sir_Vrednost) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, "
-          "?)"));
-    pri.prepare(
-        s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-          "Ip_Nabavna_Vrednost) VALUES (?, ?, ?, ?, ?, 0)"));
-    uk.prepare(s("UPDATE Zi_Rac SET Zir_Vrednost = ?, Zir_Porez = ? WHERE Zir_Id = ?"));
-    real.prepare(s("UPDATE Zi_Por SET Zipor_Realizovana = -1 WHERE Zipor_Id = ?"));
+    SirovDokument d(
+        db,
+        {s("SELECT s.Rob_Id, s.Por_Id, s.Sipor_Kolicina, s.Sipor_Rabat, r.Rob_Cena, r.Tr_Id, "
+           "p.Por_Stopa FROM Si_Por s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON "
+           "p.Por_Id = s.Por_Id WHERE s.Zipor_Id = ? ORDER BY s.Sipor_Red_Br, s.Sipor_Id"),
+         s("SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac WHERE Kom_Id = 1"),
+         s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zipor_Id, Tr_Id, Npl_Id, Zir_Red_Br, "
+           "Zir_Br_Dok, Zir_Datum, Zir_DPO, Zir_Ima_Porez) VALUES (1, ?, ?, ?, ?, 1, ?, ?, ?, ?, "
+           "-1) RETURNING Zir_Id"),
+         s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, Sir_Cena, "
+           "Sir_Rabat, Sir_Porez, Sir_Pros_Cen, Sir_Vrednost) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, "
+           "?)"),
+         s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+           "Ip_Nabavna_Vrednost) VALUES (?, ?, ?, ?, ?, 0)"),
+         s("UPDATE Zi_Rac SET Zir_Vrednost = ?, Zir_Porez = ? WHERE Zir_Id = ?"),
+         s("UPDATE Zi_Por SET Zipor_Realizovana = -1 WHERE Zipor_Id = ?")});
+    enum { kLinije, kRedBr, kZaglavlje, kStavka, kPrihod, kIznosi, kRealizovana };
     const QDateTime danas(Sat::danas(), QTime());
     for (const int z : porudzbe) {
-        Transakcija t(db);
-        struct Linija {
-            QVariant rob, por, tr;
-            double kol, rabat, cena, stopa;
-        };
-        std::vector<Linija> l;
-        izvrsiPripremljen(linije, {z});
-        while (linije.next())
-            l.push_back({linije.value(0), linije.value(1), linije.value(5),
-                         linije.value(2).toDouble(), linije.value(3).toDouble(),
-                         linije.value(4).toDouble(), linije.value(6).toDouble()});
-        linije.finish();
-        izvrsiPripremljen(rbr, {});
-        rbr.next();
-        const int redBr = rbr.value(0).toInt();
-        rbr.finish();
-        izvrsiPripremljen(zag, {zlg, pl, z, tr, redBr, QString::number(redBr), danas, danas});
-        zag.next();
-        const QVariant zir = zag.value(0);
-        zag.finish();
+        d.pocni();
+        const std::vector<std::vector<QVariant>> l = d.citaj(kLinije, {z}, 7);
+        const int redBr = d.citaj(kRedBr, {}, 1).at(0).at(0).toInt();
+        const QVariant zir =
+            d.citaj(kZaglavlje, {zlg, pl, z, tr, redBr, QString::number(redBr), danas, danas}, 1)
+                .at(0)
+                .at(0)
+                .toInt();
         double vrednost = 0, porez = 0;
         std::map<std::pair<int, int>, std::pair<double, double>> grupe;
         int rb = 0;
-        for (const Linija& x : l) {
-            const double osnovica = (100 - x.rabat) * x.cena / 100 * x.kol;
-            const double p = std::round(x.stopa) * osnovica / 100;
-            izvrsiPripremljen(st,
-                              {zir, x.rob, x.por, ++rb, x.kol, x.cena, x.rabat, p, osnovica + p});
+        for (const std::vector<QVariant>& x : l) {
+            const double kol = x[2].toDouble(), rabat = x[3].toDouble(), cena = x[4].toDouble();
+            const double osnovica = (100 - rabat) * cena / 100 * kol;
+            const double p = std::round(x[6].toDouble()) * osnovica / 100;
+            d.izvrsi(kStavka, {zir, x[0], x[1], ++rb, kol, cena, rabat, p, osnovica + p});
             vrednost += osnovica + p;
             porez += p;
-            auto& g = grupe[{x.tr.toInt(), x.por.toInt()}];
+            auto& g = grupe[{x[5].toInt(), x[1].toInt()}];
             g.first += osnovica + p;
             g.second += p;
         }
         for (const auto& [k, g] : grupe)
-            izvrsiPripremljen(pri, {zir, k.first, k.second, g.first, g.second});
-        izvrsiPripremljen(uk, {std::round(vrednost * 100) / 100, porez, zir});
-        izvrsiPripremljen(real, {z});
-        t.Potvrdi();
+            d.izvrsi(kPrihod, {zir, k.first, k.second, g.first, g.second});
+        d.izvrsi(kIznosi, {std::round(vrednost * 100) / 100, porez, zir});
+        d.izvrsi(kRealizovana, {z});
+        d.potvrdi();
     }
     return sekundi(tm);
 }

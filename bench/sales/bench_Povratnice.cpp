@@ -6,6 +6,7 @@
 #include "bench/ledger/Priprema.h"
 #include "bench/sales/Odgovori.h"
 #include "bench/sales/OsnovaPorudzbi.h"
+#include "bench/sales/SirovDokument.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
@@ -14,7 +15,6 @@
 #include "sales/povratnice/F_Povratnica_Kupcu_Lista.h"
 
 #include <QElapsedTimer>
-#include <QSqlQuery>
 
 #include <cstdio>
 
@@ -66,30 +66,35 @@ std::unique_ptr<F_Povratnica_Kupcu_Lista> otvoriRegistarPov() {
     return f;
 }
 
-// The rows a posting of one return changes, raw in one transaction: every position's negative
-// issue, the line's average and selling price, the journal row and the header's flag.
-void knjiziPovratnicuSirovo(const QSqlDatabase& db, const OsnovaPov& o, int zipId, QSqlQuery& p,
-                            QSqlQuery& sr, QSqlQuery& d, int& brojDnevnika) {
-    Transakcija t(db);
-    d.bindValue(0, ++brojDnevnika);
-    d.bindValue(1, Dijalekt::zaVezivanje(Dijalekt::motor(db), Sat::danas().startOfDay()));
-    d.bindValue(2, zipId);
-    if (!d.exec()) throw Greska(s("bench"), s("dnevnik povratnice"));
-    for (int r = 0; r < kStavkiPov; ++r) {
-        p.bindValue(0, -kKolicinaPov);
-        p.bindValue(1, -kKolicinaPov * kNabavnaPov);
-        p.bindValue(2, o.zlg);
-        p.bindValue(3, o.roba[size_t(r)]);
-        sr.bindValue(0, kNabavnaPov);
-        sr.bindValue(1, kCenaPov);
-        sr.bindValue(2, zipId);
-        sr.bindValue(3, r + 1);
-        if (!p.exec() || !sr.exec()) throw Greska(s("bench"), s("sirovo knjizenje povratnice"));
+// The rows a posting of one return changes, raw, a transaction per return: every position's
+// negative issue, the line's average and selling price, the journal row and the header's flag.
+class SirovoKnjizenjePov {
+  public:
+    explicit SirovoKnjizenjePov(const QSqlDatabase& db)
+        : d_(db, {s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
+                    "Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"),
+                  s("UPDATE Si_Pov SET Sip_Cena = ?, Sip_Prod_Cena = ? WHERE Zip_Id = ? AND "
+                    "Sip_Red_Br = ?"),
+                  s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                    "Dnev_Ident, Dnev_Knj) VALUES (1, (SELECT Dok_Id FROM Dokument WHERE "
+                    "Dok_Oznaka = 'IPOV'), ?, ?, 'IPOV', ?, -1)"),
+                  s("UPDATE Zi_Pov SET Zip_Proknjizeno_Rob = -1 WHERE Zip_Id = ?")}) {}
+
+    void knjizi(const OsnovaPov& o, int zipId) {
+        d_.pocni();
+        d_.izvrsi(2, {++brojDnevnika_, Sat::danas().startOfDay(), zipId});
+        for (int r = 0; r < kStavkiPov; ++r) {
+            d_.izvrsi(0, {-kKolicinaPov, -kKolicinaPov * kNabavnaPov, o.zlg, o.roba[size_t(r)]});
+            d_.izvrsi(1, {kNabavnaPov, kCenaPov, zipId, r + 1});
+        }
+        d_.izvrsi(3, {zipId});
+        d_.potvrdi();
     }
-    Sql::izvrsi(db, s("UPDATE Zi_Pov SET Zip_Proknjizeno_Rob = -1 WHERE Zip_Id = :i"),
-                {{s("i"), zipId}});
-    t.Potvrdi();
-}
+
+  private:
+    SirovDokument d_;
+    int brojDnevnika_ = 900000;
+};
 
 }  // namespace
 
@@ -126,26 +131,18 @@ bool meriPovratnice(const Motor& m) {
     // ---- The same rows raw, for the same returns unposted by hand
     Sql::izvrsi(db, s("UPDATE Zi_Pov SET Zip_Proknjizeno_Rob = 0"));
     Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'IPOV'"));
-    QSqlQuery p(db), sr(db), d(db);
-    p.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
-          "Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
-    sr.prepare(
-        s("UPDATE Si_Pov SET Sip_Cena = ?, Sip_Prod_Cena = ? WHERE Zip_Id = ? AND "
-          "Sip_Red_Br = ?"));
-    d.prepare(
-        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-          "Dnev_Ident, Dnev_Knj) SELECT 1, Dok_Id, ?, ?, 'IPOV', ?, -1 FROM Dokument WHERE "
-          "Dok_Oznaka = 'IPOV'"));
     std::vector<int> ids;
     for (RecordSet rs = Sql::upit(db, s("SELECT Zip_Id FROM Zi_Pov ORDER BY Zip_Id")); !rs.Eof();
          rs.MoveNext())
         ids.push_back(rs.value(0).toInt());
-    int brojDnevnika = 900000;
     QElapsedTimer tm;
-    tm.start();
-    for (int id : ids) knjiziPovratnicuSirovo(db, o, id, p, sr, d, brojDnevnika);
-    const double sirovo = sekundi(tm);
+    double sirovo = 0;
+    {
+        SirovoKnjizenjePov sirovoKnjizenje(db);
+        tm.start();
+        for (int id : ids) sirovoKnjizenje.knjizi(o, id);
+        sirovo = sekundi(tm);
+    }
     std::printf("  %-44s %8.3f s, sirovo %8.3f s: odnos %.2f (cilj <= 3)",
                 "knjizenje svih 1000 povratnica x 10:", knjizenje, sirovo, knjizenje / sirovo);
     if (naredbi) std::printf(", %.1f naredbi/stavci", double(naredbi) / (kPovratnica * kStavkiPov));

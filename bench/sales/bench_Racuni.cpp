@@ -510,7 +510,14 @@ bool meriListu(const Motor& m) {
     mnogoRacuna(db, o);
     if (m.ime == std::string_view("PostgreSQL"))
         for (const char* t : {"ANALYZE Zi_Rac", "ANALYZE Si_Rac"}) Sql::izvrsi(db, s(t));
-    // The number proposal: the class against the two raw reads it makes.
+    // The number proposal: the class against the two raw reads it makes, as it makes them: the
+    // year as the index on the firm, series and year holds it, and the code's leading number
+    // read from that index's top.
+    const auto motor = Dijalekt::motor(db);
+    const QString godina = Dijalekt::godina(motor, s("Zir_Datum"));
+    const QString vodeci = Dijalekt::ddl(motor, s("@VODECI_BROJ(Zir_Br_Dok)@"));
+    const QString serija =
+        s(" FROM Zi_Rac WHERE Zir_Ino = :i AND Kom_Id = :k AND ") + godina + s(" = :g");
     std::vector<double> nasa, sirova;
     for (int k = 0; k < 5; ++k) {
         QElapsedTimer tm;
@@ -519,22 +526,29 @@ bool meriListu(const Motor& m) {
         z.PostaviInicijalneVrednosti(false);
         nasa.push_back(sekundi(tm));
         tm.restart();
-        const QDateTime od(QDate(Sat::danas().year(), 1, 1), QTime(0, 0));
-        const QString sufiks = s("%") + modStandardneFunkcije::SufiksGodine();
-        const Sql::Vezivanja v{{s("k"), 1}, {s("i"), 0}, {s("od"), od}, {s("do"), od.addYears(1)}};
-        const Sql::Vezivanja vs = v + Sql::Vezivanja{{s("suf"), sufiks}};
+        const QString sufiks = modStandardneFunkcije::SufiksGodine();
+        const Sql::Vezivanja v{{s("k"), 1}, {s("i"), 0}, {s("g"), Sat::danas().year()}};
+        double redBr = 0, broj = 0;
+        sirovUpit(db, s("SELECT MAX(Zir_Red_Br)") + serija, v, 0, &redBr);
+        // The largest leading number of the codes with the year's suffix (a text maximum would
+        // put 9/26 above 10/26).
         sirovUpit(db,
-                  s("SELECT MAX(Zir_Red_Br) FROM Zi_Rac WHERE Kom_Id = :k AND Zir_Ino = :i "
-                    "AND Zir_Datum >= :od AND Zir_Datum < :do"),
-                  v);
-        // The same answer as the class: the largest leading number of the codes with the
-        // year's suffix (a text maximum would put 9/26 above 10/26).
-        sirovUpit(db,
-                  s("SELECT MAX(") + Dijalekt::vodeciBroj(Dijalekt::motor(db), s("Zir_Br_Dok")) +
-                      s(") FROM Zi_Rac WHERE Kom_Id = :k AND Zir_Ino = :i "
-                        "AND Zir_Datum >= :od AND Zir_Datum < :do AND Zir_Br_Dok LIKE :suf"),
-                  vs);
+                  s("SELECT ") + vodeci + serija + s(" AND Zir_Br_Dok ") +
+                      Dijalekt::likeBezVelicine(motor) +
+                      s(" :suf ESCAPE '\\' AND LENGTH(Zir_Br_Dok) > :n AND ") + vodeci +
+                      s(" IS NOT NULL ORDER BY ") + vodeci + s(" DESC LIMIT 1"),
+                  v + Sql::Vezivanja{{s("suf"), s("%") + Dijalekt::escapeLike(sufiks)},
+                                     {s("n"), int(sufiks.size())}},
+                  0, &broj);
         sirova.push_back(sekundi(tm));
+        if (z.lngRedBr != int(redBr) + 1 ||
+            z.strBrdok != QString::number(qlonglong(broj) + 1)
+                                  .rightJustified(8 - sufiks.size(), QLatin1Char('0')) +
+                              sufiks) {
+            std::fprintf(stderr, "%s: predlog %d %s, sirovo %.0f %.0f\n", m.ime, z.lngRedBr,
+                         qPrintable(z.strBrdok), redBr + 1, broj + 1);
+            return false;
+        }
     }
     std::printf(
         "%s: %d racuna, %d stavki\n  predlog broja: %.2f ms, sirovo %.2f ms: odnos %.2f "

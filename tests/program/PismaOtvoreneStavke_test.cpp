@@ -30,9 +30,8 @@ TEST_F(ProgramPismaOtvoreneStavkeDb, PismaSuOtvoreneStavke) {
     const QDateTime dan(QDate(2026, 3, 2), QTime(0, 0));
     // A debit letter of 120.35 and a cash discount of 54.87 granted.
     const auto pismo = [&](int redBr, double duguje) {
-        return clsPismo().Dodaj(1, kupac, 0, 0, 0, 0, 0, 0, 0, 0, redBr,
-                                s("P-%1").arg(redBr), dan, dan, dan, duguje, 0, s("Pismo"),
-                                QString(), false, false, 0, 0);
+        return clsPismo().Dodaj(1, kupac, 0, 0, 0, 0, 0, 0, 0, 0, redBr, s("P-%1").arg(redBr), dan,
+                                dan, dan, duguje, 0, s("Pismo"), QString(), false, false, 0, 0);
     };
     const int zaduzenje = pismo(1, 120.35);
     ASSERT_GT(zaduzenje, 0);

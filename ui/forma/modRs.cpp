@@ -184,9 +184,10 @@ class MereKolona : public QObject {
         QString font;
         bool operator==(const Kljuc&) const = default;
     };
-    // The table's hint where it reads every row (no more rows than its precision) through the
-    // plain delegate: cells of the same text, check and alignment ask for the same width, so
-    // each such cell is measured once. Anything else is left to the table.
+    // The table's hint where it reads every row (no more rows than its precision), or a hidden
+    // grid's first rows up to it, through the plain delegate: cells of the same text, check and
+    // alignment ask for the same width, so each such cell is measured once. Anything else is
+    // left to the table.
     int izmeri(int kolona, const Kljuc& k) const;
     struct Mera {
         Kljuc kljuc;
@@ -243,7 +244,11 @@ class MereKolona : public QObject {
 };
 
 int MereKolona::izmeri(int kolona, const Kljuc& k) const {
-    if (!model_ || k.redova == 0 || (k.preciznost >= 0 && k.redova > k.preciznost) ||
+    // More rows than the precision: a hidden grid from its first row reads the first rows up
+    // to the precision, in the order shown.
+    const bool prvih =
+        k.preciznost > 0 && k.redova > k.preciznost && k.gore == 0 && !grid_->isVisible();
+    if (!model_ || k.redova == 0 || (k.preciznost > 0 && k.redova > k.preciznost && !prvih) ||
         k.preciznost == 0)
         return hintTabele(kolona);
     const auto obican = [](const QAbstractItemDelegate* d) {
@@ -257,8 +262,11 @@ int MereKolona::izmeri(int kolona, const Kljuc& k) const {
     const QModelIndex koren = grid_->rootIndex();
     QHash<QString, QList<std::pair<std::pair<QVariant, int>, int>>> izmereno;
     int hint = 0;
-    for (int red = 0; red < k.redova; ++red) {
+    for (int mesto = 0, mereno = 0; mesto < k.redova && (!prvih || mereno < k.preciznost);
+         ++mesto) {
+        const int red = v->logicalIndex(mesto);
         if (v->isSectionHidden(red)) continue;
+        ++mereno;
         const QModelIndex i = model_->index(red, kolona, koren);
         const QAbstractItemDelegate* d = grid_->itemDelegateForIndex(i);
         if (!obican(d)) return hintTabele(kolona);

@@ -462,18 +462,22 @@ TEST(modRs, PrilagodjavanjePrekoPreciznosti) {
                                                 pogled.sizeHintForColumn(naziv)));
 }
 
-// A fit over every row measures each distinct cell once and gives the table's own width: repeated
-// and distinct texts, amounts with cents, a check column, a hidden row with the widest text, with
-// the grid's lines and without.
+// A fit over every row, or a hidden grid's fit over its first rows up to the precision, measures
+// each distinct cell once and gives the table's own width: repeated and distinct texts, amounts
+// with cents, a check column, a hidden row with the widest text (then the first row past the
+// precision counts, the next does not), wide ones further down, with the grid's lines and without.
 TEST(modRs, PrilagodjavanjeIstihCelija) {
     RecordSet rs = RecordSet::napravi({{QStringLiteral("Naziv"), AdoTip::adVarWChar, 50},
                                        {QStringLiteral("Kolicina"), AdoTip::adDouble, 8},
                                        {QStringLiteral("Iznos"), AdoTip::adDouble, 8},
                                        {QStringLiteral("Placeno"), AdoTip::adBoolean, 1}});
     for (int i = 0; i < 400; ++i)
-        rs.dodajRed({i == 7  ? QString(40, QChar('W'))
-                     : i % 5 ? QStringLiteral("Roba")
-                             : QString::number(i),
+        rs.dodajRed({i == 7     ? QString(30, QChar('W'))
+                     : i == 100 ? QString(27, QChar('W'))
+                     : i == 101 ? QString(29, QChar('W'))
+                     : i == 250 ? QString(28, QChar('W'))
+                     : i % 5    ? QStringLiteral("Roba")
+                                : QString::number(i),
                      i % 2 ? 3.333 : 1.0, i % 2 ? 3.333 * 99.99 : 1234567.89 + i,
                      i % 3 == 0 ? -1 : 0});
     rs.zavrsiUcitavanje();
@@ -483,19 +487,24 @@ TEST(modRs, PrilagodjavanjeIstihCelija) {
                                 {QStringLiteral("Iznos"), QStringLiteral("I"), 300, true,
                                  Poravnanje::Desno, QStringLiteral("#,##0.00")},
                                 {QStringLiteral("Placeno"), QStringLiteral("P"), 300}};
-    for (const bool mreza : {true, false}) {
+    // Every row read by a shown grid; the first 100 by a hidden one.
+    for (const auto& [mreza, preciznost] : {std::pair{true, 1000}, std::pair{false, 1000},
+                                            std::pair{true, 100}, std::pair{false, 100}}) {
         SCOPED_TRACE(mreza);
+        SCOPED_TRACE(preciznost);
         RecordSetModel model(rs);
         QTableView grid;
         grid.setModel(&model);
         grid.setShowGrid(mreza);
+        grid.horizontalHeader()->setResizeContentsPrecision(preciznost);
         grid.resize(500, 200);
-        grid.show();
+        if (preciznost > 400) grid.show();
         const QAbstractItemView& pogled = grid;
         for (const bool skriven : {true, false}) {
             SCOPED_TRACE(skriven);
             grid.verticalHeader()->setSectionHidden(7, skriven);
             PostaviKolone(&grid, kolone);
+            if (!grid.isVisible()) PrilagodiKolone(&grid);
             for (int k = 0; k < model.columnCount(); ++k) {
                 SCOPED_TRACE(k);
                 EXPECT_EQ(
