@@ -22,6 +22,17 @@ class CevovodLibpq {
     CevovodLibpq(const CevovodLibpq&) = delete;
     CevovodLibpq& operator=(const CevovodLibpq&) = delete;
 
+    // `sql`'s `?` places as $1, $2, ...
+    static QByteArray dolari(const char* sql) {
+        QByteArray r;
+        int n = 0;
+        for (const char* c = sql; *c; ++c)
+            if (*c == '?')
+                r += '$' + QByteArray::number(++n);
+            else
+                r += *c;
+        return r;
+    }
     // Prepares `sql` ($1, $2, ... places) under `ime`, deallocated with this object.
     void pripremi(const char* ime, const char* sql) {
         PGresult* r = PQprepare(c_, ime, sql, 0, nullptr);
@@ -55,7 +66,7 @@ class CevovodLibpq {
         if (!ok) throw greska();
     }
     // Sends the group and reads its results once; the first failure raises Greska. `redovi`,
-    // when given, gets the rows the group's statements returned, each value as text.
+    // when given, gets the rows the group's reads returned, every value as text (Null: empty).
     void cekaj(std::vector<std::vector<QByteArray>>* redovi = nullptr) {
         if (!PQpipelineSync(c_)) throw greska();
         QString poruka;
@@ -68,7 +79,9 @@ class CevovodLibpq {
                 for (int i = 0; i < PQntuples(r); ++i) {
                     std::vector<QByteArray>& red = redovi->emplace_back();
                     for (int k = 0; k < PQnfields(r); ++k)
-                        red.emplace_back(PQgetvalue(r, i, k), PQgetlength(r, i, k));
+                        red.emplace_back(PQgetisnull(r, i, k) ? QByteArray()
+                                                              : QByteArray(PQgetvalue(r, i, k),
+                                                                           PQgetlength(r, i, k)));
                 }
             if (poruka.isEmpty() && st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK &&
                 st != PGRES_PIPELINE_SYNC)

@@ -1,6 +1,7 @@
-// Listing cost of the data layer: a bare QSqlQuery loop against DBAccess fetching the same rows
-// into a RecordSet, and a filter with a sort on the fetched set. SQLite in a temporary file, or
-// with --motor=PostgreSQL a database made for the run on the server ZOREL_TEST_PG names.
+// Listing cost of the data layer: a bare loop on the engine's own interface against DBAccess
+// fetching the same rows into a RecordSet, and a filter with a sort on the fetched set. SQLite
+// in a temporary file, or with --motor=PostgreSQL a database made for the run on the server
+// ZOREL_TEST_PG names.
 //
 // The ratios come from rounds of one pass each, taken in turn after a warm-up (--krugova=0 leaves
 // them out).
@@ -11,6 +12,7 @@
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
 #include "bench/Velicina.h"
+#include "bench/ledger/Priprema.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "data/DBAccess.h"
@@ -101,16 +103,16 @@ void napuni(const QSqlDatabase& db, int redova) {
     t.Potvrdi();
 }
 
-// One pass of each listing; the number of rows read, -1 on a failure.
+// One pass of each listing; the number of rows read, -1 on a failure. The raw loops run on
+// SQLite's own interface (on PostgreSQL on a bare QSqlQuery).
 qint64 goliProlaz() {
-    QSqlQuery q(modBaza::cnBaza());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM Bench_Redovi"))) return -1;
+    bench::SirovaNaredba q(modBaza::cnBaza(), QStringLiteral("SELECT * FROM Bench_Redovi"));
+    q.izvrsi({});
     qint64 zbir = 0;
     int redova = 0;
-    while (q.next()) {
+    while (q.sledeci()) {
         for (int i = 0; i < kKolona; ++i) {
-            const QVariant v = q.value(i);
+            const QVariant v = q.vrednost(i);
             zbir += v.isNull() ? 1 : v.typeId();
         }
         ++redova;
@@ -121,17 +123,7 @@ qint64 goliProlaz() {
 
 // The same loop keeping every value, as any disconnected set must: the floor under ours.
 qint64 uMemorijuProlaz() {
-    QSqlQuery q(modBaza::cnBaza());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM Bench_Redovi"))) return -1;
-    std::vector<QVector<QVariant>> redovi;
-    while (q.next()) {
-        QVector<QVariant> red(kKolona);
-        for (int i = 0; i < kKolona; ++i) red[i] = q.value(i);
-        redovi.push_back(std::move(red));
-    }
-    benchmark::DoNotOptimize(redovi);
-    return qint64(redovi.size());
+    return bench::sirovUpit(modBaza::cnBaza(), QStringLiteral("SELECT * FROM Bench_Redovi"), {});
 }
 
 qint64 nasProlaz() {
@@ -154,8 +146,8 @@ void meri(benchmark::State& state, qint64 (*prolaz)()) {
     state.SetItemsProcessed(ukupno);
 }
 
-void BM_GoliQSqlQuery(benchmark::State& state) { meri(state, goliProlaz); }
-void BM_GoliQSqlQueryUMemoriju(benchmark::State& state) { meri(state, uMemorijuProlaz); }
+void BM_GoliProlaz(benchmark::State& state) { meri(state, goliProlaz); }
+void BM_GoliProlazUMemoriju(benchmark::State& state) { meri(state, uMemorijuProlaz); }
 void BM_DBAccessURecordSet(benchmark::State& state) { meri(state, nasProlaz); }
 
 void BM_FilterISort(benchmark::State& state) {
@@ -186,11 +178,8 @@ void BM_FilterISort(benchmark::State& state) {
 
 // Each case's least running time in seconds.
 const double kMinimum = zorel::bench::malo() ? 0.001 : 2.0;
-BENCHMARK(BM_GoliQSqlQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kMinimum);
-BENCHMARK(BM_GoliQSqlQueryUMemoriju)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(kMinimum);
+BENCHMARK(BM_GoliProlaz)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kMinimum);
+BENCHMARK(BM_GoliProlazUMemoriju)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kMinimum);
 BENCHMARK(BM_DBAccessURecordSet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kMinimum);
 BENCHMARK(BM_FilterISort)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -223,10 +212,10 @@ void odnosi(int krugova) {
     }
     std::printf("najbolje od %d: goli %.1f ms, DBAccess %.1f ms, goli u memoriji %.1f ms\n",
                 krugova, najbolje[0] * 1e3, najbolje[1] * 1e3, najbolje[2] * 1e3);
-    std::printf("DBAccess/QSqlQuery: %.2f (krugovi %.2f-%.2f, cilj <= 1.5)\n",
-                najbolje[1] / najbolje[0], odnos[0][0], odnos[0][1]);
-    std::printf("DBAccess/QSqlQuery u memoriji: %.2f (krugovi %.2f-%.2f)\n",
-                najbolje[1] / najbolje[2], odnos[1][0], odnos[1][1]);
+    std::printf("DBAccess/goli: %.2f (krugovi %.2f-%.2f, cilj <= 1.5)\n", najbolje[1] / najbolje[0],
+                odnos[0][0], odnos[0][1]);
+    std::printf("DBAccess/goli u memoriji: %.2f (krugovi %.2f-%.2f)\n", najbolje[1] / najbolje[2],
+                odnos[1][0], odnos[1][1]);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The delivery note benchmarks' data: a wholesale location whose articles hold plenty at the
 // average 50, a buyer, notes of 10 lines of 3.333 @ 99.99, and one note's posting written raw.
 #pragma once
+#include "bench/SiroviUpisi.h"
 #include "bench/Velicina.h"
-#include "bench/sales/SirovDokument.h"
 
 #include <QSqlDatabase>
 #include <vector>
@@ -28,7 +28,7 @@ class SirovoKnjizenjeNote {
     void knjizi(const OsnovaOtp& o, int zoId, int znak);
 
   private:
-    SirovDokument d_;
+    SiroviUpisi d_;
     int brojDnevnika_ = 900000;
 };
 

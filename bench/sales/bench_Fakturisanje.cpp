@@ -5,8 +5,8 @@
 // dialogs are answered in place. Called from the invoices benchmark's main.
 
 #include "bench/Merenja.h"
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
-#include "bench/sales/SirovDokument.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
@@ -112,7 +112,7 @@ struct Odgovori {
 // commit per invoice; the notes of each invoice tied to it when `otpremnice` lists them.
 double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki, int prviRedBr,
                  const std::vector<std::vector<int>>& otpremnice = {}) {
-    SirovDokument d(
+    SiroviUpisi d(
         db, {s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Tr_Id, Npl_Id, Zir_Red_Br, "
                "Zir_Br_Dok, Zir_Datum, Zir_Valuta, Zir_DPO, Zir_Ino, Zir_Ima_Porez) VALUES (1, ?, "
                "?, ?, 1, ?, ?, ?, ?, ?, 0, -1) RETURNING Zir_Id"),
@@ -128,7 +128,7 @@ double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki
     QElapsedTimer tm;
     tm.start();
     for (int i = 0; i < racuna; ++i) {
-        d.pocni();
+        d.zapocni();
         const int zirId =
             d.citaj(kZaglavlje,
                     {o.lager, o.kupci[i % o.kupci.size()], o.trId, prviRedBr + i,
@@ -138,10 +138,10 @@ double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki
                 .at(0)
                 .toInt();
         for (int k = 0; k < stavki; ++k)
-            d.izvrsi(kStavka, {zirId, o.robe[k % o.robe.size()], k + 1, opis});
-        d.izvrsi(kPrihod, {zirId, 240.0 * stavki, 40.0 * stavki});
+            d.upisi(kStavka, {zirId, o.robe[k % o.robe.size()], k + 1, opis});
+        d.upisi(kPrihod, {zirId, 240.0 * stavki, 40.0 * stavki});
         if (size_t(i) < otpremnice.size())
-            for (int zo : otpremnice[i]) d.izvrsi(kVeza, {zirId, zo});
+            for (int zo : otpremnice[i]) d.upisi(kVeza, {zirId, zo});
         d.potvrdi();
     }
     return sekundi(tm);

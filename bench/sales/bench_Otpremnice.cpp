@@ -88,17 +88,17 @@ SirovoKnjizenjeNote::SirovoKnjizenjeNote(const QSqlDatabase& db)
               s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = ? WHERE Zo_Id = ?")}) {}
 
 void SirovoKnjizenjeNote::knjizi(const OsnovaOtp& o, int zoId, int znak) {
-    d_.pocni();
+    d_.zapocni();
     for (int r = 0; r < kStavkiNote; ++r) {
-        d_.izvrsi(0, {znak * kKolicinaOtp, znak * kKolicinaOtp * kNabavnaOtp, o.lager,
-                      o.robe[size_t(r)]});
-        d_.izvrsi(1, {znak > 0 ? kNabavnaOtp : 0.0, zoId, r + 1});
+        d_.upisi(0, {znak * kKolicinaOtp, znak * kKolicinaOtp * kNabavnaOtp, o.lager,
+                     o.robe[size_t(r)]});
+        d_.upisi(1, {znak > 0 ? kNabavnaOtp : 0.0, zoId, r + 1});
     }
     if (znak > 0)
-        d_.izvrsi(2, {++brojDnevnika_, QDate(2026, 6, 20).startOfDay(), zoId});
+        d_.upisi(2, {++brojDnevnika_, QDate(2026, 6, 20).startOfDay(), zoId});
     else
-        d_.izvrsi(3, {zoId});
-    d_.izvrsi(4, {znak > 0 ? -1 : 0, zoId});
+        d_.upisi(3, {zoId});
+    d_.upisi(4, {znak > 0 ? -1 : 0, zoId});
     d_.potvrdi();
 }
 
@@ -168,7 +168,7 @@ void meriKomision(const QSqlDatabase& db, bool& dobro) {
     dobro = dobro && Sql::skalar(db, s("SELECT COUNT(*) FROM Zag_Niv")).toInt() == 2;
 
     const int drugi = nota(90002);
-    SirovDokument d(
+    SiroviUpisi d(
         db, {s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
                "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, ?)"),
              s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
@@ -188,7 +188,7 @@ void meriKomision(const QSqlDatabase& db, bool& dobro) {
     const QDateTime danas = Sat::danas().startOfDay();
     tm.restart();
     {
-        d.pocni();
+        d.zapocni();
         int niv[2] = {};
         for (int k = 0; k < 2; ++k)
             niv[k] = d.citaj(4, {k == 0 ? izvor : komision, 900 + k, danas, drugi}, 1)
@@ -197,19 +197,19 @@ void meriKomision(const QSqlDatabase& db, bool& dobro) {
                          .toInt();
         for (int i = 0; i < kStavkiKomisiona; ++i) {
             const QVariant rob = robe[size_t(i)];
-            d.izvrsi(0, {niv[0], rob, i + 1, kKolicinaOtp, 100.0, 150.0, kNabavnaOtp});
-            d.izvrsi(0, {niv[1], rob, i + 1, 7.0, 120.0, 150.0, kNabavnaOtp});
-            d.izvrsi(1, {kKolicinaOtp, kKolicinaOtp * kNabavnaOtp, kKolicinaOtp * 50,
-                         kKolicinaOtp * 150, izvor, rob});
-            d.izvrsi(2, {kKolicinaOtp, kKolicinaOtp * kNabavnaOtp, kKolicinaOtp * 150 + 7 * 30,
-                         150.0, komision, rob});
-            d.izvrsi(3, {kNabavnaOtp, drugi, i + 1});
+            d.upisi(0, {niv[0], rob, i + 1, kKolicinaOtp, 100.0, 150.0, kNabavnaOtp});
+            d.upisi(0, {niv[1], rob, i + 1, 7.0, 120.0, 150.0, kNabavnaOtp});
+            d.upisi(1, {kKolicinaOtp, kKolicinaOtp * kNabavnaOtp, kKolicinaOtp * 50,
+                        kKolicinaOtp * 150, izvor, rob});
+            d.upisi(2, {kKolicinaOtp, kKolicinaOtp * kNabavnaOtp, kKolicinaOtp * 150 + 7 * 30,
+                        150.0, komision, rob});
+            d.upisi(3, {kNabavnaOtp, drugi, i + 1});
         }
         int broj = 950000;
         for (const auto& [kod, id] :
              {std::pair{"NIV", niv[0]}, std::pair{"NIV", niv[1]}, std::pair{"OTP", drugi}})
-            d.izvrsi(5, {QString::fromLatin1(kod), ++broj, danas, QString::fromLatin1(kod), id});
-        d.izvrsi(6, {drugi});
+            d.upisi(5, {QString::fromLatin1(kod), ++broj, danas, QString::fromLatin1(kod), id});
+        d.upisi(6, {drugi});
         d.potvrdi();
     }
     const double sirova = sekundi(tm);

@@ -5,9 +5,9 @@
 // statements, a transaction per order. The two sides run in turn, three rounds, and their
 // invoices' values are compared.
 #include "bench/Merenja.h"
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/sales/OsnovaPorudzbi.h"
-#include "bench/sales/SirovDokument.h"
 #include "core/Sat.h"
 #include "data/Transakcija.h"
 #include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
@@ -63,7 +63,7 @@ double sveSirovo(const QSqlDatabase& db, const std::vector<int>& porudzbe, int z
                  int tr) {
     QElapsedTimer tm;
     tm.start();
-    SirovDokument d(
+    SiroviUpisi d(
         db,
         {s("SELECT s.Rob_Id, s.Por_Id, s.Sipor_Kolicina, s.Sipor_Rabat, r.Rob_Cena, r.Tr_Id, "
            "p.Por_Stopa FROM Si_Por s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON "
@@ -82,7 +82,7 @@ double sveSirovo(const QSqlDatabase& db, const std::vector<int>& porudzbe, int z
     enum { kLinije, kRedBr, kZaglavlje, kStavka, kPrihod, kIznosi, kRealizovana };
     const QDateTime danas(Sat::danas(), QTime());
     for (const int z : porudzbe) {
-        d.pocni();
+        d.zapocni();
         const std::vector<std::vector<QVariant>> l = d.citaj(kLinije, {z}, 7);
         const int redBr = d.citaj(kRedBr, {}, 1).at(0).at(0).toInt();
         const QVariant zir =
@@ -97,7 +97,7 @@ double sveSirovo(const QSqlDatabase& db, const std::vector<int>& porudzbe, int z
             const double kol = x[2].toDouble(), rabat = x[3].toDouble(), cena = x[4].toDouble();
             const double osnovica = (100 - rabat) * cena / 100 * kol;
             const double p = std::round(x[6].toDouble()) * osnovica / 100;
-            d.izvrsi(kStavka, {zir, x[0], x[1], ++rb, kol, cena, rabat, p, osnovica + p});
+            d.upisi(kStavka, {zir, x[0], x[1], ++rb, kol, cena, rabat, p, osnovica + p});
             vrednost += osnovica + p;
             porez += p;
             auto& g = grupe[{x[5].toInt(), x[1].toInt()}];
@@ -105,9 +105,9 @@ double sveSirovo(const QSqlDatabase& db, const std::vector<int>& porudzbe, int z
             g.second += p;
         }
         for (const auto& [k, g] : grupe)
-            d.izvrsi(kPrihod, {zir, k.first, k.second, g.first, g.second});
-        d.izvrsi(kIznosi, {std::round(vrednost * 100) / 100, porez, zir});
-        d.izvrsi(kRealizovana, {z});
+            d.upisi(kPrihod, {zir, k.first, k.second, g.first, g.second});
+        d.upisi(kIznosi, {std::round(vrednost * 100) / 100, porez, zir});
+        d.upisi(kRealizovana, {z});
         d.potvrdi();
     }
     return sekundi(tm);

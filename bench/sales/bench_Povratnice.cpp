@@ -3,10 +3,10 @@
 // opened on 20,000 returns of the year against the raw query of its rows. Called from the
 // invoices benchmark's main.
 
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/sales/Odgovori.h"
 #include "bench/sales/OsnovaPorudzbi.h"
-#include "bench/sales/SirovDokument.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
@@ -81,18 +81,18 @@ class SirovoKnjizenjePov {
                   s("UPDATE Zi_Pov SET Zip_Proknjizeno_Rob = -1 WHERE Zip_Id = ?")}) {}
 
     void knjizi(const OsnovaPov& o, int zipId) {
-        d_.pocni();
-        d_.izvrsi(2, {++brojDnevnika_, Sat::danas().startOfDay(), zipId});
+        d_.zapocni();
+        d_.upisi(2, {++brojDnevnika_, Sat::danas().startOfDay(), zipId});
         for (int r = 0; r < kStavkiPov; ++r) {
-            d_.izvrsi(0, {-kKolicinaPov, -kKolicinaPov * kNabavnaPov, o.zlg, o.roba[size_t(r)]});
-            d_.izvrsi(1, {kNabavnaPov, kCenaPov, zipId, r + 1});
+            d_.upisi(0, {-kKolicinaPov, -kKolicinaPov * kNabavnaPov, o.zlg, o.roba[size_t(r)]});
+            d_.upisi(1, {kNabavnaPov, kCenaPov, zipId, r + 1});
         }
-        d_.izvrsi(3, {zipId});
+        d_.upisi(3, {zipId});
         d_.potvrdi();
     }
 
   private:
-    SirovDokument d_;
+    SiroviUpisi d_;
     int brojDnevnika_ = 900000;
 };
 

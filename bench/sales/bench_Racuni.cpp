@@ -232,8 +232,8 @@ class StavkaUCevovodu {
                     "4, $3, $4, $5, 0, $6, $7, 0)");
         c_.pripremi("bench_ipb",
                     "DELETE FROM Ir_Prihodi WHERE Zir_Id = $1 AND Tr_Id = $2 AND Por_Id = $3");
-        c_.pripremi("bench_ip", uDolar(SirovaStavka::kPrihodGrupe).constData());
-        c_.pripremi("bench_zi", uDolar(SirovaStavka::kIznosiRacuna).constData());
+        c_.pripremi("bench_ip", CevovodLibpq::dolari(SirovaStavka::kPrihodGrupe).constData());
+        c_.pripremi("bench_zi", CevovodLibpq::dolari(SirovaStavka::kIznosiRacuna).constData());
     }
 
     void stavka(int zirId, int robId, int redBr) {
@@ -255,17 +255,6 @@ class StavkaUCevovodu {
     }
 
   private:
-    // `?` places as $1, $2, ...
-    static QByteArray uDolar(const char* sql) {
-        QByteArray r;
-        int n = 0;
-        for (const char* c = sql; *c; ++c)
-            if (*c == '?')
-                r += '$' + QByteArray::number(++n);
-            else
-                r += *c;
-        return r;
-    }
     CevovodLibpq c_;
 };
 

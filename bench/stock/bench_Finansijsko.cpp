@@ -1,14 +1,15 @@
 // The financial stock view's maintenance at size: one location, 5,000 articles, 300,000
 // movements. "Osvezavanje svih kartica" (one transaction per article) against the same reads
-// and writes done raw in one transaction, both ending with the same positions and lines; then
-// the average-price correction maker over every position against its inserts done raw.
+// and writes done raw with the same commits (and, shown beside, in one transaction), all ending
+// with the same positions and lines; then the average-price correction maker over every
+// position against its inserts done raw.
+#include "bench/SiroviUpisi.h"
 #include "bench/stock/Kartica.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
-#include "data/Transakcija.h"
 #include "data/Upisnik.h"
 #include "stock/kartica/BezCekanjaDiska.h"
 #include "stock/kartica/IzvoriKartice.h"
@@ -17,8 +18,6 @@
 #include "stock/pozicije/clsSLG.h"
 
 #include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <cmath>
 #include <cstdio>
@@ -27,10 +26,6 @@
 
 namespace zorel::bench {
 namespace {
-
-void izvrsiBenchFinansijsko(QSqlQuery& q) {
-    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
-}
 
 // Every fourth movement is a delivery note; issues carry a value of 7 a unit.
 void izvor() {
@@ -47,65 +42,51 @@ void izvor() {
              .tabela = s("Bench_Rekon"), .kljuc = s("Br_Id"), .cenaIzlaza = s("Br_Cena")}});
 }
 
-void sirovoBenchFinansijsko(const QSqlDatabase& db, const Podaci& p, int godina) {
-    const auto m = Dijalekt::motor(db);
-    Transakcija t(db);
-    QSqlQuery citaj(db), cena(db), poz(db);
-    citaj.setForwardOnly(true);
-    citaj.prepare(
-        s("SELECT Br_Id, Kol_Ul, Kol_Izl, Nab_Vred_Ul, Kol_Izl * 7 FROM Bench_Rekon WHERE Zlg_Id "
-          "= ? AND Rob_Id = ? AND Br_Datum >= ? AND Br_Datum < ? ORDER BY Br_Red_Br, Kol_Izl, "
-          "Br_Id"));
-    cena.prepare(s("UPDATE Bench_Rekon SET Br_Cena = ? WHERE Br_Id = ?"));
-    poz.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
-          "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?"));
+// The same refresh written raw: per article its movements in posting order, each delivery
+// note's price and the position's totals; a commit per article (on SQLite's log without
+// waiting for the disk, as the refresh does), or all in one transaction.
+void sirovoBenchFinansijsko(const QSqlDatabase& db, const Podaci& p, int godina, bool poArtiklu) {
+    const BezCekanjaDiska disk;
+    SiroviUpisi u(db, {"SELECT Br_Id, Kol_Ul, Kol_Izl, Nab_Vred_Ul, Kol_Izl * 7 FROM Bench_Rekon "
+                       "WHERE Zlg_Id = ? AND Rob_Id = ? AND Br_Datum >= ? AND Br_Datum < ? "
+                       "ORDER BY Br_Red_Br, Kol_Izl, Br_Id",
+                       "UPDATE Bench_Rekon SET Br_Cena = ? WHERE Br_Id = ?",
+                       "UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
+                       "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?"});
+    const QVariant od = QDateTime(QDate(godina, 1, 1), QTime()),
+                   doDana = QDateTime(QDate(godina + 1, 1, 1), QTime());
+    if (!poArtiklu) u.zapocni();
     for (size_t a = 0; a < p.robe.size(); ++a) {
-        citaj.bindValue(0, p.lager);
-        citaj.bindValue(1, p.robe[a]);
-        citaj.bindValue(2, Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 1, 1), QTime())));
-        citaj.bindValue(3, Dijalekt::zaVezivanje(m, QDateTime(QDate(godina + 1, 1, 1), QTime())));
-        izvrsiBenchFinansijsko(citaj);
+        if (poArtiklu) u.zapocni();
         double ku = 0, ki = 0, nu = 0, ni = 0, prosek = 0;
         std::vector<std::pair<int, double>> izlazi;
-        while (citaj.next()) {
-            const int id = citaj.value(0).toInt();
-            const double vu = citaj.value(3).toDouble(), vi = citaj.value(4).toDouble();
-            ku += citaj.value(1).toDouble();
-            ki += citaj.value(2).toDouble();
+        for (const auto& r : u.citaj(0, {p.lager, p.robe[a], od, doDana}, 5)) {
+            const int id = r[0].toInt();
+            const double vu = r[3].toDouble(), vi = r[4].toDouble();
+            ku += r[1].toDouble();
+            ki += r[2].toDouble();
             nu += vu;
             ni += vi;
             if (vu != 0) prosek = ku - ki != 0 ? (nu - ni) / (ku - ki) : 0;
             if (vi != 0 && id % 4 == 0) izlazi.emplace_back(id, prosek);
         }
-        citaj.finish();
-        for (const auto& [id, c] : izlazi) {
-            cena.bindValue(0, c);
-            cena.bindValue(1, id);
-            izvrsiBenchFinansijsko(cena);
-        }
-        const QVariant v[] = {ku, ki, prosek, nu, ni, p.pozicije[a]};
-        for (int j = 0; j < 6; ++j) poz.bindValue(j, v[j]);
-        izvrsiBenchFinansijsko(poz);
+        for (const auto& [id, c] : izlazi) u.upisi(1, {c, id});
+        u.upisi(2, {ku, ki, prosek, nu, ni, p.pozicije[a]});
+        if (poArtiklu) u.potvrdi();
     }
-    t.Potvrdi();
+    if (!poArtiklu) u.potvrdi();
 }
 
 // The correction's header and one line per position, raw.
 void sirovaIspravka(const QSqlDatabase& db, const Podaci& p, const RecordSet& redovi) {
-    Transakcija t(db);
-    const int z =
-        Sql::skalar(db,
-                    s("INSERT INTO Zag_Ispravka (Kom_Id, Zlg_Id, Zispr_Red_Br, "
-                      "Zispr_Br_Dok, Zispr_Datum) VALUES (1, :z, 1, 'ispravka', :d) "
-                      "RETURNING Zispr_Id"),
-                    {{s("z"), p.lager}, {s("d"), QDateTime(QDate(2030, 12, 31), QTime(0, 0))}})
-            .toInt();
-    QSqlQuery q(db);
-    q.prepare(
-        s("INSERT INTO Stv_Ispravka (Zispr_Id, Rob_Id, Sispr_Red_Br, Sispr_Kol_Ul, "
-          "Sispr_Kol_Izl, Sispr_Pros_Cena, Sispr_Vred_Ul, Sispr_Vred_Izl, Sispr_Prod_Vred_Ul, "
-          "Sispr_Prod_Vred_Izl) VALUES (?, ?, ?, 0, 0, 0, 0, ?, 0, 0)"));
+    SiroviUpisi u(db, {"INSERT INTO Zag_Ispravka (Kom_Id, Zlg_Id, Zispr_Red_Br, Zispr_Br_Dok, "
+                       "Zispr_Datum) VALUES (1, ?, 1, 'ispravka', ?) RETURNING Zispr_Id",
+                       "INSERT INTO Stv_Ispravka (Zispr_Id, Rob_Id, Sispr_Red_Br, Sispr_Kol_Ul, "
+                       "Sispr_Kol_Izl, Sispr_Pros_Cena, Sispr_Vred_Ul, Sispr_Vred_Izl, "
+                       "Sispr_Prod_Vred_Ul, Sispr_Prod_Vred_Izl) VALUES (?, ?, ?, 0, 0, 0, 0, ?, "
+                       "0, 0)"});
+    u.zapocni();
+    const QVariant z = u.vrednost(0, {p.lager, QDateTime(QDate(2030, 12, 31), QTime(0, 0))});
     RecordSet rs = redovi.Clone();
     int brojac = 0;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -113,12 +94,9 @@ void sirovaIspravka(const QSqlDatabase& db, const Podaci& p, const RecordSet& re
         bool treba = false;
         const double v =
             PregledLagera::VrednostStavke(PregledLagera::VrstaIspravke::ProsecneCene, rs, &treba);
-        if (!treba) continue;
-        const QVariant b[] = {z, rs.value(s("Rob_Id")), brojac, v};
-        for (int j = 0; j < 4; ++j) q.bindValue(j, b[j]);
-        izvrsiBenchFinansijsko(q);
+        if (treba) u.upisi(1, {z, rs.value(s("Rob_Id")), brojac, v});
     }
-    t.Potvrdi();
+    u.potvrdi();
 }
 
 std::vector<double> stanja(const QSqlDatabase& db) {
@@ -153,14 +131,22 @@ bool izmeriFinansijsko(const char* motor, const std::function<QString(const char
         const Podaci p = napuni(db, godina);
         izvor();
         IzvoriKartice::obnovi(db);
+        const auto ponisti = [&] {
+            Sql::izvrsi(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = 0, Slg_Kol_Izl = 0, Slg_Pros_Cen "
+                              "= 0, Slg_Nab_Vred_Ul = 0, Slg_Nab_Vred_Izl = 0"));
+            Sql::izvrsi(db, s("UPDATE Bench_Rekon SET Br_Cena = 0 WHERE Kol_Izl <> 0"));
+        };
         QElapsedTimer tm;
         tm.start();
-        sirovoBenchFinansijsko(db, p, godina);
-        const double raw = double(tm.nsecsElapsed()) / 1e9;
+        sirovoBenchFinansijsko(db, p, godina, false);
+        const double rawJedna = double(tm.nsecsElapsed()) / 1e9;
         const std::vector<double> ocekivano = stanja(db);
-        Sql::izvrsi(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = 0, Slg_Kol_Izl = 0, Slg_Pros_Cen = 0, "
-                          "Slg_Nab_Vred_Ul = 0, Slg_Nab_Vred_Izl = 0"));
-        Sql::izvrsi(db, s("UPDATE Bench_Rekon SET Br_Cena = 0 WHERE Kol_Izl <> 0"));
+        ponisti();
+        tm.restart();
+        sirovoBenchFinansijsko(db, p, godina, true);
+        const double raw = double(tm.nsecsElapsed()) / 1e9;
+        const bool sirovaIsta = isti(stanja(db), ocekivano);
+        ponisti();
         tm.restart();
         int palih = 0;
         {
@@ -169,16 +155,17 @@ bool izmeriFinansijsko(const char* motor, const std::function<QString(const char
                 if (!FinansijskoLagera::OsveziKarticu(p.lager, rob, godina)) ++palih;
         }
         const double nase = double(tm.nsecsElapsed()) / 1e9;
-        if (palih != 0 || !isti(stanja(db), ocekivano)) {
+        if (palih != 0 || !sirovaIsta || !isti(stanja(db), ocekivano)) {
             std::fprintf(stderr, "%s: osvezavanje i sirov upis se ne slazu (%d palih)\n", motor,
                          palih);
             ok = false;
         } else {
             std::printf("%s: osvezavanje kartica, %d artikala\n", motor, int(p.robe.size()));
             std::printf(
-                "  Osvezavanje svih kartica: %8.3f s, sirovo u jednoj transakciji %8.3f s: "
-                "odnos %.2f; cilj <= 3\n",
-                nase, raw, nase / raw);
+                "  Osvezavanje svih kartica: %8.3f s, sirovo sa istim potvrdama (artikal po "
+                "transakciji) %8.3f s: odnos %.2f; cilj <= 3\n"
+                "  (sirovo u jednoj transakciji %8.3f s: odnos %.2f)\n",
+                nase, raw, nase / raw, rawJedna, nase / rawJedna);
         }
 
         // Every position's average a cent off: a line for each.

@@ -1,17 +1,20 @@
 // The opening stock at size: one location and 20,000 articles. A 20,000-line opening stock
 // posted and unposted through clsZPS against the same positions, journal row and flag written
-// raw in one transaction (and taken back raw); then, over 200,000 card rows of the year before
-// (a fixture card source), s_Zag_Ps_Napravi against the same header and lines written raw from
-// the rows summed per article. Goal: within 3 times. The line screen opened on the 20,000-line
-// opening stock against the raw query of its lines (goal within 2 times), and the catalogue of
-// 20,000 articles transferred into an empty opening stock against the same lines inserted raw
-// (goal within 3 times).
+// raw in one transaction (and taken back raw, the positions then re-summed from the card of the
+// year before as the unposting leaves them, both ending alike); then, over 200,000 card rows of
+// the year before (a fixture card source), s_Zag_Ps_Napravi against the same header and lines
+// written raw from the rows summed per article. Goal: within 3 times. The line screen opened on the
+// 20,000-line opening stock against the raw query of its lines (goal within 2 times), and the
+// catalogue of 20,000 articles transferred into an empty opening stock against the same lines
+// inserted raw (goal within 3 times).
+#include "bench/SiroviUpisi.h"
 #include "bench/Velicina.h"
 #include "bench/stock/PocetnoStanje.h"
 
 #include "bench/Merenja.h"
 #include "core/Modalno.h"
 #include "core/modBaza.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Shema.h"
@@ -108,6 +111,36 @@ int zaglavljeBenchPS(const QSqlDatabase& db, int zlg, int godina, const std::vec
 
 double sekunde(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
+// The raw re-sum an unposting ends with: every position of the location (the first and the
+// fourth value) from the card rows of the year before (the second and third), summed per
+// article as the program sums them, the average 0 on a balance that rounds to 0.
+QByteArray ponovoSaKartice(const QSqlDatabase& db) {
+    const auto m = Dijalekt::motor(db);
+    const auto z = [&](const char* izraz, int decimala) {
+        return Dijalekt::zaokruzi(m, QLatin1String(izraz), decimala);
+    };
+    return (s("UPDATE Stv_Lag SET Slg_Kol_Ul = c.Ku, Slg_Kol_Izl = c.Ki, Slg_Nab_Vred_Ul = c.Nu, "
+              "Slg_Nab_Vred_Izl = c.Ni, Slg_Prod_Vred_Ul = 0, Slg_Prod_Vred_Izl = 0, "
+              "Slg_Pros_Cen = CASE WHEN ") +
+            z("c.Ku - c.Ki", 2) +
+            s(" = 0 THEN 0 ELSE (c.Nu - c.Ni) / (c.Ku - c.Ki) END FROM (SELECT Rob_Id, "
+              "SUM(Kol_Ul) AS Ku, SUM(Kol_Izl) AS Ki, SUM(") +
+            z("Nab_Vred_Ul", 11) + s(") AS Nu, SUM(") + z("Nab_Vred_Izl", 11) +
+            s(") AS Ni FROM Bench_Kartica_PS WHERE Zlg_Id = ? AND Datum >= ? AND Datum < ? GROUP "
+              "BY Rob_Id) c WHERE Stv_Lag.Zlg_Id = ? AND Stv_Lag.Rob_Id = c.Rob_Id"))
+        .toUtf8();
+}
+
+// The positions' quantities, values and averages summed.
+std::vector<double> pozicijeBenchPS(const QSqlDatabase& db) {
+    std::vector<double> r;
+    sirovUpit(db,
+              s("SELECT SUM(Slg_Kol_Ul), SUM(Slg_Kol_Izl), SUM(Slg_Nab_Vred_Ul), "
+                "SUM(Slg_Nab_Vred_Izl), SUM(Slg_Pros_Cen), COUNT(*) FROM Stv_Lag"),
+              {}, r);
+    return r;
+}
+
 // The line screen opened on the opening stock against the raw query of its lines, then the
 // catalogue transferred into an empty one against the same lines inserted raw. False when
 // they do not agree.
@@ -124,7 +157,7 @@ bool ekranStavkiBenchPS(const QSqlDatabase& db, int zlg, int z, int godina, cons
         prikazano = f.brojRedova();
     }
     tm.restart();
-    const RecordSet sirove = Sql::upit(
+    const int sirovihRedova = sirovUpit(
         db,
         s("SELECT s.Sps_Id, s.Rob_Id, s.Sps_Kolicina, s.Sps_Pros_Cen, s.Sps_Prod_Cen, r.Rob_Sifra, "
           "r.Rob_Stara_Sifra, r.Rob_NAZIV, s.Sps_Kolicina * s.Sps_Pros_Cen AS Vrednost FROM Stv_Ps "
@@ -133,7 +166,7 @@ bool ekranStavkiBenchPS(const QSqlDatabase& db, int zlg, int z, int godina, cons
     const double sirovEkran = sekunde(tm);
 
     std::printf("  F_SPS (%d / %d stavki): %8.3f s, sirov upit %8.3f s: odnos %.2f; cilj <= 2\n",
-                prikazano, sirove.RecordCount(), ekran, sirovEkran, ekran / sirovEkran);
+                prikazano, sirovihRedova, ekran, sirovEkran, ekran / sirovEkran);
 
     // Each empty header under its own ordinal: the firm numbers them over all years.
     const auto novo = [&](int redBr) {
@@ -162,22 +195,13 @@ bool ekranStavkiBenchPS(const QSqlDatabase& db, int zlg, int z, int godina, cons
     const int sirovo = novo(3);
     tm.restart();
     {
-        Transakcija t(db);
-        const RecordSet robe = Sql::upit(db, s("SELECT Rob_Id, Por_Id FROM Roba r JOIN "
-                                               "Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE "
-                                               "r.Kom_Id = 1 AND t.Tr_Oznaka <> 'USL'"));
-        QSqlQuery l(db);
-        l.prepare(
-            s("INSERT INTO Stv_Ps (Zps_Id, Rob_Id, Por_Id, Sps_Kolicina, Sps_Pros_Cen, "
-              "Sps_Prod_Cen) VALUES (:z, :r, :p, 0, 0, 0)"));
-        RecordSet r = robe;
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-            l.bindValue(0, sirovo);
-            l.bindValue(1, r.value(s("Rob_Id")));
-            l.bindValue(2, r.value(s("Por_Id")));
-            izvrsiBenchPS(l);
-        }
-        t.Potvrdi();
+        SiroviUpisi u(db, {"SELECT Rob_Id, Por_Id FROM Roba r JOIN Tipovi_Roba t ON t.Tr_Id = "
+                           "r.Tr_Id WHERE r.Kom_Id = 1 AND t.Tr_Oznaka <> 'USL'",
+                           "INSERT INTO Stv_Ps (Zps_Id, Rob_Id, Por_Id, Sps_Kolicina, "
+                           "Sps_Pros_Cen, Sps_Prod_Cen) VALUES (?, ?, ?, 0, 0, 0)"});
+        u.zapocni();
+        for (const auto& r : u.citaj(0, {}, 2)) u.upisi(1, {sirovo, r[0], r[1]});
+        u.potvrdi();
     }
     const double sirovoPrebacivanje = sekunde(tm);
     const int sirovih =
@@ -188,7 +212,7 @@ bool ekranStavkiBenchPS(const QSqlDatabase& db, int zlg, int z, int godina, cons
         "<= 3\n",
         prebaceno, sirovih, prebacivanje, sirovoPrebacivanje, prebacivanje / sirovoPrebacivanje);
     const bool ok =
-        prikazano == sirove.RecordCount() && prebaceno == sirovih && prebaceno == kArtikalaBenchPS;
+        prikazano == sirovihRedova && prebaceno == sirovih && prebaceno == kArtikalaBenchPS;
     if (!ok) std::fprintf(stderr, "%s: ekran stavki i sirovi upiti se ne slazu\n", motor);
     return ok;
 }
@@ -227,49 +251,40 @@ bool izmeriPocetnoStanje(const char* motor, const std::function<QString(const ch
         tm.restart();
         ok = ok && zps.Rasknjizi(z);
         const double rasknjizenje = sekunde(tm);
+        const std::vector<double> posleNaseg = pozicijeBenchPS(db);
         Sql::izvrsi(db, s("DELETE FROM Dnevnik"));
         Sql::izvrsi(db, s("DELETE FROM Stv_Lag"));
         tm.restart();
         {
-            Transakcija t(db);
-            Sql::izvrsi(db,
-                        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
-                          "Dnev_Dok, Dnev_Ident, Dnev_Knj) VALUES (1, 1, 1, :d, 'PS', :z, -1)"),
-                        {{s("d"), QDate(godina, 1, 1).startOfDay()}, {s("z"), z}});
-            QSqlQuery p(db);
-            p.prepare(
-                s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
-                  "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Prod_Vred_Ul) VALUES (:z, "
-                  ":r, 3.333, 0, 99.99, 149.99, :v, 0)"));
-            for (const int rob : robe) {
-                p.bindValue(0, zlg);
-                p.bindValue(1, rob);
-                p.bindValue(2, 3.333 * 99.99);
-                izvrsiBenchPS(p);
-            }
-            Sql::izvrsi(db, s("UPDATE Zag_Ps SET Zps_Knj = -1 WHERE Zps_Id = :z"), {{s("z"), z}});
-            t.Potvrdi();
+            SiroviUpisi u(db, {"INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
+                               "Dnev_Dok, Dnev_Ident, Dnev_Knj) VALUES (1, 1, 1, ?, 'PS', ?, -1)",
+                               "INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                               "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Prod_Vred_Ul) "
+                               "VALUES (?, ?, 3.333, 0, 99.99, 149.99, ?, 0)",
+                               "UPDATE Zag_Ps SET Zps_Knj = -1 WHERE Zps_Id = ?"});
+            u.zapocni();
+            u.upisi(0, {QDate(godina, 1, 1).startOfDay(), z});
+            for (const int rob : robe) u.upisi(1, {zlg, rob, 3.333 * 99.99});
+            u.upisi(2, {z});
+            u.potvrdi();
         }
         const double sirovoKnjizenje = sekunde(tm);
         tm.restart();
         {
-            Transakcija t(db);
-            Sql::izvrsi(db,
-                        s("UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = 'PS' AND "
-                          "Dnev_Ident = :z"),
-                        {{s("z"), z}});
-            QSqlQuery p(db);
-            p.prepare(
-                s("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul - 3.333, Slg_Nab_Vred_Ul = "
-                  "Slg_Nab_Vred_Ul - :v WHERE Zlg_Id = :z AND Rob_Id = :r"));
-            for (const int rob : robe) {
-                p.bindValue(0, 3.333 * 99.99);
-                p.bindValue(1, zlg);
-                p.bindValue(2, rob);
-                izvrsiBenchPS(p);
-            }
-            Sql::izvrsi(db, s("UPDATE Zag_Ps SET Zps_Knj = 0 WHERE Zps_Id = :z"), {{s("z"), z}});
-            t.Potvrdi();
+            SiroviUpisi u(db,
+                          {"UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = 'PS' AND "
+                           "Dnev_Ident = ?",
+                           "UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul - 3.333, "
+                           "Slg_Nab_Vred_Ul = Slg_Nab_Vred_Ul - ? WHERE Zlg_Id = ? AND "
+                           "Rob_Id = ?",
+                           "UPDATE Zag_Ps SET Zps_Knj = 0 WHERE Zps_Id = ?", ponovoSaKartice(db)});
+            u.zapocni();
+            u.upisi(0, {z});
+            for (const int rob : robe) u.upisi(1, {3.333 * 99.99, zlg, rob});
+            u.upisi(2, {z});
+            u.upisi(3, {zlg, QDate(godina - 1, 1, 1).startOfDay(), QDate(godina, 1, 1).startOfDay(),
+                        zlg});
+            u.potvrdi();
         }
         const double sirovoRasknjizenje = sekunde(tm);
         std::printf("%s: pocetno stanje, %d stavki (%s)\n", motor, kArtikalaBenchPS,
@@ -278,6 +293,10 @@ bool izmeriPocetnoStanje(const char* motor, const std::function<QString(const ch
                     sirovoKnjizenje, knjizenje / sirovoKnjizenje);
         std::printf("  Rasknjizi: %8.3f s, sirovo %8.3f s: odnos %.2f; cilj <= 3\n", rasknjizenje,
                     sirovoRasknjizenje, rasknjizenje / sirovoRasknjizenje);
+        if (!isti(pozicijeBenchPS(db), posleNaseg)) {
+            std::fprintf(stderr, "%s: pozicije posle rasknjizavanja se ne slazu\n", motor);
+            ok = false;
+        }
 
         ok = ekranStavkiBenchPS(db, zlg, z, godina, motor) && ok;
 
@@ -293,24 +312,19 @@ bool izmeriPocetnoStanje(const char* motor, const std::function<QString(const ch
         Sql::izvrsi(db, s("DELETE FROM Zag_Ps"));
         tm.restart();
         {
-            Transakcija t(db);
-            const int nz =
-                Sql::skalar(db,
-                            s("INSERT INTO Zag_Ps (Kom_Id, Zlg_Id, Zps_Red_Br, Zps_Datum) "
-                              "VALUES (1, :z, 1, :d) RETURNING Zps_Id"),
-                            {{s("z"), zlg}, {s("d"), QDate(godina, 1, 1).startOfDay()}})
-                    .toInt();
-            Sql::izvrsi(db,
-                        s("INSERT INTO Stv_Ps (Zps_Id, Rob_Id, Por_Id, Sps_Kolicina, Sps_Pros_Cen, "
-                          "Sps_Prod_Cen) SELECT :n, c.Rob_Id, 4, c.K, c.V / c.K, 0 FROM (SELECT "
-                          "Rob_Id, SUM(Kol_Ul - Kol_Izl) AS K, SUM(Nab_Vred_Ul - Nab_Vred_Izl) AS "
-                          "V FROM Bench_Kartica_PS WHERE Zlg_Id = :z AND Datum >= :od AND Datum "
-                          "< :do GROUP BY Rob_Id) c WHERE c.K <> 0"),
-                        {{s("n"), nz},
-                         {s("z"), zlg},
-                         {s("od"), QDate(godina - 1, 1, 1).startOfDay()},
-                         {s("do"), QDate(godina, 1, 1).startOfDay()}});
-            t.Potvrdi();
+            SiroviUpisi u(db, {"INSERT INTO Zag_Ps (Kom_Id, Zlg_Id, Zps_Red_Br, Zps_Datum) VALUES "
+                               "(1, ?, 1, ?) RETURNING Zps_Id",
+                               "INSERT INTO Stv_Ps (Zps_Id, Rob_Id, Por_Id, Sps_Kolicina, "
+                               "Sps_Pros_Cen, Sps_Prod_Cen) SELECT ?, c.Rob_Id, 4, c.K, c.V / "
+                               "c.K, 0 FROM (SELECT Rob_Id, SUM(Kol_Ul - Kol_Izl) AS K, "
+                               "SUM(Nab_Vred_Ul - Nab_Vred_Izl) AS V FROM Bench_Kartica_PS WHERE "
+                               "Zlg_Id = ? AND Datum >= ? AND Datum < ? GROUP BY Rob_Id) c WHERE "
+                               "c.K <> 0"});
+            u.zapocni();
+            const QVariant nz = u.vrednost(0, {zlg, QDate(godina, 1, 1).startOfDay()});
+            u.upisi(1, {nz, zlg, QDate(godina - 1, 1, 1).startOfDay(),
+                        QDate(godina, 1, 1).startOfDay()});
+            u.potvrdi();
         }
         const double sirovoPravljenje = sekunde(tm);
         const int sirovihLinija = Sql::skalar(db, s("SELECT COUNT(*) FROM Stv_Ps")).toInt();

@@ -4,6 +4,7 @@
 // lines against the raw query of its lines (goal within 2 times); "Napravi manjak" over the
 // 20,000 lines, each counted one less, against the same header and items inserted raw in one
 // transaction (goal within 3 times).
+#include "bench/SiroviUpisi.h"
 #include "bench/Velicina.h"
 #include "bench/stock/Popis.h"
 
@@ -125,28 +126,15 @@ bool izmeriPopis(const char* motor, const std::function<QString(const char*)>& n
         const int sirovo = zaglavljeBenchPop(db, zlg, 2);
         tm.restart();
         {
-            Transakcija t(db);
-            const RecordSet poz =
-                Sql::upit(db,
-                          s("SELECT Rob_Id, Slg_Kol_Ul - Slg_Kol_Izl AS Stanje, Slg_Pros_Cen, "
-                            "Slg_Prod_Cen FROM Stv_Lag WHERE Zlg_Id = :z AND Slg_Kol_Ul > 0"),
-                          {{s("z"), zlg}});
-            QSqlQuery l(db);
-            l.prepare(
-                s("INSERT INTO Stv_Popis (Zpop_Id, Rob_Id, Sb_Id, Spop_Stanje_Lager, "
-                  "Spop_Stanje_Popis, Spop_Pros_Cen, Spop_Prod_Cen) VALUES (:z, :r, NULL, :l, :p, "
-                  ":pc, :pp)"));
-            RecordSet r = poz;
-            for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-                l.bindValue(0, sirovo);
-                l.bindValue(1, r.value(0));
-                l.bindValue(2, r.value(1));
-                l.bindValue(3, r.value(1));
-                l.bindValue(4, r.value(2));
-                l.bindValue(5, r.value(3));
-                izvrsiBenchPop(l);
-            }
-            t.Potvrdi();
+            SiroviUpisi u(db, {"SELECT Rob_Id, Slg_Kol_Ul - Slg_Kol_Izl, Slg_Pros_Cen, "
+                               "Slg_Prod_Cen FROM Stv_Lag WHERE Zlg_Id = ? AND Slg_Kol_Ul > 0",
+                               "INSERT INTO Stv_Popis (Zpop_Id, Rob_Id, Sb_Id, Spop_Stanje_Lager, "
+                               "Spop_Stanje_Popis, Spop_Pros_Cen, Spop_Prod_Cen) VALUES (?, ?, "
+                               "NULL, ?, ?, ?, ?)"});
+            u.zapocni();
+            for (const auto& r : u.citaj(0, {zlg}, 4))
+                u.upisi(1, {sirovo, r[0], r[1], r[1], r[2], r[3]});
+            u.potvrdi();
         }
         const double sirovoPrebacivanje = sekundePop(tm);
         const int sirovih =
@@ -171,7 +159,7 @@ bool izmeriPopis(const char* motor, const std::function<QString(const char*)>& n
         }
         const double ekran = sekundePop(tm);
         tm.restart();
-        const RecordSet sirove = Sql::upit(
+        const int sirovihRedova = sirovUpit(
             db,
             s("SELECT s.*, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Bar_Kod, r.Rob_NAZIV, "
               "jm.Jm_Oznaka, r.Tr_Id, r.Grp_Id, d.Pl_Naziv, s.Spop_Stanje_Lager * s.Spop_Pros_Cen "
@@ -185,8 +173,8 @@ bool izmeriPopis(const char* motor, const std::function<QString(const char*)>& n
         std::printf(
             "  F_SPopis (%d / %d stavki): %8.3f s, sirov upit %8.3f s: odnos %.2f; cilj "
             "<= 2\n",
-            prikazano, sirove.RecordCount(), ekran, sirovEkran, ekran / sirovEkran);
-        ok = ok && prikazano == sirove.RecordCount();
+            prikazano, sirovihRedova, ekran, sirovEkran, ekran / sirovEkran);
+        ok = ok && prikazano == sirovihRedova;
 
         // The shortage from a count one less on every line.
         Sql::izvrsi(db, s("UPDATE Stv_Popis SET Spop_Stanje_Popis = Spop_Stanje_Lager - 1"));
@@ -199,35 +187,20 @@ bool izmeriPopis(const char* motor, const std::function<QString(const char*)>& n
         tm.restart();
         int sirovManjak = 0;
         {
-            Transakcija t(db);
-            sirovManjak = Sql::skalar(db,
-                                      s("INSERT INTO Zag_Manjak (Kom_Id, Zlg_Id, Zma_Red_Br, "
-                                        "Zma_Br_Dok, Zma_Datum, Zma_Napomena) VALUES (1, :z, 2, "
-                                        "'0000226', :d, ' ') RETURNING Zma_Id"),
-                                      {{s("z"), zlg}, {s("d"), QDate(2026, 12, 31).startOfDay()}})
-                              .toInt();
-            const RecordSet linije =
-                Sql::upit(db,
-                          s("SELECT s.Rob_Id, s.Spop_Stanje_Lager - s.Spop_Stanje_Popis, "
-                            "s.Spop_Pros_Cen, s.Spop_Prod_Cen FROM Stv_Popis s JOIN Roba r ON "
-                            "r.Rob_Id = s.Rob_Id WHERE s.Zpop_Id = :z ORDER BY r.Rob_Sifra"),
-                          {{s("z"), z}});
-            QSqlQuery l(db);
-            l.prepare(
-                s("INSERT INTO Stv_Manjak (Zma_Id, Sma_Red_Br, Rob_Id, Sma_Kolicina, Sma_Cena, "
-                  "Sma_Prod_Cena) VALUES (:z, :b, :r, :k, :c, :p)"));
-            RecordSet r = linije;
+            SiroviUpisi u(db, {"INSERT INTO Zag_Manjak (Kom_Id, Zlg_Id, Zma_Red_Br, Zma_Br_Dok, "
+                               "Zma_Datum, Zma_Napomena) VALUES (1, ?, 2, '0000226', ?, ' ') "
+                               "RETURNING Zma_Id",
+                               "SELECT s.Rob_Id, s.Spop_Stanje_Lager - s.Spop_Stanje_Popis, "
+                               "s.Spop_Pros_Cen, s.Spop_Prod_Cen FROM Stv_Popis s JOIN Roba r ON "
+                               "r.Rob_Id = s.Rob_Id WHERE s.Zpop_Id = ? ORDER BY r.Rob_Sifra",
+                               "INSERT INTO Stv_Manjak (Zma_Id, Sma_Red_Br, Rob_Id, Sma_Kolicina, "
+                               "Sma_Cena, Sma_Prod_Cena) VALUES (?, ?, ?, ?, ?, ?)"});
+            u.zapocni();
+            sirovManjak = u.vrednost(0, {zlg, QDate(2026, 12, 31).startOfDay()}).toInt();
             int rbr = 0;
-            for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-                l.bindValue(0, sirovManjak);
-                l.bindValue(1, ++rbr);
-                l.bindValue(2, r.value(0));
-                l.bindValue(3, r.value(1));
-                l.bindValue(4, r.value(2));
-                l.bindValue(5, r.value(3));
-                izvrsiBenchPop(l);
-            }
-            t.Potvrdi();
+            for (const auto& r : u.citaj(1, {z}, 4))
+                u.upisi(2, {sirovManjak, ++rbr, r[0], r[1], r[2], r[3]});
+            u.potvrdi();
         }
         const double sirovoPravljenje = sekundePop(tm);
         const int sirovihStavki =

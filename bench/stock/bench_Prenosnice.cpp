@@ -7,6 +7,7 @@
 // unposted in reverse order, against the raw reversal (goal: within 3 times). And a year's
 // summary transfers listed through clsZbirnaPrenosnica against one raw query of the same
 // columns (goal: within 2 times).
+#include "bench/SiroviUpisi.h"
 #include "bench/Velicina.h"
 #include "bench/stock/DveBaze.h"
 #include "bench/stock/Prenosnice.h"
@@ -200,45 +201,27 @@ Lageri napuniPrenosnice(const QSqlDatabase& db, int godina, const VrstaPrenosa& 
 class SirovePrenosnice {
   public:
     SirovePrenosnice(QSqlDatabase db, const Lageri& l, int godina, const VrstaPrenosa& v)
-        : db_(db),
-          v_(v),
+        : v_(v),
           l_(l),
           godina_(godina),
-          pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL),
-          pos_(db),
-          zniv_(db),
-          sniv_(db),
-          dnev_(db),
-          spren_(db),
-          zpren_(db),
-          brisiSniv_(db),
-          brisiZniv_(db),
-          brisiDnev_(db),
-          ponistiDnev_(db) {
-        pos_.prepare(
-            s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
-              "Slg_Prod_Cen = ?, Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ?, "
-              "Slg_Prod_Vred_Ul = ?, Slg_Prod_Vred_Izl = ? WHERE Slg_Id = ?"));
-        zniv_.prepare(s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, "
-                        "Zniv_Datum, Zniv_Datum_Knjizenja, Zniv_Dok_Osnov, Zniv_Ident, "
-                        "Zniv_Proknjizeno_Rob) VALUES (1, ?, ?, ?, ?, ?, ?, ?, -1)") +
-                      (pg_ ? s(" RETURNING Zniv_Id") : QString()));
-        sniv_.prepare(
-            s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
-              "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nova_Cena_Bez_PDV, Sniv_Nab_Cena) "
-              "VALUES (?, ?, ?, ?, ?, ?, 0, ?)"));
-        dnev_.prepare(
-            s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-              "Dnev_Ident, Dnev_Opis, Dnev_Knj, Kor_Id, Dnev_Datum_Sys, "
-              "Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, 1, ?, ?)"));
-        spren_.prepare(QLatin1String(v.ceneStavke));
-        zpren_.prepare(QLatin1String(v.proknjizeno));
-        brisiSniv_.prepare(s("DELETE FROM Stv_Niv WHERE Zniv_Id = ?"));
-        brisiZniv_.prepare(s("DELETE FROM Zag_Niv WHERE Zniv_Id = ?"));
-        brisiDnev_.prepare(s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'NIV' AND Dnev_Ident = ?"));
-        ponistiDnev_.prepare(
-            s("UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = ? AND Dnev_Ident = ?"));
-        sad_ = Dijalekt::zaVezivanje(Dijalekt::motor(db), QDateTime::currentDateTime());
+          u_(db,
+             {"UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
+              "Slg_Prod_Cen = ?, Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ?, Slg_Prod_Vred_Ul = ?, "
+              "Slg_Prod_Vred_Izl = ? WHERE Slg_Id = ?",
+              "INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, Zniv_Datum, "
+              "Zniv_Datum_Knjizenja, Zniv_Dok_Osnov, Zniv_Ident, Zniv_Proknjizeno_Rob) VALUES (1, "
+              "?, ?, ?, ?, ?, ?, ?, -1) RETURNING Zniv_Id",
+              "INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, "
+              "Sniv_Nova_Cena, Sniv_Nova_Cena_Bez_PDV, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, 0, "
+              "?)",
+              "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, "
+              "Dnev_Opis, Dnev_Knj, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, "
+              "?, ?, -1, 1, ?, ?)",
+              v.ceneStavke, v.proknjizeno, "DELETE FROM Stv_Niv WHERE Zniv_Id = ?",
+              "DELETE FROM Zag_Niv WHERE Zniv_Id = ?",
+              "DELETE FROM Dnevnik WHERE Dnev_Dok = 'NIV' AND Dnev_Ident = ?",
+              "UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = ? AND Dnev_Ident = ?"}) {
+        sad_ = QDateTime::currentDateTime();
         RecordSet rs = Sql::upit(db, s("SELECT Slg_Id, Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
                                        "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, "
                                        "Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl "
@@ -254,25 +237,23 @@ class SirovePrenosnice {
     }
 
     void proknjizi(int i) {
-        Transakcija t(db_);
+        u_.zapocni();
         std::vector<std::pair<Pozicija*, Pozicija>>& pre = pre_[size_t(i)];
-        const QVariant dan = Dijalekt::zaVezivanje(Dijalekt::motor(db_), danPrenosa(godina_, i));
+        const QVariant dan = danPrenosa(godina_, i);
         // The levelling of the stock held at the destination, posted with its journal row.
-        const QVariant z[] = {
-            l_.ponor, i + 1, s("%1/%2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(godina_ % 100),
-            dan,      dan,   QLatin1String(v_.kod),
-            i + 1};
-        for (int k = 0; k < 7; ++k) zniv_.bindValue(k, z[k]);
-        const int zniv = noviId(zniv_, pg_, "INSERT nivelacije nije uspeo");
+        const int zniv =
+            u_.vrednost(kZniv, {l_.ponor, i + 1,
+                                s("%1/%2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(godina_ % 100),
+                                dan, dan, QLatin1String(v_.kod), i + 1})
+                .toInt();
+        if (zniv <= 0) throw Greska(s("Bench"), s("INSERT nivelacije nije uspeo"));
         znivId_[size_t(i)] = zniv;
         for (int k = 0; k < kStavkiPrenosnice; ++k) {
             Pozicija& d = pozicije_[{l_.ponor, l_.robe[size_t(robaPrenosa(i, k))]}];
             pre.push_back({&d, d});
             const double nova = cenaPrenosa(i, k), drzi = d.kolUl - d.kolIzl;
-            const QVariant v[] = {
-                zniv, l_.robe[size_t(robaPrenosa(i, k))], k + 1, drzi, d.prod, nova, d.pros};
-            for (int c = 0; c < 7; ++c) sniv_.bindValue(c, v[c]);
-            izvrsi(sniv_, "INSERT stavke nivelacije nije uspeo");
+            u_.upisi(kSniv,
+                     {zniv, l_.robe[size_t(robaPrenosa(i, k))], k + 1, drzi, d.prod, nova, d.pros});
             d.prodUl += naCente(drzi * (nova - d.prod));
             d.prod = nova;
             upisi(d);
@@ -291,8 +272,7 @@ class SirovePrenosnice {
             std::vector<QVariant> v{pros, iz.prod};
             if (v_.prosekDvaput) v.push_back(pros);
             v.push_back(i * kStavkiPrenosnice + k + 1);
-            for (size_t c = 0; c < v.size(); ++c) spren_.bindValue(int(c), v[c]);
-            izvrsi(spren_, "UPDATE stavke nije uspeo");
+            u_.upisi(kCeneStavke, v);
             Pozicija& d = pozicije_[{l_.ponor, rob}];
             d.kolUl += q;
             d.nabUl += q * pros;
@@ -300,66 +280,50 @@ class SirovePrenosnice {
             if (d.kolUl - d.kolIzl > 0) d.pros = (d.nabUl - d.nabIzl) / (d.kolUl - d.kolIzl);
             upisi(d);
         }
-        zaglavlje(-1, i + 1, i + 1);
+        u_.upisi(kProknjizeno, {-1, i + 1, i + 1});
         dnevnik(v_.dokId, 2 * i + 2, dan, QLatin1String(v_.kod), i + 1);
-        t.Potvrdi();
+        u_.potvrdi();
     }
 
     void rasknjizi(int i) {
-        Transakcija t(db_);
+        u_.zapocni();
         std::vector<std::pair<Pozicija*, Pozicija>>& pre = pre_[size_t(i)];
         for (auto it = pre.rbegin(); it != pre.rend(); ++it) {
             *it->first = it->second;
             upisi(*it->first);
         }
         pre.clear();
-        for (QSqlQuery* q : {&brisiSniv_, &brisiZniv_, &brisiDnev_}) {
-            q->bindValue(0, znivId_[size_t(i)]);
-            izvrsi(*q, "DELETE nivelacije nije uspeo");
-        }
-        ponistiDnev_.bindValue(0, QLatin1String(v_.kod));
-        ponistiDnev_.bindValue(1, i + 1);
-        izvrsi(ponistiDnev_, "dnevnik nije izmenjen");
-        zaglavlje(0, 0, i + 1);
-        t.Potvrdi();
+        for (const size_t n : {kBrisiSniv, kBrisiZniv, kBrisiDnev})
+            u_.upisi(n, {znivId_[size_t(i)]});
+        u_.upisi(kPonistiDnev, {QLatin1String(v_.kod), i + 1});
+        u_.upisi(kProknjizeno, {0, 0, i + 1});
+        u_.potvrdi();
     }
 
   private:
+    // The statements' places in u_.
+    static constexpr size_t kPoz = 0, kZniv = 1, kSniv = 2, kDnev = 3, kCeneStavke = 4,
+                            kProknjizeno = 5, kBrisiSniv = 6, kBrisiZniv = 7, kBrisiDnev = 8,
+                            kPonistiDnev = 9;
     struct Pozicija {
         int id = 0;
         double kolUl = 0, kolIzl = 0, pros = 0, prod = 0, nabUl = 0, nabIzl = 0, prodUl = 0,
                prodIzl = 0;
     };
-    void izvrsi(QSqlQuery& q, const char* sta) {
-        Sql::prebrojIzvrsenje(db_);
-        if (!q.exec()) throw Greska(s("Bench"), QLatin1String(sta));
-    }
     void upisi(const Pozicija& p) {
-        const QVariant v[] = {p.kolUl,  p.kolIzl, p.pros,    p.prod, p.nabUl,
-                              p.nabIzl, p.prodUl, p.prodIzl, p.id};
-        for (int k = 0; k < 9; ++k) pos_.bindValue(k, v[k]);
-        izvrsi(pos_, "UPDATE pozicije nije uspeo");
+        u_.upisi(kPoz,
+                 {p.kolUl, p.kolIzl, p.pros, p.prod, p.nabUl, p.nabIzl, p.prodUl, p.prodIzl, p.id});
     }
     // Dok_Id: the seeded kinds of the transfer (7) and the levelling (20).
     void dnevnik(int dokId, int redBr, const QVariant& dan, const QString& kod, int ident) {
-        const QVariant v[] = {dokId, redBr, dan, kod, ident, s("%1 br. %2").arg(kod).arg(ident),
-                              sad_,  sad_};
-        for (int k = 0; k < 8; ++k) dnev_.bindValue(k, v[k]);
-        izvrsi(dnev_, "INSERT dnevnika nije uspeo");
-    }
-    void zaglavlje(int proknjizeno, int kalk, int id) {
-        const QVariant v[] = {proknjizeno, kalk, id};
-        for (int k = 0; k < 3; ++k) zpren_.bindValue(k, v[k]);
-        izvrsi(zpren_, "UPDATE prenosnice nije uspeo");
+        u_.upisi(kDnev,
+                 {dokId, redBr, dan, kod, ident, s("%1 br. %2").arg(kod).arg(ident), sad_, sad_});
     }
 
-    QSqlDatabase db_;
     const VrstaPrenosa& v_;
     Lageri l_;
     int godina_;
-    bool pg_;
-    QSqlQuery pos_, zniv_, sniv_, dnev_, spren_, zpren_, brisiSniv_, brisiZniv_, brisiDnev_,
-        ponistiDnev_;
+    SiroviUpisi u_;
     QVariant sad_;
     std::map<std::pair<int, int>, Pozicija> pozicije_;
     std::vector<std::vector<std::pair<Pozicija*, Pozicija>>> pre_;

@@ -209,7 +209,8 @@ void registrujProcedure() {
     });
     // Every position of the location re-summed from the year's card: quantities and selling
     // values as they are, purchase values at 11 decimals, the average 0 when the balance rounds
-    // to 0 at 2 decimals.
+    // to 0 at 2 decimals. The location's positions are set to 0, then those with card rows in
+    // the year take their article's sums, the card read once and summed per article.
     regKarticaProcedures("s_Slg_Sumiranje", [](PozivProcedure& p) {
         const auto m = Dijalekt::motor(p.db());
         const int g = godinaIliTekuca(p);
@@ -225,33 +226,40 @@ void registrujProcedure() {
                              {"Slg_Nab_Vred_Izl", "k.Nab_Vred_Izl", true},
                              {"Slg_Prod_Vred_Ul", "k.Prod_Vred_Ul", false},
                              {"Slg_Prod_Vred_Izl", "k.Prod_Vred_Izl", false}};
-        QStringList skup;
-        Sql::Vezivanja v;
+        QStringList skup, nule, zbirovi;
+        // The i-th sum of the article's card rows, 0 without them.
+        const auto zbir = [](int i) { return QStringLiteral("COALESCE(c.S%1, 0)").arg(i); };
         int i = 0;
         for (const Suma& s : sume) {
-            const QString n = QString::number(++i);
+            const QString n = QStringLiteral("S") + QString::number(++i);
             const QString izraz =
                 s.zaokruzi
                     ? Dijalekt::zaokruzi(
                           m, QStringLiteral("COALESCE(%1, 0)").arg(QLatin1String(s.izraz)), 11)
                     : QLatin1String(s.izraz);
-            skup << QLatin1String(s.kolona) + QStringLiteral(" = COALESCE((SELECT SUM(") + izraz +
-                        QStringLiteral(
-                            ") FROM Q_Kartica k WHERE k.Zlg_Id = Stv_Lag.Zlg_Id AND "
-                            "k.Rob_Id = Stv_Lag.Rob_Id AND k.Datum >= :od") +
-                        n + QStringLiteral(" AND k.Datum < :do") + n + QStringLiteral("), 0)");
-            v.push_back({QStringLiteral("od") + n, QDate(g, 1, 1).startOfDay()});
-            v.push_back({QStringLiteral("do") + n, QDate(g + 1, 1, 1).startOfDay()});
+            zbirovi << QStringLiteral("SUM(") + izraz + QStringLiteral(") AS ") + n;
+            skup << QLatin1String(s.kolona) + QStringLiteral(" = ") + zbir(i);
+            nule << QLatin1String(s.kolona) + QStringLiteral(" = 0");
         }
-        v.push_back({QStringLiteral("mesto"), zlg});
-        p.izvrsi(QStringLiteral("UPDATE Stv_Lag SET ") + skup.join(QStringLiteral(", ")) +
+        const QString stanje = zbir(1) + QStringLiteral(" - ") + zbir(2);
+        skup << QStringLiteral("Slg_Pros_Cen = CASE WHEN ") + Dijalekt::zaokruzi(m, stanje, 2) +
+                    QStringLiteral(" = 0 THEN 0 ELSE (") + zbir(3) + QStringLiteral(" - ") +
+                    zbir(4) + QStringLiteral(") / (") + stanje + QStringLiteral(") END");
+        nule << QStringLiteral("Slg_Pros_Cen = 0");
+        const QDateTime od = QDate(g, 1, 1).startOfDay(), doDana = QDate(g + 1, 1, 1).startOfDay();
+        p.izvrsi(QStringLiteral("UPDATE Stv_Lag SET ") + nule.join(QStringLiteral(", ")) +
                      QStringLiteral(" WHERE Zlg_Id = :mesto"),
-                 v);
-        p.izvrsi(QStringLiteral("UPDATE Stv_Lag SET Slg_Pros_Cen = CASE WHEN ") +
-                     Dijalekt::zaokruzi(m, QStringLiteral("Slg_Kol_Ul - Slg_Kol_Izl"), 2) +
-                     QStringLiteral(" = 0 THEN 0 ELSE (Slg_Nab_Vred_Ul - Slg_Nab_Vred_Izl) / "
-                                    "(Slg_Kol_Ul - Slg_Kol_Izl) END WHERE Zlg_Id = :mesto"),
                  {{QStringLiteral("mesto"), zlg}});
+        p.izvrsi(QStringLiteral("UPDATE Stv_Lag SET ") + skup.join(QStringLiteral(", ")) +
+                     QStringLiteral(" FROM (SELECT k.Rob_Id, ") +
+                     zbirovi.join(QStringLiteral(", ")) +
+                     QStringLiteral(" FROM Q_Kartica k WHERE k.Zlg_Id = :mesto") + kGodine +
+                     QStringLiteral("GROUP BY k.Rob_Id) c WHERE Stv_Lag.Zlg_Id = :mesto2 AND "
+                                    "Stv_Lag.Rob_Id = c.Rob_Id"),
+                 {{QStringLiteral("mesto"), zlg},
+                  {QStringLiteral("od"), od},
+                  {QStringLiteral("do"), doDana},
+                  {QStringLiteral("mesto2"), zlg}});
     });
     // Kept for their callers: no meaning is given to them, so they return empty results.
     for (const char* ime : {"s_Prodaja_Zelvica", "s_Akviziteri_Stanje"})
@@ -283,10 +291,12 @@ void registrujProcedure() {
             skup += QStringLiteral(", ") + ime(vred) + QStringLiteral(" = ") + ime(kol) +
                     QStringLiteral(" * :cena2");
         }
-        p.postaviIzlaz(p.izvrsi(QStringLiteral("UPDATE ") + ime(r.tabela) +
-                                    QStringLiteral(" SET ") + skup + QStringLiteral(" WHERE ") +
-                                    ime(r.kljuc) + QStringLiteral(" = :id"),
-                                v));
+        // Nobody reads the count: in a transaction on PostgreSQL the write goes with the next
+        // statement waited for, its failure raised there.
+        Sql::posalji(p.db(),
+                     QStringLiteral("UPDATE ") + ime(r.tabela) + QStringLiteral(" SET ") + skup +
+                         QStringLiteral(" WHERE ") + ime(r.kljuc) + QStringLiteral(" = :id"),
+                     v);
     });
 }
 

@@ -273,6 +273,18 @@ int DokumentKorekcije::DodajStavku(const StavkaKorekcije& st) {
     }
 }
 
+bool DokumentKorekcije::PosaljiStavku(const StavkaKorekcije& st) {
+    if (sesija().blnKorisnickeAktivnosti) return DodajStavku(st) > 0;
+    try {
+        dba_.RunSPReturnInt(procedura(true, "Posalji"),
+                            dokument::parametri(st, poljaStavkeKorekcije(kod_), true));
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QLatin1String(vrsta_.izvor), s("Dodaj"));
+        return false;
+    }
+}
+
 bool DokumentKorekcije::IzmeniStavku(const StavkaKorekcije& st) {
     try {
         VidiStavku(st.id);

@@ -61,6 +61,10 @@ class DokumentKorekcije : public DokumentVrste {
 
     // ---- Lines; a posted document refuses adding, changing and deleting them, writing nothing.
     int DodajStavku(const StavkaKorekcije& s);
+    // A line of a header the caller made in its transaction, whose id nobody reads: on
+    // PostgreSQL it goes with the next statement waited for (kept user activities name the
+    // line, so then it is added as DodajStavku adds it). false on a failure (reported).
+    bool PosaljiStavku(const StavkaKorekcije& s);
     bool IzmeniStavku(const StavkaKorekcije& s);
     bool BrisiStavku(int id);
     int IzlistajStavke(int id);

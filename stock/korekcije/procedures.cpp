@@ -1,6 +1,7 @@
 // The procedures of the three kinds, made from each kind's data: s_<header>_Lista, _Vidi,
 // _Dodaj, _Izmeni, _Brisi, s_<lines>_Lista, _Vidi, _Dodaj, _Izmeni, _Brisi, and the output VAT
 // book's list of shortages and write-offs.
+#include "core/DokumentPosalji.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
@@ -176,6 +177,8 @@ void registrujVrstuKorekcije(KodKorekcije k) {
 
     const std::vector<dokument::OpisPolja> stavke = dokument::opisi(poljaStavkeKorekcije(k));
     dokument::registrujDodaj(imeProcedureKorekcije(v.stavke, "Dodaj"), ts, stavke);
+    // Lines whose keys nobody reads (a shortage or surplus made from a stocktaking's).
+    dokument::registrujPosalji(imeProcedureKorekcije(v.stavke, "Posalji"), ts, stavke);
     dokument::registrujIzmeni(imeProcedureKorekcije(v.stavke, "Izmeni"), ts, stavke);
     const QString kljucStavke = ts.parametarKljuca;
     const QString brisi = sqlKorekcije(v, s("DELETE FROM {S} WHERE {P}_Id = :Id"));

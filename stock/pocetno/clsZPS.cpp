@@ -98,16 +98,17 @@ bool zaSvakuStavku(int zlgId, int& id,
     return true;
 }
 
-// The location's positions re-summed from its card of the latest year it has, the year the card
-// check compares them with: a year's opening stock starts them afresh, its unposting goes back
-// to the year before. A failure is raised to the posting, which rolls back.
+// The location's positions re-summed from its card of the latest year it has (the year of its
+// latest date), the year the card check compares them with: a year's opening stock starts them
+// afresh, its unposting goes back to the year before. A failure is raised to the posting, which
+// rolls back.
 void sumirajPoKartici(int zlgId) {
     const QSqlDatabase db = modBaza::cnBaza();
     const QVariant godina =
         Sql::skalar(db,
-                    QStringLiteral("SELECT MAX(") +
-                        Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("Datum")) +
-                        QStringLiteral(") FROM Q_Kartica WHERE Zlg_Id = :z"),
+                    QStringLiteral("SELECT ") +
+                        Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("MAX(Datum)")) +
+                        QStringLiteral(" FROM Q_Kartica WHERE Zlg_Id = :z"),
                     {{QStringLiteral("z"), zlgId}});
     if (godina.isNull()) return;
     const DBAccess::Lista lista{ceo("@ZlgId", zlgId), ceo("@Godina", godina.toInt())};

@@ -471,15 +471,18 @@ bool F_SPopis::potvrdiPrebacivanje() {
                modOpsti::IzlazDa;
 }
 
-// The old lines replaced by those `dodaj` adds, whole or nothing; then the grid refilled.
+// The old lines replaced by those `dodaj` adds, whole or nothing; then the grid refilled. A
+// line sent ahead that fails is raised by the commit, which rolls everything back.
 void F_SPopis::zameniStavke(const std::function<bool(clsSPopis&)>& dodaj) {
-    {
+    try {
         Transakcija t;
         clsSPopis st;
         if (st.BrisiSveStavke(lngZpopId) && dodaj(st))
             t.Potvrdi();
         else
             t.Odbaci();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, s("F_SPopis"), s("zameniStavke"));
     }
     Ucitaj();
 }
@@ -496,7 +499,7 @@ bool dodajLinijuPopisa(clsSPopis& st, int zpopId, int robId, int sbId, double la
     st.dblStanjePopis = popis;
     st.dblProsCen = pros;
     st.dblProdCen = prod;
-    return st.Dodaj(zpopId) > 0;
+    return st.Posalji(zpopId);
 }
 
 }  // namespace

@@ -100,17 +100,27 @@ int clsZPopis::napravi(int zpopId, bool visak) {
                 visak ? popis.toDouble() - lager.toDouble() : lager.toDouble() - popis.toDouble(),
                 kDecimalaRazlike);
             if (!(razlika > 0)) continue;
-            const int stavka = dok->DodajStavku(
-                id, rs.value(QStringLiteral("Rob_Id")).toInt(), ++rbr, razlika,
-                modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Spop_Pros_Cen"))),
-                modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Spop_Prod_Cen"))));
-            if (stavka <= 0) {
-                t.Odbaci();
-                return 0;
-            }
+            const StavkaKorekcije s{
+                .zId = id,
+                .redBr = ++rbr,
+                .robId = rs.value(QStringLiteral("Rob_Id")).toInt(),
+                .kolicina = razlika,
+                .cena =
+                    modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Spop_Pros_Cen"))),
+                .prodCena =
+                    modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Spop_Prod_Cen")))};
+            // Only a serial number's movement reads the line's id.
             const int sbId = rs.value(QStringLiteral("Sb_Id")).toInt();
-            if (sbId > 0 && serije.DodajStavku(sbId, dokId, stavka, visak ? razlika : 0,
-                                               visak ? 0 : razlika) <= 0) {
+            if (sbId <= 0) {
+                if (!dok->PosaljiStavku(s)) {
+                    t.Odbaci();
+                    return 0;
+                }
+                continue;
+            }
+            const int stavka = dok->DodajStavku(s);
+            if (stavka <= 0 || serije.DodajStavku(sbId, dokId, stavka, visak ? razlika : 0,
+                                                  visak ? 0 : razlika) <= 0) {
                 t.Odbaci();
                 return 0;
             }

@@ -87,6 +87,19 @@ int clsSPopis::Dodaj(int& zpopId) {
     }
 }
 
+bool clsSPopis::Posalji(int zpopId) {
+    if (sesija().blnKorisnickeAktivnosti) return Dodaj(zpopId) > 0;
+    try {
+        StavkaPopisa s = zapis();
+        s.zpopId = zpopId;
+        dba_.RunSPReturnInt(QStringLiteral("s_Stv_Popis_Posalji"),
+                            dokument::parametri(s, kStavkaPopisa, true));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 int clsSPopis::Izmeni(int id) {
     try {
         StavkaPopisa s = zapis();

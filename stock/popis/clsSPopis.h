@@ -33,6 +33,10 @@ class clsSPopis {
     bool BrisiSveStavke(int lngZpopId);
     // The new line of lngZpopId (not the property); -1 on a failure.
     int Dodaj(int& lngZpopId);
+    // The same line when its id is not needed: in a transaction on PostgreSQL it goes with the
+    // next statement waited for (kept user activities name the line, so then it is added as
+    // Dodaj adds it). false on a failure.
+    bool Posalji(int zpopId);
 
   private:
     StavkaPopisa zapis() const;

@@ -1,6 +1,7 @@
 // The procedures of the stocktaking (Zag_Popis, Stv_Popis): header and line writes and reads,
 // the header's delete with its lines, and the two reads of the take-overs (the balances of a
 // location or warehouse, the articles with serial numbers on the opening stock).
+#include "core/DokumentPosalji.h"
 #include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
@@ -66,6 +67,8 @@ void registrujProcedure() {
 
     const std::vector<dokument::OpisPolja> stavke = dokument::opisi(kStavkaPopisa);
     dokument::registrujDodaj(s("s_Stv_Popis_Dodaj"), kTabelaStavkiPopisa, stavke);
+    // Lines whose keys nobody reads (a take-over's): written without waiting for each.
+    dokument::registrujPosalji(s("s_Stv_Popis_Posalji"), kTabelaStavkiPopisa, stavke);
     dokument::registrujIzmeni(s("s_Stv_Popis_Izmeni"), kTabelaStavkiPopisa, stavke);
     regPopProcedure("s_Stv_Popis_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(

@@ -184,8 +184,8 @@ class MereKolona : public QObject {
         QString font;
         bool operator==(const Kljuc&) const = default;
     };
-    // The table's hint where it reads every row (no more rows than its precision), or a hidden
-    // grid's first rows up to it, through the plain delegate: cells of the same text, check and
+    // The table's hint where it reads every row (no more rows than its precision), or the first
+    // rows up to it from the top, through the plain delegate: cells of the same text, check and
     // alignment ask for the same width, so each such cell is measured once. Anything else is
     // left to the table.
     int izmeri(int kolona, const Kljuc& k) const;
@@ -244,10 +244,9 @@ class MereKolona : public QObject {
 };
 
 int MereKolona::izmeri(int kolona, const Kljuc& k) const {
-    // More rows than the precision: a hidden grid from its first row reads the first rows up
-    // to the precision, in the order shown.
-    const bool prvih =
-        k.preciznost > 0 && k.redova > k.preciznost && k.gore == 0 && !grid_->isVisible();
+    // More rows than the precision: a grid at its first row reads the first rows not hidden up
+    // to the precision, in the order shown (a shown one its rows in view, then the ones below).
+    const bool prvih = k.preciznost > 0 && k.redova > k.preciznost && k.gore == 0;
     if (!model_ || k.redova == 0 || (k.preciznost > 0 && k.redova > k.preciznost && !prvih) ||
         k.preciznost == 0)
         return hintTabele(kolona);

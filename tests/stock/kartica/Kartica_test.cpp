@@ -563,6 +563,71 @@ TEST_F(KarticaDb, SumiranjeITestiranje) {
     EXPECT_EQ(polje(bezKartice, "Slg_Kol_Ul"), 0);
 }
 
+// The whole location re-summed from the year's card in one grouped pass: each position gets the
+// sums of its article's rows of that year (purchase values summed at 11 decimals), a position
+// whose article has rows only in another year or none ends at 0, another location is left alone.
+TEST_F(KarticaDb, SumiranjeLageraPoArtiklima) {
+    const int drugi = lokacija("Drugi", false);
+    const int b = roba(QStringLiteral("B")), c = roba(QStringLiteral("C")),
+              d = roba(QStringLiteral("D"));
+    struct Red {
+        int rob;
+        int godina;
+        double ku, ki, nu, ni, pu, pi;
+    };
+    const Red redovi[] = {
+        {artikal, 2026, 3.333, 0, 333.27, 0, 499.92, 0},      // 3.333 @ 99.99
+        {artikal, 2026, 0, 1.111, 0, 111.088889, 0, 166.64},  // out at the average
+        {artikal, 2025, 100, 0, 1000, 0, 0, 0},               // the year before
+        {b, 2025, 5, 0, 50.05, 0, 0, 0},
+        {c, 2026, 0.1, 0, 0.1, 0, 0.01, 0},
+        {c, 2026, 0.2, 0, 0.2, 0, 0.02, 0},
+        {c, 2026, 0, 0.3, 0, 0.3, 0, 0.03},
+    };
+    int kp = 500;
+    for (const Red& r : redovi)
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Kartica_Probe (Kp_Id, Zlg_Id, Rob_Id, Kp_Dok, "
+                                   "Kp_Red_Br, Kp_Datum, Kol_Ul, Kol_Izl, Kp_Cena, Nab_Vred_Ul, "
+                                   "Nab_Vred_Izl, Prod_Cen, Prod_Vred_Ul, Prod_Vred_Izl) VALUES "
+                                   "(:i, :z, :r, 'UR', 1, :d, :ku, :ki, 0, :nu, :ni, 0, :pu, :pi)"),
+                    {{QStringLiteral("i"), ++kp},
+                     {QStringLiteral("z"), obican},
+                     {QStringLiteral("r"), r.rob},
+                     {QStringLiteral("d"), danKarticaTest(r.godina, 6, 30)},
+                     {QStringLiteral("ku"), r.ku},
+                     {QStringLiteral("ki"), r.ki},
+                     {QStringLiteral("nu"), r.nu},
+                     {QStringLiteral("ni"), r.ni},
+                     {QStringLiteral("pu"), r.pu},
+                     {QStringLiteral("pi"), r.pi}});
+    const int pa = pozicija(artikal, 9, 9, 9, obican), pb = pozicija(b, 9, 9, 9, obican),
+              pc = pozicija(c, 9, 9, 9, obican), pd = pozicija(d, 9, 9, 9, obican),
+              tudja = pozicija(artikal, 7.5, 12.34, 15, drugi);
+    clsSLG().SumiranjeLagera(obican, 2026);
+    const char* const kolone[] = {"Slg_Kol_Ul",       "Slg_Kol_Izl",      "Slg_Nab_Vred_Ul",
+                                  "Slg_Nab_Vred_Izl", "Slg_Prod_Vred_Ul", "Slg_Prod_Vred_Izl",
+                                  "Slg_Pros_Cen"};
+    struct Ocekivano {
+        int slg;
+        double v[7];
+    };
+    const Ocekivano ocekivano[] = {
+        {pa, {3.333, 1.111, 333.27, 111.088889, 499.92, 166.64, (333.27 - 111.088889) / 2.222}},
+        {pb, {0, 0, 0, 0, 0, 0, 0}},
+        {pc, {0.3, 0.3, 0.3, 0.3, 0.03, 0.03, 0}},  // a balance of 0 has no average
+        {pd, {0, 0, 0, 0, 0, 0, 0}},
+        {tudja, {7.5, 0, 7.5 * 12.34, 0, 7.5 * 15, 0, 12.34}},
+    };
+    for (const Ocekivano& o : ocekivano)
+        for (int k = 0; k < 7; ++k)
+            EXPECT_NEAR(polje(o.slg, kolone[k]), o.v[k], 1e-9) << o.slg << " " << kolone[k];
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Q_Testiranje_Kartica q JOIN Stv_Lag s ON s.Slg_Id = "
+                 "q.Slg_Id WHERE s.Zlg_Id = :z",
+                 {{QStringLiteral("z"), obican}}),
+              0);
+}
+
 // The stock check's kept list of disagreeing positions against the view, step by step: postings
 // (a card row and its position written together), positions changed by hand, the location's
 // latest year moving on and back, a deleted position, another location and another firm. A card

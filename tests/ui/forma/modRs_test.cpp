@@ -462,10 +462,11 @@ TEST(modRs, PrilagodjavanjePrekoPreciznosti) {
                                                 pogled.sizeHintForColumn(naziv)));
 }
 
-// A fit over every row, or a hidden grid's fit over its first rows up to the precision, measures
-// each distinct cell once and gives the table's own width: repeated and distinct texts, amounts
-// with cents, a check column, a hidden row with the widest text (then the first row past the
-// precision counts, the next does not), wide ones further down, with the grid's lines and without.
+// A fit over every row, or over the first rows up to the precision (a grid shown or hidden),
+// measures each distinct cell once and gives the table's own width: repeated and distinct texts,
+// amounts with cents, a check column, a hidden row with the widest text (then the first row past
+// the precision counts, the next does not), wide ones further down or moved up into the first
+// rows, with the grid's lines and without.
 TEST(modRs, PrilagodjavanjeIstihCelija) {
     RecordSet rs = RecordSet::napravi({{QStringLiteral("Naziv"), AdoTip::adVarWChar, 50},
                                        {QStringLiteral("Kolicina"), AdoTip::adDouble, 8},
@@ -487,22 +488,30 @@ TEST(modRs, PrilagodjavanjeIstihCelija) {
                                 {QStringLiteral("Iznos"), QStringLiteral("I"), 300, true,
                                  Poravnanje::Desno, QStringLiteral("#,##0.00")},
                                 {QStringLiteral("Placeno"), QStringLiteral("P"), 300}};
-    // Every row read by a shown grid; the first 100 by a hidden one.
-    for (const auto& [mreza, preciznost] : {std::pair{true, 1000}, std::pair{false, 1000},
-                                            std::pair{true, 100}, std::pair{false, 100}}) {
-        SCOPED_TRACE(mreza);
-        SCOPED_TRACE(preciznost);
+    // Every row read, or the first 100, by a shown grid and by a hidden one.
+    struct Slucaj {
+        bool mreza;
+        int preciznost;
+        bool prikazan;
+    };
+    for (const Slucaj& c :
+         {Slucaj{true, 1000, true}, Slucaj{false, 1000, true}, Slucaj{true, 100, false},
+          Slucaj{false, 100, false}, Slucaj{true, 100, true}}) {
+        SCOPED_TRACE(testing::Message() << c.mreza << " " << c.preciznost << " " << c.prikazan);
         RecordSetModel model(rs);
         QTableView grid;
         grid.setModel(&model);
-        grid.setShowGrid(mreza);
-        grid.horizontalHeader()->setResizeContentsPrecision(preciznost);
+        grid.setShowGrid(c.mreza);
+        grid.horizontalHeader()->setResizeContentsPrecision(c.preciznost);
         grid.resize(500, 200);
-        if (preciznost > 400) grid.show();
+        if (c.prikazan) grid.show();
         const QAbstractItemView& pogled = grid;
-        for (const bool skriven : {true, false}) {
-            SCOPED_TRACE(skriven);
-            grid.verticalHeader()->setSectionHidden(7, skriven);
+        QHeaderView* v = grid.verticalHeader();
+        for (const auto& [skriven, pomeren] : {std::pair{true, false}, std::pair{false, false},
+                                               std::pair{false, true}, std::pair{true, true}}) {
+            SCOPED_TRACE(testing::Message() << skriven << " " << pomeren);
+            v->setSectionHidden(7, skriven);
+            v->moveSection(v->visualIndex(250), pomeren ? 3 : 250);
             PostaviKolone(&grid, kolone);
             if (!grid.isVisible()) PrilagodiKolone(&grid);
             for (int k = 0; k < model.columnCount(); ++k) {
