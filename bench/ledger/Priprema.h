@@ -251,5 +251,8 @@ bool MeriSlaganje(const Motor& m, int naloga);
 bool MeriPDV(const Motor& m, int stavki);
 // The trade book of one store for a year through clsTK against the raw union query.
 bool MeriTK(const Motor& m);
+// A firm's month of every document at `obim` times the tests' size from a seed, made and then
+// reconciled by the tests' checks; false when it fails or a book disagrees.
+bool MeriMesec(const Motor& m, int obim, unsigned seme);
 
 }  // namespace zorel::bench

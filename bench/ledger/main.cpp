@@ -6,11 +6,13 @@
 // document lines of four sources against one raw aggregate (bench_PDV.cpp), then the trade
 // book of one store for a year against its raw union query (bench_TK.cpp), then the general
 // ledger overview of such a year over 3,000 accounts against its raw aggregate and the ordinals
-// by date of 5,000 vouchers against one raw bulk update (bench_GlavnaKnjiga.cpp). SQLite in a
-// temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
+// by date of 5,000 vouchers against one raw bulk update (bench_GlavnaKnjiga.cpp), then a firm's
+// month of every document at 20 times the tests' size made and its books reconciled
+// (bench_Mesec.cpp). SQLite in a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG
+// names a server.
 //
-//   bench_ledger [--dokumenata=N] [--stavki=N] [--stavki-pdv=N]
-//   [--samo=knjizenje|bilans|izvestaji|pdv|tk|glavna|slaganje]
+//   bench_ledger [--dokumenata=N] [--stavki=N] [--stavki-pdv=N] [--obim=N] [--seme=N]
+//   [--samo=knjizenje|bilans|izvestaji|pdv|tk|glavna|slaganje|mesec]
 //   [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
@@ -30,7 +32,8 @@ using namespace zorel::bench;
 
 namespace {
 
-bool izmeri(const Motor& m, int dokumenata, int stavki, int stavkiPDV, const char* samo) {
+bool izmeri(const Motor& m, int dokumenata, int stavki, int stavkiPDV, int obim, unsigned seme,
+            const char* samo) {
     bool ok = true;
     if (!samo || std::strcmp(samo, "knjizenje") == 0) ok = MeriKnjizenje(m, dokumenata) && ok;
     if (!samo || std::strcmp(samo, "bilans") == 0) ok = MeriBrutoBilans(m, stavki) && ok;
@@ -39,6 +42,7 @@ bool izmeri(const Motor& m, int dokumenata, int stavki, int stavkiPDV, const cha
     if (!samo || std::strcmp(samo, "tk") == 0) ok = MeriTK(m) && ok;
     if (!samo || std::strcmp(samo, "glavna") == 0) ok = MeriGlavnuKnjigu(m, stavki) && ok;
     if (!samo || std::strcmp(samo, "slaganje") == 0) ok = MeriSlaganje(m, velicina(5000, 20)) && ok;
+    if (!samo || std::strcmp(samo, "mesec") == 0) ok = MeriMesec(m, obim, seme) && ok;
     return ok;
 }
 
@@ -48,6 +52,8 @@ int main(int argc, char** argv) {
     int dokumenata = velicina(10000, 20);
     int stavki = velicina(1000000, 1000);
     int stavkiPDV = velicina(100000, 200);
+    int obim = velicina(20, 1);
+    unsigned seme = 1;
     const char* samo = nullptr;
     QString motor;
     for (int i = 1; i < argc; ++i) {
@@ -57,6 +63,10 @@ int main(int argc, char** argv) {
             stavki = std::max(100, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--stavki-pdv=", 13) == 0)
             stavkiPDV = std::max(100, std::atoi(argv[i] + 13));
+        else if (std::strncmp(argv[i], "--obim=", 7) == 0)
+            obim = std::max(1, std::atoi(argv[i] + 7));
+        else if (std::strncmp(argv[i], "--seme=", 7) == 0)
+            seme = unsigned(std::max(1, std::atoi(argv[i] + 7)));
         else if (std::strncmp(argv[i], "--samo=", 7) == 0)
             samo = argv[i] + 7;
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
@@ -65,6 +75,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(
-        motor, [&](const Motor& m) { return izmeri(m, dokumenata, stavki, stavkiPDV, samo); });
+    return izvrsiNaMotorima(motor, [&](const Motor& m) {
+        return izmeri(m, dokumenata, stavki, stavkiPDV, obim, seme, samo);
+    });
 }

@@ -115,7 +115,8 @@ std::vector<GrupaKnjizenjaIzlazneRegistracija> grupeKnjizenjaIzlazneRegistracija
 }
 
 // Booking values of an invoice, each row in cents: per goods type and rate the value without
-// tax (goods type, rate, location) and the purchase value (goods type, location); per rate the
+// tax (goods type, rate, location; of a goods invoice its lines' stored values less their tax,
+// as its revenue lines add them) and the purchase value (goods type, location); per rate the
 // tax; the buyer the invoice's stored total. A goods invoice books its goods lines; an entry of
 // value only its revenue lines, or without them its header's rate, value and tax.
 // The rounding difference between the buyer and the other sides goes to the largest value
@@ -131,8 +132,7 @@ KnjizneVrednosti::Vrednosti knjizneVrednostiIzlazneRegistracija(const QSqlDataba
                             {{s("Id"), zirId}});
     std::vector<GrupaKnjizenjaIzlazneRegistracija> grupe = grupeKnjizenjaIzlazneRegistracija(
         Sql::upit(db,
-                  s("SELECT r.Tr_Id, s.Por_Id, "
-                    "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica, "
+                  s("SELECT r.Tr_Id, s.Por_Id, SUM(s.Sir_Vrednost - s.Sir_Porez) AS Osnovica, "
                     "SUM(s.Sir_Porez) AS Porez, "
                     "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna FROM Si_Rac s "
                     "JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Zir_Id = :Id "

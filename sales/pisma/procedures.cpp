@@ -1,5 +1,6 @@
 // The procedures of the book letters (Pisma, Pisma_Ir, Pisma_Ur, Pisma_Roba) and their kinds
 // (Vrste_Knjiznih_Pisama).
+#include "core/Zaokruzi.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
@@ -7,6 +8,8 @@
 #include "data/Tekst.h"
 #include "sales/pisma/KandidatiKasse.h"
 #include "sales/pisma/Pismo.h"
+
+#include <vector>
 
 namespace zorel::sales::pisma {
 namespace {
@@ -225,48 +228,89 @@ const char* const kKnjizenoURazdoblju =
     "p.Kom_Id = :KomId AND COALESCE(p.Pis_Datum_Knjizenja, p.Pis_Datum) >= :Od AND "
     "COALESCE(p.Pis_Datum_Knjizenja, p.Pis_Datum) < :Posle";
 
-// The VAT books: per letter and rate its lines' sums; a letter without lines of its side by
-// its own amount, tax and rate.
+// The rows with the amount columns `iznosi` rounded to the cent, and each run of rows with the
+// same `kljuc` values merged into its first (the amounts added).
+RecordSet naCentKnjige(RecordSet rs, const QStringList& iznosi, const QStringList& kljuc) {
+    RecordSet out = RecordSet::napravi(rs.definicije());
+    std::vector<int> kolone, kljucevi;
+    for (const QString& k : iznosi) kolone.push_back(rs.indeksPolja(k));
+    for (const QString& k : kljuc) kljucevi.push_back(rs.indeksPolja(k));
+    QVector<QVariant> red;
+    const auto zavrsi = [&] {
+        if (!red.isEmpty()) out.dodajRed(red);
+    };
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        bool isti = !red.isEmpty() && !kljucevi.empty();
+        for (const int k : kljucevi) isti = isti && red[k] == rs.value(k);
+        if (!isti) {
+            zavrsi();
+            red.clear();
+            for (int i = 0; i < rs.FieldCount(); ++i) red.push_back(rs.value(i));
+            for (const int k : kolone) red[k] = 0.0;
+        }
+        for (const int k : kolone)
+            red[k] =
+                ZaokruziNaParno(red[k].toDouble() + ZaokruziNaParno(rs.value(k).toDouble(), 2), 2);
+    }
+    zavrsi();
+    out.zavrsiUcitavanje();
+    return out;
+}
+
+// The VAT books: per letter and rate its lines' sums, each row the ledger books (article type
+// and rate; cost type too on the supplier side) rounded to the cent as it books it, so that the
+// books add up what the ledger and the VAT calculation hold; a letter without lines of its side
+// by its own amount, tax and rate.
 void registrujKnjige() {
     regPisma("s_Pisma_Lista_Za_KIR", [](PozivProcedure& p) {
         const QString uslov = QLatin1String(kKnjizenoURazdoblju);
-        p.vratiSkup(p.upit(
-            s("SELECT x.* FROM (SELECT p.Pis_Id, po.Por_Stopa, po.Por_Pozicija, SUM(l.Pir_Iznos) "
-              "AS Duguje, SUM(l.Pir_Porez) AS Porez, p.Pis_Datum_Knjizenja, p.Pis_Red_Br FROM "
-              "Pisma p JOIN Pisma_Ir l ON l.Pis_Id = p.Pis_Id LEFT JOIN Porezi po ON po.Por_Id = "
-              "l.Por_Id WHERE ") +
-                uslov +
-                s(" GROUP BY p.Pis_Id, p.Pis_Datum_Knjizenja, p.Pis_Red_Br, po.Por_Stopa, "
-                  "po.Por_Pozicija UNION ALL SELECT p.Pis_Id, po.Por_Stopa, po.Por_Pozicija, "
-                  "p.Pis_Duguje AS Duguje, p.Pis_Duguje_Porez AS Porez, p.Pis_Datum_Knjizenja, "
-                  "p.Pis_Red_Br FROM Pisma p LEFT JOIN Porezi po ON po.Por_Id = p.Por_Id WHERE ") +
-                uslov +
-                s(" AND COALESCE(p.Pis_Duguje, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM Pisma_Ir l "
-                  "WHERE l.Pis_Id = p.Pis_Id)) x ORDER BY x.Pis_Datum_Knjizenja, x.Pis_Red_Br, "
-                  "x.Pis_Id, x.Por_Stopa"),
-            razdoblje(p)));
+        p.vratiSkup(naCentKnjige(
+            p.upit(
+                s("SELECT x.* FROM (SELECT p.Pis_Id, po.Por_Stopa, po.Por_Pozicija, "
+                  "SUM(l.Pir_Iznos) AS Duguje, SUM(l.Pir_Porez) AS Porez, p.Pis_Datum_Knjizenja, "
+                  "p.Pis_Red_Br FROM Pisma p JOIN Pisma_Ir l ON l.Pis_Id = p.Pis_Id LEFT JOIN "
+                  "Porezi po ON po.Por_Id = l.Por_Id WHERE ") +
+                    uslov +
+                    s(" GROUP BY p.Pis_Id, p.Pis_Datum_Knjizenja, p.Pis_Red_Br, l.Tr_Id, "
+                      "l.Por_Id, po.Por_Stopa, po.Por_Pozicija UNION ALL SELECT p.Pis_Id, "
+                      "po.Por_Stopa, po.Por_Pozicija, p.Pis_Duguje AS Duguje, "
+                      "p.Pis_Duguje_Porez AS Porez, p.Pis_Datum_Knjizenja, p.Pis_Red_Br FROM "
+                      "Pisma p LEFT JOIN Porezi po ON po.Por_Id = p.Por_Id WHERE ") +
+                    uslov +
+                    s(" AND COALESCE(p.Pis_Duguje, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM "
+                      "Pisma_Ir l WHERE l.Pis_Id = p.Pis_Id)) x ORDER BY "
+                      "x.Pis_Datum_Knjizenja, x.Pis_Red_Br, x.Pis_Id, x.Por_Stopa, "
+                      "x.Por_Pozicija"),
+                razdoblje(p)),
+            {s("Duguje"), s("Porez")}, {s("Pis_Id"), s("Por_Stopa"), s("Por_Pozicija")}));
     });
     regPisma("s_Pisma_Lista_Za_KPR", [](PozivProcedure& p) {
         const QString uslov = QLatin1String(kKnjizenoURazdoblju);
-        p.vratiSkup(p.upit(
-            s("SELECT x.* FROM (SELECT p.Pis_Id, l.Tr_Id, tu.Tur_Odbija_PDV, po.Por_Stopa, "
-              "p.Pis_Potvrdjen_PDV AS Pis_PDV, SUM(l.Pur_Iznos) AS Potrazuje, SUM(l.Pur_Porez) AS "
-              "Porez, p.Pis_Datum_Knjizenja, p.Pis_Red_Br FROM Pisma p JOIN Pisma_Ur l ON "
-              "l.Pis_Id = p.Pis_Id LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = l.Tur_Id "
-              "LEFT JOIN Porezi po ON po.Por_Id = l.Por_Id WHERE ") +
-                uslov +
-                s(" GROUP BY p.Pis_Id, p.Pis_Datum_Knjizenja, p.Pis_Red_Br, p.Pis_Potvrdjen_PDV, "
-                  "l.Tr_Id, tu.Tur_Odbija_PDV, po.Por_Stopa UNION ALL SELECT p.Pis_Id, p.Tr_Id, "
-                  "tu.Tur_Odbija_PDV, po.Por_Stopa, p.Pis_Potvrdjen_PDV AS Pis_PDV, "
-                  "p.Pis_Potrazuje AS Potrazuje, p.Pis_Potrazuje_Porez AS Porez, "
-                  "p.Pis_Datum_Knjizenja, p.Pis_Red_Br FROM Pisma p LEFT JOIN "
-                  "Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = p.Tur_Id LEFT JOIN Porezi po ON "
-                  "po.Por_Id = p.Por_Id WHERE ") +
-                uslov +
-                s(" AND COALESCE(p.Pis_Potrazuje, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM "
-                  "Pisma_Ur l WHERE l.Pis_Id = p.Pis_Id)) x ORDER BY x.Pis_Datum_Knjizenja, "
-                  "x.Pis_Red_Br, x.Pis_Id, x.Por_Stopa"),
-            razdoblje(p)));
+        p.vratiSkup(naCentKnjige(
+            p.upit(
+                s("SELECT x.* FROM (SELECT p.Pis_Id, l.Tr_Id, tu.Tur_Odbija_PDV, po.Por_Stopa, "
+                  "p.Pis_Potvrdjen_PDV AS Pis_PDV, SUM(l.Pur_Iznos) AS Potrazuje, SUM(l.Pur_Porez) "
+                  "AS "
+                  "Porez, p.Pis_Datum_Knjizenja, p.Pis_Red_Br FROM Pisma p JOIN Pisma_Ur l ON "
+                  "l.Pis_Id = p.Pis_Id LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = l.Tur_Id "
+                  "LEFT JOIN Porezi po ON po.Por_Id = l.Por_Id WHERE ") +
+                    uslov +
+                    s(" GROUP BY p.Pis_Id, p.Pis_Datum_Knjizenja, p.Pis_Red_Br, "
+                      "p.Pis_Potvrdjen_PDV, "
+                      "l.Tur_Id, l.Tr_Id, tu.Tur_Odbija_PDV, l.Por_Id, po.Por_Stopa UNION ALL "
+                      "SELECT "
+                      "p.Pis_Id, p.Tr_Id, "
+                      "tu.Tur_Odbija_PDV, po.Por_Stopa, p.Pis_Potvrdjen_PDV AS Pis_PDV, "
+                      "p.Pis_Potrazuje AS Potrazuje, p.Pis_Potrazuje_Porez AS Porez, "
+                      "p.Pis_Datum_Knjizenja, p.Pis_Red_Br FROM Pisma p LEFT JOIN "
+                      "Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = p.Tur_Id LEFT JOIN Porezi po ON "
+                      "po.Por_Id = p.Por_Id WHERE ") +
+                    uslov +
+                    s(" AND COALESCE(p.Pis_Potrazuje, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM "
+                      "Pisma_Ur l WHERE l.Pis_Id = p.Pis_Id)) x ORDER BY x.Pis_Datum_Knjizenja, "
+                      "x.Pis_Red_Br, x.Pis_Id, x.Por_Stopa"),
+                razdoblje(p)),
+            {s("Potrazuje"), s("Porez")}, {}));
     });
 }
 

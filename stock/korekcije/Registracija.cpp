@@ -77,17 +77,18 @@ IzvoriKartice::Izvor karticaKorekcije(KodKorekcije k) {
         .rekonstrukcija = rek};
 }
 
-// The output tax of shortages and write-offs, line by line as the output VAT book lists them:
-// the selling value and the tax it holds at the article's rate.
+// The output tax of shortages and write-offs per document and rate, as each books it: the
+// selling value and the tax it holds at the article's rate, its lines summed whole (each row is
+// rounded to the cent, so the period adds up what the ledger holds).
 clsPorez::IzvorPDV pdvKorekcije(const VrstaKorekcije& v) {
     return clsPorez::IzvorPDVIzUpita(
         clsPorez::VrstaPDV::Izlazni,
-        sqlKorekcije(v, s("SELECT r.Por_Id, s.{P}_Kolicina * s.{P}_Prod_Cena AS Iznos, "
-                          "s.{P}_Kolicina * s.{P}_Prod_Cena * COALESCE(po.Por_Stopa, 0) / (100 + "
-                          "COALESCE(po.Por_Stopa, 0)) AS Porez FROM {H} z JOIN {S} s ON s.{Z}_Id = "
-                          "z.{Z}_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi po ON "
-                          "po.Por_Id = r.Por_Id WHERE z.Kom_Id = :KomId AND z.{Z}_Datum >= :Od "
-                          "AND z.{Z}_Datum < :Do")));
+        sqlKorekcije(v, s("SELECT r.Por_Id, SUM(s.{P}_Kolicina * s.{P}_Prod_Cena) AS Iznos, "
+                          "SUM(s.{P}_Kolicina * s.{P}_Prod_Cena * COALESCE(po.Por_Stopa, 0) / (100 "
+                          "+ COALESCE(po.Por_Stopa, 0))) AS Porez FROM {H} z JOIN {S} s ON "
+                          "s.{Z}_Id = z.{Z}_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi "
+                          "po ON po.Por_Id = r.Por_Id WHERE z.Kom_Id = :KomId AND z.{Z}_Datum >= "
+                          ":Od AND z.{Z}_Datum < :Do GROUP BY z.{Z}_Id, r.Por_Id")));
 }
 
 // The lines as the type-level lists read them.

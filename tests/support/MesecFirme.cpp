@@ -70,7 +70,8 @@ QDateTime danMeseca(int d) { return QDateTime(QDate(2026, 3, d), QTime(0, 0)); }
 
 }  // namespace
 
-MesecFirme::MesecFirme(const QSqlDatabase& db, unsigned seme) : db_(db), seme_(seme), gen_(seme) {}
+MesecFirme::MesecFirme(const QSqlDatabase& db, unsigned seme, int obim)
+    : db_(db), seme_(seme), obim_(std::max(1, obim)), gen_(seme) {}
 
 int MesecFirme::ceo(int od, int doBroja) {
     const auto raspon = static_cast<std::uint32_t>(doBroja - od + 1);
@@ -292,7 +293,7 @@ bool MesecFirme::pocetnoStanje(int zlgId, bool prodajneCene) {
         clsSPS st;
         st.lngRobId = a.robId;
         st.lngPorId = a.porId;
-        st.dblKolicina = kolicina(50000, 200000);
+        st.dblKolicina = kolicina(50000, 200000) * obim_;
         st.dblProsCen = a.nabavna;
         st.dblProdCen = prodajneCene ? a.prodajna : 0;
         if (st.Dodaj(zps) <= 0) return neuspeh(s("stavka pocetnog stanja"));
@@ -1155,10 +1156,10 @@ bool MesecFirme::napravi() {
     };
     for (int dan = 2; dan <= 27; ++dan) {
         if (danMeseca(dan).date().dayOfWeek() == Qt::Sunday) continue;  // closed on Sundays
-        const int racuna = ceo(0, 2);
+        const int racuna = ceo(0, 2) * obim_;
         for (int n = 0; n < racuna; ++n)
             if (!maloprodajniRacun(danMeseca(dan))) return false;
-        const int dokumenata = ceo(0, 3);
+        const int dokumenata = ceo(0, 3) * obim_;
         for (int n = 0; n < dokumenata; ++n) {
             if (!vrste[std::min(ceo(0, int(std::size(vrste))), int(std::size(vrste)) - 1)](
                     danMeseca(dan)))

@@ -46,7 +46,9 @@ class MesecFirme {
         int turId = 0;  // the cost type it is limited to (0: any)
     };
 
-    MesecFirme(const QSqlDatabase& db, unsigned seme);
+    // `obim` times the documents of each day and the opening stock; the same seed and size make
+    // the same month.
+    MesecFirme(const QSqlDatabase& db, unsigned seme, int obim = 1);
 
     // Master data, schemes and the month; false with the reason in greska().
     bool napravi();
@@ -169,6 +171,7 @@ class MesecFirme {
 
     QSqlDatabase db_;
     unsigned seme_;
+    int obim_;
     std::mt19937 gen_;
     QString greska_;
     int veleprodaja_ = 0, maloprodaja_ = 0;

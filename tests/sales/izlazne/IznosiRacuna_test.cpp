@@ -62,8 +62,11 @@ class IznosiRacunaDb : public test::LagerDb {
     double kolona(const char* sql, int zirId) {
         return broj(QLatin1String(sql), {{tIznosiRacuna("z"), zirId}});
     }
-    // The invoice's booking values summed per element, each row checked to be in cents.
-    std::map<QString, double> knjizne(int zirId) {
+    // Base and tax by rate (Por_Id).
+    using PoStopama = std::map<int, std::pair<double, double>>;
+    // The invoice's booking values summed per element, each row checked to be in cents; with
+    // `poStopama` also the value without tax and the tax per rate.
+    std::map<QString, double> knjizne(int zirId, PoStopama* poStopama = nullptr) {
         RecordSet v =
             DBAccess().RunSPReturnRS(KnjizneVrednosti::imeProcedure(tIznosiRacuna("IR")),
                                      {parametri::tekst("@DokOznaka", 10, tIznosiRacuna("IR")),
@@ -72,7 +75,25 @@ class IznosiRacunaDb : public test::LagerDb {
         for (v.MoveFirst(); !v.Eof(); v.MoveNext()) {
             const double x = v.value(tIznosiRacuna("Vrednost")).toDouble();
             EXPECT_NEAR(x * 100, std::round(x * 100), 1e-6) << "a row in cents";
-            m[v.value(tIznosiRacuna("Element")).toString()] += x;
+            const QString e = v.value(tIznosiRacuna("Element")).toString();
+            m[e] += x;
+            if (!poStopama) continue;
+            auto& s = (*poStopama)[v.value(tIznosiRacuna("Por_Id")).toInt()];
+            if (e == tIznosiRacuna("ROBA - PRODAJNA VREDNOST")) s.first += x;
+            if (e == tIznosiRacuna("PDV")) s.second += x;
+        }
+        return m;
+    }
+    // Those of the revenue lines.
+    PoStopama prihodiPoStopama(int zirId) {
+        PoStopama m;
+        for (RecordSet r = Sql::upit(db(),
+                                     tIznosiRacuna("SELECT Por_Id, Ip_Iznos - Ip_Porez, Ip_Porez "
+                                                   "FROM Ir_Prihodi WHERE Zir_Id = :z"),
+                                     {{tIznosiRacuna("z"), zirId}});
+             !r.Eof(); r.MoveNext()) {
+            m[r.value(0).toInt()].first += r.value(1).toDouble();
+            m[r.value(0).toInt()].second += r.value(2).toDouble();
         }
         return m;
     }
@@ -111,6 +132,16 @@ class IznosiRacunaDb : public test::LagerDb {
         EXPECT_NEAR(
             kolona("SELECT COALESCE(SUM(Ip_Iznos), 0) FROM Ir_Prihodi WHERE Zir_Id = :z", zirId),
             linije, 0.005);
+        // Per rate the voucher books what the revenue lines (and so the VAT books) hold.
+        const PoStopama prihodi = prihodiPoStopama(zirId);
+        PoStopama knjizno;
+        knjizne(zirId, &knjizno);
+        for (const auto& [porId, x] : prihodi) {
+            EXPECT_NEAR(knjizno[porId].first, ZaokruziNaParno(x.first, 2), 1e-9)
+                << "value without tax at rate " << porId;
+            EXPECT_NEAR(knjizno[porId].second, ZaokruziNaParno(x.second, 2), 1e-9)
+                << "tax at rate " << porId;
+        }
     }
 
     int kupac = 0, magacin = 0, robaA = 0, uslugaU = 0;
@@ -179,6 +210,14 @@ TEST_F(IznosiRacunaDb, LinijeNaCent) {
          {{4, 3.333, 99.99, 7.5, 61.65, 369.92}, {5, 2.5, 40.01, 0, 10.00, 110.02}},
          479.94,
          71.65},
+        // 1631.5836 at 0 % and 582.0083 + 116.4017 at 20 %: the lines to the cent make 582.00
+        // + 116.40 at 20 %, which the voucher books per rate as the revenue lines do.
+        {"nula i 20 %",
+         {{1, 7.145, 248.21, 8, 0, 1631.58},
+          {4, 2.744, 31.27, 0, 17.16, 102.96},
+          {4, 5.939, 83.55, 0, 99.24, 595.44}},
+         2329.98,
+         116.40},
         {"tri puta 1.675",
          {{4, 1, 1.675, 0, 0.34, 2.02}, {4, 1, 1.675, 0, 0.34, 2.02}, {4, 1, 1.675, 0, 0.34, 2.02}},
          6.06,

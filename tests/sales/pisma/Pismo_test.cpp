@@ -597,3 +597,58 @@ TEST_F(PismoDb, ZaglavljeJeZbirLinija) {
         EXPECT_TRUE(poruke.poruke.empty());
     }
 }
+
+namespace {
+
+// The VAT books of letters by rate give what each letter books: two article types at 20 % of
+// -1.005 with -0.1675 tax each (booked as -1.00 and -0.17 apiece: -1.66 without tax, -0.34 tax)
+// and a line of -3.333 x 99.99 at 10 %; the book of issued invoices in its 20 % and 10 % slots,
+// the book of received invoices in its base and deductible tax.
+TEST_F(PismoDb, KnjigePdvPoStopamaKaoKnjizenje) {
+    const double iznos10 = -3.333 * 99.99, porez10 = iznos10 * 10 / 110;
+    clsPismo c;
+    Pismo kupcu = pismo(0, 0);
+    kupcu.id = c.Dodaj(kupcu);
+    Pismo dobavljacu = pismo(0, 0);
+    dobavljacu.id = c.Dodaj(dobavljacu);
+    for (const int tr : {13, 1}) {
+        ASSERT_GT(c.DodajIr(kupcu.id, 0, tr, 4, -1.005, -0.1675, 0), 0);
+        ASSERT_GT(c.DodajUr(dobavljacu.id, 0, 0, tr, 4, -1.005, -0.1675), 0);
+    }
+    ASSERT_GT(c.DodajIr(kupcu.id, 0, 13, 5, iznos10, porez10, 0), 0);
+    ASSERT_GT(c.DodajUr(dobavljacu.id, 0, 0, 13, 5, iznos10, porez10), 0);
+    // What each letter books per rate: base and tax.
+    std::map<std::pair<int, int>, std::pair<double, double>> knjizeno;
+    for (const int pisId : {kupcu.id, dobavljacu.id}) {
+        clsDokument d;
+        ASSERT_TRUE(d.IzlistajVrednostiKnjiznihElemenata(s("PIS"), pisId));
+        for (RecordSet r = d.rsLista.Clone(); !r.Eof(); r.MoveNext()) {
+            auto& x = knjizeno[{pisId, r.value(s("Por_Id")).toInt()}];
+            const QString e = r.value(s("Element")).toString();
+            if (e == s("OSNOVICA")) x.first += r.value(s("Vrednost")).toDouble();
+            if (e == s("PDV")) x.second += r.value(s("Vrednost")).toDouble();
+        }
+    }
+    EXPECT_NEAR((knjizeno[{kupcu.id, 4}].first), -1.66, 1e-9);
+    EXPECT_NEAR((knjizeno[{kupcu.id, 4}].second), -0.34, 1e-9);
+    const RecordSet lista = Sql::upit(
+        db(), s("SELECT Pis_Id AS Pis_ID, Pis_Red_Br, Pis_Datum, Pis_Datum_Knjizenja, Pis_Br_Dok, "
+                "'Partner' AS Naziv, Pis_Duguje, Pis_Duguje_Porez, Pis_Potrazuje FROM Pisma "
+                "ORDER BY Pis_Id"));
+    c.IzlistajZaKIR(danPisma(6, 1), danPisma(6, 30));
+    const knjigaPisama::KIR kir = knjigaPisama::ZaKIR(lista, c.rsIrLista);
+    ASSERT_EQ(kir.redovi.RecordCount(), 1);
+    EXPECT_NEAR(kir.redovi.value(s("P12")).toDouble(), (knjizeno[{kupcu.id, 4}].first), 1e-9);
+    EXPECT_NEAR(kir.redovi.value(s("P13")).toDouble(), (knjizeno[{kupcu.id, 4}].second), 1e-9);
+    EXPECT_NEAR(kir.redovi.value(s("P14")).toDouble(), (knjizeno[{kupcu.id, 5}].first), 1e-9);
+    EXPECT_NEAR(kir.redovi.value(s("P15")).toDouble(), (knjizeno[{kupcu.id, 5}].second), 1e-9);
+    c.IzlistajZaKPR(danPisma(6, 1), danPisma(6, 30));
+    const RecordSet kpr = knjigaPisama::ZaKPR(lista, c.rsUrLista);
+    ASSERT_EQ(kpr.RecordCount(), 1);
+    EXPECT_NEAR(kpr.value(s("P11a")).toDouble(),
+                (knjizeno[{dobavljacu.id, 4}].first + knjizeno[{dobavljacu.id, 5}].first), 1e-9);
+    EXPECT_NEAR(kpr.value(s("P13")).toDouble(),
+                (knjizeno[{dobavljacu.id, 4}].second + knjizeno[{dobavljacu.id, 5}].second), 1e-9);
+}
+
+}  // namespace

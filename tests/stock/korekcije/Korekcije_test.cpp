@@ -310,7 +310,9 @@ TEST_F(KorekcijeDb, ListaZaKir) {
     }
 }
 
-// Today's rates by their classes: 20 % general, 10 % reduced, with cents.
+// Today's rates by their classes: 20 % general, 10 % reduced, with cents. Then the VAT
+// calculation's output tax of the shortage is what it books per rate, its lines' tax summed
+// whole: at 20 % 55.544445 + 0.005 to 55.55 (each line to the cent would make 55.54).
 TEST_F(KorekcijeDb, ListaZaKirPoKlasamaStopa) {
     const int a = roba(sk("A20"), 4), b = roba(sk("B10"), 5);
     clsManjak m;
@@ -320,6 +322,27 @@ TEST_F(KorekcijeDb, ListaZaKirPoKlasamaStopa) {
     m.Vidi(z);
     EXPECT_NEAR(m.rsZJedno.value(sk("Porez_18")).toDouble(), 3.333 * 99.99 * 20 / 120, 1e-9);
     EXPECT_NEAR(m.rsZJedno.value(sk("Porez_8")).toDouble(), 2.5 * 40.01 * 10 / 110, 1e-9);
+    m.DodajStavku(z, roba(sk("C20"), 4), 3, 1, 0.02, 0.03);
+    const auto vrednosti = dokumenti::citajKnjizneVrednosti(sk("MANJ"), z);
+    ASSERT_TRUE(vrednosti.has_value());
+    std::map<int, double> knjizeno;
+    for (const dokumenti::KnjiznaVrednost& v : *vrednosti)
+        if (v.element == sk("PDV")) knjizeno[v.porId] += v.vrednost;
+    EXPECT_NEAR(knjizeno[4], 55.55, 1e-9);
+    EXPECT_NEAR(knjizeno[5], 9.09, 1e-9);
+    for (const auto& [kod, izvor] : clsPorez::izvoriPDV()) {
+        if (kod != sk("MANJ")) continue;
+        std::map<int, std::pair<double, double>> obracun;
+        for (RecordSet r = izvor.poStopama(db(), 1, danKor(1), danKor(30)); !r.Eof();
+             r.MoveNext()) {
+            obracun[r.value(sk("Por_Id")).toInt()].first += r.value(sk("Osnovica")).toDouble();
+            obracun[r.value(sk("Por_Id")).toInt()].second += r.value(sk("Iznos")).toDouble();
+        }
+        EXPECT_NEAR(obracun[4].second, knjizeno[4], 1e-9);
+        EXPECT_NEAR(obracun[5].second, knjizeno[5], 1e-9);
+        // 333.26667 + 0.03 with the tax: 333.30 less 55.55.
+        EXPECT_NEAR(obracun[4].first, 277.75, 1e-9);
+    }
 }
 
 }  // namespace
