@@ -146,6 +146,8 @@ void RecordSetModel::procitaj() {
 }
 
 void RecordSetModel::setNaslov(int kolona, const QString& naslov) {
+    if (const auto it = naslovi_.constFind(kolona); it != naslovi_.constEnd() && *it == naslov)
+        return;
     naslovi_.insert(kolona, naslov);
     Q_EMIT headerDataChanged(Qt::Horizontal, kolona, kolona);
 }

@@ -1,6 +1,7 @@
 #include "bench/purchasing/Povratnice.h"
 
 #include "bench/ledger/Priprema.h"
+#include "bench/purchasing/SiroviUpisi.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -11,8 +12,10 @@
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSqlQuery>
 
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -80,95 +83,129 @@ PodaciPovratnica generisiPovratnice(const QSqlDatabase& db, int godina) {
 }
 
 // The raw side of the returns for every consignor: the same headers and items, one INSERT
-// each, in one transaction; rolled back.
+// each, in one transaction (on SQLite on the library's interface, on PostgreSQL each return's
+// items through the pipeline); rolled back.
 double sirovePovratnice(const QSqlDatabase& db, const PodaciPovratnica& p, int godina) {
+    SiroviUpisi pisi(db);
+    SirovaNaredba z(db, s("INSERT INTO Zu_Pov (Kom_Id, Pl_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, "
+                          "Zup_Datum, Zup_Napomena, Zup_Potvrdjeno) VALUES (1, ?, ?, ?, ?, ?, "
+                          "'Sve vraceno', -1) RETURNING Zup_Id"));
+    SirovaNaredba lista(
+        db, s("SELECT sl.Rob_Id, sl.Slg_Kol_Ul - sl.Slg_Kol_Izl, sl.Slg_Pros_Cen, "
+              "sl.Slg_Prod_Cen FROM Stv_Lag sl JOIN Roba r ON r.Rob_Id = sl.Rob_Id WHERE "
+              "sl.Zlg_Id = ? AND r.Pl_Id_Proizvodjac = ? AND sl.Slg_Kol_Ul > sl.Slg_Kol_Izl "
+              "ORDER BY r.Rob_Sifra"));
+    const int st =
+        pisi.naredba(s("INSERT INTO Su_Pov (Zup_Id, Rob_Id, Sup_Red_Br, Sup_Kolicina, Sup_Cena, "
+                       "Sup_Prod_Cena) VALUES (?, ?, ?, ?, ?, ?)"));
     QElapsedTimer tm;
     tm.start();
-    Transakcija t(db);
-    QSqlQuery z(db), st(db), lista(db);
-    z.prepare(
-        s("INSERT INTO Zu_Pov (Kom_Id, Pl_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
-          "Zup_Napomena, Zup_Potvrdjeno) VALUES (1, ?, ?, ?, ?, ?, 'Sve vraceno', -1) "
-          "RETURNING Zup_Id"));
-    st.prepare(
-        s("INSERT INTO Su_Pov (Zup_Id, Rob_Id, Sup_Red_Br, Sup_Kolicina, Sup_Cena, "
-          "Sup_Prod_Cena) VALUES (?, ?, ?, ?, ?, ?)"));
-    lista.prepare(
-        s("SELECT sl.Rob_Id, sl.Slg_Kol_Ul - sl.Slg_Kol_Izl, sl.Slg_Pros_Cen, "
-          "sl.Slg_Prod_Cen FROM Stv_Lag sl JOIN Roba r ON r.Rob_Id = sl.Rob_Id WHERE "
-          "sl.Zlg_Id = ? AND r.Pl_Id_Proizvodjac = ? AND sl.Slg_Kol_Ul > sl.Slg_Kol_Izl "
-          "ORDER BY r.Rob_Sifra"));
+    pisi.pocni();
+    std::vector<std::array<QVariant, 4>> redovi;
     for (int i = 0; i < int(p.lica.size()); ++i) {
-        z.addBindValue(p.lica[i]);
-        z.addBindValue(p.zlg);
-        z.addBindValue(i + 1);
-        z.addBindValue(s("%1/%2").arg(i + 1, 3, 10, QLatin1Char('0')).arg(godina % 100));
-        z.addBindValue(QDate(godina, 12, 31).startOfDay());
-        if (!z.exec() || !z.next()) throw Greska(s("Bench"), s("povratnica nije upisana"));
-        const int zup = z.value(0).toInt();
-        z.finish();
-        lista.addBindValue(p.zlg);
-        lista.addBindValue(p.lica[i]);
-        if (!lista.exec()) throw Greska(s("Bench"), s("lista"));
+        pisi.sacekaj();
+        z.izvrsi({p.lica[i], p.zlg, i + 1,
+                  s("%1/%2").arg(i + 1, 3, 10, QLatin1Char('0')).arg(godina % 100),
+                  QDate(godina, 12, 31).startOfDay()});
+        if (!z.sledeci()) throw Greska(s("Bench"), s("povratnica nije upisana"));
+        const QVariant zup = z.vrednost(0);
+        z.zavrsi();
+        redovi.clear();
+        lista.izvrsi({p.zlg, p.lica[i]});
+        while (lista.sledeci())
+            redovi.push_back(
+                {lista.vrednost(0), lista.vrednost(1), lista.vrednost(2), lista.vrednost(3)});
+        lista.zavrsi();
         int red = 0;
-        while (lista.next()) {
-            st.addBindValue(zup);
-            st.addBindValue(lista.value(0));
-            st.addBindValue(++red);
-            st.addBindValue(lista.value(1));
-            st.addBindValue(lista.value(2));
-            st.addBindValue(lista.value(3));
-            if (!st.exec()) throw Greska(s("Bench"), s("stavka"));
-        }
+        for (const auto& r : redovi) pisi.upisi(st, {zup, r[0], ++red, r[1], r[2], r[3]});
     }
+    pisi.sacekaj();
     const double sekunde = sekundi(tm);
-    t.Odbaci();
+    pisi.odbaci();
     return sekunde;
 }
 
-// The raw side of the postings: per item the position's receipt lowered at its average, per
-// return its journal row and flag, each return committed as the class commits it. Afterwards
-// (not measured) the positions, journal rows and flags are put back as they were.
+// The raw side of the postings, the rows the class writes: per return its items read with their
+// positions and the oldest receipt lines with goods left of their articles (one read each); per
+// item the position's receipt lowered at its average, what left at the average kept for the
+// reversal, the item's receipt line and prices; the journal row and flag; each return committed
+// as the class commits it (on SQLite on the library's interface, on PostgreSQL the writes
+// through the pipeline). Afterwards (not measured) every row is put back as it was.
 double siroviKnjizenje(const QSqlDatabase& db, const QList<int>& povratnice) {
     const QString pozicije =
         s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Nab_Vred_Ul FROM Stv_Lag WHERE Zlg_Id IN (SELECT "
           "Zlg_Id FROM Zu_Pov)");
     const RecordSet bile = Sql::upit(db, pozicije);
     const RecordSet zastavice = Sql::upit(db, s("SELECT Zup_Id, Zup_Proknjizeno_Rob FROM Zu_Pov"));
-    QSqlQuery stavke(db), slg(db), dnev(db), flag(db);
-    stavke.prepare(
-        s("SELECT s.Rob_Id, s.Sup_Kolicina, z.Zlg_Id FROM Su_Pov s JOIN Zu_Pov z ON "
-          "z.Zup_Id = s.Zup_Id WHERE s.Zup_Id = ? ORDER BY s.Sup_Red_Br"));
-    slg.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul - ?, Slg_Nab_Vred_Ul = "
-          "Slg_Nab_Vred_Ul - ? * Slg_Pros_Cen WHERE Zlg_Id = ? AND Rob_Id = ?"));
-    dnev.prepare(
-        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Dok, Dnev_Ident, Dnev_Red_Br, "
-          "Dnev_Datum, Dnev_Opis, Dnev_Knj) VALUES (1, 21, 'ULPOV', ?, ?, ?, "
-          "'Sirova povratnica', -1)"));
-    flag.prepare(s("UPDATE Zu_Pov SET Zup_Proknjizeno_Rob = -1 WHERE Zup_Id = ?"));
+    const RecordSet stavkeBile =
+        Sql::upit(db, s("SELECT Sup_Id, Sup_Id_Pri, Sup_Cena, Sup_Prod_Cena FROM Su_Pov"));
+    SiroviUpisi pisi(db);
+    SirovaNaredba stavke(
+        db, s("SELECT s.Sup_Id, s.Rob_Id, s.Sup_Kolicina, l.Slg_Id, l.Slg_Pros_Cen, "
+              "l.Slg_Prod_Cen FROM Su_Pov s JOIN Zu_Pov z ON z.Zup_Id = s.Zup_Id JOIN Stv_Lag l "
+              "ON l.Zlg_Id = z.Zlg_Id AND l.Rob_Id = s.Rob_Id WHERE s.Zup_Id = ? ORDER BY "
+              "s.Sup_Red_Br"));
+    SirovaNaredba prijemnice(
+        db, s("SELECT o.Rob_Id, o.Sup_Id FROM (SELECT s.Rob_Id, s.Sup_Id, z.Zup_Datum, "
+              "s.Sup_Kolicina - COALESCE((SELECT SUM(m.Sim_Kolicina) FROM Sim_Rac m JOIN Zim_Rac "
+              "zm ON zm.Zim_Id = m.Zim_Id WHERE m.Sup_Id = s.Sup_Id AND zm.Zim_Proknjizeno <> 0), "
+              "0) - COALESCE((SELECT SUM(v.Sup_Kolicina) FROM Su_Pov v JOIN Zu_Pov zv ON "
+              "zv.Zup_Id = v.Zup_Id WHERE v.Sup_Id_Pri = s.Sup_Id AND zv.Zup_Proknjizeno_Rob <> "
+              "0), 0) AS Ostatak FROM Su_Pri s JOIN Zu_Pri z ON z.Zup_Id = s.Zup_Id WHERE "
+              "z.Zlg_Id = ? AND s.Rob_Id IN (SELECT Rob_Id FROM Su_Pov WHERE Zup_Id = ?)) o "
+              "WHERE o.Ostatak > 0 ORDER BY o.Rob_Id, o.Zup_Datum, o.Sup_Id"));
+    const int slg =
+        pisi.naredba(s("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul - ?, "
+                       "Slg_Nab_Vred_Ul = Slg_Nab_Vred_Ul - ? WHERE Slg_Id = ?"));
+    const int prosek = pisi.naredba(
+        s("INSERT INTO Stv_Lag_Po_Proseku (Slg_Id, Slpp_Dok, Slpp_Ident, Slpp_Kolicina, "
+          "Slpp_Vrednost) VALUES (?, 'SIROVO', ?, ?, ?)"));
+    const int stavka =
+        pisi.naredba(s("UPDATE Su_Pov SET Sup_Id_Pri = ?, Sup_Cena = ?, "
+                       "Sup_Prod_Cena = ? WHERE Sup_Id = ?"));
+    const int dnev =
+        pisi.naredba(s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Dok, Dnev_Ident, Dnev_Red_Br, "
+                       "Dnev_Datum, Dnev_Opis, Dnev_Knj) VALUES (1, 21, 'ULPOV', ?, ?, ?, "
+                       "'Sirova povratnica', -1)"));
+    const int flag = pisi.naredba(s("UPDATE Zu_Pov SET Zup_Proknjizeno_Rob = -1 WHERE Zup_Id = ?"));
+    const QDateTime dan = Sat::danas().startOfDay();
+    const int zlg = Sql::skalar(db, s("SELECT MIN(Zlg_Id) FROM Zu_Pov")).toInt();
     QElapsedTimer tm;
     tm.start();
     int broj = 100000;
+    struct Red {
+        QVariant sup, rob;
+        double kol;
+        QVariant slg;
+        double pros;
+        QVariant prod;
+    };
+    std::vector<Red> redovi;
+    QHash<int, QVariant> prve;
     for (int zup : povratnice) {
-        Transakcija t(db);
-        stavke.addBindValue(zup);
-        if (!stavke.exec()) throw Greska(s("Bench"), s("stavke"));
-        while (stavke.next()) {
-            slg.addBindValue(stavke.value(1));
-            slg.addBindValue(stavke.value(1));
-            slg.addBindValue(stavke.value(2));
-            slg.addBindValue(stavke.value(0));
-            if (!slg.exec()) throw Greska(s("Bench"), s("pozicija"));
+        pisi.pocni();
+        redovi.clear();
+        stavke.izvrsi({zup});
+        while (stavke.sledeci())
+            redovi.push_back({stavke.vrednost(0), stavke.vrednost(1), stavke.vrednost(2).toDouble(),
+                              stavke.vrednost(3), stavke.vrednost(4).toDouble(),
+                              stavke.vrednost(5)});
+        stavke.zavrsi();
+        prve.clear();
+        prijemnice.izvrsi({zlg, zup});
+        while (prijemnice.sledeci())
+            if (const int rob = prijemnice.vrednost(0).toInt(); !prve.contains(rob))
+                prve.insert(rob, prijemnice.vrednost(1));
+        prijemnice.zavrsi();
+        for (const Red& r : redovi) {
+            const double vrednost = r.kol * r.pros;
+            pisi.upisi(slg, {r.kol, vrednost, r.slg});
+            pisi.upisi(prosek, {r.slg, zup, -r.kol, -vrednost});
+            pisi.upisi(stavka, {prve.value(r.rob.toInt()), r.pros, r.prod, r.sup});
         }
-        stavke.finish();
-        dnev.addBindValue(zup);
-        dnev.addBindValue(++broj);
-        dnev.addBindValue(Sat::danas().startOfDay());
-        if (!dnev.exec()) throw Greska(s("Bench"), s("dnevnik"));
-        flag.addBindValue(zup);
-        if (!flag.exec()) throw Greska(s("Bench"), s("zastavica"));
-        t.Potvrdi();
+        pisi.upisi(dnev, {zup, ++broj, dan});
+        pisi.upisi(flag, {zup});
+        pisi.potvrdi();
     }
     const double sekunde = sekundi(tm);
     Transakcija t(db);
@@ -183,6 +220,14 @@ double siroviKnjizenje(const QSqlDatabase& db, const QList<int>& povratnice) {
                         {s("id"), s("k"), s("v")}, poz);
     Sql::izvrsiZaRedove(db, s("UPDATE Zu_Pov SET Zup_Proknjizeno_Rob = :p WHERE Zup_Id = :id"),
                         {s("id"), s("p")}, zast);
+    QList<QVariantList> st(4);
+    for (RecordSet r = stavkeBile; !r.Eof(); r.MoveNext())
+        for (int i = 0; i < 4; ++i) st[i] << r.value(i);
+    Sql::izvrsiZaRedove(db,
+                        s("UPDATE Su_Pov SET Sup_Id_Pri = :p, Sup_Cena = :c, Sup_Prod_Cena = :pc "
+                          "WHERE Sup_Id = :id"),
+                        {s("id"), s("p"), s("c"), s("pc")}, st);
+    Sql::izvrsi(db, s("DELETE FROM Stv_Lag_Po_Proseku WHERE Slpp_Dok = 'SIROVO'"));
     Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE Dnev_Opis = 'Sirova povratnica'"));
     t.Potvrdi();
     return sekunde;

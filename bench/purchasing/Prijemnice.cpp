@@ -1,6 +1,7 @@
 #include "bench/purchasing/Prijemnice.h"
 
 #include "bench/ledger/Priprema.h"
+#include "bench/purchasing/SiroviUpisi.h"
 #include "core/Zaokruzi.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -113,115 +114,40 @@ QString stanjePri(const QSqlDatabase& db, int zlg) {
 // each position rewritten with the receipt; the journal rows of the levelling and the receipt;
 // the header's flag and calculation number. The unposting takes the positions back (receipt and
 // levelling), deletes the levelling's lines, clears its and the receipt's flags and journal
-// rows.
+// rows. On SQLite on the library's interface, on PostgreSQL the writes through the pipeline.
 class SirovoPri {
   public:
-    SirovoPri(const QSqlDatabase& db, int zlg, int zup) : db_(db), zlg_(zlg), zup_(zup) {
+    SirovoPri(const QSqlDatabase& db, int zlg, int zup)
+        : zlg_(zlg),
+          zup_(zup),
+          pisi_(db),
+          citaj_(db, s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
+                       "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, l.Slg_Prod_Cen, l.Slg_Pros_Cen, "
+                       "s.Rob_Id, s.Sup_Kolicina, s.Sup_Neto_Cen, s.Sup_Prod_Cen FROM Su_Pri s "
+                       "JOIN Stv_Lag l ON l.Zlg_Id = ? AND l.Rob_Id = s.Rob_Id WHERE s.Zup_Id = "
+                       "? ORDER BY s.Sup_Red_Br")),
+          zniv_(db, s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, "
+                      "Zniv_Datum, Zniv_Dok_Osnov, Zniv_Ident, Zniv_Proknjizeno_Rob) VALUES (1, "
+                      "?, 1, '0001/26', ?, 'PRI', ?, -1) RETURNING Zniv_Id")) {
         const Dijalekt::Motor m = Dijalekt::motor(db);
         dokPri_ =
             Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PRI'")).toInt();
         dokNiv_ =
             Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'NIV'")).toInt();
-        dnevnik_ = s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-                     "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) SELECT 1, ?, "
-                     "COALESCE(MAX(Dnev_Red_Br), 0) + 1, ?, ?, ?, ?, -1, 0 FROM Dnevnik WHERE "
-                     "Kom_Id = 1 AND ") +
-                   Dijalekt::godina(m, s("Dnev_Datum")) + s(" = ?");
-    }
-
-    double knjizenje() {
-        QElapsedTimer tm;
-        tm.start();
-        Transakcija t(db_);
-        const int zniv =
-            Sql::skalar(db_,
-                        s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, "
-                          "Zniv_Datum, Zniv_Dok_Osnov, Zniv_Ident, Zniv_Proknjizeno_Rob) VALUES "
-                          "(1, :z, 1, '0001/26', :d, 'PRI', :i, -1) RETURNING Zniv_Id"),
-                        {{s("z"), zlg_}, {s("d"), danasPri()}, {s("i"), zup_}})
-                .toInt();
-        QSqlQuery c(db_), n(db_), u(db_), d(db_), z(db_);
-        c.setForwardOnly(true);
-        c.prepare(
-            s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
-              "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, l.Slg_Prod_Cen, l.Slg_Pros_Cen, "
-              "s.Rob_Id, s.Sup_Kolicina, s.Sup_Neto_Cen, s.Sup_Prod_Cen FROM Su_Pri s JOIN "
-              "Stv_Lag l ON l.Zlg_Id = ? AND l.Rob_Id = s.Rob_Id WHERE s.Zup_Id = ? ORDER "
-              "BY s.Sup_Red_Br"));
-        izvrsiPri(c, {zlg_, zup_});
-        struct Red {
-            QVariant id, rob;
-            double ku, nu, pcen, pu, prod, stanje, stara, pros;
-        };
-        std::vector<Red> redovi;
-        while (c.next()) {
-            const double kol = c.value(9).toDouble(),
-                         stanje = c.value(1).toDouble() - c.value(2).toDouble();
-            const double prod = c.value(11).toDouble(), stara = c.value(6).toDouble();
-            const double ku = c.value(1).toDouble() + kol;
-            const double nu = c.value(3).toDouble() + kol * c.value(10).toDouble();
-            const double novo = ku - c.value(2).toDouble();
-            redovi.push_back({c.value(0), c.value(8), ku, nu,
-                              novo != 0 ? (nu - c.value(4).toDouble()) / novo : 0.0,
-                              c.value(5).toDouble() + stanje * (prod - stara) + kol * prod, prod,
-                              stanje, stara, c.value(7).toDouble()});
-        }
-        c.finish();
-        n.prepare(
+        sniv_ = pisi_.naredba(
             s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
-              "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, "
-              "?)"));
-        u.prepare(
+              "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        slg_ = pisi_.naredba(
             s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
               "Slg_Prod_Vred_Ul = ?, Slg_Prod_Cen = ? WHERE Slg_Id = ?"));
-        int rb = 0;
-        nivelisano_.clear();
-        for (const Red& r : redovi) {
-            nivelisano_[r.id.toInt()] = {r.stanje, r.stara};
-            izvrsiPri(n, {zniv, r.rob, ++rb, r.stanje, r.stara, r.prod, r.pros});
-            izvrsiPri(u, {r.ku, r.nu, r.pcen, r.pu, r.prod, r.id});
-        }
-        d.prepare(dnevnik_);
-        const int g = danasPri().date().year();
-        izvrsiPri(d, {dokNiv_, danasPri(), s("NIV"), zniv, s("NIV"), g});
-        izvrsiPri(d, {dokPri_, danasPri(), s("PRI"), zup_, s("PRI"), g});
-        z.prepare(s("UPDATE Zu_Pri SET Zup_Proknjizeno = -1, Zup_Rbr_Kalk = 1 WHERE Zup_Id = ?"));
-        izvrsiPri(z, {zup_});
-        t.Potvrdi();
-        return sekundi(tm);
-    }
-
-    double rasknjizavanje() {
-        QElapsedTimer tm;
-        tm.start();
-        Transakcija t(db_);
-        QSqlQuery u(db_), x(db_);
-        RecordSet c = Sql::upit(
-            db_,
-            s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
-              "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, s.Sup_Kolicina, s.Sup_Neto_Cen, "
-              "s.Sup_Prod_Cen FROM Su_Pri s JOIN Stv_Lag l ON l.Zlg_Id = :z AND l.Rob_Id = "
-              "s.Rob_Id WHERE s.Zup_Id = :i ORDER BY s.Sup_Red_Br"),
-            {{s("z"), zlg_}, {s("i"), zup_}});
-        u.prepare(
-            s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
-              "Slg_Prod_Vred_Ul = ?, Slg_Prod_Cen = ? WHERE Slg_Id = ?"));
-        struct Red {
-            QVariant id;
-            double ku, nu, pcen, pu, stara;
-        };
-        std::vector<Red> redovi;
-        for (; !c.Eof(); c.MoveNext()) {
-            const double kol = c.value(6).toDouble(), prod = c.value(8).toDouble();
-            const auto [stanje, stara] = nivelisano_.at(c.value(0).toInt());
-            const double ku = c.value(1).toDouble() - kol;
-            const double nu = c.value(3).toDouble() - kol * c.value(7).toDouble();
-            const double ost = ku - c.value(2).toDouble();
-            redovi.push_back({c.value(0), ku, nu,
-                              ost != 0 ? (nu - c.value(4).toDouble()) / ost : 0.0,
-                              c.value(5).toDouble() - kol * prod - stanje * (prod - stara), stara});
-        }
-        for (const Red& r : redovi) izvrsiPri(u, {r.ku, r.nu, r.pcen, r.pu, r.stara, r.id});
+        dnevnik_ = pisi_.naredba(
+            s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+              "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) SELECT 1, ?, "
+              "COALESCE(MAX(Dnev_Red_Br), 0) + 1, ?, ?, ?, ?, -1, 0 FROM Dnevnik WHERE "
+              "Kom_Id = 1 AND ") +
+            Dijalekt::godina(m, s("Dnev_Datum")) + s(" = ?"));
+        zupKnj_ = pisi_.naredba(
+            s("UPDATE Zu_Pri SET Zup_Proknjizeno = -1, Zup_Rbr_Kalk = 1 WHERE Zup_Id = ?"));
         for (const char* sql :
              {"UPDATE Zu_Pri SET Zup_Proknjizeno = 0, Zup_Rbr_Kalk = 0 WHERE Zup_Id = ?",
               "UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = 'PRI' AND Dnev_Ident = ?",
@@ -229,18 +155,85 @@ class SirovoPri {
               "Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = ?)",
               "DELETE FROM Stv_Niv WHERE Zniv_Id IN (SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident "
               "= ?)",
-              "UPDATE Zag_Niv SET Zniv_Proknjizeno_Rob = 0 WHERE Zniv_Ident = ?"}) {
-            x.prepare(QLatin1String(sql));
-            izvrsiPri(x, {zup_});
+              "UPDATE Zag_Niv SET Zniv_Proknjizeno_Rob = 0 WHERE Zniv_Ident = ?"})
+            ponisti_.push_back(pisi_.naredba(QLatin1String(sql)));
+    }
+
+    double knjizenje() {
+        QElapsedTimer tm;
+        tm.start();
+        pisi_.pocni();
+        zniv_.izvrsi({zlg_, danasPri(), zup_});
+        if (!zniv_.sledeci()) throw Greska(s("Bench"), s("nivelacija nije upisana"));
+        const QVariant zniv = zniv_.vrednost(0);
+        zniv_.zavrsi();
+        struct Red {
+            QVariant id, rob;
+            double ku, nu, pcen, pu, prod, stanje, stara, pros;
+        };
+        std::vector<Red> redovi;
+        citaj_.izvrsi({zlg_, zup_});
+        while (citaj_.sledeci()) {
+            const auto c = [&](int i) { return citaj_.vrednost(i).toDouble(); };
+            const double kol = c(9), stanje = c(1) - c(2);
+            const double prod = c(11), stara = c(6);
+            const double ku = c(1) + kol;
+            const double nu = c(3) + kol * c(10);
+            const double novo = ku - c(2);
+            redovi.push_back({citaj_.vrednost(0), citaj_.vrednost(8), ku, nu,
+                              novo != 0 ? (nu - c(4)) / novo : 0.0,
+                              c(5) + stanje * (prod - stara) + kol * prod, prod, stanje, stara,
+                              c(7)});
         }
-        t.Potvrdi();
+        citaj_.zavrsi();
+        int rb = 0;
+        nivelisano_.clear();
+        for (const Red& r : redovi) {
+            nivelisano_[r.id.toInt()] = {r.stanje, r.stara};
+            pisi_.upisi(sniv_, {zniv, r.rob, ++rb, r.stanje, r.stara, r.prod, r.pros});
+            pisi_.upisi(slg_, {r.ku, r.nu, r.pcen, r.pu, r.prod, r.id});
+        }
+        const int g = danasPri().date().year();
+        pisi_.upisi(dnevnik_, {dokNiv_, danasPri(), s("NIV"), zniv, s("NIV"), g});
+        pisi_.upisi(dnevnik_, {dokPri_, danasPri(), s("PRI"), zup_, s("PRI"), g});
+        pisi_.upisi(zupKnj_, {zup_});
+        pisi_.potvrdi();
+        return sekundi(tm);
+    }
+
+    double rasknjizavanje() {
+        QElapsedTimer tm;
+        tm.start();
+        pisi_.pocni();
+        struct Red {
+            QVariant id;
+            double ku, nu, pcen, pu, stara;
+        };
+        std::vector<Red> redovi;
+        citaj_.izvrsi({zlg_, zup_});
+        while (citaj_.sledeci()) {
+            const auto c = [&](int i) { return citaj_.vrednost(i).toDouble(); };
+            const double kol = c(9), prod = c(11);
+            const auto [stanje, stara] = nivelisano_.at(citaj_.vrednost(0).toInt());
+            const double ku = c(1) - kol;
+            const double nu = c(3) - kol * c(10);
+            const double ost = ku - c(2);
+            redovi.push_back({citaj_.vrednost(0), ku, nu, ost != 0 ? (nu - c(4)) / ost : 0.0,
+                              c(5) - kol * prod - stanje * (prod - stara), stara});
+        }
+        citaj_.zavrsi();
+        for (const Red& r : redovi) pisi_.upisi(slg_, {r.ku, r.nu, r.pcen, r.pu, r.stara, r.id});
+        for (int n : ponisti_) pisi_.upisi(n, {zup_});
+        pisi_.potvrdi();
         return sekundi(tm);
     }
 
   private:
-    QSqlDatabase db_;
     int zlg_, zup_, dokPri_ = 0, dokNiv_ = 0;
-    QString dnevnik_;
+    SiroviUpisi pisi_;
+    SirovaNaredba citaj_, zniv_;
+    int sniv_ = 0, slg_ = 0, dnevnik_ = 0, zupKnj_ = 0;
+    std::vector<int> ponisti_;
     // The stock each position held and its old price, by position, from the posting.
     std::map<int, std::pair<double, double>> nivelisano_;
 };

@@ -453,9 +453,20 @@ RecordSet F_Zak_Lista::Stavke() {
     cls_.rsLista = RecordSet();
     clsSak sak;
     if (id > 0) sak.NapuniListu(id);
-    if (sak.rsLista.IsOpen())
+    if (sak.rsLista.IsOpen()) {
+        // Each field found once for the list, not on every line.
+        QHash<const char*, int> mesta;
+        const RecordSet& lista = sak.rsLista;
+        const auto mesto = [&](const char* p) {
+            auto it = mesta.constFind(p);
+            if (it == mesta.constEnd()) it = mesta.insert(p, lista.indeksPolja(QLatin1String(p)));
+            return *it;
+        };
         for (RecordSet l = sak.rsLista.Clone(); !l.Eof(); l.MoveNext()) {
-            const auto v = [&](const char* p) { return l.value(QLatin1String(p)); };
+            const auto v = [&](const char* p) {
+                const int i = mesto(p);
+                return i < 0 ? l.value(QLatin1String(p)) : l.value(i);
+            };
             const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
             const int tr = v("Tr_Id").toInt();
             if (sel.trId > 0 && !v("Tr_Id").isNull() && tr != sel.trId) continue;
@@ -481,10 +492,11 @@ RecordSet F_Zak_Lista::Stavke() {
                          b("Sup_Prod_Cen") * b("Sup_Kolicina"),
                          QVariant(),
                          DajTekstPolja(v("Rob_Sifra")),
-                         logickoZak(l, "Sup_Odbija_PDV"),
+                         DajLogickoPolja(v("Sup_Odbija_PDV")) ? -1 : 0,
                          ZaokruziNaParno((100 + stopa) * b("Sup_Neto_Cen") / 100, 2),
                          DajTekstPolja(v("Sb_Broj"))});
         }
+    }
     rs.zavrsiUcitavanje();
     return rs;
 }

@@ -450,16 +450,16 @@ namespace {
 QString upitStavki(bool saTipom) {
     return s("SELECT s.*, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_NAZIV AS Rob_Naziv, r.Tr_Id, ") +
            (saTipom ? s("tr.Tr_Oznaka, k.Knj_Popust, ") : QString()) +
-           s("j.Jm_Oznaka, p.Por_Stopa, sb.Sb_Broj FROM Su_Pri s INNER JOIN Roba r ON r.Rob_Id = "
-             "s.Rob_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id ") +
+           // The line's first serial number, sought by the line (not every receipt's grouped).
+           s("j.Jm_Oznaka, p.Por_Stopa, (SELECT MIN(b.Sb_Broj) FROM Serijski_Brojevi_Promene sp "
+             "JOIN Serijski_Brojevi b ON b.Sb_Id = sp.Sb_Id JOIN Dokument d ON d.Dok_Id = "
+             "sp.Dok_Id WHERE d.Dok_Oznaka = 'PRI' AND sp.Sbp_Ident = s.Sup_Id AND b.Rob_Id = "
+             "s.Rob_Id) AS Sb_Broj FROM Su_Pri s INNER JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT "
+             "JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id ") +
            (saTipom ? s("LEFT JOIN Tipovi_Roba tr ON tr.Tr_Id = r.Tr_Id LEFT JOIN Knjige k ON "
                         "k.Knj_Id = s.Rob_Id ")
                     : QString()) +
-           s("LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id LEFT JOIN (SELECT sp.Sbp_Ident, "
-             "b.Rob_Id, MIN(b.Sb_Broj) AS Sb_Broj FROM Serijski_Brojevi_Promene sp JOIN "
-             "Serijski_Brojevi b ON b.Sb_Id = sp.Sb_Id JOIN Dokument d ON d.Dok_Id = sp.Dok_Id "
-             "WHERE d.Dok_Oznaka = 'PRI' GROUP BY sp.Sbp_Ident, b.Rob_Id) sb ON sb.Sbp_Ident = "
-             "s.Sup_Id AND sb.Rob_Id = s.Rob_Id ");
+           s("LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id ");
 }
 
 }  // namespace

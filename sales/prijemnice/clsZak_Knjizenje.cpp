@@ -14,6 +14,7 @@
 #include "stock/pozicije/clsSLG.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 
+#include <optional>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -169,18 +170,20 @@ bool clsZak::Rasknjizi(int& zupId) {
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
         bool povrat = false;
         const std::vector<StavkaPriKnjizenje> linije = stavkePriKnjizenje(id);
-        {
-            const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Pri"), s("Zup_Id"), id);
-            // A refused reversal undoes the whole unposting.
-            for (const StavkaPriKnjizenje& st : linije) {
-                povrat = povrat || st.kolicina < 0;
-                clsSLG slg;
-                if (slg.RasknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
-                                      cenaKnjizenjaPri(st, blnPDV), st.prodCen, kKodPri, st.supId,
-                                      0, 0) < 1)
-                    return false;
-            }
+        std::optional<PozicijeZaKnjizenje> citanje;
+        citanje.emplace(lngZlgId, s("Su_Pri"), s("Zup_Id"), id);
+        // A refused reversal undoes the whole unposting.
+        for (const StavkaPriKnjizenje& st : linije) {
+            povrat = povrat || st.kolicina < 0;
+            clsSLG slg;
+            if (slg.RasknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
+                                  cenaKnjizenjaPri(st, blnPDV), st.prodCen, kKodPri, st.supId, 0,
+                                  0) < 1)
+                return false;
         }
+        // The read serves the levelling's reversal too, whose positions clsSLG alone writes; a
+        // correction's reversal writes its own.
+        if (povrat) citanje.reset();
         blnKnj = false;
         lngRbrKalk = 0;
         if (Izmeni(id) != id) return false;

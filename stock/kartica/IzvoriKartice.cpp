@@ -51,14 +51,17 @@ const Kolona kKoloneIzvoriKartice[] = {
 
 QString spisak(Dijalekt::Motor m) { return UnijaPogleda::spisak(m, kKoloneIzvoriKartice); }
 
-// The union of the sources that pass `uzmi`, each read by column name.
+// The union of the sources that pass `uzmi`, each read by column name (and filtered by `uslov`
+// when given).
 template <typename F>
-QString unija(Dijalekt::Motor m, const std::map<QString, Izvor>& sve, F uzmi) {
+QString unija(Dijalekt::Motor m, const std::map<QString, Izvor>& sve, F uzmi,
+              const QString& uslov = {}) {
     QStringList delovi;
     for (const auto& [kod, izvor] : sve) {
         if (!uzmi(izvor)) continue;
         delovi << QStringLiteral("SELECT ") + spisak(m) + QStringLiteral(" FROM (") + izvor.upit +
-                      QStringLiteral(") i") + QString::number(delovi.size() + 1);
+                      QStringLiteral(") i") + QString::number(delovi.size() + 1) +
+                      (uslov.isEmpty() ? QString() : QStringLiteral(" WHERE ") + uslov);
     }
     return UnijaPogleda::unija(m, kKoloneIzvoriKartice, delovi);
 }
@@ -125,6 +128,16 @@ QByteArray otisak() {
         h.addData(QByteArrayView("\0", 1));
     }
     return h.result().toHex();
+}
+
+QString karticaSaUslovom(Dijalekt::Motor m, const QString& uslov) {
+    std::map<QString, Izvor> sve;
+    {
+        QMutexLocker l(&mutex());
+        sve = izvoriIzvoriKartice().unosi();
+    }
+    return unija(
+        m, sve, [](const Izvor&) { return true; }, uslov);
 }
 
 void obnovi(const QSqlDatabase& db) {

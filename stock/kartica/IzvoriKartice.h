@@ -23,6 +23,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include "data/Dijalekt.h"
 
 namespace zorel::IzvoriKartice {
 
@@ -67,6 +68,11 @@ const QStringList& kolone();
 
 // A digest of the registered sources: equal digests mean equal card views.
 QByteArray otisak();
+
+// Q_Kartica's rows that meet `uslov` (over the view's column names; its values bound by the
+// caller), the condition applied inside each source so that each is sought by its own indexes:
+// a SELECT of the view's columns, for a FROM (...).
+QString karticaSaUslovom(Dijalekt::Motor m, const QString& uslov);
 
 // Drops and makes the card views of this connection from the registry as it stands.
 void obnovi(const QSqlDatabase& db);

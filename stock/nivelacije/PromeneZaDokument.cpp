@@ -45,8 +45,9 @@ bool nivelisiLinije(const Dokument& d, const std::vector<clsNivelacija::NovaStav
 }
 
 bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuhvat) {
-    clsNivelacija niv;
-    int znivId = 0, redBrStavke = 0;
+    // The lines to level first, then written at once and posted as made.
+    std::vector<clsNivelacija::NovaStavka> stavke;
+    const bool izdavanje = obuhvat == Obuhvat::Izdavanje;
     for (const Linija& st : linije) {
         clsSLG slg;
         const int slgId = slg.DajSlgID(d.zlgId, st.robId);
@@ -54,7 +55,6 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuh
         if (slgId == 0) continue;
         if (!slg.PostaviSvojstva(slgId)) return false;
         if (std::fabs(slg.dblProdCen - st.prodCena) < 0.005) continue;
-        const bool izdavanje = obuhvat == Obuhvat::Izdavanje;
         if (obuhvat == Obuhvat::StanjeSCenom) {
             if (ZaokruziNaParno(slg.dblKolUl - slg.dblKolIzl, 2) == 0 ||
                 std::fabs(slg.dblProdCen) < 0.005)
@@ -63,24 +63,20 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuh
             continue;
         }
         if (obuhvat == Obuhvat::ZaliheSKolicinom && st.kolicina == 0) continue;
-        if (znivId == 0) {
-            znivId = novaNivelacija(niv, d);
-            if (znivId <= 0) return false;
-        }
-        // The levelling is made here, so its lines take the ordinals in turn.
-        if (niv.DodajStavku(znivId, st.robId, ++redBrStavke,
-                            izdavanje ? st.kolicina : slg.dblKolUl - slg.dblKolIzl, slg.dblProdCen,
-                            st.prodCena, slg.dblProsCen, false) <= 0)
-            return false;
+        stavke.push_back({st.robId, izdavanje ? st.kolicina : slg.dblKolUl - slg.dblKolIzl,
+                          slg.dblProdCen, st.prodCena, slg.dblProsCen});
     }
-    if (znivId == 0) return true;
+    if (stavke.empty()) return true;
+    clsNivelacija niv;
+    const int znivId = novaNivelacija(niv, d);
+    if (znivId <= 0 || !niv.DodajNoveStavke(znivId, stavke)) return false;
     niv.Vidi(znivId);
     const double vrednost =
         klasifikacija::imaRedova(niv.rsZJedno)
             ? modStandardneFunkcije::DajBrojPolja(niv.rsZJedno.value(s("Vrednost")))
             : 0;
     if (std::fabs(vrednost) < 0.005) return obuhvat == Obuhvat::StanjeSCenom || niv.Brisi(znivId);
-    return niv.Proknjizi(znivId, obuhvat != Obuhvat::Izdavanje, brojIspodDokumenta(d));
+    return niv.Proknjizi(znivId, !izdavanje, brojIspodDokumenta(d), stavke);
 }
 
 bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviBezPozicije,

@@ -19,10 +19,12 @@
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -512,6 +514,12 @@ bool clsNivelacija::Rasknjizi(int id) {
         if (!dnevnik.RasknjiziIzDnevnika(kKodNivelacija, id)) return false;
         IzlistajStavke(id);
         if (!rsSlista.IsOpen()) return false;
+        // The positions of its articles read at once, unless the unposting document's read
+        // holds them.
+        std::optional<PozicijeZaKnjizenje> citanje;
+        rsSlista.MoveFirst();
+        if (!rsSlista.Eof() && !PozicijeZaKnjizenje::red(zlgId, ceoPolja(rsSlista, "Rob_Id")))
+            citanje.emplace(zlgId, QStringLiteral("Stv_Niv"), QStringLiteral("Zniv_Id"), id);
         for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
             clsSLG slg;
             const int slgId = pozicija(slg, zlgId, ceoPolja(rsSlista, "Rob_Id"),

@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/kartica/IzvoriKartice.h"
 
 #include <algorithm>
 #include "data/Tekst.h"
@@ -249,12 +250,15 @@ void registrujProcedure() {
         }
         v = mesto;
         v += {{s("RedBr"), prag}};
+        // The card of the location and the levelling's goods, each source sought by them.
+        static const QString kUslov =
+            s("Zlg_Id = :ZlgId AND Rob_Id IN (SELECT sn.Rob_Id FROM Stv_Niv sn WHERE sn.Zniv_Id "
+              "= :ZnivId)");
         p.vratiSkup(p.upit(
-            s("SELECT 0 AS Nivelacija, k.Dnev_Red_Br AS Broj, k.Dnev_Opis AS Opis FROM Q_Kartica k "
-              "WHERE k.Zlg_Id = :ZlgId AND COALESCE(k.Dnev_Dok, '') <> 'NIV' AND "
-              "(COALESCE(k.Prod_Cen, 0) <> 0 OR COALESCE(k.Prod_Vred_Ul, 0) <> 0 OR "
-              "COALESCE(k.Prod_Vred_Izl, 0) <> 0) AND k.Rob_Id IN (SELECT sn.Rob_Id FROM Stv_Niv "
-              "sn WHERE sn.Zniv_Id = :ZnivId)") +
+            s("SELECT 0 AS Nivelacija, k.Dnev_Red_Br AS Broj, k.Dnev_Opis AS Opis FROM (") +
+                IzvoriKartice::karticaSaUslovom(motor, kUslov) +
+                s(") k WHERE COALESCE(k.Dnev_Dok, '') <> 'NIV' AND (COALESCE(k.Prod_Cen, 0) <> 0 "
+                  "OR COALESCE(k.Prod_Vred_Ul, 0) <> 0 OR COALESCE(k.Prod_Vred_Izl, 0) <> 0)") +
                 kasnije(s("k.Datum"), s("k.Dnev_Red_Br"), QString()) + s(" ORDER BY ") +
                 Dijalekt::godina(motor, s("k.Datum")) + s(", k.Dnev_Red_Br LIMIT 1"),
             v));

@@ -336,13 +336,14 @@ void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
     if (MereKolona* m = mereKolona(grid, false)) m->zaboravi();
     const QAbstractItemModel* m = grid->model();
     QHeaderView* h = grid->horizontalHeader();
+    // The view's columns by field, read once: the first of a field's name in any case.
+    QHash<QString, int> poPolju;
+    for (int k = m->columnCount() - 1; k >= 0; --k)
+        poPolju.insert(
+            m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString().toCaseFolded(),
+            k);
     auto kolonaPogleda = [&](const QString& polje) {
-        for (int k = 0; k < m->columnCount(); ++k)
-            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja)
-                    .toString()
-                    .compare(polje, Qt::CaseInsensitive) == 0)
-                return k;
-        return -1;
+        return poPolju.value(polje.toCaseFolded(), -1);
     };
     std::vector<bool> navedena(size_t(m->columnCount()), false);
     QList<int> prilagoditi;

@@ -79,6 +79,46 @@ TEST_F(PrijemnicaKnjizenjeDb, NivelacijaPoSlucajevima) {
                 9.5 * 150, 1e-9);
 }
 
+// The levelling's lines, written at once before it posts: one per line whose position holds goods
+// at another price, numbered in the lines' order, from the position's price and stock; unposted,
+// the positions are back to the cent and the levelling is gone.
+TEST_F(PrijemnicaKnjizenjeDb, NivelacijaStavkeIRasknjizavanje) {
+    const int a = roba(QStringLiteral("L1")), b = roba(QStringLiteral("L2")),
+              d = roba(QStringLiteral("L4"));
+    pozicija(a, 7.5, 12.40, 20);
+    pozicija(b, 10, 100, 150);
+    pozicija(d, 3.333, 99.99, 120.01);
+    const int zup = prijemnica(lager);
+    stavka(zup, a, 3.333, 99.99, 0, 150.49);
+    stavka(zup, b, 1, 90, 0, 150);
+    stavka(zup, d, 1.5, 99.99, 2.5, 130.13);
+    const QString pre = test::otisakTabela(db(), {QStringLiteral("Stv_Lag")});
+    ASSERT_TRUE(proknjizi(zup));
+    struct Red {
+        int rob;
+        double kolicina, stara, nova;
+    } const ocekivano[] = {{a, 7.5, 20, 150.49}, {d, 3.333, 120.01, 130.13}};
+    RecordSet rs = Sql::upit(db(), s("SELECT Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
+                                     "Sniv_Stara_Cena, Sniv_Nova_Cena FROM Stv_Niv ORDER BY "
+                                     "Sniv_Red_Br"));
+    int n = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++n) {
+        ASSERT_LT(n, 2);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(rs.value(0).toInt(), ocekivano[n].rob);
+        EXPECT_EQ(rs.value(1).toInt(), n + 1);
+        EXPECT_NEAR(rs.value(2).toDouble(), ocekivano[n].kolicina, 1e-9);
+        EXPECT_NEAR(rs.value(3).toDouble(), ocekivano[n].stara, 1e-9);
+        EXPECT_NEAR(rs.value(4).toDouble(), ocekivano[n].nova, 1e-9);
+    }
+    EXPECT_EQ(n, 2);
+    EXPECT_DOUBLE_EQ(polje(slg(a), "Slg_Prod_Cen"), 150.49);
+    EXPECT_DOUBLE_EQ(polje(slg(d), "Slg_Prod_Cen"), 130.13);
+    ASSERT_TRUE(rasknjizi(zup));
+    EXPECT_EQ(test::otisakTabela(db(), {QStringLiteral("Stv_Lag")}), pre);
+    EXPECT_EQ(brojNivelacija(), 0);
+}
+
 // The stock price: net with the deduction, net plus VAT without it on a receipt with VAT.
 TEST_F(PrijemnicaKnjizenjeDb, CenaSaIBezPDV) {
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, "
