@@ -3,6 +3,7 @@
 // location; against the raw look-ups and line writes of the same rows (the article by barcode,
 // its location and price, the line inserted and the total written; goal: within 3 times). Both
 // receipts' lines and totals are compared.
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
@@ -59,55 +60,40 @@ QString kodKase(int k) {
 }
 
 // The same rows raw: the header, then per code the article, its position and the line, the
-// total written after each line. Its ordinal stays out of the numbering (below 1).
+// total written after each line, a transaction each (on SQLite on the library's interface, on
+// PostgreSQL the writes pipelined with the commit). Its ordinal stays out of the numbering
+// (below 1).
 double sirovRacun(const QSqlDatabase& db, int redBr, int& zimId) {
+    enum { kZaglavlje, kRoba, kPozicija, kUpis, kUkupno };
+    SiroviUpisi u(
+        db, {"INSERT INTO Zim_Rac (Kom_Id, Zim_Red_Br, Zim_Br_Dok, Zim_Datum, Zim_Vrednost, "
+             "Smr_Id) VALUES (1, ?, 'S', CURRENT_TIMESTAMP, 0, 1) RETURNING Zim_Id",
+             "SELECT Rob_Id FROM Roba WHERE Rob_Bar_Kod = ? UNION SELECT Rob_Id FROM Bar_Kodovi "
+             "WHERE Bk_Kod = ?",
+             "SELECT s.Zlg_Id, s.Slg_Prod_Cen, r.Por_Id FROM Stv_Lag s JOIN Zag_Lag l ON l.Zlg_Id "
+             "= s.Zlg_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Rob_Id = ? AND l.Zlg_Lokalni "
+             "<> 0",
+             "INSERT INTO Sim_Rac (Zim_Id, Rob_Id, Zlg_Id, Por_Id, Sim_Red_Br, Sim_Kolicina, "
+             "Sim_Prod_Cen, Sim_Prod_Cen_Bez_Popusta, Sim_Popust, Sim_Vrednost) VALUES (?, ?, ?, "
+             "?, ?, 1, ?, ?, 0, ?)",
+             "UPDATE Zim_Rac SET Zim_Vrednost = (SELECT SUM(Sim_Vrednost) FROM Sim_Rac WHERE "
+             "Zim_Id = ?) WHERE Zim_Id = ?"});
     QElapsedTimer tm;
     tm.start();
-    Transakcija t(db);
-    zimId = Sql::skalar(db,
-                        s("INSERT INTO Zim_Rac (Kom_Id, Zim_Red_Br, Zim_Br_Dok, Zim_Datum, "
-                          "Zim_Vrednost, Smr_Id) VALUES (1, :b, 'S', CURRENT_TIMESTAMP, "
-                          "0, 1) RETURNING Zim_Id"),
-                        {{s("b"), redBr}})
-                .toInt();
-    t.Potvrdi();
-    QSqlQuery roba(db), poz(db), upis(db), ukupno(db);
-    roba.prepare(
-        s("SELECT Rob_Id FROM Roba WHERE Rob_Bar_Kod = :k UNION SELECT Rob_Id FROM Bar_Kodovi "
-          "WHERE Bk_Kod = :k2"));
-    poz.prepare(
-        s("SELECT s.Zlg_Id, s.Slg_Prod_Cen, r.Por_Id FROM Stv_Lag s JOIN Zag_Lag l ON l.Zlg_Id "
-          "= s.Zlg_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Rob_Id = :r AND l.Zlg_Lokalni "
-          "<> 0"));
-    upis.prepare(
-        s("INSERT INTO Sim_Rac (Zim_Id, Rob_Id, Zlg_Id, Por_Id, Sim_Red_Br, Sim_Kolicina, "
-          "Sim_Prod_Cen, Sim_Prod_Cen_Bez_Popusta, Sim_Popust, Sim_Vrednost) VALUES (:z, :r, "
-          ":l, :p, :b, 1, :c, :c2, 0, :v)"));
-    ukupno.prepare(
-        s("UPDATE Zim_Rac SET Zim_Vrednost = (SELECT SUM(Sim_Vrednost) FROM Sim_Rac WHERE "
-          "Zim_Id = :z) WHERE Zim_Id = :z2"));
+    u.zapocni();
+    zimId = u.vrednost(kZaglavlje, {redBr}).toInt();
+    u.potvrdi();
     for (int k = 0; k < kOtkucanih; ++k) {
-        Transakcija tl(db);
-        roba.bindValue(s(":k"), kodKase(k));
-        roba.bindValue(s(":k2"), kodKase(k));
-        if (!roba.exec() || !roba.next()) return -1;
-        const int robId = roba.value(0).toInt();
-        poz.bindValue(s(":r"), robId);
-        if (!poz.exec() || !poz.next()) return -1;
-        const double cena = poz.value(1).toDouble();
-        upis.bindValue(s(":z"), zimId);
-        upis.bindValue(s(":r"), robId);
-        upis.bindValue(s(":l"), poz.value(0));
-        upis.bindValue(s(":p"), poz.value(2));
-        upis.bindValue(s(":b"), k + 1);
-        upis.bindValue(s(":c"), cena);
-        upis.bindValue(s(":c2"), cena);
-        upis.bindValue(s(":v"), cena);
-        if (!upis.exec()) return -1;
-        ukupno.bindValue(s(":z"), zimId);
-        ukupno.bindValue(s(":z2"), zimId);
-        if (!ukupno.exec()) return -1;
-        tl.Potvrdi();
+        u.zapocni();
+        const auto roba = u.citaj(kRoba, {kodKase(k), kodKase(k)}, 1);
+        if (roba.empty()) return -1;
+        const int robId = roba[0][0].toInt();
+        const auto poz = u.citaj(kPozicija, {robId}, 3);
+        if (poz.empty()) return -1;
+        const double cena = poz[0][1].toDouble();
+        u.upisi(kUpis, {zimId, robId, poz[0][0], poz[0][2], k + 1, cena, cena, cena});
+        u.upisi(kUkupno, {zimId, zimId});
+        u.potvrdi();
     }
     return sekundi(tm);
 }

@@ -2,11 +2,13 @@
 // --racuna-svih), two lines each (3.333 at 99.99 and 1 at 12.50, at their positions' selling
 // prices) paid in cash: every receipt posted to stock (payments checked, the issues, the lines'
 // averages, the journal row, the header), a transaction each, against the same stock rows written
-// raw through prepared statements (on SQLite on the library's own interface), a transaction per
-// receipt. Each side posts the last hundred receipts first and then the other 900, so that the time
-// per receipt of both parts shows whether it stays flat; between rounds everything is unposted,
-// untimed, into a journal that holds last year's rows (goal: within 3 times).
+// raw through prepared statements (on SQLite on the library's own interface, on PostgreSQL
+// pipelined), a transaction per receipt. Each side posts the last hundred receipts first and then
+// the other 900, so that the time per receipt of both parts shows whether it stays flat; between
+// rounds everything is unposted, untimed, into a journal that holds last year's rows (goal: within
+// 3 times).
 #include "bench/Merenja.h"
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
 #include "data/Sesija.h"
@@ -126,47 +128,37 @@ KnjizenjeSvih racuniZaKnjizenjeSvih(const QSqlDatabase& db) {
 }
 
 // The receipts from `od` to `do_` posted raw, a transaction each: the lines with their positions
-// read, each line's issue and average, the journal row and the header's flag.
+// read, each line's issue and average, the journal row and the header's flag (on SQLite on the
+// library's interface, on PostgreSQL the writes pipelined with the commit).
 double sirovoKnjizenjeSvih(const QSqlDatabase& db, const KnjizenjeSvih& k, size_t od, size_t do_) {
+    enum { kLinije, kPoz, kSim, kRbr, kDn, kZim };
+    SiroviUpisi u(
+        db, {"SELECT s.Sim_Id, s.Rob_Id, s.Sim_Kolicina, s.Sim_Prod_Cen, l.Slg_Pros_Cen FROM "
+             "Sim_Rac s JOIN Stv_Lag l ON l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id WHERE "
+             "s.Zim_Id = ? ORDER BY s.Sim_Red_Br",
+             "UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
+             "Slg_Nab_Vred_Izl + ?, Slg_Prod_Vred_Izl = Slg_Prod_Vred_Izl + ? WHERE Zlg_Id = ? "
+             "AND Rob_Id = ?",
+             "UPDATE Sim_Rac SET Sim_Pros_Cen = ? WHERE Sim_Id = ?",
+             "SELECT COALESCE(MAX(Dnev_Red_Br), 0) + 1 FROM Dnevnik WHERE Kom_Id = 1",
+             "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, "
+             "Dnev_Knj) VALUES (1, ?, ?, ?, 'MPR', ?, -1)",
+             "UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = ?"});
+    const QDateTime danas(QDate::currentDate(), QTime());
     QElapsedTimer tm;
     tm.start();
-    SirovaNaredba linije(
-        db, s("SELECT s.Sim_Id, s.Rob_Id, s.Sim_Kolicina, s.Sim_Prod_Cen, l.Slg_Pros_Cen FROM "
-              "Sim_Rac s JOIN Stv_Lag l ON l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id WHERE "
-              "s.Zim_Id = ? ORDER BY s.Sim_Red_Br"));
-    SirovaNaredba poz(
-        db, s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
-              "Slg_Nab_Vred_Izl + ?, Slg_Prod_Vred_Izl = Slg_Prod_Vred_Izl + ? WHERE Zlg_Id = ? "
-              "AND Rob_Id = ?"));
-    SirovaNaredba sim(db, s("UPDATE Sim_Rac SET Sim_Pros_Cen = ? WHERE Sim_Id = ?"));
-    SirovaNaredba rbr(db,
-                      s("SELECT COALESCE(MAX(Dnev_Red_Br), 0) + 1 FROM Dnevnik WHERE Kom_Id = 1"));
-    SirovaNaredba dn(db,
-                     s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-                       "Dnev_Ident, Dnev_Knj) VALUES (1, ?, ?, ?, 'MPR', ?, -1)"));
-    SirovaNaredba zim(db, s("UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = ?"));
-    const QDateTime danas(QDate::currentDate(), QTime());
     for (size_t i = od; i < do_; ++i) {
         const int z = k.racuni[i];
-        SirovaTransakcija t(db);
-        linije.izvrsi({z});
-        std::vector<std::vector<QVariant>> l;
-        while (linije.sledeci())
-            l.push_back({linije.vrednost(0), linije.vrednost(1), linije.vrednost(2).toDouble(),
-                         linije.vrednost(3).toDouble(), linije.vrednost(4).toDouble()});
-        linije.zavrsi();
-        for (const auto& x : l) {
+        u.zapocni();
+        for (const auto& x : u.citaj(kLinije, {z}, 5)) {
             const double kol = x[2].toDouble(), pros = x[4].toDouble();
-            poz.izvrsi({kol, kol * pros, kol * x[3].toDouble(), k.zlg, x[1]});
-            sim.izvrsi({pros, x[0]});
+            u.upisi(kPoz, {kol, kol * pros, kol * x[3].toDouble(), k.zlg, x[1]});
+            u.upisi(kSim, {pros, x[0]});
         }
-        rbr.izvrsi({});
-        rbr.sledeci();
-        const int redBr = rbr.vrednost(0).toInt();
-        rbr.zavrsi();
-        dn.izvrsi({k.dok, redBr, danas, z});
-        zim.izvrsi({z});
-        t.Potvrdi();
+        const int redBr = u.vrednost(kRbr, {}).toInt();
+        u.upisi(kDn, {k.dok, redBr, danas, z});
+        u.upisi(kZim, {z});
+        u.potvrdi();
     }
     return sekundi(tm);
 }

@@ -12,19 +12,21 @@
 // raw in one transaction (goal: within 3 times).
 //
 // Fiscal devices: the SC article file and the EURO TPLU.PRS of 20,000 articles
-// (bench_KasaArtikli.cpp). Daily takings: a year's and a day's rebuild (bench_Pazar.cpp).
+// (bench_KasaArtikli.cpp). Daily takings: a year's and a day's rebuild, a day's built anew
+// (bench_Pazar.cpp); the day close at the cash register (bench_ZatvaranjeDana.cpp).
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--racuna-svih=N] [--motor=SQLite|PostgreSQL]
 //                [--delovi=a,b,...]
 //   parts (every one by default): stavke, predlog, knjizenje, ugostitelj, kasa, pazar,
-//   registar_pazara, kasa_bar_kod, liste, registar, knjiga, kepu, kepu2010, izvestaji,
-//   knjizenje_svih (bench_KnjizenjeSvih.cpp)
+//   pazar_dana, zatvaranje_dana (bench_ZatvaranjeDana.cpp), registar_pazara, kasa_bar_kod, liste,
+//   registar, knjiga, kepu, kepu2010, izvestaji, knjizenje_svih (bench_KnjizenjeSvih.cpp)
 //
 // Lists and turnover, the receipt register, the turnover report and the sales charts:
 // bench_ListeMaloprodaje.cpp.
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
@@ -48,6 +50,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 using namespace zorel;
@@ -57,6 +60,8 @@ namespace zorel::bench {
 bool meriArtikleKase(const Motor& m);                      // bench_KasaArtikli.cpp
 bool meriKasuBarKod(const Motor& m);                       // bench_KasaBarKod.cpp
 bool meriPazar(const Motor& m);                            // bench_Pazar.cpp
+bool meriPazarDana(const Motor& m);                        // bench_Pazar.cpp
+bool meriZatvaranjeDana(const Motor& m);                   // bench_ZatvaranjeDana.cpp
 bool meriRegistarPazara(const Motor& m);                   // bench_RegistarPazara.cpp
 bool meriListeMaloprodaje(const Motor& m, int racuna);     // bench_ListeMaloprodaje.cpp
 bool meriRegistarMaloprodaje(const Motor& m, int racuna);  // bench_ListeMaloprodaje.cpp
@@ -127,52 +132,39 @@ double stavkeKlasom(const Maticni& m) {
 }
 
 // The same writes raw: per line its number, the row, the rate, the row's price, tax and value,
-// the invoice's total.
+// the invoice's total (on SQLite on the library's interface, on PostgreSQL the writes pipelined).
 double stavkeSirovo(const QSqlDatabase& db, const Maticni& m, int redBr) {
     const int zim = ceo(db,
                         s("INSERT INTO Zim_Rac (Kom_Id, Zim_Red_Br, Zim_Br_Dok, Zim_Datum) VALUES "
                           "(1, :r, 'X', :d) RETURNING Zim_Id"),
                         {{s("r"), redBr}, {s("d"), QDateTime(QDate::currentDate(), QTime(0, 0))}});
+    enum { kRed, kDodaj, kStopa, kIzmeni, kUkupno };
+    SiroviUpisi u(
+        db, {"SELECT COALESCE(MAX(Sim_Red_Br), 0) + 1 FROM Sim_Rac WHERE Zim_Id = ?",
+             "INSERT INTO Sim_Rac (Zim_Id, Zlg_Id, Rob_Id, Por_Id, Sim_Red_Br, Sim_Kolicina, "
+             "Sim_Pros_Cen, Sim_Prod_Cen, Sim_Popust, Sim_Prod_Cen_Bez_Popusta, Sim_Rabat, "
+             "Sim_Porez, Sim_Vrednost) VALUES (?, ?, ?, 4, ?, 3.333, 0, ?, 0, ?, 0, 0, ?) "
+             "RETURNING Sim_Id",
+             "SELECT Por_Stopa FROM Porezi WHERE Por_Id = 4",
+             "UPDATE Sim_Rac SET Sim_Prod_Cen = ?, Sim_Popust = 10, Sim_Porez = ?, Sim_Vrednost = "
+             "? WHERE Sim_Id = ?",
+             "UPDATE Zim_Rac SET Zim_Vrednost = COALESCE((SELECT SUM(Sim_Vrednost) FROM Sim_Rac "
+             "WHERE Zim_Id = ?), 0) WHERE Zim_Id = ?"});
     QElapsedTimer tm;
     tm.start();
-    Transakcija t(db);
-    QSqlQuery red(db), dod(db), izm(db), stopa(db), uk(db);
-    red.prepare(s("SELECT COALESCE(MAX(Sim_Red_Br), 0) + 1 FROM Sim_Rac WHERE Zim_Id = ?"));
-    dod.prepare(
-        s("INSERT INTO Sim_Rac (Zim_Id, Zlg_Id, Rob_Id, Por_Id, Sim_Red_Br, Sim_Kolicina, "
-          "Sim_Pros_Cen, Sim_Prod_Cen, Sim_Popust, Sim_Prod_Cen_Bez_Popusta, Sim_Rabat, "
-          "Sim_Porez, Sim_Vrednost) VALUES (?, ?, ?, 4, ?, 3.333, 0, ?, 0, ?, 0, 0, ?) "
-          "RETURNING Sim_Id"));
-    stopa.prepare(s("SELECT Por_Stopa FROM Porezi WHERE Por_Id = 4"));
-    izm.prepare(
-        s("UPDATE Sim_Rac SET Sim_Prod_Cen = ?, Sim_Popust = 10, Sim_Porez = ?, Sim_Vrednost = ? "
-          "WHERE Sim_Id = ?"));
-    uk.prepare(
-        s("UPDATE Zim_Rac SET Zim_Vrednost = COALESCE((SELECT SUM(Sim_Vrednost) FROM Sim_Rac "
-          "WHERE Zim_Id = ?), 0) WHERE Zim_Id = ?"));
+    u.zapocni();
     for (int i = 0; i < gStavki; ++i) {
-        red.bindValue(0, zim);
-        if (!red.exec() || !red.next()) throw Greska(s("Bench"), s("redni broj"));
-        const int rb = red.value(0).toInt();
-        red.finish();
+        const int rb = u.vrednost(kRed, {zim}).toInt();
         const double c = cenaStavke(i);
-        const QVariant v[] = {zim, m.zlg, m.roba[size_t(i)], rb, c, c, 3.333 * c};
-        for (int k = 0; k < 7; ++k) dod.bindValue(k, v[k]);
-        if (!dod.exec() || !dod.next()) throw Greska(s("Bench"), s("INSERT stavke"));
-        const int sim = dod.value(0).toInt();
-        dod.finish();
-        if (!stopa.exec() || !stopa.next()) throw Greska(s("Bench"), s("stopa"));
-        const double st = stopa.value(0).toDouble();
-        stopa.finish();
+        const int sim =
+            u.vrednost(kDodaj, {zim, m.zlg, m.roba[size_t(i)], rb, c, c, 3.333 * c}).toInt();
+        const double st = u.vrednost(kStopa, {}).toDouble();
+        if (sim <= 0) throw Greska(s("Bench"), s("INSERT stavke"));
         const double cena = std::round((c - 10 * c / 100) * 100) / 100;
-        const QVariant w[] = {cena, st * (cena * 3.333) / 100, cena * 3.333, sim};
-        for (int k = 0; k < 4; ++k) izm.bindValue(k, w[k]);
-        if (!izm.exec()) throw Greska(s("Bench"), s("UPDATE stavke"));
-        uk.bindValue(0, zim);
-        uk.bindValue(1, zim);
-        if (!uk.exec()) throw Greska(s("Bench"), s("UPDATE racuna"));
+        u.upisi(kIzmeni, {cena, st * (cena * 3.333) / 100, cena * 3.333, sim});
+        u.upisi(kUkupno, {zim, zim});
     }
-    t.Potvrdi();
+    u.potvrdi();
     return sekundi(tm);
 }
 
@@ -235,6 +227,10 @@ bool predlog(const Motor& mb) {
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) Sql::izvrsi(db, s("ANALYZE Zim_Rac"));
     std::vector<double> nase, raw;
     int redBr = 0, redBrRaw = 0;
+    // The year as the index holds it.
+    std::optional<SirovaNaredba> maks;
+    maks.emplace(db, s("SELECT MAX(Zim_Red_Br) FROM Zim_Rac WHERE Kom_Id = ? AND ") +
+                         Dijalekt::godina(Dijalekt::motor(db), s("Zim_Datum")) + s(" = ?"));
     for (int k = 0; k < 21; ++k) {
         QElapsedTimer tm;
         tm.start();
@@ -243,17 +239,13 @@ bool predlog(const Motor& mb) {
         nase.push_back(sekundi(tm));
         redBr = z.lngRedBr;
         tm.restart();
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        // The year as the index holds it.
-        q.prepare(s("SELECT MAX(Zim_Red_Br) FROM Zim_Rac WHERE Kom_Id = ? AND ") +
-                  Dijalekt::godina(Dijalekt::motor(db), s("Zim_Datum")) + s(" = ?"));
-        q.bindValue(0, 1);
-        q.bindValue(1, g);
-        if (!q.exec() || !q.next()) return false;
-        redBrRaw = q.value(0).toInt() + 1;
+        maks->izvrsi({1, g});
+        if (!maks->sledeci()) return false;
+        redBrRaw = maks->vrednost(0).toInt() + 1;
+        maks->zavrsi();
         raw.push_back(sekundi(tm));
     }
+    maks.reset();
     db = QSqlDatabase();
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     if (redBr != redBrRaw) {
@@ -373,87 +365,82 @@ int racunZaKnjizenje(const Knjizni& k, int dan) {
     return zimId;
 }
 
-void izvrsi(QSqlQuery& q, const std::vector<QVariant>& v) { izvrsiPripremljen(q, v); }
-
 // The same stock rows raw, each way in one transaction: the levellings (headers, lines, the
 // positions' selling values, journal rows), the transfer (header, line, both positions), the
-// issues and the lines' averages, the journal row and the header.
+// issues and the lines' averages, the journal row and the header. On SQLite on the library's
+// interface, on PostgreSQL through the pipeline.
 double knjizenjeSirovo(const QSqlDatabase& db, const Knjizni& k, int zimId, bool napred) {
-    QElapsedTimer tm;
-    tm.start();
-    Transakcija t(db);
-    QSqlQuery poz(db), sim(db), niv(db), sniv(db), dn(db), zim(db), pren(db), spren(db);
-    poz.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
-          "Slg_Nab_Vred_Izl + ?, Slg_Prod_Vred_Izl = Slg_Prod_Vred_Izl + ? WHERE "
-          "Zlg_Id = ? AND Rob_Id = ?"));
-    sim.prepare(s("UPDATE Sim_Rac SET Sim_Pros_Cen = ? WHERE Zim_Id = ? AND Rob_Id = ?"));
-    dn.prepare(napred ? s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
-                          "Dnev_Dok, Dnev_Ident, Dnev_Knj) VALUES (1, ?, ?, ?, 'NIV', ?, -1)")
-                      : s("DELETE FROM Dnevnik WHERE Dok_Id = ? AND Dnev_Red_Br = ? AND "
-                          "Dnev_Datum <> ? AND Dnev_Ident = ?"));
+    enum { kPoz, kSim, kDn, kNiv, kSniv, kPren, kSpren, kZim };
+    const char* const poz =
+        "UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = Slg_Nab_Vred_Izl + "
+        "?, Slg_Prod_Vred_Izl = Slg_Prod_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?";
+    const char* const sim = "UPDATE Sim_Rac SET Sim_Pros_Cen = ? WHERE Zim_Id = ? AND Rob_Id = ?";
+    const char* const zim =
+        "UPDATE Zim_Rac SET Zim_Proknjizeno = ?, Zim_Vrednost = (SELECT SUM(Sim_Vrednost) FROM "
+        "Sim_Rac WHERE Zim_Id = ?) WHERE Zim_Id = ?";
+    SiroviUpisi u =
+        napred
+            ? SiroviUpisi(db, {poz, sim,
+                               "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
+                               "Dnev_Dok, Dnev_Ident, Dnev_Knj) VALUES (1, ?, ?, ?, 'NIV', ?, -1)",
+                               "INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, "
+                               "Zniv_Dok_Osnov, Zniv_Ident, Zniv_Proknjizeno_Rob) VALUES (1, ?, "
+                               "1, 'RAW', ?, -1)",
+                               "INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Kolicina) VALUES "
+                               "((SELECT MAX(Zniv_Id) FROM Zag_Niv), ?, 3.333)",
+                               "INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, "
+                               "Zim_Id, Zpren_Proknjizeno_Rob) VALUES (1, ?, ?, ?, -1)",
+                               "INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Spren_Kolicina) VALUES "
+                               "((SELECT MAX(Zpren_Id) FROM Zag_Pren), ?, 3.333)",
+                               zim})
+            : SiroviUpisi(db, {poz, sim,
+                               "DELETE FROM Dnevnik WHERE Dok_Id = ? AND Dnev_Red_Br = ? AND "
+                               "Dnev_Datum <> ? AND Dnev_Ident = ?",
+                               "DELETE FROM Zag_Niv WHERE Zniv_Dok_Osnov = 'RAW' AND "
+                               "Zniv_Ident = ? AND Zlg_Id = ?",
+                               "DELETE FROM Stv_Niv WHERE Rob_Id = ? AND Zniv_Id IN (SELECT "
+                               "Zniv_Id FROM Zag_Niv WHERE Zniv_Dok_Osnov = 'RAW')",
+                               "DELETE FROM Zag_Pren WHERE Zlg_Id_Izvor = ? AND Zlg_Id_Ponor = "
+                               "? AND Zim_Id = ?",
+                               "DELETE FROM Stv_Pren WHERE Rob_Id = ? AND Zpren_Id IN (SELECT "
+                               "Zpren_Id FROM Zag_Pren WHERE Zim_Id IS NULL)",
+                               zim});
     const double z = napred ? 1 : -1;
     const QVariant danas = QDateTime(QDate::currentDate(), QTime());
-    if (napred) {
-        niv.prepare(
-            s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Dok_Osnov, "
-              "Zniv_Ident, Zniv_Proknjizeno_Rob) VALUES (1, ?, 1, 'RAW', ?, -1)"));
-        sniv.prepare(
-            s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Kolicina) VALUES ((SELECT "
-              "MAX(Zniv_Id) FROM Zag_Niv), ?, 3.333)"));
-        pren.prepare(
-            s("INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zim_Id, "
-              "Zpren_Proknjizeno_Rob) VALUES (1, ?, ?, ?, -1)"));
-        spren.prepare(
-            s("INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Spren_Kolicina) VALUES ((SELECT "
-              "MAX(Zpren_Id) FROM Zag_Pren), ?, 3.333)"));
-    } else {
-        niv.prepare(
-            s("DELETE FROM Zag_Niv WHERE Zniv_Dok_Osnov = 'RAW' AND Zniv_Ident = ? AND "
-              "Zlg_Id = ?"));
-        sniv.prepare(
-            s("DELETE FROM Stv_Niv WHERE Rob_Id = ? AND Zniv_Id IN (SELECT Zniv_Id FROM "
-              "Zag_Niv WHERE Zniv_Dok_Osnov = 'RAW')"));
-        pren.prepare(
-            s("DELETE FROM Zag_Pren WHERE Zlg_Id_Izvor = ? AND Zlg_Id_Ponor = ? AND "
-              "Zim_Id = ?"));
-        spren.prepare(
-            s("DELETE FROM Stv_Pren WHERE Rob_Id = ? AND Zpren_Id IN (SELECT Zpren_Id "
-              "FROM Zag_Pren WHERE Zim_Id IS NULL)"));
-    }
+    QElapsedTimer tm;
+    tm.start();
+    u.zapocni();
     for (int zlg : {k.l1, k.l2}) {
-        if (napred) izvrsi(niv, {zlg, zimId});
+        if (napred) u.upisi(kNiv, {zlg, zimId});
         for (int i = 0; i < 19; ++i) {
             if ((i < 10) != (zlg == k.l1)) continue;
-            if (napred) izvrsi(sniv, {k.roba[size_t(i)]});
-            izvrsi(poz, {0.0, 0.0, z * 3.333 * (cenaStavke(i) - 90), zlg, k.roba[size_t(i)]});
+            if (napred) u.upisi(kSniv, {k.roba[size_t(i)]});
+            u.upisi(kPoz, {0.0, 0.0, z * 3.333 * (cenaStavke(i) - 90), zlg, k.roba[size_t(i)]});
         }
         if (!napred) {
-            izvrsi(sniv, {k.roba[0]});
-            izvrsi(niv, {zimId, zlg});
+            u.upisi(kSniv, {k.roba[0]});
+            u.upisi(kNiv, {zimId, zlg});
         }
-        izvrsi(dn, {k.dok, 0, danas, zimId});
+        u.upisi(kDn, {k.dok, 0, danas, zimId});
     }
     if (napred) {
-        izvrsi(pren, {k.w, k.l1, zimId});
-        izvrsi(spren, {k.roba[19]});
+        u.upisi(kPren, {k.w, k.l1, zimId});
+        u.upisi(kSpren, {k.roba[19]});
     } else {
-        izvrsi(spren, {k.roba[19]});
-        izvrsi(pren, {k.w, k.l1, zimId});
+        u.upisi(kSpren, {k.roba[19]});
+        u.upisi(kPren, {k.w, k.l1, zimId});
     }
-    izvrsi(poz, {z * 3.333, z * 3.333 * 50, 0.0, k.w, k.roba[19]});
-    izvrsi(poz, {-z * 3.333, -z * 3.333 * 50, 0.0, k.l1, k.roba[19]});
+    u.upisi(kPoz, {z * 3.333, z * 3.333 * 50, 0.0, k.w, k.roba[19]});
+    u.upisi(kPoz, {-z * 3.333, -z * 3.333 * 50, 0.0, k.l1, k.roba[19]});
     for (int i = 0; i < kStavkiKnjizenja; ++i) {
         const int zlg = i < 10 || i == 19 ? k.l1 : k.l2;
-        izvrsi(poz, {z * 3.333, z * 3.333 * 50, z * 3.333 * cenaStavke(i), zlg, k.roba[size_t(i)]});
-        izvrsi(sim, {napred ? 50.0 : 0.0, zimId, k.roba[size_t(i)]});
+        u.upisi(kPoz,
+                {z * 3.333, z * 3.333 * 50, z * 3.333 * cenaStavke(i), zlg, k.roba[size_t(i)]});
+        u.upisi(kSim, {napred ? 50.0 : 0.0, zimId, k.roba[size_t(i)]});
     }
-    izvrsi(dn, {k.dok, 0, danas, zimId});
-    zim.prepare(
-        s("UPDATE Zim_Rac SET Zim_Proknjizeno = ?, Zim_Vrednost = (SELECT SUM("
-          "Sim_Vrednost) FROM Sim_Rac WHERE Zim_Id = ?) WHERE Zim_Id = ?"));
-    izvrsi(zim, {napred ? -1 : 0, zimId, zimId});
-    t.Potvrdi();
+    u.upisi(kDn, {k.dok, 0, danas, zimId});
+    u.upisi(kZim, {napred ? -1 : 0, zimId, zimId});
+    u.potvrdi();
     return sekundi(tm);
 }
 
@@ -575,46 +562,41 @@ int ugostiteljskiRacun(const Ugostiteljski& u) {
 // receipt and its journal row; then the receipt's issues, its lines' averages, its journal row
 // and its header.
 double ugostiteljskiSirovo(const QSqlDatabase& db, const Ugostiteljski& u, int zimId) {
+    enum { kZnl, kSnl, kPoz, kDn, kSim, kZim };
+    SiroviUpisi q(
+        db, {"INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Zlg_Id, Rob_Id, Znl_Red_Br, Znl_Kolicina, "
+             "Znl_Cena, Zim_Id, Znl_Proknjizeno_Rob) VALUES (1, 1, ?, ?, 1, 3.333, 4.6875, ?, -1) "
+             "RETURNING Znl_Id",
+             "INSERT INTO Stv_Nal (Znl_Id, Zlg_Id, Rob_Id, Snl_Red_Br, Snl_Kolicina, Snl_Cena) "
+             "VALUES (?, ?, ?, ?, 0.416625, 2.5)",
+             "UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul + ?, Slg_Kol_Izl = Slg_Kol_Izl + ?, "
+             "Slg_Nab_Vred_Izl = Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?",
+             "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, "
+             "Dnev_Knj) VALUES (1, ?, 0, ?, ?, ?, -1)",
+             "UPDATE Sim_Rac SET Sim_Pros_Cen = 4.6875 WHERE Zim_Id = ? AND Rob_Id = ?",
+             "UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = ?"});
+    const QVariant danas = QDateTime(QDate::currentDate(), QTime());
     QElapsedTimer tm;
     tm.start();
-    Transakcija t(db);
-    QSqlQuery znl(db), snl(db), poz(db), dn(db), sim(db), zim(db);
-    znl.prepare(
-        s("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Zlg_Id, Rob_Id, Znl_Red_Br, "
-          "Znl_Kolicina, Znl_Cena, Zim_Id, Znl_Proknjizeno_Rob) VALUES (1, 1, ?, ?, 1, "
-          "3.333, 4.6875, ?, -1) RETURNING Znl_Id"));
-    snl.prepare(
-        s("INSERT INTO Stv_Nal (Znl_Id, Zlg_Id, Rob_Id, Snl_Red_Br, Snl_Kolicina, "
-          "Snl_Cena) VALUES (?, ?, ?, ?, 0.416625, 2.5)"));
-    poz.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul + ?, Slg_Kol_Izl = Slg_Kol_Izl + "
-          "?, Slg_Nab_Vred_Izl = Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
-    dn.prepare(
-        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-          "Dnev_Ident, Dnev_Knj) VALUES (1, ?, 0, ?, ?, ?, -1)"));
-    sim.prepare(s("UPDATE Sim_Rac SET Sim_Pros_Cen = 4.6875 WHERE Zim_Id = ? AND Rob_Id = ?"));
-    zim.prepare(s("UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = ?"));
-    const QVariant danas = QDateTime(QDate::currentDate(), QTime());
+    q.zapocni();
     for (int j = 0; j < kJela; ++j) {
-        izvrsi(znl, {u.lokal, u.jela[size_t(j)], zimId});
-        if (!znl.next()) throw Greska(s("Bench"), s("Zag_Nal"));
-        const int id = znl.value(0).toInt();
-        znl.finish();
+        const int id = q.vrednost(kZnl, {u.lokal, u.jela[size_t(j)], zimId}).toInt();
+        if (id <= 0) throw Greska(s("Bench"), s("Zag_Nal"));
         for (int m = 0; m < kMaterijala; ++m) {
             const int mat = u.materijali[size_t(j * kMaterijala + m)];
-            izvrsi(snl, {id, u.lokal, mat, m + 1});
-            izvrsi(poz, {0.0, 0.416625, 0.416625 * 2.5, u.lokal, mat});
+            q.upisi(kSnl, {id, u.lokal, mat, m + 1});
+            q.upisi(kPoz, {0.0, 0.416625, 0.416625 * 2.5, u.lokal, mat});
         }
-        izvrsi(poz, {3.333, 0.0, 0.0, u.lokal, u.jela[size_t(j)]});
-        izvrsi(dn, {u.dokRn, danas, s("RN"), id});
+        q.upisi(kPoz, {3.333, 0.0, 0.0, u.lokal, u.jela[size_t(j)]});
+        q.upisi(kDn, {u.dokRn, danas, s("RN"), id});
     }
     for (int j = 0; j < kJela; ++j) {
-        izvrsi(poz, {0.0, 3.333, 3.333 * 4.6875, u.lokal, u.jela[size_t(j)]});
-        izvrsi(sim, {zimId, u.jela[size_t(j)]});
+        q.upisi(kPoz, {0.0, 3.333, 3.333 * 4.6875, u.lokal, u.jela[size_t(j)]});
+        q.upisi(kSim, {zimId, u.jela[size_t(j)]});
     }
-    izvrsi(dn, {u.dok, danas, s("MPR"), zimId});
-    izvrsi(zim, {zimId});
-    t.Potvrdi();
+    q.upisi(kDn, {u.dok, danas, s("MPR"), zimId});
+    q.upisi(kZim, {zimId});
+    q.potvrdi();
     return sekundi(tm);
 }
 
@@ -689,6 +671,8 @@ int main(int argc, char** argv) {
                 {"ugostitelj", ugostitelj},
                 {"kasa", meriArtikleKase},
                 {"pazar", meriPazar},
+                {"pazar_dana", meriPazarDana},
+                {"zatvaranje_dana", meriZatvaranjeDana},
                 {"registar_pazara", meriRegistarPazara},
                 {"kasa_bar_kod", meriKasuBarKod},
                 {"liste", [](const Motor& m) { return meriListeMaloprodaje(m, gRacuna); }},

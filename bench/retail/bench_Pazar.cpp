@@ -1,10 +1,13 @@
 // The daily takings built from the retail invoices. A year: 30,000 posted receipts of five
 // lines (150,000 lines over two article types and two rates) paid in cash and by card over 365
 // days, rebuilt day by day through clsPazar::NapraviPazar (each day its own transaction), against
-// the same reads and writes raw with prepared statements in one transaction. A day: 2,000
+// the same reads and writes raw in one transaction (on SQLite on the library's interface, on
+// PostgreSQL the writes pipelined with the reads that follow them). A day: 2,000
 // receipts whose takings stand, one more receipt posted and the day rebuilt, against the same
-// raw. The median of three runs of the year and five of the day (goal: within 3 times).
+// raw. The median of three runs of the year and five of the day (goal: within 3 times). The
+// same day's takings built anew: meriPazarDana.
 #include "bench/Merenja.h"
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Zaokruzi.h"
 #include "data/Dijalekt.h"
@@ -100,100 +103,79 @@ double zbirPazara(const QSqlDatabase& db) {
 // changed, or the next ordinal read, the row added with its collecting row looked up (and added
 // when missing), and the advance reads.
 double sirovoPazar(const QSqlDatabase& db, const std::vector<QDate>& dani) {
+    enum {
+        kProknjizen,
+        kIznosi,
+        kRedovi,
+        kMaks,
+        kDodaj,
+        kZbirni,
+        kDodajZbirni,
+        kIzmeni,
+        kAvansi,
+        kRacuniAvansa
+    };
+    SiroviUpisi u(
+        db,
+        {"SELECT 1 FROM Pazar WHERE Kom_Id = 1 AND Paz_Proknjizeno_Fin <> 0 AND Paz_Datum >= ? AND "
+         "Paz_Datum < ?",
+         "SELECT r.Tr_Id, s.Zlg_Id, s.Por_Id, z.Smr_Id, pl.Npl_Id, SUM(s.Sim_Vrednost * "
+         "pl.Zrp_Iznos / z.Zim_Vrednost), SUM(s.Sim_Kolicina * s.Sim_Pros_Cen * pl.Zrp_Iznos / "
+         "z.Zim_Vrednost) FROM Sim_Rac s JOIN Zim_Rac z ON z.Zim_Id = s.Zim_Id JOIN Roba r ON "
+         "r.Rob_Id = s.Rob_Id JOIN Zim_Rac_Placanja pl ON pl.Zim_Id = z.Zim_Id WHERE z.Kom_Id = 1 "
+         "AND z.Zim_Datum >= ? AND z.Zim_Datum < ? AND z.Zim_Proknjizeno <> 0 AND z.Zim_Vrednost "
+         "<> 0 GROUP BY r.Tr_Id, s.Zlg_Id, s.Por_Id, z.Smr_Id, pl.Npl_Id",
+         "SELECT Paz_Id, Tr_Id, Zlg_Id, Por_Id, Smr_Id, Npl_Id FROM Pazar WHERE Kom_Id = 1 AND "
+         "Paz_Za_Uplatu = 0 AND Paz_Datum >= ? AND Paz_Datum < ?",
+         "SELECT MAX(Paz_Red_Br) FROM Pazar WHERE Kom_Id = 1 AND Paz_Datum >= ? AND Paz_Datum < ?",
+         "INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Por_Id, Smr_Id, Paz_Red_Br, Paz_Datum, "
+         "Paz_Nabavna_Vrednost, Paz_Vrednost, Paz_Kontrolni_Broj, Paz_Iz_Racuna) VALUES (1, ?, ?, "
+         "?, ?, ?, ?, ?, ?, ?, '', -1)",
+         "SELECT Paz_Id FROM Pazar WHERE Kom_Id = 1 AND Zlg_Id = ? AND Npl_Id = ? AND Tr_Id = ? "
+         "AND Por_Id = ? AND Paz_Za_Uplatu <> 0 AND Paz_Datum >= ? AND Paz_Datum < ?",
+         "INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Por_Id, Paz_Red_Br, Paz_Datum, "
+         "Paz_Vrednost, Paz_Kontrolni_Broj, Paz_Za_Uplatu) VALUES (1, ?, ?, ?, ?, 0, ?, 0, '', -1)",
+         "UPDATE Pazar SET Paz_Nabavna_Vrednost = ?, Paz_Vrednost = ?, Paz_Iz_Racuna = -1 WHERE "
+         "Paz_Id = ?",
+         "SELECT Paz_Id FROM Pazar WHERE Kom_Id = 1 AND Paz_Proknjizeno_Fin = 0 AND Smr_Id = 6 AND "
+         "Paz_Datum >= ? AND Paz_Datum < ?",
+         "SELECT z.Zim_Id, a.Por_Id, SUM(a.Zima_Iznos) FROM Zim_Rac z JOIN Zim_Avansi a ON "
+         "a.Zim_Id = z.Zim_Id WHERE z.Kom_Id = 1 AND z.Zim_Datum >= ? AND z.Zim_Datum < ? GROUP "
+         "BY z.Zim_Id, a.Por_Id"});
     QElapsedTimer tm;
     tm.start();
-    Transakcija t(db);
-    QSqlQuery proknjizen(db), iznosi(db), redovi(db), maks(db), dodaj(db), zbirni(db),
-        dodajZbirni(db), izmeni(db), avansi(db), racuniAvansa(db);
-    proknjizen.prepare(
-        s("SELECT 1 FROM Pazar WHERE Kom_Id = 1 AND Paz_Proknjizeno_Fin <> 0 AND "
-          "Paz_Datum >= ? AND Paz_Datum < ?"));
-    iznosi.prepare(
-        s("SELECT r.Tr_Id, s.Zlg_Id, s.Por_Id, z.Smr_Id, pl.Npl_Id, SUM(s.Sim_Vrednost * "
-          "pl.Zrp_Iznos / z.Zim_Vrednost), SUM(s.Sim_Kolicina * s.Sim_Pros_Cen * pl.Zrp_Iznos / "
-          "z.Zim_Vrednost) FROM Sim_Rac s JOIN Zim_Rac z ON z.Zim_Id = s.Zim_Id JOIN Roba r ON "
-          "r.Rob_Id = s.Rob_Id JOIN Zim_Rac_Placanja pl ON pl.Zim_Id = z.Zim_Id WHERE z.Kom_Id = "
-          "1 AND z.Zim_Datum >= ? AND z.Zim_Datum < ? AND z.Zim_Proknjizeno <> 0 AND "
-          "z.Zim_Vrednost <> 0 GROUP BY r.Tr_Id, s.Zlg_Id, s.Por_Id, z.Smr_Id, pl.Npl_Id"));
-    redovi.prepare(
-        s("SELECT Paz_Id, Tr_Id, Zlg_Id, Por_Id, Smr_Id, Npl_Id FROM Pazar WHERE "
-          "Kom_Id = 1 AND Paz_Za_Uplatu = 0 AND Paz_Datum >= ? AND Paz_Datum < ?"));
-    maks.prepare(
-        s("SELECT MAX(Paz_Red_Br) FROM Pazar WHERE Kom_Id = 1 AND Paz_Datum >= ? AND "
-          "Paz_Datum < ?"));
-    dodaj.prepare(
-        s("INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Por_Id, Smr_Id, "
-          "Paz_Red_Br, Paz_Datum, Paz_Nabavna_Vrednost, Paz_Vrednost, "
-          "Paz_Kontrolni_Broj, Paz_Iz_Racuna) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', "
-          "-1)"));
-    zbirni.prepare(
-        s("SELECT Paz_Id FROM Pazar WHERE Kom_Id = 1 AND Zlg_Id = ? AND Npl_Id = ? AND "
-          "Tr_Id = ? AND Por_Id = ? AND Paz_Za_Uplatu <> 0 AND Paz_Datum >= ? AND "
-          "Paz_Datum < ?"));
-    dodajZbirni.prepare(
-        s("INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Por_Id, Paz_Red_Br, "
-          "Paz_Datum, Paz_Vrednost, Paz_Kontrolni_Broj, Paz_Za_Uplatu) VALUES (1, "
-          "?, ?, ?, ?, 0, ?, 0, '', -1)"));
-    izmeni.prepare(
-        s("UPDATE Pazar SET Paz_Nabavna_Vrednost = ?, Paz_Vrednost = ?, Paz_Iz_Racuna "
-          "= -1 WHERE Paz_Id = ?"));
-    avansi.prepare(
-        s("SELECT Paz_Id FROM Pazar WHERE Kom_Id = 1 AND Paz_Proknjizeno_Fin = 0 AND "
-          "Smr_Id = 6 AND Paz_Datum >= ? AND Paz_Datum < ?"));
-    racuniAvansa.prepare(
-        s("SELECT z.Zim_Id, a.Por_Id, SUM(a.Zima_Iznos) FROM Zim_Rac z JOIN "
-          "Zim_Avansi a ON a.Zim_Id = z.Zim_Id WHERE z.Kom_Id = 1 AND "
-          "z.Zim_Datum >= ? AND z.Zim_Datum < ? GROUP BY z.Zim_Id, a.Por_Id"));
-    // Dates bound as the data layer stores them.
-    const auto dan = [m = Dijalekt::motor(db)](const QDate& d) {
-        return Dijalekt::zaVezivanje(m, ponocPazara(d));
-    };
+    u.zapocni();
     for (const QDate& d : dani) {
-        const QVariant od = dan(d), do_ = dan(d.addDays(1));
-        izvrsiPripremljen(proknjizen, {od, do_});
-        if (proknjizen.next()) continue;
-        izvrsiPripremljen(redovi, {od, do_});
+        const QVariant od = ponocPazara(d), do_ = ponocPazara(d.addDays(1));
+        if (!u.citaj(kProknjizen, {od, do_}, 1).empty()) continue;
         std::map<std::vector<int>, int> postoje;
-        while (redovi.next())
-            postoje[{redovi.value(1).toInt(), redovi.value(2).toInt(), redovi.value(3).toInt(),
-                     redovi.value(4).toInt(), redovi.value(5).toInt()}] = redovi.value(0).toInt();
-        izvrsiPripremljen(iznosi, {od, do_});
-        struct Iznos {
-            std::vector<int> kljuc;
-            double iznos, nabavni;
-        };
-        std::vector<Iznos> v;
-        while (iznosi.next())
-            v.push_back({{iznosi.value(0).toInt(), iznosi.value(1).toInt(), iznosi.value(2).toInt(),
-                          iznosi.value(3).toInt(), iznosi.value(4).toInt()},
-                         ZaokruziNaParno(iznosi.value(5).toDouble(), 2),
-                         ZaokruziNaParno(iznosi.value(6).toDouble(), 2)});
-        for (const Iznos& a : v) {
-            const auto p = postoje.find(a.kljuc);
+        for (const auto& r : u.citaj(kRedovi, {od, do_}, 6))
+            postoje[{r[1].toInt(), r[2].toInt(), r[3].toInt(), r[4].toInt(), r[5].toInt()}] =
+                r[0].toInt();
+        const QVariant g0 = ponocPazara(QDate(d.year(), 1, 1)),
+                       g1 = ponocPazara(QDate(d.year() + 1, 1, 1));
+        for (const auto& r : u.citaj(kIznosi, {od, do_}, 7)) {
+            const std::vector<int> kljuc{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt(),
+                                         r[4].toInt()};
+            const double iznos = ZaokruziNaParno(r[5].toDouble(), 2),
+                         nabavni = ZaokruziNaParno(r[6].toDouble(), 2);
+            const auto p = postoje.find(kljuc);
             if (p != postoje.end()) {
-                izvrsiPripremljen(izmeni, {a.nabavni, a.iznos, p->second});
+                u.upisi(kIzmeni, {nabavni, iznos, p->second});
                 continue;
             }
             // The highest ordinal of the day's own year: the numbering's scope.
-            izvrsiPripremljen(maks, {dan(QDate(d.year(), 1, 1)), dan(QDate(d.year() + 1, 1, 1))});
-            const int rb = maks.next() ? maks.value(0).toInt() + 1 : 1;
-            maks.finish();
-            const int tr = a.kljuc[0], zlg = a.kljuc[1], por = a.kljuc[2], smr = a.kljuc[3],
-                      npl = a.kljuc[4];
-            izvrsiPripremljen(dodaj, {zlg, npl, tr, por, smr, rb, od, a.nabavni, a.iznos});
-            const QVariant g0 = dan(QDate(d.year(), 1, 1)), g1 = dan(QDate(d.year() + 1, 1, 1));
-            izvrsiPripremljen(zbirni, {zlg, npl, tr, por, g0, g1});
-            if (!zbirni.next()) izvrsiPripremljen(dodajZbirni, {zlg, npl, tr, por, g0});
-            zbirni.finish();
+            const QVariant maks = u.vrednost(kMaks, {g0, g1});
+            const int rb = maks.isNull() ? 1 : maks.toInt() + 1;
+            const int tr = kljuc[0], zlg = kljuc[1], por = kljuc[2], smr = kljuc[3], npl = kljuc[4];
+            u.upisi(kDodaj, {zlg, npl, tr, por, smr, rb, od, nabavni, iznos});
+            if (u.citaj(kZbirni, {zlg, npl, tr, por, g0, g1}, 1).empty())
+                u.upisi(kDodajZbirni, {zlg, npl, tr, por, g0});
         }
-        izvrsiPripremljen(avansi, {od, do_});
-        while (avansi.next()) {
-        }
-        izvrsiPripremljen(racuniAvansa, {od, do_});
-        while (racuniAvansa.next()) {
-        }
+        u.citaj(kAvansi, {od, do_}, 1);
+        u.citaj(kRacuniAvansa, {od, do_}, 3);
     }
-    t.Potvrdi();
+    u.potvrdi();
     return sekundi(tm);
 }
 
@@ -259,6 +241,43 @@ bool meriPazar(const Motor& m) {
         "%s: pazar jednog dana od %d racuna posle knjizenja: %.4f s, sirovo %.4f s, odnos %.2f "
         "(cilj <= 3)\n",
         m.ime, kRacunaDana, c, d, c / d);
+    return true;
+}
+
+// A day of 2,000 posted receipts whose takings are built anew (none stand yet), in the year's
+// data: clsPazar::NapraviPazar against the same reads and writes raw. The median of five runs
+// (goal: within 3 times).
+bool meriPazarDana(const Motor& m) {
+    BrojacPoruka poruke;
+    QSqlDatabase db = otvoriGlavnu(m, "pazar_dana");
+    pripremiPazar(db);
+    analiziraj(db);
+    const auto isprazni = [&] { Sql::izvrsi(db, s("DELETE FROM Pazar")); };
+    std::vector<double> nase, raw;
+    double zbirNas = 0, zbirRaw = 0;
+    bool ok = true;
+    for (int krug = 0; krug < 5 && ok; ++krug) {
+        isprazni();
+        QElapsedTimer tm;
+        tm.start();
+        ok = !clsPazar().NapraviPazar(kDanPazara);
+        nase.push_back(sekundi(tm));
+        zbirNas = zbirPazara(db);
+        isprazni();
+        raw.push_back(sirovoPazar(db, {kDanPazara}));
+        zbirRaw = zbirPazara(db);
+    }
+    zatvoriGlavnu(db);
+    // The builder rounds each receipt's share, the raw side the day's sums: half a cent a receipt.
+    if (!ok || zbirNas <= 0 || std::fabs(zbirNas - zbirRaw) > 0.005 * kRacunaDana) {
+        std::fprintf(stderr, "%s: pazar dana nije napravljen (%d poruka, %.2f / %.2f)\n", m.ime,
+                     poruke.broj, zbirNas, zbirRaw);
+        return false;
+    }
+    const double a = medijana(nase), b = medijana(raw);
+    std::printf(
+        "%s: pazar dana napravljen iz %d racuna: %.4f s, sirovo %.4f s, odnos %.2f (cilj <= 3)\n",
+        m.ime, kRacunaDana, a, b, a / b);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // 10,000 shown rows against the same updates written raw with a prepared statement in one
 // transaction. The median of three runs (goals: within 2 and within 3 times).
 #include "bench/Merenja.h"
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -32,11 +33,11 @@ void redoviPazara(const QSqlDatabase& db, int lager) {
     t.Potvrdi();
 }
 
-// The list's query read row by row, every column taken.
+// The list's query, every value of every row read and kept (on SQLite on the library's
+// interface).
 int sirovaLista(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(
+    return sirovUpit(
+        db,
         s("SELECT p.Paz_Id, p.Zlg_Id, p.Tr_Id, p.Npl_Id, p.Por_Id, p.Smr_Id, p.Vpk_Id, "
           "p.Paz_Red_Br, p.Paz_Datum, p.Paz_Vrednost, p.Paz_Proknjizeno_Fin, n.Npl_Oznaka, "
           "l.Zlg_Naziv, l.Zlg_Nas_Lager, t.Tr_Oznaka, po.Por_Stopa, po.Por_Pozicija, v.Vpk_Naziv, "
@@ -45,25 +46,19 @@ int sirovaLista(const QSqlDatabase& db) {
           "ON t.Tr_Id = p.Tr_Id LEFT JOIN Porezi po ON po.Por_Id = p.Por_Id LEFT JOIN "
           "Statusi_MLP_Racuna sm ON sm.Smr_Id = p.Smr_Id LEFT JOIN Vrste_Platnih_Kartica v ON "
           "v.Vpk_Id = p.Vpk_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = p.Pj_Id WHERE "
-          "p.Paz_Za_Uplatu = 0 AND p.Kom_Id = 1 ORDER BY p.Paz_Datum, p.Paz_Red_Br"));
-    izvrsiPripremljen(q, {});
-    int n = 0;
-    while (q.next()) {
-        for (int i = 0; i < 21; ++i) (void)q.value(i);
-        ++n;
-    }
-    return n;
+          "p.Paz_Za_Uplatu = 0 AND p.Kom_Id = 1 ORDER BY p.Paz_Datum, p.Paz_Red_Br"),
+        {});
 }
 
+// The ordinals written raw in one transaction (on PostgreSQL through the pipeline).
 double sirovoSlaganje(const QSqlDatabase& db, const std::vector<int>& ids) {
+    SiroviUpisi u(db, {"UPDATE Pazar SET Paz_Red_Br = ? WHERE Paz_Id = ?"});
     QElapsedTimer tm;
     tm.start();
-    Transakcija t(db);
-    QSqlQuery q(db);
-    q.prepare(s("UPDATE Pazar SET Paz_Red_Br = ? WHERE Paz_Id = ?"));
+    u.zapocni();
     int rbr = 0;
-    for (const int id : ids) izvrsiPripremljen(q, {++rbr, id});
-    t.Potvrdi();
+    for (const int id : ids) u.upisi(0, {++rbr, id});
+    u.potvrdi();
     return sekundi(tm);
 }
 

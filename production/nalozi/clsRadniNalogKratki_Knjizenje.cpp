@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -76,6 +77,16 @@ struct Stavka {
     int snlId = 0, zlgId = 0, robId = 0, redBr = 0;
     double kolicina = 0, cena = 0, prodCena = 0, skart = 0;
     bool usluga = false;
+    // The columns the posting rewrites as the line holds them (none: Null, or not read).
+    struct Upisano {
+        std::optional<qint64> redBr;
+        std::optional<double> kolicina, skart, cena, prodCena;
+    } upisano;
+    // Whether rewriting the line would leave it as it is.
+    bool isto() const {
+        return upisano.redBr == redBr && upisano.kolicina == kolicina && upisano.cena == cena &&
+               upisano.skart == skart && upisano.prodCena == prodCena;
+    }
 };
 
 std::vector<Stavka> stavkeRadniNalogKratkiKnjizenje(int znlId) {
@@ -110,8 +121,9 @@ double prodajnaCena(int zlgId, int robId) {
 // The article's type comes with its position, so the names are not read.
 std::vector<Stavka> stavkeZaKnjizenjeRadnogNaloga(int znlId) {
     static const QString sql =
-        s("SELECT Snl_Id, Zlg_Id, Rob_Id, Snl_Red_Br, Snl_Kolicina, Snl_Skart_Procenat FROM "
-          "Stv_Nal WHERE Znl_Id = :ZnlId ORDER BY Snl_Red_Br, Snl_Id");
+        s("SELECT Snl_Id, Zlg_Id, Rob_Id, Snl_Red_Br, Snl_Kolicina, Snl_Skart_Procenat, "
+          "Snl_Cena, Snl_Prod_Cena FROM Stv_Nal WHERE Znl_Id = :ZnlId ORDER BY Snl_Red_Br, "
+          "Snl_Id");
     std::vector<Stavka> v;
     Sql::prodji(modBaza::cnBaza(), sql, {{s("ZnlId"), znlId}}, [&](const Sql::RedCitanja& r) {
         const auto ceo = [&](int i) { return int(r.ceo(i).value_or(0)); };
@@ -126,6 +138,7 @@ std::vector<Stavka> stavkeZaKnjizenjeRadnogNaloga(int znlId) {
         st.redBr = ceo(3);
         st.kolicina = broj(4);
         st.skart = broj(5);
+        st.upisano = {r.ceo(3), r.broj(4), r.broj(5), r.broj(6), r.broj(7)};
         v.push_back(st);
     });
     return v;
@@ -136,7 +149,11 @@ std::vector<Stavka> stavkeZaKnjizenjeRadnogNaloga(int znlId) {
 // locked, so a line needs none of the checks of a change from a screen. Its stock location and
 // article stand as read. On PostgreSQL they go with the next statement waited for (no result of
 // theirs is looked at; a failure fails the posting).
-void upisiStavke(const std::vector<Stavka>& stavke) {
+void upisiStavke(const std::vector<Stavka>& sve) {
+    // A line that already holds what would be written is left as it is.
+    std::vector<Stavka> stavke;
+    for (const Stavka& st : sve)
+        if (!st.isto()) stavke.push_back(st);
     if (stavke.empty()) return;
     static const QString sql =
         s("UPDATE Stv_Nal SET Snl_Red_Br = :RedBr, Snl_Kolicina = :Kolicina, Snl_Cena = :Cena, "

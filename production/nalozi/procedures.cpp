@@ -90,21 +90,24 @@ void napraviStavke(PozivProcedure& p, bool iTajne) {
         const double q = ZaokruziNaParno(
             sastavnice::bruto(rs.value(s("Ss_Kolicina")).toDouble(), skart) * kolicina / prinos, 6);
         const double cena = rs.value(s("Pros_Cen")).toDouble();
-        p.izvrsi(s("INSERT INTO Stv_Nal (Znl_Id, Snl_Red_Br, Zlg_Id, Rob_Id, Snl_Kolicina, "
-                   "Snl_Cena, Snl_Prod_Cena, Snl_Skart_Procenat) VALUES (:z, :rb, :l, :r, :q, "
-                   ":c, 0, :sk)"),
-                 {{s("z"), znlId},
-                  {s("rb"), ++redBr},
-                  {s("l"), zlgId > 0 ? QVariant(zlgId) : QVariant()},
-                  {s("r"), rs.value(s("Rob_Id"))},
-                  {s("q"), q},
-                  {s("c"), cena},
-                  {s("sk"), skart}});
+        // Nothing of the writes is read back here: on PostgreSQL they go with the next statement
+        // waited for (a failure fails the procedure's transaction there).
+        Sql::posalji(p.db(),
+                     s("INSERT INTO Stv_Nal (Znl_Id, Snl_Red_Br, Zlg_Id, Rob_Id, Snl_Kolicina, "
+                       "Snl_Cena, Snl_Prod_Cena, Snl_Skart_Procenat) VALUES (:z, :rb, :l, :r, :q, "
+                       ":c, 0, :sk)"),
+                     {{s("z"), znlId},
+                      {s("rb"), ++redBr},
+                      {s("l"), zlgId > 0 ? QVariant(zlgId) : QVariant()},
+                      {s("r"), rs.value(s("Rob_Id"))},
+                      {s("q"), q},
+                      {s("c"), cena},
+                      {s("sk"), skart}});
         materijal += q * cena;
     }
     const double jedinicna = kolicina != 0 ? materijal / kolicina : 0;
-    p.izvrsi(s("UPDATE Zag_Nal SET Znl_Cena = :c WHERE Znl_Id = :z"),
-             {{s("c"), jedinicna}, {s("z"), znlId}});
+    Sql::posalji(p.db(), s("UPDATE Zag_Nal SET Znl_Cena = :c WHERE Znl_Id = :z"),
+                 {{s("c"), jedinicna}, {s("z"), znlId}});
     p.postaviIzlaz(jedinicna);
 }
 

@@ -9,6 +9,7 @@
 #include "data/Formatiranje.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 #include "masterdata/artikli/IzborRobeZaKasu.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/knjige/clsKnjige.h"
@@ -150,11 +151,16 @@ bool F_Kasa_Bar_Kod::upisiNovuStavku(NovaStavka& n, bool serijski) {
     st.dblPopust = 0;
     st.dblProdCenBezPopusta = n.cena;
     st.lngSupId = n.supId;
-    const int simId = st.Dodaj(Zim_Id);
-    if (simId <= 0) return false;
-    // The change works out the price, the tax and the value; the properties are the stored
-    // line's (the add writes its discount, rebate and tax as 0, as set here).
-    st.Izmeni(simId);
+    int simId = 0;
+    {
+        // The line and what the change works out of it (the price, the tax and the value; the
+        // properties are the stored line's, the add writes its discount, rebate and tax as 0, as
+        // set here) in one commit: a line is added whole or not at all.
+        Transakcija t;
+        simId = st.Dodaj(Zim_Id);
+        if (simId <= 0 || st.Izmeni(simId) != simId) return false;
+        t.Potvrdi();
+    }
     DodajRedStavke(simId);
     if (serijski) serijskiBrojevi(simId, n.robId);
     return true;

@@ -50,12 +50,10 @@ bool izmeniStavku(int simId, const std::function<void(clsStavkeMLPracuna&)>& pro
     return st.Izmeni(simId) == simId;
 }
 
-// The work order of a product line, linked to the receipt; posted when the receipt's value is
-// 0 or more.
-bool napraviNalog(const clsZaglavljeMLPracuna& z, const StavkaKnjizenjaMLP& st, int redBr,
-                  bool reprezentacija, std::optional<Zastoj>& zastoj) {
-    clsSastavnica sast;
-    sast.IzlistajZaProveru(st.robId);
+// The work order of a product line (`sast`: the product's bills as listed for the check), linked
+// to the receipt; posted when the receipt's value is 0 or more.
+bool napraviNalog(const clsZaglavljeMLPracuna& z, const StavkaKnjizenjaMLP& st, clsSastavnica& sast,
+                  int redBr, bool reprezentacija, std::optional<Zastoj>& zastoj) {
     bool imaKomponente = false;
     if (sast.rsZlista.IsOpen() && !sast.rsZlista.Eof()) {
         sast.IzlistajStavke(sast.rsZlista.value(s("Zs_Id")).toInt());
@@ -160,7 +158,7 @@ bool clsZaglavljeMLPracuna::ProknjiziUgostiteljskiRacun(int zimId) {
                             ? modStandardneFunkcije::DajSledeciBroj(
                                   s("Zag_Nal"), s("Znl_Red_Br"), {{s("Kom_Id"), sesija().lngKomId}})
                             : redBr + 1;
-                if (!napraviNalog(z, st, redBr, reprezentacija, zastoj)) return false;
+                if (!napraviNalog(z, st, sast, redBr, reprezentacija, zastoj)) return false;
             } else if (!pripremiRobu(z, st, izvor, reprezentacija)) {
                 return false;
             }

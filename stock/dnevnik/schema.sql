@@ -33,3 +33,7 @@ CREATE INDEX IX_Dnevnik_Godina_Red_Br ON Dnevnik (Kom_Id, @GODINA(Dnev_Datum)@, 
 -- stops at the third; the next journal number reads the same index.
 CREATE INDEX IX_Dnevnik_Godina_Red_Br_Id ON Dnevnik (Kom_Id, @GODINA(Dnev_Datum)@, Dnev_Red_Br, Dnev_Id);
 DROP INDEX IX_Dnevnik_Godina_Red_Br;
+-- @verzija 5
+-- A document kind's rows without the firm: the card's sources join the journal by kind and
+-- document, and a source whose documents are few finds its rows without reading the others.
+CREATE INDEX IX_Dnevnik_Dok_Ident ON Dnevnik (Dnev_Dok, Dnev_Ident);

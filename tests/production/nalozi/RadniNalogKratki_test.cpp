@@ -255,6 +255,59 @@ TEST_F(RadniNalogKratkiDb, KnjizenjeUTransakcijiNaredbe) {
     EXPECT_EQ(clsDnevnik().DajRedniBrojKnjizenja(tRadniNalogKratki("RN"), z), 2);
 }
 
+// A line that already holds its issue's prices (3.333 of M1 at 99.99, selling 119.50) is not
+// written again; a stale or Null price is. Either way the line ends as the issue leaves it, and on
+// SQLite the rewrite is the one statement that differs.
+TEST_F(RadniNalogKratkiDb, StavkaSaCenamaIzdavanja) {
+    const int m1 = roba(tRadniNalogKratki("M1"));
+    pozicija(m1, 10, 99.99, 119.50, magacin);
+    struct Slucaj {
+        const char* naziv;
+        QVariant cena, prodCena;
+        bool upisuje;
+    };
+    const Slucaj slucajevi[] = {
+        {"cene izdavanja", 99.99, 119.50, false},
+        {"stara cena", 99.98, 119.50, true},
+        {"prodajna Null", 99.99, QVariant(), true},
+    };
+    // The first posting of a connection also learns what its statements return.
+    const int prvi = nalog(2.5);
+    stavka(prvi, m1, 1);
+    ASSERT_TRUE(proknjizi(prvi));
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        Sql::izvrsi(db(), tRadniNalogKratki("DELETE FROM Stv_Lag WHERE Rob_Id = :r"),
+                    {{tRadniNalogKratki("r"), proizvod}});
+        const int z = nalog(2.5);
+        const int s1 = stavka(z, m1, 3.333);
+        Sql::izvrsi(db(),
+                    tRadniNalogKratki("UPDATE Stv_Nal SET Snl_Cena = :c, Snl_Prod_Cena = :p, "
+                                      "Snl_Skart_Procenat = 0 WHERE Snl_Id = :s"),
+                    {{tRadniNalogKratki("c"), c.cena},
+                     {tRadniNalogKratki("p"), c.prodCena},
+                     {tRadniNalogKratki("s"), s1}});
+        int naredbi = 0;
+        ASSERT_TRUE(uTransakciji([&] {
+            bool r = false;
+            naredbi = test::naredbiSqlite(db(), [&] { r = proknjizi(z); });
+            return r;
+        }));
+        if (!jePostgres()) EXPECT_EQ(naredbi, 8 + 1 + (c.upisuje ? 1 : 0));
+        EXPECT_EQ(sn(s1, "Snl_Red_Br").toInt(), 1);
+        EXPECT_DOUBLE_EQ(sn(s1, "Snl_Kolicina").toDouble(), 3.333);
+        EXPECT_DOUBLE_EQ(sn(s1, "Snl_Skart_Procenat").toDouble(), 0);
+        EXPECT_NEAR(sn(s1, "Snl_Cena").toDouble(), 99.99, 1e-9);
+        EXPECT_NEAR(sn(s1, "Snl_Prod_Cena").toDouble(), 119.50, 1e-9);
+        EXPECT_FALSE(sn(s1, "Snl_Prod_Cena").isNull());
+        EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 3.333 * 99.99 / 2.5, 1e-9);
+        ASSERT_TRUE(slgProizvoda());
+        EXPECT_NEAR(polje(*slgProizvoda(), "Slg_Nab_Vred_Ul"), 333.26667, 1e-9);
+        ASSERT_TRUE(rasknjizi(z));
+        ASSERT_TRUE(rn.Brisi(z));
+    }
+}
+
 // A service moves no stock and costs nothing; a negative line returns material and lowers the
 // cost; a material without a position stops the posting with nothing of it left.
 // A service is told by its type's mark or name in any letter case: the seeded type "USLUGE",
