@@ -230,6 +230,9 @@ StavkaObracunaOS obracunajStavku(TokObracuna t, double r, double kolicinaReda, c
     }
     if (a > t.p - t.w) a = t.p - t.w;
     if (a < 0) a = 0;
+    // Stored to the cent as the asset's values are read: the calculation by accounts then books
+    // what the assets' written-off values grow by.
+    a = ZaokruziNaParno(a, 2);
     StavkaObracunaOS s;
     s.dtOd = t.pocetak.startOfDay();
     s.dtDo = t.kraj.startOfDay();

@@ -1,5 +1,9 @@
 #include "tests/support/MesecFirme.h"
 
+#include "assets/aktivnosti/clsAktivnosti_OS.h"
+#include "assets/obracun/clsZOOS_BUS.h"
+#include "assets/os/clsOS_BUS.h"
+#include "assets/sifarnici/clsAmortizacioneGrupe.h"
 #include "core/RedniBroj.h"
 #include "core/Zaokruzi.h"
 #include "data/Sesija.h"
@@ -1182,6 +1186,8 @@ bool MesecFirme::napravi() {
         return false;
     while (!avansi_.empty())
         if (!konacniRacun(danMeseca(28))) return false;
+    // The fixed assets' month: purchases, a write-off, a sale and the depreciation.
+    if (!mesecSredstava()) return false;
     // The month's payroll run, posted at the month's end.
     if (!obracunPlata(danMeseca(28))) return false;
     // A loan the firm took, and the bank statement paying part of the invoices, at the
@@ -1220,6 +1226,249 @@ MesecFirme::Stanje MesecFirme::pozicije() const {
         if (!prazna) st[{r.value(0).toInt(), r.value(1).toInt()}] = v;
     }
     return st;
+}
+
+bool MesecFirme::sredstvaOtvaranje() {
+    oj_ =
+        id(s("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, '01', "
+             "'Uprava') RETURNING Oj_Id"));
+    // Equipment at 20 % a year, buildings at 2.5 %, each with its correction account and a
+    // cost type of incoming invoices booked on its account.
+    const struct {
+        const char *konto, *ispravka, *sifra, *naziv;
+        double stopa;
+    } grupe[] = {{"0230", "0239", "G1", "Oprema", 20}, {"0220", "0229", "G2", "Objekti", 2.5}};
+    clsKonta konta;
+    clsShemeKnjizenja sh;
+    const int zhUr =
+        id(s("SELECT z.Zh_Id FROM Zag_Sh z JOIN Dokument d ON d.Dok_Id = z.Dok_Id "
+             "WHERE z.Kom_Id = 1 AND d.Dok_Oznaka = 'UR'"));
+    const int keTrosak =
+        id(s("SELECT k.Ke_Id FROM Knjizni_Elementi k JOIN Dokument d ON "
+             "d.Dok_Id = k.Dok_Id WHERE d.Dok_Oznaka = 'UR' AND k.Ke_Naziv = "
+             "'VREDNOST - TROSAK'"));
+    if (zhUr <= 0 || keTrosak <= 0) return neuspeh(s("sema ulaznih racuna"));
+    for (const auto& g : grupe) {
+        const QString konto = QLatin1String(g.konto);
+        for (const char* k : {g.konto, g.ispravka})
+            if ((kontoId_[QLatin1String(k)] =
+                     konta.Dodaj(QLatin1String(k), QLatin1String(k), {}, false, false, false)) <= 0)
+                return neuspeh(s("konto ") + QLatin1String(k));
+        grupaOS_[konto] = clsAmortizacioneGrupe().Dodaj(
+            1, kontoId_[konto], kontoId_[QLatin1String(g.ispravka)], QLatin1String(g.sifra),
+            QLatin1String(g.naziv), g.stopa, false);
+        turOS_[konto] = id(QStringLiteral("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, "
+                                          "Tur_Oznaka, Tur_Odbija_PDV) VALUES ('%1', '%2', -1) "
+                                          "RETURNING Tur_Id")
+                               .arg(QLatin1String(g.naziv), QLatin1String(g.sifra)));
+        if (grupaOS_[konto] <= 0 || turOS_[konto] <= 0) return neuspeh(s("grupa ") + konto);
+        // The asset's invoice: its value on the asset's account.
+        sema_.push_back({s("UR"), s("VREDNOST - TROSAK"), 0, konto, true, false, turOS_[konto]});
+        clsShemeKnjizenja::Stavka st;
+        st.Kon_Id = kontoId_[konto];
+        st.Ke_Id = keTrosak;
+        st.Sh_Dugovna = true;
+        st.Tur_Id = turOS_[konto];
+        if (sh.DodajStavku(zhUr, st) <= 0) return neuspeh(s("stavka seme ") + konto);
+    }
+    // A write-off and a sale lower the quantity, an upgrade raises the purchase value: each
+    // depreciates the asset up to its day first.
+    const auto tip = [this](const char* naziv, bool smanjuje, bool nabavna) {
+        return id(QStringLiteral("INSERT INTO Tipovi_Aktivnosti_OS (Taos_Naziv, "
+                                 "Taos_Smanjuje_Kolicinu, Taos_Povecava_Kolicinu, "
+                                 "Taos_Nabavna_Vrednost, Taos_Otpisana_Vrednost, "
+                                 "Taos_Trenutna_Vrednost, Taos_Amortizacija, Taos_Poreski) VALUES "
+                                 "('%1', %2, 0, %3, 0, 0, -1, 0) RETURNING Taos_Id")
+                      .arg(QLatin1String(naziv))
+                      .arg(smanjuje ? -1 : 0)
+                      .arg(nabavna ? -1 : 0));
+    };
+    rashod_ = tip("Rashod", true, false);
+    prodaja_ = tip("Prodaja", true, false);
+    dogradnja_ = tip("Dogradnja", false, true);
+    // Three to five assets bought last year, with cents, then February's calculation.
+    const int broj = ceo(3, 5);
+    for (int i = 0; i < broj; ++i) {
+        OsnovnoSredstvo o;
+        const QString konto = i % 2 == 0 ? s("0230") : s("0220");
+        o.lngAmgrId = grupaOS_[konto];
+        o.lngVaId = 1;
+        o.lngStosId = 1;
+        o.lngOjId = oj_;
+        o.lngKonId = kontoId_[konto];
+        o.lngRedBr = i + 1;
+        o.strInventarniBroj = QStringLiteral("OS-%1").arg(i + 1);
+        o.strNaziv = QStringLiteral("Sredstvo %1").arg(i + 1);
+        o.lngKolicina = ceo(1, 4);
+        o.dtDatumNabavke = QDate(2025, ceo(1, 12), ceo(1, 28)).startOfDay();
+        o.dblNabavnaVrednost = o.dblFakturnaVrednost = iznos(100000, 5000000);
+        o.dblTrenutnaVrednost = o.dblNabavnaVrednost;
+        if (clsOS_BUS().Dodaj(o, false, false) <= 0) return neuspeh(s("osnovno sredstvo"));
+    }
+    return obracunAmortizacije(QDate(2026, 2, 28)) > 0;
+}
+
+std::pair<int, double> MesecFirme::racunSredstva(const QDateTime& dan, const QString& konto) {
+    clsZurKnjiga k;
+    if (!k.PostaviInicijalneVrednosti(false)) return {neuspeh(s("racun sredstva")), 0};
+    k.lngPlId = dobavljaci_[ceo(0, 2)];
+    k.lngTurId = turOS_.at(konto);
+    k.lngPorId = 4;
+    k.blnPDV = true;
+    k.strBrDok = QStringLiteral("OS-%1").arg(ceo(1, 9999));
+    k.datDatum = k.datDatumKnjizenja = k.datDatumPDV = dan;
+    const double osnovica = iznos(50000, 2000000);
+    const double porez = ZaokruziNaParno(osnovica * 0.2, 2);
+    k.dblVrednost = osnovica + porez;
+    k.dblPorez = porez;
+    const int zur = k.Dodaj();
+    if (zur <= 0 || clsTroskovi().Dodaj(zur, k.lngTurId, 0, 0, 4, osnovica + porez, porez) <= 0 ||
+        !k.SabiranjeTroskova(zur))
+        return {neuspeh(s("racun sredstva")), 0};
+    if (!proknjizi(s("UR"), zur, dan, false)) return {0, 0};
+    return {zur, osnovica};
+}
+
+bool MesecFirme::nabavkaSredstva(const QDateTime& dan) {
+    const QString konto = ceo(0, 1) ? s("0230") : s("0220");
+    const auto [zur, osnovica] = racunSredstva(dan, konto);
+    if (zur <= 0) return false;
+    const int n = id(s("SELECT COUNT(*) + 1 FROM Osnovna_Sredstva WHERE Kom_Id = 1"));
+    OsnovnoSredstvo o;
+    o.lngAmgrId = grupaOS_[konto];
+    o.lngVaId = 1;
+    o.lngStosId = 1;
+    o.lngOjId = oj_;
+    o.lngKonId = kontoId_[konto];
+    o.lngPlId =
+        Sql::skalar(db_, s("SELECT Pl_Id FROM Zu_Rac WHERE Zur_Id = :z"), {{s("z"), zur}}).toInt();
+    o.lngRedBr = n;
+    o.strInventarniBroj = QStringLiteral("OS-%1").arg(n);
+    o.strNaziv = QStringLiteral("Sredstvo %1").arg(n);
+    o.lngKolicina = ceo(1, 3);
+    o.dtDatumNabavke = dan;
+    o.strBrojRacuna = QString::number(zur);
+    o.dblNabavnaVrednost = o.dblFakturnaVrednost = o.dblTrenutnaVrednost = osnovica;
+    return clsOS_BUS().Dodaj(o, false, false) > 0 ? true : neuspeh(s("nabavka sredstva"));
+}
+
+int MesecFirme::aktivnostSredstva(const QDateTime& dan, int taosId, int osId, int kolicina,
+                                  double vrednost, int zurId) {
+    AktivnostOS a;
+    a.lngTaosId = taosId;
+    a.lngOsId = osId;
+    a.lngOjId = oj_;
+    a.lngZurId = zurId;
+    a.lngRedBr = clsAktivnosti_OS::SledeciRedniBroj();
+    a.dtDatum = dan;
+    a.lngKolicina = kolicina;
+    a.dblVrednost = vrednost;
+    a.strInventarniBroj =
+        Sql::skalar(db_, s("SELECT Os_Inventarni_Broj FROM Osnovna_Sredstva WHERE Os_Id = :o"),
+                    {{s("o"), osId}})
+            .toString();
+    clsAktivnosti_OS akt;
+    const int aos = akt.Dodaj(a);
+    if (aos <= 0 || !akt.Proknjizi(aos)) return neuspeh(s("aktivnost sredstva"));
+    dokumentiOS_.push_back({s("AOS"), aos});
+    return aos;
+}
+
+int MesecFirme::obracunAmortizacije(const QDate& mesec) {
+    ZaglavljeObracunaOS z;
+    z.lngVroId = 2;
+    z.lngRbr = id(s("SELECT COALESCE(MAX(Zoos_Rbr), 0) + 1 FROM Zaglavlja_Obracuna_OS"));
+    z.strBrDok = QStringLiteral("%1/26").arg(z.lngRbr, 3, 10, QLatin1Char('0'));
+    z.dtMesec = z.dtDatum = mesec.startOfDay();
+    clsZOOS_BUS o;
+    const int zoos = o.DodajObracun(z, 0);
+    if (zoos <= 0 || !o.ProknjiziObracun(zoos)) return neuspeh(s("obracun amortizacije"));
+    dokumentiOS_.push_back({s("ZOOS"), zoos});
+    return zoos;
+}
+
+bool MesecFirme::mesecSredstava() {
+    if (!sredstvaOtvaranje()) return false;
+    sredstvaOtvaranja_ = sredstva(QDate(2026, 3, 31));
+    otvaranjeOS_ = dokumentiOS_.size();
+    // Two assets bought, an opening one upgraded on its invoice.
+    if (!nabavkaSredstva(danMeseca(ceo(2, 9))) || !nabavkaSredstva(danMeseca(ceo(10, 16))))
+        return false;
+    std::vector<int> otvorena;
+    for (const auto& [os, st] : sredstvaOtvaranja_) otvorena.push_back(os);
+    const int nadogradjeno = otvorena[ceo(0, int(otvorena.size()) - 1)];
+    const QDateTime danDogradnje = danMeseca(ceo(10, 16));
+    const auto [zur, osnovica] =
+        racunSredstva(danDogradnje, sredstvaOtvaranja_[nadogradjeno].konto);
+    if (zur <= 0 ||
+        aktivnostSredstva(danDogradnje, dogradnja_, nadogradjeno, 0, osnovica, zur) <= 0)
+        return false;
+    // A piece of an asset of more than one written off, another asset sold whole.
+    int visePredmeta = 0, celo = 0;
+    for (const int os : otvorena) {
+        if (os == nadogradjeno) continue;
+        if (visePredmeta == 0 && sredstvaOtvaranja_[os].kolicina > 1)
+            visePredmeta = os;
+        else if (celo == 0)
+            celo = os;
+    }
+    if (visePredmeta > 0 &&
+        aktivnostSredstva(danMeseca(ceo(17, 20)), rashod_, visePredmeta,
+                          ceo(1, sredstvaOtvaranja_[visePredmeta].kolicina - 1)) <= 0)
+        return false;
+    if (celo > 0 && aktivnostSredstva(danMeseca(ceo(21, 25)), prodaja_, celo,
+                                      sredstvaOtvaranja_[celo].kolicina) <= 0)
+        return false;
+    // The last activity unposted and posted again.
+    if (dokumentiOS_.size() > otvaranjeOS_) {
+        const int aos = dokumentiOS_.back().id;
+        clsAktivnosti_OS akt;
+        if (!akt.Rasknjizi(aos) || !akt.Proknjizi(aos)) return neuspeh(s("aktivnost ponovo"));
+    }
+    // March's calculation, posted, unposted and posted again.
+    obracunMeseca_ = obracunAmortizacije(QDate(2026, 3, 31));
+    clsZOOS_BUS o;
+    return obracunMeseca_ > 0 && o.RasknjiziObracun(obracunMeseca_) &&
+                   o.ProknjiziObracun(obracunMeseca_)
+               ? true
+               : neuspeh(s("obracun meseca ponovo"));
+}
+
+MesecFirme::StanjeOS MesecFirme::sredstva(const QDate& dan) const {
+    StanjeOS st;
+    for (RecordSet r = Sql::upit(
+             db_, s("SELECT Os_Id FROM Osnovna_Sredstva WHERE Kom_Id = 1 ORDER BY Os_Id"));
+         !r.Eof(); r.MoveNext()) {
+        clsOS_BUS os;
+        const int osId = r.value(0).toInt();
+        if (!os.Vidi(osId, dan.startOfDay(), 0) || os.rsJedno.Eof()) continue;
+        const RecordSet& v = os.rsJedno;
+        st[osId] = {v.value(s("Kon_Konto")).toString(), v.value(s("Kolicina")).toInt(),
+                    v.value(s("Nabavna_Vrednost")).toDouble(),
+                    v.value(s("Otpisana_Vrednost")).toDouble(),
+                    v.value(s("Trenutna_Vrednost")).toDouble()};
+    }
+    return st;
+}
+
+bool MesecFirme::rasknjiziSredstva() {
+    while (dokumentiOS_.size() > otvaranjeOS_) {
+        const DokumentOS d = dokumentiOS_.back();
+        if (d.kod == s("AOS")) {
+            // As the register: the asset's last activity only.
+            clsAktivnosti_OS akt;
+            const int os =
+                id(QStringLiteral("SELECT Os_Id FROM Aktivnosti_OS WHERE Aos_Id = %1").arg(d.id));
+            if (!akt.MozeIzmena(d.id, os) || !akt.Rasknjizi(d.id))
+                return neuspeh(s("aktivnost nije rasknjizena"));
+        } else {
+            clsZOOS_BUS o;
+            if (!o.RasknjiziObracun(d.id) || !o.Brisi(d.id))
+                return neuspeh(s("obracun nije rasknjizen"));
+        }
+        dokumentiOS_.pop_back();
+    }
+    return true;
 }
 
 }  // namespace zorel::test

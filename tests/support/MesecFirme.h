@@ -4,6 +4,7 @@
 // classes as the screens call them: lines, posting to stock through the registered class,
 // posting to the ledger through clsDokument. The same seed makes the same month.
 #pragma once
+#include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace zorel::test {
@@ -64,6 +66,29 @@ class MesecFirme {
     size_t otvaranje() const { return otvaranje_; }
     const Stanje& stanjeOtvaranja() const { return stanjeOtvaranja_; }
 
+    // The fixed assets' documents of the month, posted in this order: "AOS" an activity, "ZOOS"
+    // an accounting depreciation calculation. They book nothing in the ledger.
+    struct DokumentOS {
+        QString kod;
+        int id = 0;
+    };
+    const std::vector<DokumentOS>& dokumentiOS() const { return dokumentiOS_; }
+    // Each asset's account and its state on a day as the asset's view gives it (over all units,
+    // to the cent).
+    struct Sredstvo {
+        QString konto;
+        int kolicina = 0;
+        double nabavna = 0, otpisana = 0, trenutna = 0;
+    };
+    using StanjeOS = std::map<int, Sredstvo>;
+    StanjeOS sredstva(const QDate& dan) const;
+    // The assets' state at the month's end before the month's asset documents (the opening
+    // assets with February's depreciation); the month's calculation.
+    const StanjeOS& sredstvaOtvaranja() const { return sredstvaOtvaranja_; }
+    int obracunMeseca() const { return obracunMeseca_; }
+    // Unposts the month's asset documents in reverse order (a calculation deleted after it),
+    // back to the opening.
+    bool rasknjiziSredstva();
     const std::vector<Dokument>& dokumenti() const { return dokumenti_; }
     const std::vector<LinijaSeme>& sema() const { return sema_; }
     const QString& greska() const { return greska_; }
@@ -150,6 +175,23 @@ class MesecFirme {
     bool internoTrebovanje(const QDateTime& dan, int zlgId);
     // A loan of goods the location holds to a worker, issued at the positions' prices.
     bool revers(const QDateTime& dan, int zlgId);
+    // The fixed assets of the month: their code lists and accounts, a few bought last year with
+    // February's calculation posted (the opening), then purchases on incoming invoices (a new
+    // asset, an upgrade), a partial write-off and a sale, and March's calculation posted,
+    // unposted and posted again.
+    bool mesecSredstava();
+    bool sredstvaOtvaranje();
+    // An incoming invoice of the book for an asset, of the cost type booked on the account, at
+    // 20 %: its id and net value (0 on a failure).
+    std::pair<int, double> racunSredstva(const QDateTime& dan, const QString& konto);
+    // A new asset bought on its invoice, of one to three pieces.
+    bool nabavkaSredstva(const QDateTime& dan);
+    // An activity of the type on an asset (quantity; value; invoice), posted; its id, 0 on a
+    // failure.
+    int aktivnostSredstva(const QDateTime& dan, int taosId, int osId, int kolicina,
+                          double vrednost = 0, int zurId = 0);
+    // An accounting calculation of every asset up to the month's last day, posted.
+    int obracunAmortizacije(const QDate& mesec);
     // The location's (wholesale unless given) quantity of the article, and the article the
     // wholesale location holds most of.
     double stanje(int robId, int zlgId = 0);
@@ -192,6 +234,13 @@ class MesecFirme {
     Artikal& nasumicni() { return roba_[ceo(0, int(roba_.size()) - 1)]; }
     std::map<std::pair<int, int>, double> uzeto_;  // by location and article, until posted
     static double veleprodajnaCena(const Artikal& a) { return std::round(a.nabavna * 130) / 100; }
+    int oj_ = 0;                                    // the assets' organisational unit
+    std::map<QString, int> grupaOS_, turOS_;        // by asset account: group, cost type
+    int rashod_ = 0, prodaja_ = 0, dogradnja_ = 0;  // the activity types
+    std::vector<DokumentOS> dokumentiOS_;
+    size_t otvaranjeOS_ = 0;
+    StanjeOS sredstvaOtvaranja_;
+    int obracunMeseca_ = 0;
     std::vector<LinijaSeme> sema_;
     std::vector<Dokument> dokumenti_;
     size_t otvaranje_ = 0;

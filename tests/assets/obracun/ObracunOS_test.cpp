@@ -175,7 +175,8 @@ class ObracunOSDb : public test::BazaTest {
     int aktiviranje = 0, gasenje = 0, rashodDela = 0;
 };
 
-// One asset's line, case by case: each asset calculated alone (kind 1) up to its date.
+// One asset's line, case by case: each asset calculated alone (kind 1) up to its date, the
+// depreciation stored to the cent (1234.56 x 14.3 % x 9/12 = 132.40656 is 132.41).
 TEST_F(ObracunOSDb, StavkaSredstvaPoSlucajevima) {
     struct Slucaj {
         const char* opis;
@@ -259,12 +260,12 @@ TEST_F(ObracunOSDb, StavkaSredstvaPoSlucajevima) {
          {.nabavna = 1234.56, .stopa = 14.3, .nabavka = danZ(2026, 3, 15)},
          danZ(2026, 12, 31),
          {},
-         ln(danZ(2026, 3, 15), danZ(2026, 12, 31), 9, 1234.56, 0, 132.40656, 1, 14.3)},
+         ln(danZ(2026, 3, 15), danZ(2026, 12, 31), 9, 1234.56, 0, 132.41, 1, 14.3)},
         {"3,333 x 99,99 na cent",
          {.nabavna = 333.27, .stopa = 14.3, .nabavka = danZ(2026, 3, 15)},
          danZ(2026, 12, 31),
          {},
-         ln(danZ(2026, 3, 15), danZ(2026, 12, 31), 9, 333.27, 0, 35.74321, 1, 14.3)},
+         ln(danZ(2026, 3, 15), danZ(2026, 12, 31), 9, 333.27, 0, 35.74, 1, 14.3)},
     };
     int rbr = 0;
     for (const Slucaj& s : slucajevi) {
@@ -442,7 +443,7 @@ TEST_F(ObracunOSDb, ObracunSvihRedniBrojeviINastavak) {
     EXPECT_EQ(l[0].os, a);
     EXPECT_EQ(l[0].rbr, 2);
     EXPECT_EQ(l[1].rbr, 3);
-    EXPECT_NEAR(l[1].a, 88.27104, 1e-9);  // 1234.56 x 14.3 % x 6/12
+    EXPECT_NEAR(l[1].a, 88.27, 1e-9);  // 1234.56 x 14.3 % x 6/12 = 88.27104, to the cent
     ASSERT_TRUE(z.ProknjiziObracun(jun));
     const int dec = z.DodajObracun(zaglavlje(2, danZ(2026, 12, 31), 2), 0);
     l = linije(dec);

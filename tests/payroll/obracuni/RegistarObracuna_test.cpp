@@ -98,8 +98,9 @@ class RegistarObracunaDb : public test::PlateDb {
     }
 };
 
-// One row per element code with its total to the cent, then the five names; the net takes the
-// 0.01 its rounding and the tax's lose, so the parts sum to the gross.
+// One row per element code with the salaries' values each to the cent, then the five names made
+// salary by salary: the net is what the two workers are paid (36,500.00 + 27,448.76, where the
+// run's unrounded total 63,948.765 would give 63,948.77 with the rounding moved into it).
 TEST_F(RegistarObracunaDb, KnjizneVrednostiDvePlate) {
     const int op = obracun(QDate(2026, 3, 1));
     dvePlate(op);
@@ -114,17 +115,17 @@ TEST_F(RegistarObracunaDb, KnjizneVrednostiDvePlate) {
     const std::map<QString, double> ocekivano{
         {S("UKUPNA_BRUTO_ZARADA"), 87654.32},
         {S("UKUPNA_NETO_ZARADA"), 63948.76},
-        {S("RADNIK_POREZ"), 6262.34},
+        {S("RADNIK_POREZ"), 6262.35},
         {S("RADNIK_PIO"), 12271.60},
         {S("RADNIK_ZDRAVSTVO"), 4514.20},
         {S("RADNIK_NEZAPOSLENI"), 657.41},
-        {S("POSLODAVAC_PIO"), 8765.98},
+        {S("POSLODAVAC_PIO"), 8765.99},
         {S("POSLODAVAC_ZDRAVSTVO"), 4514.20},
         {S("POSLODAVAC_NEZAPOSLENI"), 657.41},
         {S("PO_VREMENU"), 333.27},
         {S("BRUTO"), 87654.32},
-        {S("NETO"), 63948.77},
-        {S("POREZ"), 6262.34},
+        {S("NETO"), 63948.76},
+        {S("POREZ"), 6262.35},
         {S("DOPRINOSI - ZAPOSLENI"), 17443.21},
         {S("DOPRINOSI - POSLODAVAC"), 13937.60},
     };
@@ -136,11 +137,20 @@ TEST_F(RegistarObracunaDb, KnjizneVrednostiDvePlate) {
     EXPECT_NEAR(v[S("NETO")] + v[S("POREZ")] + v[S("DOPRINOSI - ZAPOSLENI")], v[S("BRUTO")], 1e-9);
     EXPECT_TRUE(o->knjizneVrednosti(db(), obracun(QDate(2026, 4, 1))).empty());
 
-    // The rounding's share alone moves: a gap the figures themselves leave stays.
-    const payroll::ZbiroviObracuna z =
-        payroll::ZaokruziZbiroveObracuna({1000.00, 700.005, 99.995, 150.00, 0});
-    EXPECT_NEAR(z.neto, 700.00, 1e-9);
-    EXPECT_NEAR(z.porez, 100.00, 1e-9);
+    // The rounding's share alone moves, never into the net: a gap the figures themselves leave
+    // stays; the cent rounding takes goes to the larger of the tax and the contributions.
+    const struct {
+        payroll::ZbiroviObracuna ulaz;
+        double neto, porez, doprinosi;
+    } slucajevi[] = {{{1000.00, 700.005, 99.995, 150.00, 0}, 700.00, 100.00, 150.00},
+                     {{1000.00, 700.004, 99.993, 200.003, 0}, 700.00, 99.99, 200.01},
+                     {{1000.00, 700.004, 200.003, 99.993, 0}, 700.00, 200.01, 99.99}};
+    for (const auto& c : slucajevi) {
+        const payroll::ZbiroviObracuna z = payroll::ZaokruziZbiroveObracuna(c.ulaz);
+        EXPECT_NEAR(z.neto, c.neto, 1e-9) << c.ulaz.neto;
+        EXPECT_NEAR(z.porez, c.porez, 1e-9) << c.ulaz.neto;
+        EXPECT_NEAR(z.doprinosiZaposleni, c.doprinosi, 1e-9) << c.ulaz.neto;
+    }
 }
 
 // Posted into one balanced voucher with the run's ordinal and date; posted again warns, deleted
@@ -173,7 +183,7 @@ TEST_F(RegistarObracunaDb, KnjizenjeIRasknjizavanje) {
                         .arg(st.value(0).toString())
                         .arg(st.value(1).toDouble(), 0, 'f', 2)
                         .arg(st.value(2).toDouble(), 0, 'f', 2);
-    EXPECT_EQ(knjizeno, (QStringList{S("4500 0.00 63948.77"), S("4510 0.00 6262.34"),
+    EXPECT_EQ(knjizeno, (QStringList{S("4500 0.00 63948.76"), S("4510 0.00 6262.35"),
                                      S("4520 0.00 17443.21"), S("4530 0.00 13937.60"),
                                      S("5200 87654.32 0.00"), S("5210 13937.60 0.00")}));
 
