@@ -3,6 +3,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Imena.h"
+#include "data/ProzorRedova.h"
 #include "data/modFont.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modRs.h"
@@ -113,13 +114,24 @@ RecordSetModel::RecordSetModel(const RecordSet& rs, QObject* parent)
 
 void RecordSetModel::postavi(const RecordSet& rs) {
     beginResetModel();
+    prozor_.reset();
     rs_ = rs;
+    procitaj();
+    endResetModel();
+}
+
+void RecordSetModel::postaviProzor(std::shared_ptr<ProzorRedova> prozor) {
+    beginResetModel();
+    prozor_ = std::move(prozor);
+    const RecordSet& polja = prozor_->polja();
+    rs_ = polja.IsOpen() ? RecordSet::naPoljima(polja.polja()) : RecordSet();
     procitaj();
     endResetModel();
 }
 
 void RecordSetModel::osvezi() {
     beginResetModel();
+    if (prozor_) prozor_->osvezi();
     // Setting the filter again rebuilds the view: new rows in, deleted rows out, sorted again.
     if (rs_.IsOpen()) rs_.setFilter(rs_.Filter());
     procitaj();
@@ -212,7 +224,8 @@ int RecordSetModel::red(RecordSet::Bookmark b) const {
 }
 
 int RecordSetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(redovi_.size());
+    if (parent.isValid()) return 0;
+    return prozor_ ? prozor_->brojRedova() : int(redovi_.size());
 }
 
 int RecordSetModel::columnCount(const QModelIndex& parent) const {
@@ -220,7 +233,7 @@ int RecordSetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(redovi_.size()) || index.column() >= columnCount())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return QVariant();
     if (role == Qt::TextAlignmentRole) {
         Qt::Alignment a = brojevi_[index.column()] ? Qt::AlignRight : Qt::AlignLeft;
@@ -243,8 +256,12 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         if (!oznakaReda_) return QVariant();
         QString oznaka;
         try {
-            citac_.setBookmark(redovi_[index.row()]);
-            oznaka = oznakaReda_(citac_);
+            if (prozor_) {
+                oznaka = oznakaReda_(prozor_->red(index.row()));
+            } else {
+                citac_.setBookmark(redovi_[index.row()]);
+                oznaka = oznakaReda_(citac_);
+            }
         } catch (const Greska&) {
             return QVariant();
         }
@@ -260,8 +277,12 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     }
     QVariant v;
     try {
-        citac_.setBookmark(redovi_[index.row()]);
-        v = citac_.value(index.column());
+        if (prozor_) {
+            v = prozor_->vrednost(index.row(), index.column());
+        } else {
+            citac_.setBookmark(redovi_[index.row()]);
+            v = citac_.value(index.column());
+        }
     } catch (const Greska&) {
         return QVariant();  // deleted through another set since the model read it
     }

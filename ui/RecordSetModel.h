@@ -12,6 +12,10 @@
 // flips (a grid's cell button). Each change is written into the set and announced by
 // izmenjeno(). Truth fields (ADO boolean, or holding true/false) show as check boxes too.
 // Captions are shown converted for display (the 7-bit letters as Serbian letters).
+//
+// A list the database holds may be shown a window at a time (postaviProzor): as many rows as it
+// counts, each value read through its window; recordSet() then has the fields and no rows, no
+// row has a bookmark and no cell is edited. postavi() binds a set again.
 #pragma once
 #include "data/RecordSet.h"
 
@@ -19,11 +23,14 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace zorel {
+
+class ProzorRedova;
 
 class RecordSetModel : public QAbstractTableModel {
     Q_OBJECT
@@ -36,8 +43,11 @@ class RecordSetModel : public QAbstractTableModel {
     // The model's own set: change its filter or sort, then call osvezi().
     RecordSet& recordSet() { return rs_; }
     const RecordSet& recordSet() const { return rs_; }
-    // Applies the set's filter and sort to its rows again and shows the result.
+    // Applies the set's filter and sort to its rows again and shows the result; a window's
+    // list is counted and read again.
     void osvezi();
+    void postaviProzor(std::shared_ptr<ProzorRedova> prozor);
+    ProzorRedova* prozor() const { return prozor_.get(); }
 
     // Captions default to the field names. naslov() gives the caption as it was set, the
     // header's display role as it is shown, UlogaNaslova as it was set.
@@ -109,6 +119,7 @@ class RecordSetModel : public QAbstractTableModel {
     void procitaj();
 
     RecordSet rs_;
+    std::shared_ptr<ProzorRedova> prozor_;
     mutable RecordSet citac_;  // the copy whose cursor data() moves; rs_'s cursor stays put
     std::vector<RecordSet::Bookmark> redovi_;
     mutable std::vector<int> redZaBookmark_;  // built on the first red()

@@ -80,6 +80,8 @@ extern int gKnjizenjeIR;                            // bench_KnjizenjeIR.cpp
 bool meriKR1(const Motor& m);                       // bench_KR1.cpp
 bool meriRegistarPredracunaDevize(const Motor& m);  // bench_RegistarPredracuna.cpp
 extern int gRegistar;
+extern int gProzor;
+bool meriProzorRegistra(const Motor& m);  // bench_Registar.cpp
 extern int gStampa;
 extern int gStampaIno;  // the lines of the foreign print's invoice (--stampa-ino=N)
 // The size of the invoicing runs and of the register's line tools, times this (--puta=N).
@@ -588,6 +590,8 @@ int main(int argc, char** argv) {
             gRacuna = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--registar=", 11) == 0)
             gRegistar = std::max(10, std::atoi(argv[i] + 11));
+        else if (std::strncmp(argv[i], "--prozor=", 9) == 0)
+            gProzor = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--puta=", 7) == 0)
             gPuta = std::max(1, std::atoi(argv[i] + 7));
         else if (std::strncmp(argv[i], "--stampa=", 9) == 0)
@@ -613,6 +617,7 @@ int main(int argc, char** argv) {
                                 {"lista", meriListu},
                                 {"ugovori", meriUgovore},
                                 {"registar", meriRegistar},
+                                {"registar_prozor", meriProzorRegistra},
                                 {"registar_usluga", meriRegistarUsluga},
                                 {"fakturisanje", meriFakturisanje},
                                 {"stavke", meriStavkeRegistra},

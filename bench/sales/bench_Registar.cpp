@@ -12,14 +12,18 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/ListaRacuna.h"
+#include "sales/register/ProzorRacuna.h"
 #include "ui/RecordSetModel.h"
 
+#include <QFile>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 namespace zorel::bench {
 
 int gRegistar = velicina(100000, 200);
+int gProzor = velicina(1000000, 300);
 
 Podaci podaciBenchRegistar(const QSqlDatabase& db, int racuna, int linijaPoslednjeg) {
     Podaci p;
@@ -246,7 +250,77 @@ bool meriPrihode(const Motor& m) {
     return true;
 }
 
+// The process's resident and peak resident memory in MB (/proc/self/status).
+std::pair<double, double> memorija() {
+    QFile f(s("/proc/self/status"));
+    double rss = 0, vrh = 0;
+    if (!f.open(QIODevice::ReadOnly)) return {0, 0};
+    for (const QByteArray& red : f.readAll().split('\n')) {
+        const auto kb = [&] { return red.simplified().split(' ').value(1).toDouble() / 1024; };
+        if (red.startsWith("VmRSS:")) rss = kb();
+        if (red.startsWith("VmHWM:")) vrh = kb();
+    }
+    return {rss, vrh};
+}
+// The peak starts again from what is resident now.
+void ponistiVrh() {
+    QFile f(s("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
 }  // namespace
+
+// The register over `gProzor` invoices read a window at a time: the count and the first page
+// (every field of its rows), a page from the middle and the database's totals, each with the
+// memory the process gained at its peak; the goal is the first page under a second with the
+// memory bounded, whatever the size.
+bool meriProzorRegistra(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "prozor");
+    BrojacPoruka poruke;
+    podaciBenchRegistar(db, gProzor);
+    IrLista::UpitRegistra u;
+    IrLista::PostaviPodrazumevanuSelekciju(u.sel);
+    constexpr int kProzor = 200, kStrana = 40;
+    std::vector<double> prva, brojanje, sredina, zbir, rast;
+    int redova = 0, drzanih = 0;
+    double ukupno = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double pre = memorija().first;
+        ponistiVrh();
+        QElapsedTimer tm;
+        tm.start();
+        ProzorRedova p = IrLista::Prozor(u, kProzor);
+        redova = p.brojRedova();
+        brojanje.push_back(sekundi(tm));
+        const auto strana = [&](int od) {
+            for (int r = od; r < std::min(redova, od + kStrana); ++r)
+                for (int f = 0; f < p.polja().FieldCount(); ++f) p.vrednost(r, f);
+        };
+        strana(0);
+        prva.push_back(sekundi(tm));
+        tm.restart();
+        strana(redova / 2);
+        sredina.push_back(sekundi(tm));
+        drzanih = std::max(drzanih, p.drzanih());
+        tm.restart();
+        const RecordSet z = IrLista::Zbirovi(u);
+        zbir.push_back(sekundi(tm));
+        ukupno = z.IsOpen() && z.RecordCount() ? z.value(s("Zir_Vrednost")).toDouble() : 0;
+        rast.push_back(memorija().second - pre);
+    }
+    std::printf(
+        "%s: registar po prozorima, %d racuna po %d stavki (%d redova, prozor %d, drzano %d)\n"
+        "  prva strana %.3f s (%.3f-%.3f; cilj < 1 s; od toga brojanje %.3f s), strana iz "
+        "sredine %.3f s, zbirovi baze %.3f s (Zir_Vrednost %.2f); rast memorije na vrhu %.1f MB "
+        "(najvise %.1f)\n",
+        m.ime, gProzor, kLinijaRacuna, redova, kProzor, drzanih, medijana(prva),
+        *std::min_element(prva.begin(), prva.end()), *std::max_element(prva.begin(), prva.end()),
+        medijana(brojanje), medijana(sredina), medijana(zbir), ukupno, medijana(rast),
+        *std::max_element(rast.begin(), rast.end()));
+    zatvoriGlavnu(db);
+    return redova == gProzor && drzanih <= kProzor && poruke.broj == 0 &&
+           std::abs(ukupno - 1200.0 * gProzor) < 0.005;
+}
 
 bool meriRegistar(const Motor& m) {
     return meriListuBenchRegistar(m) && meriKnjizenje(m) && meriPrihode(m);

@@ -410,6 +410,37 @@ bool clsZir::PostaviElementarnaSvojstva(int zirId) {
 
 // ---- Lists
 
+QString clsZir::UpitListe(int motor, const QString& izabrani, const QString& gde) {
+    const QString godina = Dijalekt::godina(Dijalekt::Motor(motor), s("z.Zir_Datum"));
+    return s("SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, fl.Fl_Adresa, fl.Fl_Telefon, "
+             "fl.Fl_Mobilni, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
+             "COALESCE(fl.FL_PREZIME, '') || ' ' || COALESCE(fl.FL_IME, '') END AS Fl_Naziv, "
+             "pjk.Pj_Red_Br AS Pj_Komitenta_Red_Br, pju.Pj_Red_Br AS Pj_Kupca_Red_Br, "
+             "pju.Pj_Naziv AS Pj_Kupca, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, "
+             "mg.Mag_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, pr.Zipr_Red_Br, po.Zipor_Red_Br, "
+             "z.Zir_Ino AS Inostrani, va.Val_Oznaka, st.Nabavna_Vrednost, st.RuC, ot.Otp, "
+             "(CASE WHEN l.Zlg_Nas_Lager <> 0 THEN 1 ELSE 0 END + "
+             "CASE WHEN l.Zlg_Tudja_Roba <> 0 THEN 1 ELSE 0 END) AS Komision "
+             "FROM Zi_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+             "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+             "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+             "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
+             "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
+             "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
+             "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
+             "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
+             "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
+             "LEFT JOIN Valute va ON va.Val_Id = z.Val_Id "
+             "LEFT JOIN (SELECT s.Zir_Id, SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS "
+             "Nabavna_Vrednost, SUM(s.Sir_Kolicina * (s.Sir_Cena * (100 - s.Sir_Rabat) / 100 - "
+             "s.Sir_Pros_Cen)) AS RuC FROM Si_Rac s WHERE s.Zir_Id IN (") +
+           izabrani +
+           s(") GROUP BY s.Zir_Id) st ON st.Zir_Id = z.Zir_Id LEFT JOIN (SELECT o.Zir_Id, COUNT(*) "
+             "AS Otp FROM Zi_Otp o WHERE o.Zir_Id IN (") +
+           izabrani + s(") GROUP BY o.Zir_Id) ot ON ot.Zir_Id = z.Zir_Id WHERE ") + gde +
+           s(" ORDER BY ") + godina + s(", z.Zir_Red_Br, z.Zir_Id");
+}
+
 void clsZir::NapuniListu(const UslovZir& u) {
     try {
         QString gde = s("z.Kom_Id = :KomId");
@@ -439,36 +470,8 @@ void clsZir::NapuniListu(const UslovZir& u) {
         if (u.proknjizenoFin) zastava("z.Zir_Proknjizeno_Fin", *u.proknjizenoFin);
         if (u.storno) zastava("z.Zir_Storno", *u.storno);
         // The lines and delivery notes of the chosen invoices alone are summed.
-        const QString izabrani = s("(SELECT z.Zir_Id FROM Zi_Rac z WHERE ") + gde + s(")");
-        const QString sql =
-            s("SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, fl.Fl_Adresa, fl.Fl_Telefon, "
-              "fl.Fl_Mobilni, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
-              "COALESCE(fl.FL_PREZIME, '') || ' ' || COALESCE(fl.FL_IME, '') END AS Fl_Naziv, "
-              "pjk.Pj_Red_Br AS Pj_Komitenta_Red_Br, pju.Pj_Red_Br AS Pj_Kupca_Red_Br, "
-              "pju.Pj_Naziv AS Pj_Kupca, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, "
-              "mg.Mag_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, pr.Zipr_Red_Br, po.Zipor_Red_Br, "
-              "z.Zir_Ino AS Inostrani, va.Val_Oznaka, st.Nabavna_Vrednost, st.RuC, ot.Otp, "
-              "(CASE WHEN l.Zlg_Nas_Lager <> 0 THEN 1 ELSE 0 END + "
-              "CASE WHEN l.Zlg_Tudja_Roba <> 0 THEN 1 ELSE 0 END) AS Komision "
-              "FROM Zi_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-              "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
-              "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
-              "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
-              "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
-              "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
-              "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
-              "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
-              "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
-              "LEFT JOIN Valute va ON va.Val_Id = z.Val_Id "
-              "LEFT JOIN (SELECT s.Zir_Id, SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS "
-              "Nabavna_Vrednost, SUM(s.Sir_Kolicina * (s.Sir_Cena * (100 - s.Sir_Rabat) / 100 - "
-              "s.Sir_Pros_Cen)) AS RuC FROM Si_Rac s WHERE s.Zir_Id IN ") +
-            izabrani +
-            s(" GROUP BY s.Zir_Id) st ON st.Zir_Id = z.Zir_Id LEFT JOIN (SELECT o.Zir_Id, COUNT(*) "
-              "AS Otp FROM Zi_Otp o WHERE o.Zir_Id IN ") +
-            izabrani + s(" GROUP BY o.Zir_Id) ot ON ot.Zir_Id = z.Zir_Id WHERE ") + gde +
-            s(" ORDER BY ") + Dijalekt::godina(Dijalekt::motor(bazaZir()), s("z.Zir_Datum")) +
-            s(", z.Zir_Red_Br");
+        const QString izabrani = s("SELECT z.Zir_Id FROM Zi_Rac z WHERE ") + gde;
+        const QString sql = UpitListe(int(Dijalekt::motor(bazaZir())), izabrani, gde);
         rsLista = Sql::upit(bazaZir(), sql, v);
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(kNaslovZir, s("Gre{ka pri osve`avanju."));

@@ -111,6 +111,10 @@ class clsZir {
     // The active firm's invoices that meet the criteria; a failure shows "Gre{ka pri
     // osve`avanju." and keeps the list.
     void NapuniListu(const UslovZir& uslov = {});
+    // The list's query on the engine `motor` (Dijalekt::Motor): the rows that meet `gde` (over
+    // Zi_Rac z), the lines and delivery notes summed for the ids `izabrani` selects alone; in
+    // the list's order (the year of the date, the ordinal, the id).
+    static QString UpitListe(int motor, const QString& izabrani, const QString& gde);
     void NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& dtOd, const QDateTime& dtDo);
     // The driver of the buyer's latest invoice that has one; 0 when none.
     int DajZadnjegVozaca(int lngPlId);

@@ -152,3 +152,7 @@ CREATE UNIQUE INDEX UX_Zi_Rac_Br_Dok ON Zi_Rac (Kom_Id, @GODINA(Zir_Datum)@, Zir
 -- The purchases and sales overview reads one partner's lines of a period: the partner as the
 -- overview names it (0 for none).
 CREATE INDEX IX_Zi_Rac_Partner_Datum ON Zi_Rac (Kom_Id, (COALESCE(Pl_Id, 0)), (COALESCE(Fl_Id, 0)), Zir_Datum);
+-- @verzija 9
+-- The register reads a window of a series' invoices in its order (the year of the date, the
+-- ordinal) from a date on, and counts them, on this index alone.
+CREATE INDEX IX_Zi_Rac_Serija_Godina_Red_Br ON Zi_Rac (Kom_Id, Zir_Ino, @GODINA(Zir_Datum)@, Zir_Red_Br, Zir_Datum);

@@ -17,6 +17,7 @@
 #include "sales/izlazne/F_IR_Sel.h"
 #include "sales/izlazne/F_Ir_Det.h"
 #include "sales/izlazne/IzlazniRacun.h"
+#include "sales/register/ProzorRacuna.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
@@ -398,11 +399,25 @@ RecordSet F_Ir_Lista::Lista() {
     zir_.rsLista = RecordSet();
     zir_.NapuniListu(u);
     RecordSet lista = IrLista::NapuniListu(zir_.rsLista, sel, lngZirId, lngZiporId, devize());
-    if (auto* p = findChild<QLabel*>(s("Panel2")))
-        p->setText(
-            modFont::ZaPrikaz(sel.blnInostrani ? s("INOSTRANI RA^UNI") : s("DOMA]I RA^UNI")));
-    frmDevize_->setVisible(sel.blnInostrani);
+    prikaziSeriju();
     return lista;
+}
+
+void F_Ir_Lista::prikaziSeriju() {
+    const bool ino = selekcija().blnInostrani;
+    if (auto* p = findChild<QLabel*>(s("Panel2")))
+        p->setText(modFont::ZaPrikaz(ino ? s("INOSTRANI RA^UNI") : s("DOMA]I RA^UNI")));
+    frmDevize_->setVisible(ino);
+}
+
+// The same rows as Lista() in its order, read by the database a window at a time; the list
+// read again from every date (after an add hid every row) is read whole.
+std::shared_ptr<ProzorRedova> F_Ir_Lista::Prozor() {
+    if (bezUslova_) return nullptr;
+    IrLista::UpitRegistra u{selekcija(), lngZirId, lngZiporId, devize()};
+    auto p = std::make_shared<ProzorRedova>(IrLista::Prozor(u));
+    prikaziSeriju();
+    return p;
 }
 
 void F_Ir_Lista::OsveziListu() {
@@ -442,7 +457,8 @@ void F_Ir_Lista::PrikaziSakrijStavke() {
 }
 
 void F_Ir_Lista::idiNaRacun(int zirId) {
-    const int k = rsZ().indeksPolja(s("Zir_ID"));
+    if (tekuciId() == zirId && zirId > 0) return;
+    const int k = model()->recordSet().indeksPolja(s("Zir_ID"));
     for (int r = 0; r < brojRedova(); ++r)
         if (int(DajBrojPolja(lista::Vrednost(grid(), r, k))) == zirId) return PostaviRed(r);
     Zadnji();
@@ -486,11 +502,20 @@ void F_Ir_Lista::OsveziTekuciRed(int zirId) {
 
 void F_Ir_Lista::PrikaziZbirove() {
     if (brojRedova() == 0) return;
+    const bool poValuti = inostrani() && devize();
+    if (uProzoru()) {
+        // The database sums the rows shown, each currency apart under "Devize".
+        IrLista::UpitRegistra u{selekcija(), lngZirId, lngZiporId, devize()};
+        QStringList polja;
+        for (const modRs::KolonaGrida& k : modRs::Kolone(grid())) polja << k.polje;
+        return modRs::PrikaziZbir(IrLista::ZbirZaPrikaz(IrLista::Zbirovi(u), polja, opis().sume),
+                                  false, RecordSet());
+    }
     const int id = tekuciId();
     blnListaSpremna = false;
     // Under "Devize" each currency has its own totals.
     modRs::PrikaziSume(modRs::PrikazaniRedovi(grid()), grid(), opis().sume, false, RecordSet(),
-                       inostrani() && devize() ? s("Val_Oznaka") : QString());
+                       poValuti ? s("Val_Oznaka") : QString());
     blnListaSpremna = true;
     idiNaRacun(id);
     PrikaziStavke();

@@ -156,6 +156,7 @@ class F_Ir_Lista : public Registar {
         return [this, ime, m] { radnja(ime, [this, m] { (static_cast<T*>(this)->*m)(); }); };
     }
     RecordSet Lista() override;
+    std::shared_ptr<ProzorRedova> Prozor() override;
     RecordSet Stavke() override;
     void Dodaj() override { NoviRacun(); }
     void Izmeni() override { IzmeniRacun(); }
@@ -201,6 +202,8 @@ class F_Ir_Lista : public Registar {
     void napraviMenije();
     bool izaberi();
     void devizePromenjene();
+    // What a read of the list shows beside it: the series' caption and the currency choice.
+    void prikaziSeriju();
     void postaviUnos(bool otvoreno);
     double kursStavki() const;
     IrStavke::Osvezavanje osvezavanje();

@@ -6,11 +6,13 @@
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/register/F_Ir_Stampa_Lista.h"
 #include "sales/register/Izb_IR_Otp.h"
+#include "sales/register/ProzorRacuna.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 
 namespace zorel::sales::registar {
 
 void Registruj() {
+    IrLista::registrujProcedure();
     modMetod::registruj(QStringLiteral("F_Ir_Lista"),
                         {[] { return new F_Ir_Lista; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_Ir_Stampa_Lista"),

@@ -1,6 +1,7 @@
 #include "ui/RecordSetModel.h"
 
 #include "data/Imena.h"
+#include "data/ProzorRedova.h"
 #include "ui/forma/modRs.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,45 @@ TEST_F(RecordSetModelPrikaz, VrednostiZaPrikazISirove) {
     EXPECT_EQ(m.index(0, 3).data(Qt::EditRole).toDateTime().time(), QTime(14, 30));
     EXPECT_TRUE(m.index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
     EXPECT_TRUE(m.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft);
+}
+
+// A list of 1,000 rows shown through a window of 10: as many rows as counted, each value and
+// format the rows' own, never more than 10 rows held, a walk either way reading seldom, the
+// reset under Qt's tester counting again; postavi() binds a set again.
+TEST(RecordSetModel, ListaPoProzorima) {
+    int brojanja = 0;
+    std::vector<std::pair<int, int>> citanja;
+    ProzorRedova::Izvor izvor;
+    izvor.broj = [&] { return ++brojanja, 1000; };
+    izvor.redovi = [&](int od, int koliko) {
+        citanja.push_back({od, koliko});
+        RecordSet rs = RecordSet::napravi({{QStringLiteral("Id"), AdoTip::adInteger, 4},
+                                           {QStringLiteral("Iznos"), AdoTip::adDouble, 8}});
+        for (int i = od; i < std::min(1000, od + koliko); ++i) rs.dodajRed({i, i * 3.333});
+        rs.zavrsiUcitavanje();
+        return rs;
+    };
+    auto prozor = std::make_shared<ProzorRedova>(std::move(izvor), 10);
+    RecordSetModel m;
+    m.postaviProzor(prozor);
+    m.setFormat(1, QStringLiteral("#,##0.00"));
+    ASSERT_EQ(m.rowCount(), 1000);
+    EXPECT_EQ(m.recordSet().FieldCount(), 2);
+    EXPECT_EQ(m.recordSet().RecordCount(), 0);
+    for (int r = 0; r < 1000; ++r) ASSERT_EQ(m.index(r, 0).data(Qt::EditRole).toInt(), r);
+    for (int r = 999; r >= 0; --r) ASSERT_EQ(m.index(r, 0).data(Qt::EditRole).toInt(), r);
+    EXPECT_EQ(m.index(300, 1).data().toString(),
+              modRs::Formatiraj(300 * 3.333, QStringLiteral("#,##0.00")));
+    EXPECT_EQ(m.bookmark(5), -1);
+    EXPECT_LE(prozor->drzanih(), 10);
+    // Down and back up: each window read once or twice, never row by row.
+    EXPECT_LE(citanja.size(), 300u);
+    for (const auto& [od, koliko] : citanja) EXPECT_EQ(koliko, 10);
+    proveriStrukturu(m);
+    EXPECT_GE(brojanja, 2);
+    m.postavi(proba());
+    EXPECT_EQ(m.prozor(), nullptr);
+    EXPECT_EQ(idovi(m), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(RecordSetModel, NasloviIImenaPolja) {

@@ -1,6 +1,7 @@
 #include "ui/forma/Registar.h"
 
 #include "core/modOpsti.h"
+#include "data/ProzorRedova.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "ui/Aplikacija.h"
@@ -512,7 +513,10 @@ bool Registar::izvrsi(PravoKomande pravo, const QString& clan, const std::functi
 
 void Registar::Ucitaj() {
     const int red = tekuciRed();
-    model_->postavi(Lista());
+    if (std::shared_ptr<ProzorRedova> p = Prozor())
+        model_->postaviProzor(std::move(p));
+    else
+        model_->postavi(Lista());
     const bool prvi = !ucitan_;
     const bool kolone = prvi || noveKolone_;
     if (kolone) {
@@ -555,7 +559,23 @@ void Registar::Ucitaj() {
     osveziStatus();
 }
 
-RecordSet& Registar::rsZ() { return model_->recordSet(); }
+RecordSet& Registar::rsZ() {
+    celaLista();
+    return model_->recordSet();
+}
+
+bool Registar::uProzoru() const { return model_->prozor() != nullptr; }
+
+void Registar::celaLista() {
+    if (!uProzoru()) return;
+    const int red = tekuciRed();
+    // The same row stays current: its lines need no new read.
+    const bool zadrzane = std::exchange(stavkeZadrzane_, true);
+    model_->postavi(Lista());
+    Filtriraj();
+    if (brojRedova() > 0) PostaviRed(std::clamp(red, 0, brojRedova() - 1));
+    stavkeZadrzane_ = zadrzane;
+}
 
 int Registar::tekuciRed() const {
     const QModelIndex i = zGrid_->currentIndex();
@@ -704,6 +724,7 @@ void Registar::Filtriraj() {
         } else if (sakriven_) {
             pravilo(opis_.zatvoren);
         }
+        if (!f.prazan() && uProzoru()) return celaLista();
         if (model_->recordSet().IsOpen()) f.vezi(model_->recordSet());
         proxy_->postavi(std::move(f));
         if (tekuciRed() < 0 && brojRedova() > 0) PostaviRed(0);
@@ -723,6 +744,7 @@ void Registar::Filtriraj() {
     } else if (opis_.bezPraznogPosleSkrivanja && sakriven_) {
         bezPraznog();
     }
+    if (!f.prazan() && uProzoru()) return celaLista();
     if (model_->recordSet().IsOpen()) f.vezi(model_->recordSet());
     proxy_->postavi(std::move(f));
     if (tekuciRed() < 0 && brojRedova() > 0) PostaviRed(0);
@@ -730,6 +752,7 @@ void Registar::Filtriraj() {
 }
 
 void Registar::Sortiraj(const QString& polje) {
+    celaLista();
     RecordSet& rs = model_->recordSet();
     if (polje.isEmpty() || !rs.IsOpen()) return;
     const bool opadajuce = StavkeRegistra::prebaciSort(rs, polje);
@@ -741,6 +764,7 @@ void Registar::Sortiraj(const QString& polje) {
 }
 
 void Registar::DodajRed(const RecordSet& red) {
+    celaLista();
     RecordSet& rs = model_->recordSet();
     if (!rs.IsOpen() || !red.IsOpen() || red.Eof() || red.BOF()) return;
     rs.AddNew();
@@ -759,6 +783,7 @@ void Registar::DodajRed(const RecordSet& red) {
 void Registar::OsveziRed(const RecordSet& red) { OsveziRed(red, true); }
 
 void Registar::OsveziRed(const RecordSet& red, bool obnoviPogled) {
+    celaLista();
     const int r = tekuciRed();
     if (r < 0 || !red.IsOpen() || red.Eof() || red.BOF()) return;
     RecordSet& rs = model_->recordSet();
@@ -781,6 +806,7 @@ void Registar::ObnoviPogled() {
 }
 
 void Registar::UkloniRed() {
+    celaLista();
     const int r = tekuciRed();
     if (r < 0) return;
     RecordSet& rs = model_->recordSet();
@@ -847,6 +873,7 @@ void Registar::Komanda(const QString& kljuc) {
 }
 
 Registar::IzlazListe Registar::zaIzlaz() {
+    celaLista();
     return {modRs::PrikazaniRedovi(zGrid_),
             modRs::Kolone(zGrid_),
             zGrid_,
@@ -887,9 +914,10 @@ RecordSet jedanRed(const RecordSet& rs) {
 std::optional<Registar::IzlazJednog> Registar::zaJedan(const QString& naslov) {
     const int r = tekuciRed();
     if (r < 0) return std::nullopt;
+    const int izvor = proxy_->mapToSource(proxy_->index(r, 0)).row();
     RecordSet& rs = model_->recordSet();
-    rs.setBookmark(model_->bookmark(proxy_->mapToSource(proxy_->index(r, 0)).row()));
-    return IzlazJednog{jedanRed(rs),
+    if (!uProzoru()) rs.setBookmark(model_->bookmark(izvor));
+    return IzlazJednog{jedanRed(uProzoru() ? model_->prozor()->red(izvor) : rs),
                        modRs::Kolone(zGrid_),
                        sGrid_ ? modRs::PrikazaniRedovi(sGrid_) : RecordSet(),
                        sGrid_ ? modRs::Kolone(sGrid_) : modRs::KoloneGrida(),

@@ -36,6 +36,7 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +54,7 @@ class QPushButton;
 namespace zorel {
 
 class RecordSetModel;
+class ProzorRedova;
 
 class Registar : public QWidget {
     Q_OBJECT
@@ -144,7 +146,8 @@ class Registar : public QWidget {
     QTableView* grid() const { return zGrid_; }
     QTableView* gridStavki() const { return sGrid_; }
     RecordSetModel* model() const { return model_; }
-    // The local list (all rows; the grid shows those that pass the filter).
+    // The local list (all rows, read whole first when shown by windows; the grid shows those
+    // that pass the filter).
     RecordSet& rsZ();
     // The shown row index, -1 when none; the current row's field; a set standing on it.
     int tekuciRed() const;
@@ -210,6 +213,14 @@ class Registar : public QWidget {
 
   protected:
     virtual RecordSet Lista() = 0;
+    // A list the database holds may be given a window at a time: the register shows it so
+    // (moves, the current row, the status, a reload) until a command needs every row (a sort, a
+    // filter that hides rows, a row added, rewritten or removed, the list printed or exported,
+    // rsZ()), which reads the whole list through Lista() in the same order, on the same row.
+    // Null: the whole list at once.
+    virtual std::shared_ptr<ProzorRedova> Prozor() { return nullptr; }
+    bool uProzoru() const;
+    void celaLista();
     // The list was read: a later Show reads it only when asked (the first reads it itself).
     bool ucitan() const { return ucitan_; }
     virtual void Dodaj() {}

@@ -364,6 +364,7 @@ TEST_F(RedniBrojRacunaDb, NadogradnjaSaPonovljenim) {
     Sql::izvrsi(db(), tRedniBrojRacuna("DROP INDEX UX_Zi_Rac_Red_Br"));
     Sql::izvrsi(db(), tRedniBrojRacuna("DROP INDEX IX_Zi_Rac_Zipr"));
     Sql::izvrsi(db(), tRedniBrojRacuna("DROP INDEX IX_Zi_Rac_Partner_Datum"));
+    Sql::izvrsi(db(), tRedniBrojRacuna("DROP INDEX IX_Zi_Rac_Serija_Godina_Red_Br"));
     Sql::izvrsi(db(), tRedniBrojRacuna("ALTER TABLE Zi_Rac DROP COLUMN Zir_Red_Br_Ponovljen"));
     Sql::izvrsi(db(),
                 tRedniBrojRacuna(
