@@ -29,19 +29,22 @@ class SiroviUpisi {
         : SiroviUpisi(db, utf8(naredbe)) {}
     SiroviUpisi(const QSqlDatabase& db, const std::vector<QByteArray>& naredbe)
         : db_(db), pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) {
-        if (pg_) {
-            c_.emplace(Cevovod::veza(db.driver()));
-            static int redni = 0;
-            for (const QByteArray& sql : naredbe) {
-                imena_.push_back("bench_su" + std::to_string(++redni));
-                c_->pripremi(imena_.back().c_str(),
-                             CevovodLibpq::dolari(sql.constData()).constData());
-            }
-            return;
-        }
-        for (const QByteArray& sql : naredbe)
-            lite_.push_back(std::make_unique<SirovaNaredba>(db, QString::fromUtf8(sql)));
+        if (pg_) c_.emplace(Cevovod::veza(db.driver()));
+        for (const QByteArray& sql : naredbe) naredba(sql);
     }
+    explicit SiroviUpisi(const QSqlDatabase& db) : SiroviUpisi(db, std::vector<QByteArray>{}) {}
+    // One more statement, outside a transaction; its number.
+    size_t naredba(const QByteArray& sql) {
+        if (pg_) {
+            static int redni = 0;
+            imena_.push_back("bench_su" + std::to_string(++redni));
+            c_->pripremi(imena_.back().c_str(), CevovodLibpq::dolari(sql.constData()).constData());
+            return imena_.size() - 1;
+        }
+        lite_.push_back(std::make_unique<SirovaNaredba>(db_, QString::fromUtf8(sql)));
+        return lite_.size() - 1;
+    }
+    size_t naredba(const QString& sql) { return naredba(sql.toUtf8()); }
     ~SiroviUpisi() {
         if (!otvorena_ || !pg_) return;
         try {
@@ -106,6 +109,20 @@ class SiroviUpisi {
         const auto r = citaj(n, v, 1);
         return r.empty() ? QVariant() : r[0][0];
     }
+    // PostgreSQL: what was sent waited for, so that a read of the program's own interface may
+    // follow in the transaction.
+    void sacekaj() {
+        if (!pg_ || uGrupi_ == 0) return;
+        uGrupi_ = 0;
+        c_->cekaj();
+    }
+    // Rolled back (on PostgreSQL after what was sent is waited for).
+    void odbaci() {
+        otvorena_ = false;
+        if (!pg_) return t_.reset();
+        sacekaj();
+        c_->izvrsi("ROLLBACK");
+    }
     void potvrdi() {
         otvorena_ = false;
         if (!pg_) {
@@ -125,7 +142,12 @@ class SiroviUpisi {
         return r;
     }
     void grupa() {
-        if (uGrupi_ == 0) c_->pocni();
+        if (uGrupi_ == 0) {
+            // A read left its last result unread: the pipeline begins on an idle connection.
+            pg_conn* c = Cevovod::veza(db_.driver());
+            while (PGresult* r = PQgetResult(c)) PQclear(r);
+            c_->pocni();
+        }
         uGrupi_ = std::max(uGrupi_, 1);
     }
     std::vector<QByteArray> tekstovi(const std::vector<QVariant>& v) const {

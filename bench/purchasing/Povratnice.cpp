@@ -1,7 +1,7 @@
 #include "bench/purchasing/Povratnice.h"
 
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
-#include "bench/purchasing/SiroviUpisi.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -100,7 +100,7 @@ double sirovePovratnice(const QSqlDatabase& db, const PodaciPovratnica& p, int g
                        "Sup_Prod_Cena) VALUES (?, ?, ?, ?, ?, ?)"));
     QElapsedTimer tm;
     tm.start();
-    pisi.pocni();
+    pisi.zapocni();
     std::vector<std::array<QVariant, 4>> redovi;
     for (int i = 0; i < int(p.lica.size()); ++i) {
         pisi.sacekaj();
@@ -183,7 +183,8 @@ double siroviKnjizenje(const QSqlDatabase& db, const QList<int>& povratnice) {
     std::vector<Red> redovi;
     QHash<int, QVariant> prve;
     for (int zup : povratnice) {
-        pisi.pocni();
+        pisi.zapocni();
+        pisi.sacekaj();  // the reads below go on the connection itself
         redovi.clear();
         stavke.izvrsi({zup});
         while (stavke.sledeci())

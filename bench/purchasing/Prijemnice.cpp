@@ -1,7 +1,7 @@
 #include "bench/purchasing/Prijemnice.h"
 
+#include "bench/SiroviUpisi.h"
 #include "bench/ledger/Priprema.h"
-#include "bench/purchasing/SiroviUpisi.h"
 #include "core/Zaokruzi.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -162,7 +162,8 @@ class SirovoPri {
     double knjizenje() {
         QElapsedTimer tm;
         tm.start();
-        pisi_.pocni();
+        pisi_.zapocni();
+        pisi_.sacekaj();  // the reads below go on the connection itself
         zniv_.izvrsi({zlg_, danasPri(), zup_});
         if (!zniv_.sledeci()) throw Greska(s("Bench"), s("nivelacija nije upisana"));
         const QVariant zniv = zniv_.vrednost(0);
@@ -204,7 +205,8 @@ class SirovoPri {
     double rasknjizavanje() {
         QElapsedTimer tm;
         tm.start();
-        pisi_.pocni();
+        pisi_.zapocni();
+        pisi_.sacekaj();  // the reads below go on the connection itself
         struct Red {
             QVariant id;
             double ku, nu, pcen, pu, stara;
