@@ -301,12 +301,16 @@ TEST_F(NivelacijaDb, RasknjizavanjePosleKretanja) {
         Sql::zaboraviKatalog();
     });
     int kretanja = 0;
-    const auto kretanje = [&](int robId, int godina, int redBr, double prodCen, double prodVred) {
+    const int drugi =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Maloprodaja, "
+           "Zlg_Aktivan) VALUES (1, 2, 'Druga prodavnica', -1, -1, -1) RETURNING Zlg_Id");
+    const auto kretanje = [&](int robId, int godina, int redBr, double prodCen, double prodVred,
+                              int zlgId = 0) {
         Sql::izvrsi(db(),
                     QStringLiteral("INSERT INTO Kartica_Probe VALUES (:i, :z, :r, :b, :d, :o, "
                                    ":c, :v)"),
                     {{QStringLiteral("i"), ++kretanja},
-                     {QStringLiteral("z"), lager},
+                     {QStringLiteral("z"), zlgId > 0 ? zlgId : lager},
                      {QStringLiteral("r"), robId},
                      {QStringLiteral("b"), redBr},
                      {QStringLiteral("d"), QDateTime(QDate(godina, 6, 10), QTime(0, 0))},
@@ -325,12 +329,16 @@ TEST_F(NivelacijaDb, RasknjizavanjePosleKretanja) {
         bool istaRoba;
         double prodCen, prodVred;
         bool odbijeno;
+        bool drugiLager = false;
     };
     const Slucaj slucajevi[] = {
         {"kasnije po prodajnoj ceni", 2026, 1, true, 120, 240, true},
         {"kasnije, samo prodajna vrednost", 2026, 1, true, 0, 240, true},
         {"sledece godine, nizeg broja", 2027, -1, true, 120, 240, true},
+        {"kasnije, samo centi prodajne vrednosti", 2026, 1, true, 0, 0.01, true},
         {"kasnije bez prodajne cene", 2026, 1, true, 0, 0, false},
+        {"kasnije, drugi lager", 2026, 1, true, 120, 240, false, true},
+        {"istog broja", 2026, 0, true, 120, 240, false},
         {"kasnije, druga roba", 2026, 1, false, 120, 240, false},
         {"ranije", 2026, -1, true, 120, 240, false},
         {"prosle godine, viseg broja", 2025, 100, true, 120, 240, false},
@@ -344,7 +352,7 @@ TEST_F(NivelacijaDb, RasknjizavanjePosleKretanja) {
         ASSERT_TRUE(clsNivelacija().Proknjizi(a, true, 0));
         const int broj = clsDnevnik().DajRedniBrojKnjizenja(QStringLiteral("NIV"), a);
         const int m = kretanje(c.istaRoba ? r : roba(QStringLiteral("D%1").arg(k)), c.godina,
-                               broj + c.pomak, c.prodCen, c.prodVred);
+                               broj + c.pomak, c.prodCen, c.prodVred, c.drugiLager ? drugi : 0);
         const QString pre = otisak();
         poruke.poruke.clear();
         if (c.odbijeno) {
