@@ -964,12 +964,55 @@ struct IzvorSqlite {
     std::vector<char> datumska;
     std::vector<PoslednjiDatumBajtova> kes;
     std::vector<Ponoci> ponoci;
+    // A typed column's conversion; an untyped one (typed from its values) has none here.
+    std::vector<std::optional<Pretvori>> pretvori;
     void pripremi(const std::vector<Kolona>& kolone) {
         const size_t n = kolone.size();
         datumska.assign(n, 0);
         kes.resize(n);
         ponoci.resize(n);
-        for (size_t i = 0; i < n; ++i) datumska[i] = kolone[i].pretvori == Pretvori::UDatum;
+        pretvori.assign(n, std::nullopt);
+        for (size_t i = 0; i < n; ++i) {
+            datumska[i] = kolone[i].pretvori == Pretvori::UDatum;
+            if (kolone[i].def.tip != AdoTip::adEmpty) pretvori[i] = kolone[i].pretvori;
+        }
+    }
+    // The value the set keeps, written straight into its cell where the engine's type is the one
+    // the column converts to (a Null left as it is), as vrednost and normalizuj would give it;
+    // false for the others.
+    bool uCeliju(int i, QVariant& c) {
+        const std::optional<Pretvori> p = pretvori[size_t(i)];
+        if (!p) return false;
+        const int tip = sqlite3_column_type(st, i);
+        if (tip == SQLITE_NULL) return true;
+        switch (*p) {
+            case Pretvori::Nista:
+                c = SqliteKorak::vrednost(st, i);
+                return true;
+            case Pretvori::UInt:
+                if (tip != SQLITE_INTEGER) return false;
+                c = QVariant(int(sqlite3_column_int64(st, i)));
+                return true;
+            case Pretvori::UDouble:
+                if (tip != SQLITE_FLOAT) return false;
+                c = QVariant(sqlite3_column_double(st, i));
+                return true;
+            case Pretvori::UTekst:
+            case Pretvori::UDatum:
+                if (tip != SQLITE_TEXT) return false;
+                if (*p == Pretvori::UTekst) {
+                    c = SqliteKorak::vrednost(st, i);
+                    return true;
+                }
+                break;
+        }
+        const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const int n = sqlite3_column_bytes(st, i);
+        if (std::any_of(s, s + n, [](char z) { return uchar(z) >= 0x80; })) return false;
+        c = kes[size_t(i)].datumZa(s, n, [&] {
+            return QVariant(citajDatumSql(QLatin1StringView(s, n), ponoci[size_t(i)]));
+        });
+        return true;
     }
     QVariant vrednost(int i) {
         if (!datumska[size_t(i)] || sqlite3_column_type(st, i) != SQLITE_TEXT)

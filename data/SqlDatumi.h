@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <QVariant>
 
+#include <cstring>
 #include <limits>
 
 namespace zorel::Sql::datumi {
@@ -106,7 +107,9 @@ struct PoslednjiDatumBajtova {
         const QByteArray t = QByteArray::fromRawData(s, n);
         if (ima && t == tekst) return datum;
         ima = true;
-        tekst = QByteArray(s, n);
+        // Into the kept buffer when no kept look-up shares it: no allocation per value.
+        tekst.resize(n);
+        std::memcpy(tekst.data(), s, size_t(n));
         if (!pamti) return datum = citaj();
         auto it = procitani.constFind(t);
         ++trazeno;

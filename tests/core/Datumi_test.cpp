@@ -1,11 +1,13 @@
 #include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/QtIspis.h"
 
 #include <QDateTime>
 #include <ctime>
+#include <limits>
 
 using namespace zorel;
 
@@ -169,6 +171,111 @@ TEST_F(DatumiDb, GraniceMesecaUUpitu) {
             nadjeno << rs.value(0).toDateTime().toString(u"yyyy-MM-dd HH:mm:ss");
         EXPECT_EQ(nadjeno, (QStringList{QStringLiteral("2026-12-01 00:00:00"),
                                         QStringLiteral("2026-12-31 23:30:00")}));
+    }
+}
+
+// Every kind of cell of a typed read keeps its type and value: whole numbers at their bounds,
+// a big integer past a double's precision, an amount with cents, UTF-8 text, Null in each
+// column, dates on a leap day and either side of a change of clocks.
+TEST_F(DatumiDb, VrsteCelijaUSkupu) {
+    ASSERT_NO_FATAL_FAILURE(postaviZone(kZone[0]));
+    Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Proba_Vrste (Pv_Rb INTEGER, Pv_Broj "
+                                          "INTEGER, Pv_Veliki BIGINT, Pv_Iznos DOUBLE PRECISION, "
+                                          "Pv_Naziv VARCHAR(40), Pv_Datum DATETIME);"));
+    struct Red {
+        QVariant broj, veliki, iznos, naziv, datum;
+    };
+    const Red redovi[] = {
+        {42, qlonglong(9007199254740993LL), 333.27, QStringLiteral("Čačak – ђурђевак €"),
+         dtDatumi(2028, 2, 29, 23, 59, 59)},
+        {std::numeric_limits<int>::min(), qlonglong(std::numeric_limits<qint64>::min() + 1), 0.01,
+         QStringLiteral(""), dtDatumi(2026, 3, 29, 3, 0)},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {std::numeric_limits<int>::max(), qlonglong(std::numeric_limits<qint64>::max()),
+         -1234567.89, QStringLiteral("A"), dtDatumi(2026, 10, 25, 2, 30)},
+        {0, qlonglong(0), 3.333 * 99.99, QStringLiteral("Ž"), dtDatumi(2026, 12, 31)},
+    };
+    int rb = 0;
+    for (const Red& r : redovi)
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Proba_Vrste VALUES (:rb, :b, :v, :i, :n, :d)"),
+                    {{QStringLiteral("rb"), ++rb},
+                     {QStringLiteral("b"), r.broj},
+                     {QStringLiteral("v"), r.veliki},
+                     {QStringLiteral("i"), r.iznos},
+                     {QStringLiteral("n"), r.naziv},
+                     {QStringLiteral("d"), r.datum}});
+    const RecordSet rs = Sql::upit(
+        db(), QStringLiteral("SELECT Pv_Broj, Pv_Veliki, Pv_Iznos, Pv_Naziv, Pv_Datum FROM "
+                             "Proba_Vrste ORDER BY Pv_Rb"));
+    ASSERT_EQ(rs.RecordCount(), int(std::size(redovi)));
+    const int tipovi[] = {QMetaType::Int, QMetaType::LongLong, QMetaType::Double,
+                          QMetaType::QString, QMetaType::QDateTime};
+    RecordSet r = rs.Clone();
+    for (const Red& o : redovi) {
+        const QVariant ocekivano[] = {o.broj, o.veliki, o.iznos, o.naziv, o.datum};
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE(testing::Message() << "red " << r.AbsolutePosition() << ", kolona " << k);
+            const QVariant v = r.value(k);
+            if (!ocekivano[k].isValid()) {
+                EXPECT_FALSE(v.isValid()) << v.typeName();
+                continue;
+            }
+            // PostgreSQL's driver gives a big integer that is not negative as an unsigned one.
+            const bool bezZnaka = k == 1 && jePostgres() && v.typeId() == QMetaType::ULongLong;
+            EXPECT_EQ(bezZnaka ? int(QMetaType::LongLong) : v.typeId(), tipovi[k]) << v.typeName();
+            EXPECT_EQ(v, ocekivano[k]);
+            if (k == 4) EXPECT_EQ(v.toDateTime().timeSpec(), Qt::LocalTime);
+        }
+        r.MoveNext();
+    }
+}
+
+// A column of dates that hardly repeat (every value its own second, over midnights and both
+// changes of clocks), with runs of the same value and, on SQLite, texts that are no date.
+TEST_F(DatumiDb, DatumiKojiSeRetkoPonavljaju) {
+    ASSERT_NO_FATAL_FAILURE(postaviZone(kZone[0]));
+    QList<QDateTime> ocekivano;
+    for (int k = 0; k < 1500; ++k) {
+        const int sekund = (k * 86399 / 7) % 86400;
+        const QDateTime d(QDate(2026, 1, 1).addDays(k / 4), QTime(0, 0).addSecs(sekund));
+        ocekivano << d;
+        if (k % 100 == 0) ocekivano << d << d << d.addSecs(1);  // a run, then one second on
+    }
+    Transakcija t(db());
+    int rb = 0;
+    for (const QDateTime& d : std::as_const(ocekivano))
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Proba_Datumi (Pd_Rb, Pd_Datum) VALUES (:rb, :d)"),
+                    {{QStringLiteral("rb"), ++rb}, {QStringLiteral("d"), d}});
+    const QString nisuDatumi[] = {QStringLiteral("2026-02-30 10:00:00"),
+                                  QStringLiteral("2026-02-30 10:00:00"),
+                                  QStringLiteral("nije datum"), QStringLiteral("2026-13-01")};
+    if (!jePostgres())
+        for (const QString& s : nisuDatumi) {
+            Sql::izvrsi(
+                db(), QStringLiteral("INSERT INTO Proba_Datumi (Pd_Rb, Pd_Datum) VALUES (:rb, :d)"),
+                {{QStringLiteral("rb"), ++rb}, {QStringLiteral("d"), s}});
+            ocekivano << QDateTime();
+        }
+    ocekivano << ocekivano.first();  // a valid date again after them
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Proba_Datumi (Pd_Rb, Pd_Datum) VALUES (:rb, :d)"),
+                {{QStringLiteral("rb"), ++rb}, {QStringLiteral("d"), ocekivano.first()}});
+    t.Potvrdi();
+
+    RecordSet rs =
+        Sql::upit(db(), QStringLiteral("SELECT Pd_Datum FROM Proba_Datumi ORDER BY Pd_Rb"));
+    QList<QDateTime> procitano;
+    for (; !rs.Eof(); rs.MoveNext()) procitano << rs.value(0).toDateTime();
+    ASSERT_EQ(procitano.size(), ocekivano.size());
+    for (qsizetype i = 0; i < procitano.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(procitano[i], ocekivano[i]);
+        EXPECT_EQ(procitano[i].isValid(), ocekivano[i].isValid());
+        if (!ocekivano[i].isValid()) continue;
+        EXPECT_EQ(procitano[i].toString(u"yyyy-MM-dd HH:mm:ss"),
+                  ocekivano[i].toString(u"yyyy-MM-dd HH:mm:ss"));
+        if (HasFailure()) break;
     }
 }
 

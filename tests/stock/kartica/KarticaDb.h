@@ -23,9 +23,10 @@
 #include <map>
 #include <optional>
 
-
 namespace zorel::test {
-inline QDateTime danKarticaTest(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+inline QDateTime danKarticaTest(int g, int m, int d) {
+    return QDateTime(QDate(g, m, d), QTime(0, 0));
+}
 
 // A fixture document whose lines are movements of any code: each line carries its code, journal
 // ordinal and date, and one price column that the reconstruction writes on the sides the code
