@@ -142,7 +142,10 @@ void registrujPosalji(const QString& ime, const Tabela& t, std::span<const OpisP
     });
 }
 
-void registrujIzmeni(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja) {
+namespace {
+// The UPDATE of the Upis fields by the key's parameter, and the fields it binds in order.
+std::pair<QString, std::vector<OpisPolja>> upisIzmene(const Tabela& t,
+                                                      std::span<const OpisPolja> polja) {
     QStringList dodele;
     std::vector<OpisPolja> vezane;
     for (const OpisPolja& f : polja)
@@ -155,13 +158,30 @@ void registrujIzmeni(const QString& ime, const Tabela& t, std::span<const OpisPo
     kljuc.vrsta = zapis::Vrsta::Broj;
     kljuc.ceo = true;
     vezane.push_back(kljuc);
-    const QString sql = QStringLiteral("UPDATE ") + t.ime + QStringLiteral(" SET ") +
-                        dodele.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + t.kljuc +
-                        QStringLiteral(" = ") + mesto(t.parametarKljuca);
+    return {QStringLiteral("UPDATE ") + t.ime + QStringLiteral(" SET ") +
+                dodele.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + t.kljuc +
+                QStringLiteral(" = ") + mesto(t.parametarKljuca),
+            std::move(vezane)};
+}
+}  // namespace
+
+void registrujIzmeni(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja) {
+    auto [sql, vezane] = upisIzmene(t, polja);
     KatalogProcedura::registruj(ime, [sql, vezane](PozivProcedure& p) {
         Sql::Vezivanja v;
         for (const OpisPolja& f : vezane) v.push_back(vezivanje(p, f));
         p.postaviIzlaz(p.izvrsi(sql, v));
+    });
+}
+
+void registrujIzmeniPosalji(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja) {
+    auto [sql, vezane] = upisIzmene(t, polja);
+    const QString izvor = t.ime;
+    KatalogProcedura::registruj(ime, [sql, vezane, izvor](PozivProcedure& p) {
+        Sql::Vezivanja v;
+        for (const OpisPolja& f : vezane) v.push_back(vezivanje(p, f));
+        if (!Sql::izmeniJedanRed(p.db(), sql, v, izvor))
+            throw Greska(izvor, QStringLiteral("Red nije izmenjen."));
     });
 }
 

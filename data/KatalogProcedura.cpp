@@ -7,7 +7,9 @@
 #include "data/Upisnik.h"
 
 #include <QHash>
+#include <QSet>
 #include <atomic>
+#include <optional>
 
 namespace zorel {
 
@@ -65,6 +67,12 @@ Upisnik<QString, Procedura, kljuc::BezVelicineSlova>& katalog() {
     return k;
 }
 
+// The names registered as one read, letter case folded.
+QSet<QString>& citanja() {
+    static QSet<QString> c;
+    return c;
+}
+
 // Counts the registrations: the names found before one are looked up again after it.
 std::atomic<quint64> gRegistracija{0};
 
@@ -92,7 +100,12 @@ void registruj(const QString& ime, Procedura p) {
     katalog().registruj(ime, std::move(p));
     gRegistracija.fetch_add(1, std::memory_order_release);
 }
+void registrujCitanje(const QString& ime, Procedura p) {
+    registruj(ime, std::move(p));
+    citanja().insert(ime.toLower());
+}
 Procedura zameni(const QString& ime, Procedura p) {
+    citanja().remove(ime.toLower());
     Procedura prethodna = procedura(ime);
     if (p)
         katalog().zameni(ime, std::move(p));
@@ -118,7 +131,8 @@ Procedura procedura(const QString& ime) {
 void pozovi(const QString& ime, PozivProcedure& poziv) {
     // Inside the guard: a call that fails, however early, fails the caller's transaction too,
     // even when the caller's member passes over its errors.
-    Transakcija t(poziv.db());
+    std::optional<Transakcija> t;
+    if (Transakcija::uToku(poziv.db()) || !citanja().contains(ime.toLower())) t.emplace(poziv.db());
     TestKuka::tacka("procedura");
     const Procedura* p = nadjiProceduru(ime);
     if (!p)
@@ -126,7 +140,7 @@ void pozovi(const QString& ime, PozivProcedure& poziv) {
             QStringLiteral("Baza"), QString(),
             QStringLiteral("Could not find stored procedure '") + ime + QStringLiteral("'."), 2812);
     (*p)(poziv);
-    t.Potvrdi();
+    if (t) t->Potvrdi();
 }
 
 }  // namespace KatalogProcedura

@@ -78,6 +78,10 @@ namespace KatalogProcedura {
 
 // A name registered twice throws DvostrukaRegistracija (letter case ignored).
 void registruj(const QString& ime, Procedura p);
+// The same for a procedure that makes one read and nothing else: called outside a transaction
+// it runs without one of its own (on PostgreSQL one exchange instead of three). A stand-in put
+// in its place (zameni) runs guarded.
+void registrujCitanje(const QString& ime, Procedura p);
 // Registers or replaces (tests' stand-ins); an empty one removes the name. The one it replaces,
 // empty when none.
 Procedura zameni(const QString& ime, Procedura p);
@@ -87,7 +91,8 @@ QStringList imena();
 // The procedure of that name; empty when none (a test that puts its stand-in back).
 Procedura procedura(const QString& ime);
 // Runs the procedure inside a transaction guard on its connection (joining an open one), so a
-// failing procedure leaves nothing half done. Unknown name or failure: Greska.
+// failing procedure leaves nothing half done; a read registered as such outside a transaction
+// alone. Unknown name or failure: Greska.
 void pozovi(const QString& ime, PozivProcedure& poziv);
 
 }  // namespace KatalogProcedura

@@ -568,8 +568,13 @@ struct TragVeze {
                                      (kraj == std::string::npos ? red.size() : kraj) - ime - 1);
         if (naziv == "Query" || naziv == "Execute")
             naredba(kraj == std::string::npos ? "" : red.c_str() + kraj + 1);
-        if (naziv == "Query" || naziv == "Sync")
+        static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
+        if (ispis && naziv == "Bind" && kraj != std::string::npos)
+            std::fprintf(stderr, "SQL -- bind %.40s\n", red.c_str() + kraj + 1);
+        if (naziv == "Query" || naziv == "Sync") {
+            if (ispis) std::fprintf(stderr, "SQL -- wait\n");
             for (BrojacNaredbi* b : brojaci) ++b->cekanja;
+        }
     }
     // (Again) on the connection: a closed one's handle may come back for another.
     void ukljuci() {

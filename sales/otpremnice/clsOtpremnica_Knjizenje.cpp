@@ -170,8 +170,21 @@ void obrisiNivelacijeOtp(int id) {
         clsNivelacija().Brisi(rs.value(s("Zniv_Id")).toInt());
 }
 
-Knjizenje::Dokument dokumentOtp(const ZaglavljeOtpKnj& z) {
-    return {kKodOtpKnj, z.id, z.redBr, z.datum, z.proknjizeno};
+// What the posting (knjizenje) and the unposting read first, in their order, read ahead
+// (Knjizenje::Dokument::unapred): the lines, the positions of both locations and, for the
+// posting, the issuing location's prices.
+void citajUnapredOtp(clsOtpremnica& o, const ZaglavljeOtpKnj& z, bool knjizenje) {
+    stavkeOtp(o, z.id);
+    { const PozicijeZaKnjizenje izvor(z.zlgId, s("Si_Otp"), s("Zo_Id"), z.id); }
+    if (z.komision())
+        const PozicijeZaKnjizenje komision(z.zlgIdKomision, s("Si_Otp"), s("Zo_Id"), z.id);
+    if (knjizenje) prodajneCene(z.zlgId);
+}
+
+Knjizenje::Dokument dokumentOtp(clsOtpremnica& o, const ZaglavljeOtpKnj& z, bool knjizenje) {
+    Knjizenje::Dokument d{kKodOtpKnj, z.id, z.redBr, z.datum, z.proknjizeno};
+    d.unapred = [&o, &z, knjizenje] { citajUnapredOtp(o, z, knjizenje); };
+    return d;
 }
 
 }  // namespace
@@ -181,7 +194,7 @@ bool clsOtpremnica::Proknjizi(int& lngZoId) {
     const std::optional<ZaglavljeOtpKnj> z = zaglavljeOtp(*this, id);
     if (!z) return false;
     const bool ok = Knjizenje::ProknjiziUOkviru(
-        dokumentOtp(*z), [&] { return knjiziStavkeOtp(*this, *z); },
+        dokumentOtp(*this, *z, true), [&] { return knjiziStavkeOtp(*this, *z); },
         Knjizenje::RedDnevnika::PosleStavki, [id] { proveriKarticuOtp(id); });
     if (!ok && !z->proknjizeno) obrisiNivelacijeOtp(id);
     return ok;
@@ -198,8 +211,8 @@ bool clsOtpremnica::Rasknjizi(int& lngZoId) {
                                     s("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
         return false;
     }
-    const bool ok =
-        Knjizenje::RasknjiziUOkviru(dokumentOtp(*z), [&] { return rasknjiziStavkeOtp(*this, *z); });
+    const bool ok = Knjizenje::RasknjiziUOkviru(dokumentOtp(*this, *z, false),
+                                                [&] { return rasknjiziStavkeOtp(*this, *z); });
     if (ok) proveriKarticuOtp(id);
     return ok;
 }

@@ -47,7 +47,7 @@ void registrujZaglavlje() {
         p.izvrsi(s("DELETE FROM Si_Otp WHERE Zo_Id = :ZoId"), {ceo(p, "ZoId")});
         p.izvrsi(s("DELETE FROM Zi_Otp WHERE Zo_Id = :ZoId"), {ceo(p, "ZoId")});
     });
-    regZ("s_Zi_Otp_Vidi", [](PozivProcedure& p) {
+    KatalogProcedura::registrujCitanje(s("s_Zi_Otp_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT z.*, l.Zlg_Naziv, l.Zlg_Prod_Cen, k.Zlg_Naziv AS Komision, mg.Mag_Naziv AS "
               "Mag_NAZIV, mg.Mag_Red_Br, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, m.MES_NAZIV, "

@@ -306,7 +306,10 @@ int clsPovratnicaKupca::DodajStavku(int lngZipId, int lngRobId, int lngRedBr, do
 
 void clsPovratnicaKupca::upisiStavku(int lngSipId, int lngRobId, int lngRedBr, double dblKolicina,
                                      double dblCena, double dblProdCena) {
-    izvrsiPov(dba_, "s_Si_Pov_Izmeni",
+    // Its row is there: the change goes with what follows, unless an activity row is kept
+    // for it.
+    izvrsiPov(dba_,
+              sesija().blnKorisnickeAktivnosti ? "s_Si_Pov_Izmeni" : "s_Si_Pov_Izmeni_Posalji",
               dokument::parametriIzmene(
                   stavkaPov(0, lngRobId, lngRedBr, dblKolicina, dblCena, dblProdCena),
                   kStavkaPovratniceKupca, ceo(s("@SipId"), lngSipId)));

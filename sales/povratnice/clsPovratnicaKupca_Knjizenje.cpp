@@ -7,12 +7,14 @@
 // together, and so does its reversal with the levellings' unposting.
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "sales/pisma/clsPismo.h"
@@ -104,6 +106,11 @@ class KnjizenjePovratnice {
     KnjizenjePovratnice(clsPovratnicaKupca& p, const ZaglavljePovKnj& z) : p_(p), z_(z) {}
 
     bool proknjizi(const std::function<void(const StavkaPovKnj&, double, double)>& upisi) {
+        // The positions and the location go to the server with the lines' read.
+        Sql::unapred(modBaza::cnBaza(), [&] {
+            { const PozicijeZaKnjizenje pozicije(z_.zlgId, s("Si_Pov"), s("Zip_Id"), z_.id); }
+            clsZLG().PostaviSvojstva(z_.zlgId);
+        });
         const std::vector<StavkaPovKnj> linije = stavkePovKnj(p_, z_.id);
         const PozicijeZaKnjizenje pozicije(z_.zlgId, s("Si_Pov"), s("Zip_Id"), z_.id);
         if (!nivelisiPov(z_, linije)) return false;

@@ -1,6 +1,7 @@
 // The procedures of the customer returns: header and line add, change, delete, view and list,
 // and the return's value split for its book letter.
 #include "core/Dokument.h"
+#include "core/DokumentPosalji.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
@@ -61,7 +62,7 @@ void registrujProcedure() {
         p.vratiSkup(p.upit(zaglavljaPov("z.Kom_Id = :KomId ORDER BY z.Zip_Red_Br, z.Zip_Id"),
                            {ceo(p, "KomId")}));
     });
-    regPov("s_Zi_Pov_Vidi", [](PozivProcedure& p) {
+    KatalogProcedura::registrujCitanje(s("s_Zi_Pov_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(zaglavljaPov("z.Zip_Id = :ZipId"), {ceo(p, "ZipId")}));
     });
     const std::vector<dokument::OpisPolja> zaglavlje = dokument::opisi(kPovratnicaKupca);
@@ -97,6 +98,8 @@ void registrujProcedure() {
     const std::vector<dokument::OpisPolja> stavke = dokument::opisi(kStavkaPovratniceKupca);
     dokument::registrujDodaj(s("s_Si_Pov_Dodaj"), kTabelaStavkiPovratniceKupca, stavke);
     dokument::registrujIzmeni(s("s_Si_Pov_Izmeni"), kTabelaStavkiPovratniceKupca, stavke);
+    dokument::registrujIzmeniPosalji(s("s_Si_Pov_Izmeni_Posalji"), kTabelaStavkiPovratniceKupca,
+                                     stavke);
     regPov("s_Si_Pov_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Si_Pov WHERE Sip_Id = :SipId"), {ceo(p, "SipId")});
     });

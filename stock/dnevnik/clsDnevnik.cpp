@@ -551,7 +551,8 @@ bool clsDnevnik::RasknjiziIzDnevnika(const QString& oznaka, int dokumentId) {
     int id = lngDnevID;
     // The row the check just loaded in this transaction, under its lock, is read again only
     // for another document.
-    if (t == 0 || p.transakcija != t || p.dok != oznaka || p.ident != dokumentId) {
+    const bool provereno = t != 0 && p.transakcija == t && p.dok == oznaka && p.ident == dokumentId;
+    if (!provereno) {
         try {
             id = ucitajDokument(oznaka, dokumentId);
         } catch (const std::exception&) {
@@ -567,6 +568,21 @@ bool clsDnevnik::RasknjiziIzDnevnika(const QString& oznaka, int dokumentId) {
         return false;
     }
     blnKnj = false;
+    // That row is there under the lock: its change goes with what follows, unwaited, unless an
+    // activity row takes its turn.
+    if (provereno && !sesija().blnKorisnickeAktivnosti) {
+        if (!proveriSvojstva()) return false;
+        try {
+            return izlaz("s_Dnevnik_Izmeni_Posalji",
+                         {ceo("@DnevId", id), ceo("@RedBr", lngRedBr), datum("@Datum", datDatum),
+                          tekst("@Dok", 10, strDok), tekst("@Opis", 100, strOpis),
+                          ceo("@Ident", lngIdent), logicki("@Knj", blnKnj),
+                          logicki("@KnjFin", blnKnjFin)})
+                       .toInt() > 0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
     return Izmeni(id) > 0;
 }
 

@@ -177,13 +177,28 @@ void registrujRedoveDnevnika() {
                                         "FROM (SELECT COUNT(*) AS n FROM r) AS z"),
                      v, &jedan);
     });
-    reg("s_Dnevnik_Izmeni", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(
+    static const auto izmena = [](PozivProcedure& p) {
+        return std::pair{
             QStringLiteral("UPDATE Dnevnik SET Dnev_Red_Br = :RedBr, Dnev_Datum = :Datum, "
                            "Dnev_Dok = :Dok, Dnev_Opis = :Opis, Dnev_Ident = :Ident, "
                            "Dnev_Knj = :Knj, Dnev_Knj_Fin = :KnjFin WHERE Dnev_Id = :DnevId"),
-            {ceo(p, "RedBr"), datum(p, "Datum"), tekst(p, "Dok", 10), tekst(p, "Opis", 100),
-             ceo(p, "Ident"), logicki(p, "Knj"), logicki(p, "KnjFin"), ceo(p, "DnevId")}));
+            Sql::Vezivanja{ceo(p, "RedBr"), datum(p, "Datum"), tekst(p, "Dok", 10),
+                           tekst(p, "Opis", 100), ceo(p, "Ident"), logicki(p, "Knj"),
+                           logicki(p, "KnjFin"), ceo(p, "DnevId")}};
+    };
+    reg("s_Dnevnik_Izmeni", [](PozivProcedure& p) {
+        const auto [sql, v] = izmena(p);
+        p.postaviIzlaz(p.izvrsi(sql, v));
+    });
+    // The same change sent without waiting for it (Sql::izmeniJedanRed): on PostgreSQL in a
+    // transaction it fails itself, and the transaction with it, when it changes no row; the
+    // rows changed go out where it ran at once.
+    reg("s_Dnevnik_Izmeni_Posalji", [](PozivProcedure& p) {
+        const auto [sql, v] = izmena(p);
+        p.postaviIzlaz(Sql::izmeniJedanRed(p.db(), sql, v, QStringLiteral("Dnevnik"),
+                                           QStringLiteral("Zapis u dnevniku nije izmenjen."))
+                           ? 1
+                           : 0);
     });
     reg("s_Dnevnik_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Dnevnik WHERE Dnev_Id = :DnevId"), {ceo(p, "DnevId")});

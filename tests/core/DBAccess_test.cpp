@@ -287,6 +287,43 @@ TEST_F(DBAccessDb, KatalogNalaziZamenuPosleProsleRegistracije) {
     EXPECT_EQ(pozovi("s_Test_Katalog_Vrednost"), QVariant(2));
 }
 
+// A procedure registered as one read runs without a transaction of its own outside one, joins
+// one in progress (its failure fails it), and a stand-in in its place runs guarded again.
+TEST_F(DBAccessDb, CitanjeBezSopstveneTransakcije) {
+    const QString ime = QStringLiteral("s_Test_Katalog_Citanje");
+    bool uTransakciji = false, greska = false;
+    KatalogProcedura::registrujCitanje(ime, [&](PozivProcedure& p) {
+        uTransakciji = Transakcija::uToku(p.db());
+        if (greska) throw Greska(QStringLiteral("Test"), QStringLiteral("citanje"));
+        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT COUNT(*) FROM Test_Mesta")));
+    });
+    const auto pozovi = [&](const QString& naziv) {
+        const ListaParametara l;
+        PozivProcedure p(db(), l);
+        KatalogProcedura::pozovi(naziv, p);
+        return p.izlaz().toInt();
+    };
+    EXPECT_EQ(pozovi(QStringLiteral("S_TEST_KATALOG_CITANJE")), 0);
+    EXPECT_FALSE(uTransakciji);
+    {
+        Transakcija t(db());
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv) VALUES (1, 'a')"));
+        EXPECT_EQ(pozovi(ime), 1);
+        EXPECT_TRUE(uTransakciji);
+        greska = true;
+        EXPECT_THROW(pozovi(ime), std::exception);
+        EXPECT_THROW(t.Potvrdi(), std::exception);
+    }
+    greska = false;
+    EXPECT_EQ(pozovi(ime), 0);
+    KatalogProcedura::zameni(ime,
+                             [&](PozivProcedure& p) { uTransakciji = Transakcija::uToku(p.db()); });
+    pozovi(ime);
+    EXPECT_TRUE(uTransakciji);
+    KatalogProcedura::zameni(ime, {});
+}
+
 TEST_F(DBAccessDb, AktivnostiDodavanjaIzmeneIBrisanja) {
     struct Zapis {
         QString tabela;
